@@ -178,6 +178,18 @@ void X11Clients::movePointer(int x, int y)
     XFlush(display);
 }
 
+void X11Clients::click(int x, int y)
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
 QImage X11Clients::contents(quint64 window) const
 {
     Display* display = asDisplay(m_display);

@@ -44,6 +44,9 @@ public:
     void typeKey(const char* keyName);
     // The mouse moved to a point of the screen, as the hand moves it.
     void movePointer(int x, int y);
+    // The pointer moved there and the left button pressed and released: the
+    // click lands on whatever window the screen shows there.
+    void click(int x, int y);
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;

@@ -18,6 +18,7 @@
 #include "tests/support/song_table_builder.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,22 @@ protected:
         main().show();
         context.texts.load(QStringLiteral("EN"));
         messages.setTexts(&context.texts);
+    }
+
+    // Configuration 1 with its songs, the program started over its song table
+    // in English, with Setup's Music Finder folder and the program's own MfD
+    // folder made.
+    void startForMusicFinder()
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
+        QDir().mkpath(context.settings.setup.musicFinderFolder);
+        QDir().mkpath(home.file(QStringLiteral("MfD")));
     }
 
     // Configuration 1 with its songs and the playlist "Live" of one entry,

@@ -34,19 +34,11 @@ class CsvImportWiring : public ProgramWiring {
 protected:
     void SetUp() override
     {
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
         services.restart.launchDetached = [this](const QString&) {
             ++launches;
             return true;
         };
-        writeConfigurationWithSongs(1);
-        foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
-        QDir().mkpath(context.settings.setup.musicFinderFolder);
-        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        startForMusicFinder();
         main().Button10Click();
         finder().FormActivate();
     }

@@ -37,17 +37,9 @@ class MusicFinderExportWiring : public ProgramWiring {
 protected:
     void SetUp() override
     {
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        writeConfigurationWithSongs(1);
-        foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
         // The table lies in Setup's MFD folder; the program's own MfD folder
         // takes the exports.
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
-        QDir().mkpath(context.settings.setup.musicFinderFolder);
-        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        startForMusicFinder();
         musicfinder::MusicFinderTable& table = session->musicFinder();
         ASSERT_TRUE(table.create().isEmpty());
         ASSERT_TRUE(table.open(musicfinder::MusicFinderTable::Access::Exclusive).isEmpty());

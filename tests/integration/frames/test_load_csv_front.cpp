@@ -6,67 +6,27 @@
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "tests/app/ui/program_wiring_fixture.h"
-#include "tests/journey/x11_clients.h"
+#include "tests/integration/frames/on_screen.h"
 #include "tests/support/control_of.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace brenkolt::test {
 namespace {
-
-bool settle(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer time;
-    time.start();
-    while (time.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-    }
-    return done();
-}
-
-// By title: a window whose style changed while hidden is a new X window.
-qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& title)
-{
-    for (qsizetype i = 0; i < stack.size(); ++i)
-        if (stack[i].viewable && stack[i].title == title)
-            return i;
-    return -1;
-}
-
-QString activeTitle(const X11Clients& x)
-{
-    const quint64 active = x.activeWindow();
-    for (const ClientWindow& w : x.stacking())
-        if (w.id == active)
-            return w.title;
-    return {};
-}
 
 class LoadCsvOnTheScreen : public ProgramWiring {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-        context.texts.load(QStringLiteral("EN"));
-        messages.setTexts(&context.texts);
-        writeConfigurationWithSongs(1);
-        foundation::writeLastConfig(home.path(), 1);
-        startProgram();
-        openSongTable();
-        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
-        QDir().mkpath(context.settings.setup.musicFinderFolder);
-        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        startForMusicFinder();
         main().Button10Click();
         windows->Form6->FormActivate();
     }

@@ -10,12 +10,11 @@
 #include "platform/clock/clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "sync/ui/tform3.h"
-#include "tests/journey/x11_clients.h"
+#include "tests/integration/frames/on_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,49 +26,12 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-#include <functional>
-
 namespace brenkolt::test {
 namespace {
 
-// Runs Qt's events until the condition holds or the time is up.
-bool settle(const std::function<bool()>& done, int ms)
+void click(X11Clients& x, QPoint at)
 {
-    QElapsedTimer time;
-    time.start();
-    while (time.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-    }
-    return done();
-}
-
-// By its title: a window whose style changed while hidden is a new X window
-// when it shows again.
-qsizetype stackIndex(const QList<ClientWindow>& stack, const QWidget* window)
-{
-    for (qsizetype i = 0; i < stack.size(); ++i)
-        if (stack[i].viewable && stack[i].title == window->windowTitle())
-            return i;
-    return -1;
-}
-
-// The user's click where the X server puts it: on whatever window lies there.
-void clickAt(const QString& display, QPoint at)
-{
-    Display* d = XOpenDisplay(display.toLocal8Bit().constData());
-    if (!d)
-        return;
-    XTestFakeMotionEvent(d, -1, at.x(), at.y(), CurrentTime);
-    XSync(d, False);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XSync(d, False);
-    XCloseDisplay(d);
+    x.click(at.x(), at.y());
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -83,8 +45,7 @@ void write(const QString& path, const QByteArray& bytes)
 TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheFirstExitCloses)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-    const QString display = qEnvironmentVariable("DISPLAY");
-    X11Clients x(display);
+    X11Clients x(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(x.isOpen());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -127,22 +88,22 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
     window.setKindIncluded(sync::ui::TForm3::Kind::Midi, true);
     window.setFromWorkstation(false);
     window.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), &window) >= 0; }, 5000));
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 5000));
     // Opened for the second time this evening: Exit took its stay-on-top
     // style, and the pointer coming over it puts that back.
     QPushButton* exitButton = window.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-    clickAt(display, exitButton->mapToGlobal(exitButton->rect().center()));
+    click(x, exitButton->mapToGlobal(exitButton->rect().center()));
     ASSERT_TRUE(settle([&] { return !window.isVisible(); }, 3000));
     window.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), &window) >= 0; }, 5000)) << [&] {
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 5000)) << [&] {
         QString all;
         for (const ClientWindow& w : x.stacking())
             all += QStringLiteral("%1 %2 %3\n").arg(w.id).arg(w.title).arg(w.viewable);
         return all.toStdString() + " wanted " + std::to_string(window.winId()) + " visible "
             + std::to_string(window.isVisible());
     }();
-    clickAt(display, window.mapToGlobal(QPoint(window.width() / 2, 8)));
-    settle([&] { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stackIndex(x.stacking(), &window) >= 0; },
+    click(x, window.mapToGlobal(QPoint(window.width() / 2, 8)));
+    settle([&] { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stackIndex(x.stacking(), window.windowTitle()) >= 0; },
            3000);
     settle([] { return false; }, 300);
     settingsWritten = false;
@@ -161,13 +122,13 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
             return;
         answering.stop();
         const QList<ClientWindow> stack = [&] {
-            settle([&] { return stackIndex(x.stacking(), message) >= 0; }, 3000);
+            settle([&] { return stackIndex(x.stacking(), message->windowTitle()) >= 0; }, 3000);
             settle([] { return false; }, 300);
             return x.stacking();
         }();
         seen << message->findChild<QWidget*>(QStringLiteral("MessageLabel"))->property("text").toString();
-        const qsizetype messageAt = stackIndex(stack, message);
-        const qsizetype windowAt = stackIndex(stack, &window);
+        const qsizetype messageAt = stackIndex(stack, message->windowTitle());
+        const qsizetype windowAt = stackIndex(stack, window.windowTitle());
         if (messageAt < 0 || messageAt < windowAt)
             faults << QStringLiteral("behind the Sync window (%1 < %2): %3")
                           .arg(messageAt)
@@ -177,7 +138,7 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
         if (!button)
             button = message->findChild<QPushButton*>(QStringLiteral("OkButton"));
         const QPointer<QWidget> shown(message);
-        clickAt(display, button->mapToGlobal(button->rect().center()));
+        click(x, button->mapToGlobal(button->rect().center()));
         if (!settle([&] { return !shown || !shown->isVisible(); }, 3000)) {
             faults << QStringLiteral("the click on its button did not reach the message");
             shown->close();
@@ -188,7 +149,7 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
     answering.start();
 
     QPushButton* start = window.findChild<QPushButton*>(QStringLiteral("Button6"));
-    clickAt(display, start->mapToGlobal(start->rect().center()));
+    click(x, start->mapToGlobal(start->rect().center()));
     ASSERT_TRUE(settle([&] { return answered >= 3 && window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->isEnabled()
                                     && !QApplication::activeModalWidget(); },
                        30000))
@@ -197,7 +158,7 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 
     QPushButton* exit = window.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-    clickAt(display, exit->mapToGlobal(exit->rect().center()));
+    click(x, exit->mapToGlobal(exit->rect().center()));
     EXPECT_TRUE(settle([&] { return !window.isVisible(); }, 3000)) << "the first Exit left the window open";
     EXPECT_TRUE(settingsWritten);
     EXPECT_TRUE(QFile::exists(stick + QStringLiteral("/Midi/Süß/Abend.mid"))) << qPrintable(seen.join("\n---\n"));

@@ -5,14 +5,13 @@
 // it the keys.
 
 #include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/journey/x11_clients.h"
+#include "tests/integration/frames/on_screen.h"
 
 #include "app/ui/window_set.h"
 #include "script/ui/overlay_text_window.h"
 #include "script/ui/tform16.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -23,19 +22,6 @@
 
 namespace brenkolt::test {
 namespace {
-
-// The window manager answers in its own time.
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer time;
-    time.start();
-    while (time.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-    }
-    return false;
-}
 
 TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
 {
@@ -60,19 +46,19 @@ TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     other.setWindowTitle(QStringLiteral("Other"));
     other.setGeometry(10, 10, 200, 150); // clear of the table's middle
     other.show();
-    ASSERT_TRUE(waitFor([&] { return script.isVisible() && x11.activeWindow() != 0; }));
+    ASSERT_TRUE(settle([&] { return script.isVisible() && x11.activeWindow() != 0; }));
 
     // Nothing else of the program lies over the script window.
     f.main().showMinimized();
     x11.activate(other.winId());
     // Both the window manager and the program know it.
-    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == other.winId() && QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(settle([&] { return x11.activeWindow() == other.winId() && QApplication::activeWindow() == &other; }));
     const QWidget* table = script.Memo1->viewport();
     const QPoint over = table->mapToGlobal(table->rect().center());
     // Two steps, so that the pointer moves inside the table and not only enters it.
     x11.movePointer(over.x(), over.y());
     x11.movePointer(over.x() + 3, over.y() + 2);
-    EXPECT_TRUE(waitFor([&] { return x11.activeWindow() == script.winId(); }))
+    EXPECT_TRUE(settle([&] { return x11.activeWindow() == script.winId(); }))
         << "the active window is " << x11.activeWindow() << ", the script window " << script.winId();
 }
 
@@ -90,10 +76,10 @@ TEST(ScriptHintOnTheScreen, TheHintStaysOverTheViewerAndLeavesItTheKeys)
                 return w.id;
         return quint64(0);
     };
-    ASSERT_TRUE(waitFor([&] { return viewerWindow() != 0; }));
+    ASSERT_TRUE(settle([&] { return viewerWindow() != 0; }));
     const quint64 score = viewerWindow();
     x11.activate(score);
-    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == score; }));
+    ASSERT_TRUE(settle([&] { return x11.activeWindow() == score; }));
     const auto above = [&x11](quint64 upper, quint64 lower) {
         const QList<ClientWindow> stack = x11.stacking();
         qsizetype up = -1;
@@ -111,9 +97,9 @@ TEST(ScriptHintOnTheScreen, TheHintStaysOverTheViewerAndLeavesItTheKeys)
     overlay.showOverlay({.Left = 80, .Top = 90, .Width = 120, .Height = 30, .Caption = QStringLiteral("Hint"),
                          .Text = QStringLiteral("Chorus"), .LabelLeft = 20, .LabelTop = 7, .shown = true});
     const quint64 hint = overlay.OverlayForm()->winId();
-    EXPECT_TRUE(waitFor([&] { return above(hint, score); })) << "the hint is not over the viewer";
+    EXPECT_TRUE(settle([&] { return above(hint, score); })) << "the hint is not over the viewer";
     // The window manager would hand a window that takes the focus its focus at once.
-    EXPECT_FALSE(waitFor([&] { return x11.activeWindow() != score; }, 1000)) << "the hint took the keys";
+    EXPECT_FALSE(settle([&] { return x11.activeWindow() != score; }, 1000)) << "the hint took the keys";
 
     // The musician works in another window; a page turn then brings the
     // viewer to the front, and the hint stays over it.
@@ -121,9 +107,9 @@ TEST(ScriptHintOnTheScreen, TheHintStaysOverTheViewerAndLeavesItTheKeys)
     other.setWindowTitle(QStringLiteral("Other"));
     other.setGeometry(60, 60, 300, 200);
     other.show();
-    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == other.winId(); }));
+    ASSERT_TRUE(settle([&] { return x11.activeWindow() == other.winId(); }));
     x11.activate(score);
-    ASSERT_TRUE(waitFor([&] { return x11.activeWindow() == score; }));
+    ASSERT_TRUE(settle([&] { return x11.activeWindow() == score; }));
     EXPECT_TRUE(above(hint, score));
     overlay.closeOverlay();
     viewer.kill();

@@ -1,0 +1,50 @@
+#pragma once
+// Waiting on the window manager and reading what it shows: the helpers the
+// tests of the program's windows on the private display share.
+
+#include "tests/journey/x11_clients.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace brenkolt::test {
+
+// Runs Qt's events until the condition holds or the time is up: the window
+// manager answers in its own time.
+inline bool settle(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer time;
+    time.start();
+    while (time.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done())
+            return true;
+    }
+    return done();
+}
+
+// A shown window's place in the stacking, bottom first, by its title (a
+// window whose style changed while hidden is a new X window); -1 when none.
+inline qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& title)
+{
+    for (qsizetype i = 0; i < stack.size(); ++i)
+        if (stack[i].viewable && stack[i].title == title)
+            return i;
+    return -1;
+}
+
+// The title of the window manager's active window.
+inline QString activeTitle(const X11Clients& x)
+{
+    const quint64 active = x.activeWindow();
+    for (const ClientWindow& w : x.stacking())
+        if (w.id == active)
+            return w.title;
+    return {};
+}
+
+} // namespace brenkolt::test
