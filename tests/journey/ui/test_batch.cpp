@@ -3,11 +3,13 @@
 // setting changed), Convert registrations to another keyboard (its window and
 // the hex-code window it opens each free the busy name at their own close),
 // Import FNR / MIDI / MP3 linking memory 2 of every bank whose song exists,
-// and the bank export to CSV.
+// the bank export to CSV, and Delete/Import content scanning the banks and
+// taking their song links out.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/bank_image.h"
+#include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"
@@ -247,6 +249,66 @@ TEST_F(BatchTools, ConvertRegistrationsWritesTheBanksForAnotherKeyboard)
         expectNotBusyAfterClosing("Set Hex Code");
     }
     checkStep("Set Hex Code closed");
+}
+
+// Delete/Import content over the whole bank folder: the scan names and ticks
+// what the banks hold and leaves them as they are; the delete, asked for
+// first, takes the ticked song links out of every bank and keeps the rest.
+TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QHash<QString, QByteArray> before;
+    for (const JourneySong& s : journeySongs())
+        before.insert(s.bank, readFileBytes(bankPath(s)));
+
+    menu("MenuItem23"); // "Delete/Import content"
+    bank::ui::TForm19& content = *windows().Form19;
+    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    EXPECT_EQ(control<QLineEdit>(&content, "Edit1")->text(), settings().setup.bankFolder);
+    checkStep("Delete/Import content opened");
+
+    const QString log = settings().setup.dbFolder + QStringLiteral("/MemoryContents.log");
+    watcher->take();
+    click(&content, "Button6"); // "Scan"
+    QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(log))) << qPrintable(said);
+    EXPECT_TRUE(control<QCheckBox>(&content, "CheckBox18")->isChecked()) << "the Genos songs were not found";
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox19"})
+        EXPECT_FALSE(control<QCheckBox>(&content, box)->isChecked()) << box;
+    for (const JourneySong& s : journeySongs())
+        EXPECT_EQ(readFileBytes(bankPath(s)), before.value(s.bank)) << "a scan wrote " << qPrintable(s.bank);
+    const QString found = QString::fromUtf8(readFileBytes(log));
+    for (const JourneySong& s : journeySongs())
+        EXPECT_TRUE(found.contains(QStringLiteral("Found: ") + s.bank + QStringLiteral("  Memory:1   MIDI Song Genos/SX")))
+            << qPrintable(found);
+    checkStep("scanned");
+
+    watcher->answer(text("20207").left(30), true);
+    click(&content, "Button3"); // "Delete"
+    said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(text("20207").left(30))) << "deleted without asking: " << qPrintable(said);
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(log))) << qPrintable(said);
+    for (const JourneySong& s : journeySongs()) {
+        SCOPED_TRACE(qPrintable(s.bank));
+        const QByteArray bank = readFileBytes(bankPath(s));
+        const QByteArray old = before.value(s.bank);
+        EXPECT_EQ(bankLengthErrors(bank), QString());
+        QList<QByteArray> expected = memoryItems(old, 1);
+        expected.removeIf([](const QByteArray& item) { return quint8(item.at(3)) == 100; });
+        EXPECT_EQ(memoryItems(bank, 1), expected);
+        for (int m = 2; m <= s.memories.size(); ++m)
+            EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFileBytes(log))
+                    .contains(QStringLiteral("Deleted: ") + journeySongs().first().bank
+                              + QStringLiteral("  Memory:1   MIDI Song Genos/SX")));
+    checkStep("song links deleted");
+
+    click(&content, "Button1"); // "Exit"
+    EXPECT_FALSE(content.isVisible());
+    expectNotBusyAfterClosing("Delete/Import content");
+    checkStep("Delete/Import content left");
 }
 
 // Song.MIDI into memory 2 of every bank: the MIDI file of the bank's name in
