@@ -39,6 +39,14 @@ protected:
     {
         return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
     }
+    // Every bank's bytes by its file name.
+    QHash<QString, QByteArray> bankBytes()
+    {
+        QHash<QString, QByteArray> bytes;
+        for (const JourneySong& s : journeySongs())
+            bytes.insert(s.bank, readFileBytes(bankPath(s)));
+        return bytes;
+    }
 };
 
 // The payload byte `offset` bytes into memory `memory`'s first item `id`, as
@@ -258,9 +266,7 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    QHash<QString, QByteArray> before;
-    for (const JourneySong& s : journeySongs())
-        before.insert(s.bank, readFileBytes(bankPath(s)));
+    const QHash<QString, QByteArray> before = bankBytes();
 
     menu("MenuItem23"); // "Delete/Import content"
     bank::ui::TForm19& content = *windows().Form19;
@@ -320,9 +326,7 @@ TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
     ASSERT_FALSE(HasFatalFailure());
     const QString stick = configureTheStick();
     writeJourneyMidiFiles(settings().setup.midiFolder);
-    QHash<QString, QByteArray> before;
-    for (const JourneySong& s : journeySongs())
-        before.insert(s.bank, readFileBytes(bankPath(s)));
+    const QHash<QString, QByteArray> before = bankBytes();
     menu("MenuItem9"); // "Import FNR / MIDI / MP3"
     batch::ui::TForm9& songImport = *windows().Form9;
     ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
