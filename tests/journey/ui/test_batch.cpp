@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -313,6 +314,62 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
 
     click(&content, "Button1"); // "Exit"
     EXPECT_FALSE(content.isVisible());
+    expectNotBusyAfterClosing("Delete/Import content");
+    checkStep("Delete/Import content left");
+}
+
+// The import half: a Genos bank whose memory 1 holds a Right 1 voice is the
+// source; with "Add Voice" its voice items go into memory 1 of every bank of
+// the folder, in the order of the items' ids, and nothing else changes.
+TEST_F(BatchTools, DeleteImportContentCopiesASourceVoiceIntoEveryBank)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QHash<QString, QByteArray> before = bankBytes();
+    const QByteArray voice = bankItem(11, QByteArray::fromHex("7F0800300000640040007F00"));
+    const QByteArray voiceSettings = bankItem(13, QByteArray::fromHex("7F7F0000"));
+    const QString source = home.file(QStringLiteral("Sounds/Strings & Pads.S917.RGT"));
+    QDir().mkpath(QFileInfo(source).path());
+    writeFileBytes(source, BankBuilder::genos()
+                               .withTagBlock("Evening")
+                               .memory({bankNameItem("Strings"), voice, voiceSettings})
+                               .build());
+
+    menu("MenuItem23"); // "Delete/Import content"
+    bank::ui::TForm19& content = *windows().Form19;
+    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    click(&content, "ToggleBox1"); // "Activate Voice Replace"
+    program->dialogs.answers.push_back(source);
+    click(&content, "Button9"); // "Source file"
+    EXPECT_EQ(control<QLabel>(&content, "Label12")->text(), QStringLiteral("Genos 1"));
+    EXPECT_TRUE(control<QCheckBox>(&content, "CheckBox26")->isChecked()) << "Voice R1";
+    for (const char* part : {"CheckBox27", "CheckBox28", "CheckBox29"})
+        EXPECT_FALSE(control<QCheckBox>(&content, part)->isEnabled()) << part << " has nothing to copy";
+    control<QCheckBox>(&content, "CheckBox32")->setChecked(true); // "Add Voice"
+    control<QSpinBox>(&content, "SpinEdit1")->setValue(1);
+    checkStep("source bank loaded");
+
+    watcher->take();
+    click(&content, "Button8"); // "Execution of voice / style copying"
+    const QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(settings().setup.dbFolder + QStringLiteral("/MemoryContents.log"))))
+        << qPrintable(said);
+    for (const JourneySong& s : journeySongs()) {
+        SCOPED_TRACE(qPrintable(s.bank));
+        const QByteArray bank = readFileBytes(bankPath(s));
+        const QByteArray old = before.value(s.bank);
+        EXPECT_EQ(bankLengthErrors(bank), QString());
+        QList<QByteArray> expected = memoryItems(old, 1);
+        // In id order: after the name, before the memory marker.
+        expected.insert(1, voice);
+        expected.insert(2, voiceSettings);
+        EXPECT_EQ(memoryItems(bank, 1), expected);
+        for (int m = 2; m <= s.memories.size(); ++m)
+            EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
+    }
+    checkStep("voice copied");
+
+    click(&content, "Button1"); // "Exit"
     expectNotBusyAfterClosing("Delete/Import content");
     checkStep("Delete/Import content left");
 }
