@@ -31,6 +31,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
 
@@ -39,6 +41,23 @@ protected:
     QString bankPath(const JourneySong& song)
     {
         return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
+    }
+    // Every bank whole, its memory 1 holding the items it held `before`,
+    // changed as `change` says, and its other memories as they were.
+    void expectMemoryOneChanged(const QHash<QString, QByteArray>& before,
+                                const std::function<void(QList<QByteArray>&)>& change)
+    {
+        for (const JourneySong& s : journeySongs()) {
+            SCOPED_TRACE(qPrintable(s.bank));
+            const QByteArray bank = readFileBytes(bankPath(s));
+            const QByteArray old = before.value(s.bank);
+            EXPECT_EQ(bankLengthErrors(bank), QString());
+            QList<QByteArray> expected = memoryItems(old, 1);
+            change(expected);
+            EXPECT_EQ(memoryItems(bank, 1), expected);
+            for (int m = 2; m <= s.memories.size(); ++m)
+                EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
+        }
     }
     // Every bank's bytes by its file name.
     QHash<QString, QByteArray> bankBytes()
@@ -296,17 +315,9 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
     said = watcher->take().join('\n');
     EXPECT_TRUE(said.contains(text("20207").left(30))) << "deleted without asking: " << qPrintable(said);
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(log))) << qPrintable(said);
-    for (const JourneySong& s : journeySongs()) {
-        SCOPED_TRACE(qPrintable(s.bank));
-        const QByteArray bank = readFileBytes(bankPath(s));
-        const QByteArray old = before.value(s.bank);
-        EXPECT_EQ(bankLengthErrors(bank), QString());
-        QList<QByteArray> expected = memoryItems(old, 1);
-        expected.removeIf([](const QByteArray& item) { return quint8(item.at(3)) == 100; });
-        EXPECT_EQ(memoryItems(bank, 1), expected);
-        for (int m = 2; m <= s.memories.size(); ++m)
-            EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
-    }
+    expectMemoryOneChanged(before, [](QList<QByteArray>& items) {
+        items.removeIf([](const QByteArray& item) { return quint8(item.at(3)) == 100; });
+    });
     EXPECT_TRUE(QString::fromUtf8(readFileBytes(log))
                     .contains(QStringLiteral("Deleted: ") + journeySongs().first().bank
                               + QStringLiteral("  Memory:1   MIDI Song Genos/SX")));
@@ -354,19 +365,11 @@ TEST_F(BatchTools, DeleteImportContentCopiesASourceVoiceIntoEveryBank)
     const QString said = watcher->take().join('\n');
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(settings().setup.dbFolder + QStringLiteral("/MemoryContents.log"))))
         << qPrintable(said);
-    for (const JourneySong& s : journeySongs()) {
-        SCOPED_TRACE(qPrintable(s.bank));
-        const QByteArray bank = readFileBytes(bankPath(s));
-        const QByteArray old = before.value(s.bank);
-        EXPECT_EQ(bankLengthErrors(bank), QString());
-        QList<QByteArray> expected = memoryItems(old, 1);
+    expectMemoryOneChanged(before, [&](QList<QByteArray>& items) {
         // In id order: after the name, before the memory marker.
-        expected.insert(1, voice);
-        expected.insert(2, voiceSettings);
-        EXPECT_EQ(memoryItems(bank, 1), expected);
-        for (int m = 2; m <= s.memories.size(); ++m)
-            EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
-    }
+        items.insert(1, voice);
+        items.insert(2, voiceSettings);
+    });
     checkStep("voice copied");
 
     click(&content, "Button1"); // "Exit"
