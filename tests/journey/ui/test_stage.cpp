@@ -30,6 +30,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,6 +237,47 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
                       .toStdString());
         checkStep("memory performed");
     }
+}
+
+// The fold-out panels with a song chosen: its song link listed, a click on
+// it shows memory 1's song data in the Data group, the voice view and back
+// through folding in and out; every step whole on the small laptop's screen
+// with no control on another.
+TEST_F(Journey, TheFoldOutPanelsShowTheChosenSongsMemories)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    QAbstractItemModel& rows = *grid.model();
+    const JourneySong& song = journeySongs().first();
+    click(&main(), "BitBtn1"); // "Fold out"
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    clickIn(grid, rows.index(row, 2));
+    QListWidget* songs = control<QListWidget>(&main(), "ListBox1");
+    ASSERT_TRUE(waitUntil([&] { return songs->count() > 0; })) << "no song link listed";
+    EXPECT_EQ(songs->item(0)->text(), QStringLiteral("1 ") + song.midiLink());
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Song A"));
+    checkStep("folded out with the song's links");
+
+    clickIn(*songs, songs->model()->index(0, 0));
+    QGroupBox* data = control<QGroupBox>(&main(), "GroupBox11");
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_TRUE(data->title().startsWith(QStringLiteral("Song A Midi Mem:1"))) << qPrintable(data->title());
+    checkStep("song data shown");
+
+    click(&main(), "Button2"); // "Voice"
+    EXPECT_EQ(control<QPushButton>(&main(), "Button2")->text(), QStringLiteral("Style"));
+    EXPECT_TRUE(control<QListWidget>(&main(), "ListBox10")->isVisible());
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Voice Left"));
+    checkStep("voice view");
+    click(&main(), "BitBtn1"); // folded in while the voices show
+    checkStep("folded in from the voice view");
+    click(&main(), "BitBtn1");
+    EXPECT_EQ(control<QPushButton>(&main(), "Button2")->text(), QStringLiteral("Voice"));
+    EXPECT_TRUE(songs->isVisible()) << "not back in the link view";
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Song A"));
+    checkStep("folded out again in the link view");
 }
 
 // Of two windows, the one the window manager stacks higher and gives the
