@@ -675,8 +675,9 @@ void Scan::AppendUserVoiceFile(QStringList& list, int m, QString text)
     const QString own = QString::number(m);
     if (before(last, QLatin1Char(' ')) != own && before(last, QLatin1Char('*')) != own)
         return;
+    // The memory number and the part mark stay; memory 10 has two digits.
     if (last.contains(QStringLiteral("NotFound")))
-        last = last.left(2) + QStringLiteral("User:(") + text + QLatin1Char(')');
+        last = last.left(own.size() + 1) + QStringLiteral("User:(") + text + QLatin1Char(')');
     else
         last = last + QStringLiteral("  (") + text + QLatin1Char(')');
 }

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace brenkolt::bank {
 
 namespace {
@@ -267,7 +269,11 @@ void ContentTool::clearVoiceFilter(ContentToolOptions& options) const
 
 QString ContentTool::sourceVoiceText(const QString& entry)
 {
-    QString text = entry.mid(2);
+    // The memory number and the part mark go; memory 10 has two digits.
+    qsizetype digits = 0;
+    while (digits < entry.size() && entry.at(digits).isDigit())
+        ++digits;
+    QString text = entry.mid(std::max<qsizetype>(digits, 1) + 1);
     const qsizetype path = text.indexOf(QLatin1String(":/"));
     if (path > 0)
         text = text.mid(path - 1);

@@ -5,7 +5,6 @@
 #include "bank/bank_image.h"
 #include "bank/bank_writer.h"
 #include "bank/chunk_writers.h"
-#include "bank/registration_namer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +32,8 @@ QString defaultBankPath(const QString& programDir)
     return QDir(programDir).filePath(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"));
 }
 
-foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir)
+foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, const QString& programDir,
+                                         AskYesNoFn askYesNo)
 {
     BankImage image;
     if (!image.read(BankFile))
@@ -109,7 +109,7 @@ foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, con
         if (!keptInDefaultBank(id))
             DeleteMemoryItem(target, 1, quint8(id));
     }
-    RegistrationNamer namer;
+    RegistrationNamer namer(std::move(askYesNo));
     namer.ForceNewRegistName = true;
     namer.SetRegistrationName(target, QStringLiteral("1"), QByteArrayLiteral("NewRegist"));
     namer.ForceNewRegistName = false;

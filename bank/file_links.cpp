@@ -359,8 +359,13 @@ BankEdit StripLinkDirectory(const QString& BankFile, const QString& MemoryText, 
     if (!oldText.contains('/'))
         return BankEdit::Unchanged;
     const qsizetype separator = std::max(oldText.lastIndexOf('/'), oldText.lastIndexOf('\\'));
-    // The first three characters of the folder are the drive ("E:/").
-    const QByteArray newText = oldText.left(std::min<qsizetype>(separator + 1, 3)) + oldText.mid(separator + 1);
+    // The drive is the folder's start up to its ":" and the separator after it
+    // ("E:/", "USB1:/"). A link without one has no root to go back to; cutting
+    // a fixed count of characters would join a folder's name to the file's.
+    const qsizetype colon = oldText.indexOf(':');
+    if (colon < 0 || colon + 1 > separator || (oldText.at(colon + 1) != '/' && oldText.at(colon + 1) != '\\'))
+        return BankEdit::Unchanged;
+    const QByteArray newText = oldText.left(colon + 2) + oldText.mid(separator + 1);
     if (newText.size() >= oldText.size())
         return BankEdit::Unchanged;
 

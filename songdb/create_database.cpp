@@ -416,7 +416,8 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
         return true;
     }
     const int memories = (code == 0x42 || code == 0xB9) ? 10 : 8;
-    const foundation::UserMessage built = bank::BuildDefaultBank(source, memories, m_programDir);
+    const foundation::UserMessage built = bank::BuildDefaultBank(
+        source, memories, m_programDir, [this](const foundation::UserMessage& question) { return m_ui.askYesNo(question); });
     if (!built.isEmpty())
         m_ui.show(built);
     return true;

@@ -309,6 +309,8 @@ public:
     int ShownMemoryNo = 0;
     // A linked-file list entry is selected: the split zones blink.
     bool LinkListSelected = false;
+    // The split display last drew the Left zone (Edit6).
+    bool leftZoneDrawn = false;
     // The on-screen keyboard was showing when the help tree opened.
     bool KeyboardHiddenByHelp = false;
     // The help pictures' language folder, "EN" or "DE".
@@ -573,6 +575,7 @@ private:
     void closeHelpTree();
     QRect nearestMonitor() const;
     void placeDetailZone(int top);
+    void showLeftZoneIfDrawn();
     void buildMenu();
     void setInitialValuesA();
     void setInitialValuesB();

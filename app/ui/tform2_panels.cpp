@@ -341,8 +341,9 @@ void TForm2::Button2Click()
     GroupBox5->setTitle(QStringLiteral("Int/External style"));
     GroupBox8->setTitle(QStringLiteral("Int/External mpad"));
     GroupBox7->setTitle(QStringLiteral("External text file"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label20, Label21, Label2, TrackBar2, Edit6})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label20, Label21, Label2, TrackBar2})
         w->show();
+    showLeftZoneIfDrawn();
     const bank::BankAnalysis& analysis = m_windows.session().analyzer().state();
     if (!analysis.savedMidiListCaption.isEmpty()) {
         GroupBox4->setTitle(analysis.savedMidiListCaption);
@@ -375,6 +376,7 @@ void TForm2::ResetVoiceDataGroup()
         return;
     GroupBox11->hide();
     ShownMemoryNo = 0;
+    leftZoneDrawn = false;
     TrackBar1->hide();
     for (int i = 0; i < 7; ++i)
         dataSwitch(i)->setChecked(false);
@@ -436,8 +438,16 @@ void TForm2::ShowTempoScale(QChar Kind, int Value)
         Label20->setText(QStringLiteral("0"));
     }
     TrackBar2->setValue(Value);
-    for (QWidget* w : std::initializer_list<QWidget*>{TrackBar2, Edit6, Label2, Label19, Label21, Label20, Label18})
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBar2, Label2, Label19, Label21, Label20, Label18})
         w->show();
+    showLeftZoneIfDrawn();
+}
+
+// The Left zone comes back with the tempo scale only where the split display
+// drew it: at rest it would lie as an empty box over the bar's "Split points".
+void TForm2::showLeftZoneIfDrawn()
+{
+    Edit6->setVisible(leftZoneDrawn);
 }
 
 void TForm2::ShowLinkedFileData(int List, int Item)
@@ -556,6 +566,7 @@ void TForm2::ShowSplitPoints(int Memory)
     const bank::SplitPointDisplay display = bank::splitPointDisplay(m_windows.session().analyzer().state(), Memory,
                                                                     GroupBox3->title(), geometry, metrics);
     ShownMemoryNo = display.ShownMemoryNo;
+    leftZoneDrawn = display.zones[bank::kLeftZone].shown;
     if (display.LinkListSelected)
         LinkListSelected = *display.LinkListSelected;
 

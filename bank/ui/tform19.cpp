@@ -345,6 +345,10 @@ QCheckBox* TForm19::groupBox(ContentBox box) const
         if (control.box == box)
             return CheckBox[size_t(control.number)];
     }
+    for (size_t p = 0; p < kImportParts.size(); ++p) {
+        if (kImportParts[p] == box)
+            return CheckBox[26 + p];
+    }
     return nullptr;
 }
 

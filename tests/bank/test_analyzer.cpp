@@ -4,6 +4,7 @@
 
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
+#include "bank/registration_panels.h"
 #include "tests/bank/bank_test_files.h"
 
 #include <QDir>
@@ -160,6 +161,20 @@ TEST_F(Analyzer, OldFormatBankListsAndFound)
     EXPECT_EQ(run.extensionEnabled, false);
     EXPECT_TRUE(run.hideSideList);
     EXPECT_FALSE(run.ColorStyleWindow.has_value());
+}
+
+// Memory 10's lines carry two digits before the part mark; a user voice keeps
+// both, so the line still names its memory when clicked.
+TEST_F(Analyzer, AUserVoiceOfMemoryTenKeepsItsNumberAndMark)
+{
+    BankBuilder bank = BankBuilder::genos().withTagBlock();
+    for (int m = 1; m < 10; ++m)
+        bank.memory();
+    bank.memory({bankNameItem("Ten"), bankItem(19, QByteArray::fromHex("7F636363000064000000")),
+                 bankTextItem(68, "D:/Voices/left.vrm")});
+    analyze(bank.build());
+    EXPECT_EQ(lists().voicesLeft, QStringList{"10*User:(D:left.vrm)"});
+    EXPECT_EQ(memoryOfListLine(lists().voicesLeft.value(0)), 10);
 }
 
 TEST_F(Analyzer, OldFormatBankPerMemoryTables)

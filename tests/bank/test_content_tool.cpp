@@ -353,6 +353,8 @@ TEST(ContentToolVoiceText, AMainWindowEntryBecomesTheVoiceText)
         {"3   PowerBrass [Brass]", "PowerBrass [Brass]"},
         {"2 USB1:/Voices/Strings.VOI", "1:/Voices/Strings.VOI"},
         {"4 Choir", "Choir"},
+        {"10*GrandPiano [Piano]", "GrandPiano [Piano]"},
+        {"10 D:/Voices/Strings.VOI", "D:/Voices/Strings.VOI"},
     };
     for (const auto& [entry, text] : cases)
         EXPECT_EQ(ContentTool::sourceVoiceText(QLatin1String(entry)), QLatin1String(text)) << entry;

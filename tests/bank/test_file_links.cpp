@@ -209,6 +209,8 @@ TEST_F(FileLinksTest, StripCutsTheLinkBackToItsDriveRoot)
         {"E:/Pop.sty", "E:/Pop.sty"},
         {"Pop.sty", "Pop.sty"},
         {"E:\\Styles\\Pop.sty", "E:\\Styles\\Pop.sty"},
+        {"USB1:/Styles/Old/Pop.sty", "USB1:/Pop.sty"},
+        {"Styles/Old/Pop.sty", "Styles/Old/Pop.sty"},
     };
     for (const Case& c : cases) {
         const QString file = put(oneMemoryBank(BankBuilder::tyros(), {{9, c.link}}));

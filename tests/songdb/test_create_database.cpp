@@ -525,6 +525,34 @@ TEST_F(CreateDatabaseTest, DefaultBankIsBuiltOnlyFromABankOfTheSetupModel)
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"))));
 }
 
+TEST_F(CreateDatabaseTest, TheDefaultBankAsksWhetherItsFirstNameKeepsItsSuffix)
+{
+    struct Case {
+        bool drop;
+        QByteArray name;
+    };
+    for (const Case& c : {Case{true, "NewRegist"}, Case{false, "NewRegist.S123"}}) {
+        QFile::remove(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt")));
+        putBank(QStringLiteral("Pop/A.S917.RGT"), {"a"});
+        put(QStringLiteral("Own.S917.RGT"), BankBuilder::tyros()
+                                                .memory({brenkolt::test::bankNameItem("Ballad.S123")})
+                                                .memory({brenkolt::test::bankNameItem("Rock")})
+                                                .build());
+        ui.chosenDefaultBank = path("Own.S917.RGT");
+        ui.answer(QStringLiteral("2425"), true);
+        ui.answer(QStringLiteral("2434"), true);
+        ui.answer(QStringLiteral("2414"), c.drop);
+        ui.answer(QStringLiteral("2435"), false);
+        ui.answer(QStringLiteral("2426"), false);
+        ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+        EXPECT_TRUE(ui.answers.empty()) << "question 2414 was not asked";
+        const QByteArray bank =
+            brenkolt::test::readFileBytes(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt")));
+        EXPECT_TRUE(bank.contains(brenkolt::test::bankNameItem(c.name) + "BHd")) << c.name.constData();
+        ui.answers.clear();
+    }
+}
+
 TEST(CreateDatabaseHelpers, TagFieldIconAndLinkBase)
 {
     const QString blank = QStringLiteral(" ");

@@ -81,6 +81,8 @@ bool drawsNothing(const QWidget* w)
 bool allowedPair(const QList<AllowedOverlay>& allowed, const QWidget* a, const QWidget* b)
 {
     for (const AllowedOverlay& o : allowed) {
+        if (!o.parent.isEmpty() && (!a->parentWidget() || a->parentWidget()->objectName() != o.parent))
+            continue;
         if ((o.over == a->objectName() && o.under == b->objectName())
             || (o.over == b->objectName() && o.under == a->objectName()))
             return true;

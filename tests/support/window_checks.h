@@ -18,10 +18,12 @@ class QWidget;
 namespace brenkolt::test {
 
 // A control laid over another on purpose (a message area over the group it
-// reports on): `over` may cover `under`. Object names.
+// reports on): `over` may cover `under`. Object names; with `parent` set, only
+// as children of the control of that name.
 struct AllowedOverlay {
     QString over;
     QString under;
+    QString parent = {};
 };
 
 // A control's object name, or its class where it has none.

@@ -90,6 +90,21 @@ TEST_F(ContentToolWiring, ScanTicksTheGroupsFoundLogsThemAndWritesNoBank)
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button6")->isEnabled());
 }
 
+// A voice found ticks its group and the import box of its part, so that the
+// boxes show what an import from that bank could copy.
+TEST_F(ContentToolWiring, ScanAlsoTicksTheImportPartOfAVoiceFound)
+{
+    bank(QStringLiteral("Pop/R1.RGT"), BankBuilder::tyros()
+                                           .memory({bankNameItem("A"), bankItem(11, QByteArray::fromHex("7F00000000006400"))})
+                                           .build());
+    openFromMenu();
+    controlOf<QPushButton>(content(), "Button6")->click();
+    EXPECT_TRUE(controlOf<QCheckBox>(content(), "CheckBox3")->isChecked()) << "Voice";
+    EXPECT_TRUE(controlOf<QCheckBox>(content(), "CheckBox26")->isChecked()) << "Voice R1";
+    for (const char* box : {"CheckBox27", "CheckBox28", "CheckBox29", "CheckBox21"})
+        EXPECT_FALSE(controlOf<QCheckBox>(content(), box)->isChecked()) << box;
+}
+
 // In German the log the user reads is German; its group names stay those of
 // the keyboard.
 TEST_F(ContentToolWiring, InGermanTheScanLogsInGerman)

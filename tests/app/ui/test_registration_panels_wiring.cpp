@@ -175,6 +175,8 @@ TEST_F(RegistrationPanels, UnfoldingAndCollapsingAlsoFromTheVoiceView)
     EXPECT_EQ(title("GroupBox5"), QStringLiteral("Int/External style"));
     EXPECT_EQ(base("ListBox1"), colour(settings().colours.ColorStyleWindow));
     EXPECT_TRUE(control<QCheckBox>("CheckBox13")->isEnabled());
+    EXPECT_TRUE(shown("GroupBox11"));
+    EXPECT_FALSE(shown("Edit6")) << "an empty split zone lies over the Data group's bar";
 }
 
 TEST_F(RegistrationPanels, AConfigurationSwitchLeavesTheVoiceView)

@@ -229,6 +229,11 @@ void Journey::checkStep(const char* step)
             {QStringLiteral("Panel4"), QStringLiteral("DBGrid1")},   {QStringLiteral("ListBox14"), QStringLiteral("DBGrid1")},
             {QStringLiteral("Edit19"), QStringLiteral("DBGrid1")},   {QStringLiteral("Panel5"), QStringLiteral("DBGrid1")},
             {QStringLiteral("ListBox15"), QStringLiteral("DBGrid1")}, {QStringLiteral("Edit18"), QStringLiteral("DBGrid1")},
+            // The split display draws its zones over the Data group's bar.
+            {QStringLiteral("Edit5"), QStringLiteral("Edit9"), QStringLiteral("GroupBox11")},
+            {QStringLiteral("Edit6"), QStringLiteral("Edit9"), QStringLiteral("GroupBox11")},
+            {QStringLiteral("Edit7"), QStringLiteral("Edit9"), QStringLiteral("GroupBox11")},
+            {QStringLiteral("Edit8"), QStringLiteral("Edit9"), QStringLiteral("GroupBox11")},
         };
         for (const QString& overlap : overlappingControls(window, onPurpose)) {
             if (!reportedOverlaps.contains(overlap))

@@ -3,11 +3,13 @@
 // setting changed), Convert registrations to another keyboard (its window and
 // the hex-code window it opens each free the busy name at their own close),
 // Import FNR / MIDI / MP3 linking memory 2 of every bank whose song exists,
-// and the bank export to CSV.
+// the bank export to CSV, and Delete/Import content scanning the banks and
+// taking their song links out.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/bank_image.h"
+#include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform12.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -28,6 +31,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
 
@@ -36,6 +41,31 @@ protected:
     QString bankPath(const JourneySong& song)
     {
         return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
+    }
+    // Every bank whole, its memory 1 holding the items it held `before`,
+    // changed as `change` says, and its other memories as they were.
+    void expectMemoryOneChanged(const QHash<QString, QByteArray>& before,
+                                const std::function<void(QList<QByteArray>&)>& change)
+    {
+        for (const JourneySong& s : journeySongs()) {
+            SCOPED_TRACE(qPrintable(s.bank));
+            const QByteArray bank = readFileBytes(bankPath(s));
+            const QByteArray old = before.value(s.bank);
+            EXPECT_EQ(bankLengthErrors(bank), QString());
+            QList<QByteArray> expected = memoryItems(old, 1);
+            change(expected);
+            EXPECT_EQ(memoryItems(bank, 1), expected);
+            for (int m = 2; m <= s.memories.size(); ++m)
+                EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
+        }
+    }
+    // Every bank's bytes by its file name.
+    QHash<QString, QByteArray> bankBytes()
+    {
+        QHash<QString, QByteArray> bytes;
+        for (const JourneySong& s : journeySongs())
+            bytes.insert(s.bank, readFileBytes(bankPath(s)));
+        return bytes;
     }
 };
 
@@ -249,6 +279,104 @@ TEST_F(BatchTools, ConvertRegistrationsWritesTheBanksForAnotherKeyboard)
     checkStep("Set Hex Code closed");
 }
 
+// Delete/Import content over the whole bank folder: the scan names and ticks
+// what the banks hold and leaves them as they are; the delete, asked for
+// first, takes the ticked song links out of every bank and keeps the rest.
+TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QHash<QString, QByteArray> before = bankBytes();
+
+    menu("MenuItem23"); // "Delete/Import content"
+    bank::ui::TForm19& content = *windows().Form19;
+    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    EXPECT_EQ(control<QLineEdit>(&content, "Edit1")->text(), settings().setup.bankFolder);
+    checkStep("Delete/Import content opened");
+
+    const QString log = settings().setup.dbFolder + QStringLiteral("/MemoryContents.log");
+    watcher->take();
+    click(&content, "Button6"); // "Scan"
+    QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(log))) << qPrintable(said);
+    EXPECT_TRUE(control<QCheckBox>(&content, "CheckBox18")->isChecked()) << "the Genos songs were not found";
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox19"})
+        EXPECT_FALSE(control<QCheckBox>(&content, box)->isChecked()) << box;
+    for (const JourneySong& s : journeySongs())
+        EXPECT_EQ(readFileBytes(bankPath(s)), before.value(s.bank)) << "a scan wrote " << qPrintable(s.bank);
+    const QString found = QString::fromUtf8(readFileBytes(log));
+    for (const JourneySong& s : journeySongs())
+        EXPECT_TRUE(found.contains(QStringLiteral("Found: ") + s.bank + QStringLiteral("  Memory:1   MIDI Song Genos/SX")))
+            << qPrintable(found);
+    checkStep("scanned");
+
+    watcher->answer(text("20207").left(30), true);
+    click(&content, "Button3"); // "Delete"
+    said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(text("20207").left(30))) << "deleted without asking: " << qPrintable(said);
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(log))) << qPrintable(said);
+    expectMemoryOneChanged(before, [](QList<QByteArray>& items) {
+        items.removeIf([](const QByteArray& item) { return quint8(item.at(3)) == 100; });
+    });
+    EXPECT_TRUE(QString::fromUtf8(readFileBytes(log))
+                    .contains(QStringLiteral("Deleted: ") + journeySongs().first().bank
+                              + QStringLiteral("  Memory:1   MIDI Song Genos/SX")));
+    checkStep("song links deleted");
+
+    click(&content, "Button1"); // "Exit"
+    EXPECT_FALSE(content.isVisible());
+    expectNotBusyAfterClosing("Delete/Import content");
+    checkStep("Delete/Import content left");
+}
+
+// The import half: a Genos bank whose memory 1 holds a Right 1 voice is the
+// source; with "Add Voice" its voice items go into memory 1 of every bank of
+// the folder, in the order of the items' ids, and nothing else changes.
+TEST_F(BatchTools, DeleteImportContentCopiesASourceVoiceIntoEveryBank)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QHash<QString, QByteArray> before = bankBytes();
+    const QByteArray voice = bankItem(11, QByteArray::fromHex("7F0800300000640040007F00"));
+    const QByteArray voiceSettings = bankItem(13, QByteArray::fromHex("7F7F0000"));
+    const QString source = home.file(QStringLiteral("Sounds/Strings & Pads.S917.RGT"));
+    QDir().mkpath(QFileInfo(source).path());
+    writeFileBytes(source, BankBuilder::genos()
+                               .withTagBlock("Evening")
+                               .memory({bankNameItem("Strings"), voice, voiceSettings})
+                               .build());
+
+    menu("MenuItem23"); // "Delete/Import content"
+    bank::ui::TForm19& content = *windows().Form19;
+    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    click(&content, "ToggleBox1"); // "Activate Voice Replace"
+    program->dialogs.answers.push_back(source);
+    click(&content, "Button9"); // "Source file"
+    EXPECT_EQ(control<QLabel>(&content, "Label12")->text(), QStringLiteral("Genos 1"));
+    EXPECT_TRUE(control<QCheckBox>(&content, "CheckBox26")->isChecked()) << "Voice R1";
+    for (const char* part : {"CheckBox27", "CheckBox28", "CheckBox29"})
+        EXPECT_FALSE(control<QCheckBox>(&content, part)->isEnabled()) << part << " has nothing to copy";
+    control<QCheckBox>(&content, "CheckBox32")->setChecked(true); // "Add Voice"
+    control<QSpinBox>(&content, "SpinEdit1")->setValue(1);
+    checkStep("source bank loaded");
+
+    watcher->take();
+    click(&content, "Button8"); // "Execution of voice / style copying"
+    const QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(settings().setup.dbFolder + QStringLiteral("/MemoryContents.log"))))
+        << qPrintable(said);
+    expectMemoryOneChanged(before, [&](QList<QByteArray>& items) {
+        // In id order: after the name, before the memory marker.
+        items.insert(1, voice);
+        items.insert(2, voiceSettings);
+    });
+    checkStep("voice copied");
+
+    click(&content, "Button1"); // "Exit"
+    expectNotBusyAfterClosing("Delete/Import content");
+    checkStep("Delete/Import content left");
+}
+
 // Song.MIDI into memory 2 of every bank: the MIDI file of the bank's name in
 // its sub-folder of the MIDI folder, linked as the keyboard finds it on the
 // stick, with memory 1's own link left alone.
@@ -258,9 +386,7 @@ TEST_F(BatchTools, ImportMidiLinksMemoryTwoOfEveryBankWhoseSongExists)
     ASSERT_FALSE(HasFatalFailure());
     const QString stick = configureTheStick();
     writeJourneyMidiFiles(settings().setup.midiFolder);
-    QHash<QString, QByteArray> before;
-    for (const JourneySong& s : journeySongs())
-        before.insert(s.bank, readFileBytes(bankPath(s)));
+    const QHash<QString, QByteArray> before = bankBytes();
     menu("MenuItem9"); // "Import FNR / MIDI / MP3"
     batch::ui::TForm9& songImport = *windows().Form9;
     ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));

@@ -25,12 +25,14 @@
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +239,89 @@ TEST_F(Journey, StageFromAnEmptyFolderToAPerformedMemory)
                       .toStdString());
         checkStep("memory performed");
     }
+}
+
+// The fold-out panels with a song chosen: its song link listed, a click on
+// it shows memory 1's song data in the Data group, the voice view and back
+// through folding in and out; every step whole on the small laptop's screen
+// with no control on another.
+TEST_F(Journey, TheFoldOutPanelsShowTheChosenSongsMemories)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    QAbstractItemModel& rows = *grid.model();
+    const JourneySong& song = journeySongs().first();
+    click(&main(), "BitBtn1"); // "Fold out"
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    clickIn(grid, rows.index(row, 2));
+    QListWidget* songs = control<QListWidget>(&main(), "ListBox1");
+    ASSERT_TRUE(waitUntil([&] { return songs->count() > 0; })) << "no song link listed";
+    EXPECT_EQ(songs->item(0)->text(), QStringLiteral("1 ") + song.midiLink());
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Song A"));
+    checkStep("folded out with the song's links");
+
+    clickIn(*songs, songs->model()->index(0, 0));
+    QGroupBox* data = control<QGroupBox>(&main(), "GroupBox11");
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_TRUE(data->title().startsWith(QStringLiteral("Song A Midi Mem:1"))) << qPrintable(data->title());
+    checkStep("song data shown");
+
+    click(&main(), "Button2"); // "Voice"
+    EXPECT_EQ(control<QPushButton>(&main(), "Button2")->text(), QStringLiteral("Style"));
+    EXPECT_TRUE(control<QListWidget>(&main(), "ListBox10")->isVisible());
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Voice Left"));
+    checkStep("voice view");
+    click(&main(), "BitBtn1"); // folded in while the voices show
+    checkStep("folded in from the voice view");
+    click(&main(), "BitBtn1");
+    EXPECT_EQ(control<QPushButton>(&main(), "Button2")->text(), QStringLiteral("Voice"));
+    EXPECT_TRUE(songs->isVisible()) << "not back in the link view";
+    EXPECT_EQ(control<QGroupBox>(&main(), "GroupBox4")->title(), QStringLiteral("Song A"));
+    EXPECT_FALSE(control<QLineEdit>(&main(), "Edit6")->isVisible()) << "an empty split zone over the bar";
+    checkStep("folded out again in the link view");
+
+    // The keyboard saved the song again, now with a style whose split the
+    // left hand shares and two parts on: the style's data and its zones.
+    QByteArray style(17, '\0');
+    style[0] = '\x01';
+    style[2] = '\x7F'; // ACMP on
+    style[6] = 54;     // F#2, the style split
+    style[7] = 54;     // and the left split
+    style[8] = 4;      // Fingered
+    style[9] = 8;      // Main A
+    const QByteArray on = QByteArray::fromHex("7F000000000064000000");
+    QList<QByteArray> first = {bankNameItem(song.memories.first()), bankItem(7, style), bankItem(11, on),
+                               bankItem(19, on), bankItem(28, QByteArray(5, '\0')),
+                               bankTextItem(100, song.midiLink().toUtf8())};
+    BankBuilder saved = BankBuilder::genos().withTagBlock("Evening");
+    saved.memory(first);
+    for (qsizetype m = 1; m < song.memories.size(); ++m)
+        saved.memory({bankNameItem(song.memories[m]), bankItem(28, QByteArray(5, '\0'))});
+    writeFileBytes(settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank,
+                   saved.build());
+    clickIn(grid, rows.index(gridRow(song.bank), 2));
+    QListWidget* styles = control<QListWidget>(&main(), "ListBox3");
+    ASSERT_TRUE(waitUntil([&] { return styles->count() > 0; })) << "no style listed";
+    clickIn(*styles, styles->model()->index(0, 0));
+    EXPECT_EQ(data->title(), QStringLiteral("Style Mem:1 ACMP On"));
+    EXPECT_EQ(control<QCheckBox>(&main(), "CheckBox3")->text(), QStringLiteral("Main_A"));
+    EXPECT_EQ(control<QCheckBox>(&main(), "CheckBox10")->text(), QStringLiteral("Fingered"));
+    QLineEdit* styleZone = control<QLineEdit>(&main(), "Edit5");
+    QLineEdit* rightZone = control<QLineEdit>(&main(), "Edit7");
+    EXPECT_TRUE(styleZone->isVisible() && styleZone->text().endsWith(QStringLiteral("F#2"))) << qPrintable(styleZone->text());
+    EXPECT_TRUE(rightZone->isVisible() && rightZone->text().endsWith(QStringLiteral("G6"))) << qPrintable(rightZone->text());
+    EXPECT_FALSE(control<QLineEdit>(&main(), "Edit6")->isVisible()) << "the shared split has one zone";
+    checkStep("style data and split zones shown");
+
+    click(&main(), "Button2"); // "Voice"
+    QListWidget* right1 = control<QListWidget>(&main(), "ListBox11");
+    ASSERT_GT(right1->count(), 0) << "no Right 1 voice listed";
+    clickIn(*right1, right1->model()->index(0, 0));
+    EXPECT_EQ(data->title(), QStringLiteral("Voice R1 Mem: 1 ACMP On"));
+    EXPECT_EQ(control<QLabel>(&main(), "Label24")->text(), QStringLiteral("100"));
+    checkStep("Right 1 voice data shown");
 }
 
 // Of two windows, the one the window manager stacks higher and gives the
