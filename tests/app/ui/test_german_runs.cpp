@@ -10,6 +10,9 @@
 #include "tests/support/control_of.h"
 
 #include "bank/ui/tform19.h"
+#include "batch/change_entries_run.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
 #include "script/ui/script_dialogs.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -27,6 +31,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -40,6 +45,7 @@ enum class GermanRunKind {
     CsvFoundModels,
     CsvSetType,
     ScriptReading,
+    ScriptStyleRead,
     ScriptDspBlocks,
     ScriptDspParts,
     ContentGroupsOfOne,
@@ -47,6 +53,7 @@ enum class GermanRunKind {
     VoiceSetLog,
     StyleNotFound,
     GridNotSet,
+    GridMovedMemory,
 };
 
 struct GermanRun {
@@ -167,6 +174,21 @@ protected:
             script.setDialogs(nullptr);
             return script.Edit1->text();
         }
+        case GermanRunKind::ScriptStyleRead: {
+            home.write(QStringLiteral("YMS/Pop.sty"), QByteArray("MThd\0\0\0\x06SFF2 OTSc", 17));
+            script::ui::TForm16& script = openScriptWindow();
+            ChosenScriptFile file;
+            file.chosen = home.file(QStringLiteral("YMS/Pop.sty"));
+            script.setDialogs(&file);
+            // The style's second OTS.
+            script.setModalRunner([](QDialog& window) {
+                window.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+                window.findChild<QPushButton*>(QStringLiteral("MessageButton1"))->click();
+            });
+            script.Button10Click();
+            script.setDialogs(nullptr);
+            return script.Edit1->text() + QLatin1Char('|') + script.Button20->text();
+        }
         case GermanRunKind::ScriptDspBlocks:
         case GermanRunKind::ScriptDspParts:
             context.settings.PartAddressingMode = run == GermanRunKind::ScriptDspParts ? 2 : 0;
@@ -226,6 +248,25 @@ protected:
                 shown << styles->item(i)->text();
             return shown.join(QLatin1Char('|')) + messages.texts().join(QLatin1Char('|'));
         }
+        case GermanRunKind::GridMovedMemory: {
+            // The memory row as "Change directory entries" marks it after a move.
+            main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+            platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+            const QAbstractItemModel* grid = main().songGrid()->model();
+            bool marked = false;
+            for (int row = 0; row < grid->rowCount() && !marked; ++row) {
+                songs.setRecNo(songs.recNoAt(row));
+                if (songs.value("BANK").trimmed() == "Dancing Queen")
+                    marked = songs.edit() && songs.setValue("BANK", batch::movedMemoryMarker(1, 7)) && songs.post();
+            }
+            if (!marked)
+                return QStringLiteral("the memory row was not marked");
+            QStringList shown;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    shown << grid->index(row, column).data().toString();
+            return shown.join(QLatin1Char('|'));
+        }
         case GermanRunKind::GridNotSet: {
             const QAbstractItemModel* grid = main().songGrid()->model();
             QStringList shown;
@@ -258,6 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         GermanRun{GermanRunKind::CsvFoundModels, "LoadCsvFoundWorkstation", {"Gefundene Workstation"}, {"Found workstation"}},
         GermanRun{GermanRunKind::CsvSetType, "LoadCsvSetTypeTo", {"< Typ setzen auf:"}, {"Set type to"}},
         GermanRun{GermanRunKind::ScriptReading, "ScriptWindowReadingLine", {"Lese: Grüße & Lieder.mid"}, {"Reading"}},
+        GermanRun{GermanRunKind::ScriptStyleRead,
+                  "ScriptWindowStyleRead",
+                  {"Lese: Pop.sty >> OTS 2", "|OTS erstellen"},
+                  {"Reading", "Create"}},
         GermanRun{GermanRunKind::ScriptDspBlocks, "ScriptWindowDspByBlocks", {"DSP  Block Var."}, {"Blo Var"}},
         GermanRun{GermanRunKind::ScriptDspParts, "ScriptWindowDspByParts", {"DSP DSP Var."}, {}},
         GermanRun{GermanRunKind::ContentGroupsOfOne,
@@ -273,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Quell-Style und OTS: ;Pop.sty", "path as UTF-8"},
                   {"Source Style"}},
         GermanRun{GermanRunKind::StyleNotFound, "MainWindowStyleNotFound", {"Nicht gefunden Tyros 1 (09999)"}, {"Not found"}},
-        GermanRun{GermanRunKind::GridNotSet, "SongGridNotSet", {"Nicht gesetzt"}, {"Not set"}}),
+        GermanRun{GermanRunKind::GridNotSet, "SongGridNotSet", {"Nicht gesetzt"}, {"Not set"}},
+        GermanRun{GermanRunKind::GridMovedMemory, "SongGridMovedMemory", {"|Verschoben nach 7|"}, {"Relocated"}}),
     [](const ::testing::TestParamInfo<GermanRun>& info) { return std::string(info.param.name); });
 
 } // namespace
