@@ -1,7 +1,7 @@
 // German after a run: what a window shows or writes once a run has gone
 // through it (a compression, a list read, a file analysed, an import, a
-// repaired voice set, a bank analysed) reads in German, each through the
-// window the musician uses.
+// repaired voice set, a bank analysed, a memory marked as moved) reads in
+// German, each through the window the musician uses.
 
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/app/ui/test_main_window_fixture.h"
