@@ -43,6 +43,11 @@ QString StyleCategoryName(int Index)
     return StyleGroupNames()[Index];
 }
 
+bool isNotFoundAnswer(const QString& answer)
+{
+    return answer.contains(QLatin1String("Not found")) || answer.contains(foundation::caption("Not found"));
+}
+
 StyleCatalogue::StyleCatalogue() : m_rows(kRows) {}
 
 StyleCatalogue StyleCatalogue::fromData(const QByteArray& content, QStringList* problems)

@@ -17,6 +17,11 @@ const QStringList& StyleGroupNames();
 // StyleGroupNames()[Index]; "Not found" for an index outside 0-28.
 QString StyleCategoryName(int Index);
 
+// Whether a look-up's answer ("Not found Genos (00263)", "Not found (key)")
+// names nothing the catalogue has. The answer reads in the program's language,
+// so either language's words count.
+bool isNotFoundAnswer(const QString& answer);
+
 // One row of the style table; a row the data file does not hold stays empty.
 struct StyleRow {
     quint8 variant = 0; // position in its run of stand-in names, 1 for the first

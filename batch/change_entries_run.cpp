@@ -85,34 +85,50 @@ QString fnrPageFile(const QString& bankFile, int memory)
                                       + QLatin1String(bank::kFnrSuffix));
 }
 
+namespace {
+
+// The markers by their codes; "%1" stands for the memory number.
+constexpr std::pair<int, const char*> kMovedMemoryMarkers[] = {
+    {1, "Relocated to %1"},
+    {2, "Copy to %1"},
+    {3, "Deleted"},
+    {4, "Exchanged with %1"},
+    {5, "Copy to inserted as a blank memory %1"},
+};
+
+} // namespace
+
 QByteArray movedMemoryMarker(int code, int target)
 {
-    // The grid shows the marker until the next Create Database: it is a note
-    // to the user, in the program's language, stored as the table's text.
-    const char* marker = nullptr;
-    switch (code) {
-    case 1:
-        marker = "Relocated to %1";
-        break;
-    case 2:
-        marker = "Copy to %1";
-        break;
-    case 3:
-        marker = "Deleted";
-        break;
-    case 4:
-        marker = "Exchanged with %1";
-        break;
-    case 5:
-        marker = "Copy to inserted as a blank memory %1";
-        break;
-    default:
-        return {};
+    for (const auto& [markerCode, marker] : kMovedMemoryMarkers) {
+        if (markerCode != code)
+            continue;
+        QString text = QLatin1String(marker);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(target);
+        return text.toLatin1();
     }
-    QString text = foundation::caption(marker);
-    if (text.contains(QLatin1String("%1")))
-        text = text.arg(target);
-    return platform::toCp1252(text);
+    return {};
+}
+
+QString shownMovedMemoryMarker(const QString& stored)
+{
+    for (const auto& marker : kMovedMemoryMarkers) {
+        const QString english = QLatin1String(marker.second);
+        const qsizetype number = english.indexOf(QLatin1String("%1"));
+        if (number < 0) {
+            if (stored == english)
+                return foundation::caption(marker.second);
+            continue;
+        }
+        if (!stored.startsWith(english.left(number)))
+            continue;
+        bool isNumber = false;
+        const int target = stored.mid(number).toInt(&isNumber);
+        if (isNumber && stored.mid(number) == QString::number(target))
+            return foundation::caption(marker.second).arg(target);
+    }
+    return stored;
 }
 
 namespace {

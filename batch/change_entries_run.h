@@ -76,8 +76,12 @@ struct ChangeEntriesRunServices {
 QString fnrPageFile(const QString& bankFile, int memory);
 
 // The marker a memory row's Bank field gets (codes 1 move, 2 copy, 3 delete,
-// 4 exchange, 5 blank memory inserted).
+// 4 exchange, 5 blank memory inserted). It is stored in English, where the
+// bank tools compare it ("Deleted") whatever the language.
 QByteArray movedMemoryMarker(int code, int target);
+// A Bank field as the grid shows it: a marker in the program's language, any
+// other text as it stands.
+QString shownMovedMemoryMarker(const QString& stored);
 
 // Drops from a scan's result list every bank that may not take a split point
 // outside "C1" … "C5" (model codes other than $B8 and $42), when one of the

@@ -1,6 +1,7 @@
 // The rows and files of the bank export.
 
 #include "musicfinder/bank_export.h"
+#include "bank/style_catalogue.h"
 #include "foundation/captions.h"
 
 #include "platform/dbf/table.h"
@@ -419,7 +420,7 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
                 source = &lists.textLinks;
             const QStringList work = workList(*source);
             const QString first = takeFirstEntry(work.first()).entry;
-            if (!first.isEmpty() && !first.contains(QLatin1String("Not found"))) {
+            if (!first.isEmpty() && !bank::isNotFoundAnswer(first)) {
                 if (kind.isEmpty()) {
                     if (auto row = musicFinderRow(title, work.first(), analysis.MemoryStyleTable, caption,
                                                   settings.manufacturer, settings.dropDigits))

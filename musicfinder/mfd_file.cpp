@@ -378,7 +378,7 @@ bool ConvertMfdToCsv(const QString& FileName, const MfdReadLinks& links)
             title.replace('\'', QByteArray());
             title.replace('\xB4', QByteArray());
 
-            if (group.trimmed().isEmpty() || style.contains(QLatin1String("Not found"))
+            if (group.trimmed().isEmpty() || bank::isNotFoundAnswer(style)
                 || title.trimmed().isEmpty() || title.contains(":/"))
                 continue;
             csv.write(mfdTempCsvLine({title, style.toLatin1(), QByteArray::number(tempo), group.toLatin1(),

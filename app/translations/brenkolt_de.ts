@@ -2429,6 +2429,10 @@
         <translation>DSP  Block Var.</translation>
     </message>
     <message>
+        <source>DSP DSP Var</source>
+        <translation>DSP DSP Var.</translation>
+    </message>
+    <message>
         <source>Master</source>
         <translation>Master</translation>
     </message>

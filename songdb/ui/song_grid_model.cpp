@@ -1,6 +1,7 @@
 // The song grid's model over the table cursor.
 
 #include "songdb/ui/song_grid_model.h"
+#include "batch/change_entries_run.h"
 #include "foundation/captions.h"
 
 #include "platform/dbf/table.h"
@@ -73,10 +74,11 @@ QVariant SongGridModel::data(const QModelIndex& index, int role) const
     const int recNo = t->recNoAt(index.row());
     switch (role) {
     case Qt::DisplayRole: {
-        // "Not set" stays in the table, where the program compares it, and
-        // reads in the program's language.
+        // "Not set" and the moved-memory markers stay in the table, where the
+        // program compares them, and read in the program's language.
         const QString text = fieldText(t->recordValue(recNo, index.column()));
-        return text == QLatin1String(kNotSetText) ? foundation::caption(kNotSetText) : text;
+        return text == QLatin1String(kNotSetText) ? foundation::caption(kNotSetText)
+                                                  : batch::shownMovedMemoryMarker(text);
     }
     case RowKindRole:
         return int(rowKindOf(t->recordValue(recNo, colREG)));

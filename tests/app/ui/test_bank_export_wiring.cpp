@@ -2,11 +2,13 @@
 // choice window with its rules, a contents list shown over the grid and its
 // "Exit", and the run flags cleared on every way out.
 
+#include "app/ui/text_prompt.h"
 #include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "foundation/message_service.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 
 #include <QAction>
@@ -39,6 +41,15 @@ QByteArray bankWithSong(const QByteArray& name, const QByteArray& song)
     return b.build();
 }
 
+// The input box asking for the Music Finder list's manufacturer.
+class ManufacturerPrompt final : public app::ui::TextPrompt {
+public:
+    std::optional<QString> askText(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return QStringLiteral("Yamaha");
+    }
+};
+
 class BankExportWiring : public ProgramWiring {
 protected:
     void SetUp() override
@@ -49,6 +60,7 @@ protected:
         writeFileBytes(banks + QStringLiteral("Pop/Abba.S917.RGT"), bankWithSong("Abba", "D:/MIDI/x.mid"));
         writeFileBytes(banks + QStringLiteral("Pop/Beatles.S917.RGT"), bankWithSong("Beatles", "D:/MIDI/x.mid"));
         writeFileBytes(banks + QStringLiteral("Rock/Queen.S917.RGT"), bankWithSong("Queen", "D:/MIDI/q.mid"));
+        textPrompt = &manufacturer;
         startProgram();
         openSongTable();
     }
@@ -85,6 +97,8 @@ protected:
     QString dbFile(const QString& name) { return home.path() + QStringLiteral("Usb1/DB/") + name; }
     QPlainTextEdit* contentsList() { return main().findChild<QPlainTextEdit*>(QStringLiteral("Memo2")); }
     QPushButton* exitButton() { return main().findChild<QPushButton*>(QStringLiteral("Button16")); }
+
+    ManufacturerPrompt manufacturer;
 };
 
 TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
@@ -189,6 +203,35 @@ TEST_F(BankExportWiring, RefusedWhileAnotherSelectionWindowIsOpen)
     EXPECT_FALSE(ports.gates().LongJobRunning());
     EXPECT_TRUE(QDir(home.path() + QStringLiteral("Usb1/DB")).entryList({"*.csv"}).isEmpty());
     messages.selectionWindow().close();
+}
+
+// In German the analysis names a style the model lacks in German; such a bank
+// still gets no Music Finder row, as in English.
+TEST_F(BankExportWiring, InGermanABankWhoseStyleTheModelLacksGetsNoMusicFinderRow)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    const QString banks = home.path() + QStringLiteral("Usb1/Bank/");
+    // Style 9999 is on no model; style 60 is the Tyros 1's "8BeatBallad".
+    const auto withStyle = [](const char* name, const char* number) {
+        return BankBuilder::tyros()
+            .memory({bankNameItem(name), bankItem(7, QByteArray::fromHex(number) + QByteArray::fromHex("011000003031020800010000000000"))})
+            .build();
+    };
+    writeFileBytes(banks + QStringLiteral("Pop/Abba.S917.RGT"), withStyle("Abba", "270F"));
+    writeFileBytes(banks + QStringLiteral("Pop/Beatles.S917.RGT"), withStyle("Beatles", "003C"));
+    QDir().mkpath(home.path() + QStringLiteral("MfD"));
+
+    messages.answerNext(true); // the Music Finder list: go on
+    exportFromMenu([&] {
+        inChoice<QCheckBox>("CheckBoxC")->click();
+        inChoice<QPushButton>("MessageButton1")->click();
+    });
+
+    const QByteArray list = readFileBytes(home.path() + QStringLiteral("MfD/BrenkoltExport.csv"));
+    EXPECT_TRUE(list.contains("\r\nBeatles;BeatBallad;;Ballad;")) << list.toStdString();
+    EXPECT_FALSE(list.contains("Abba")) << list.toStdString();
+    expectCleared();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "songdb/ui/song_grid.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/qt_print.h"
@@ -102,6 +103,50 @@ TEST_F(ChangeEntriesWiring, AGridClickWhileTheWindowShowsChoosesTheBankAndTicksI
     controlOf<QLineEdit>(entries(), "Edit1")->setText(QStringLiteral("*"));
     main().songGrid()->DBGrid1CellClick(model->index(0, 1));
     EXPECT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("*"));
+}
+
+// In German a memory deleted through the window is marked in the song table
+// in the English word the bank tools compare, and the grid shows it in
+// German; a click on the marked row is refused as in English.
+TEST_F(ChangeEntriesWiring, InGermanTheMarkerOfADeletedMemoryIsStoredInEnglishAndShownInGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    main().MenuItem13Click();
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+    const QAbstractItemModel* model = main().songGrid()->model();
+    const auto rowOf = [&](const QByteArray& bank) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            songs().setRecNo(songs().recNoAt(row));
+            if (songs().value("BANK").trimmed() == bank)
+                return row;
+        }
+        return -1;
+    };
+    const int memoryRow = rowOf("Dancing Queen");
+    ASSERT_GE(memoryRow, 1);
+    songs().setRecNo(songs().recNoAt(memoryRow));
+    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click(); // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton9")->click(); // "Delete"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    messages.answerNext(true);
+    controlOf<QPushButton>(entries(), "Button2")->click();
+
+    const int marked = rowOf("Deleted");
+    ASSERT_GE(marked, 1) << "the table keeps the English marker";
+    QStringList shown;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shown << model->index(marked, column).data().toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Gelöscht"))) << shown.join('|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Deleted"))) << shown.join('|').toStdString();
+
+    messages.clear();
+    songs().setRecNo(songs().recNoAt(marked));
+    main().songGrid()->DBGrid1CellClick(model->index(marked, 1));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("14203")))) << messages.texts().join('|').toStdString();
 }
 
 // The musician's road: the window steps aside from the sub-folder list its

@@ -1,0 +1,326 @@
+// German after a run: what a window shows or writes once a run has gone
+// through it (a compression, a list read, a file analysed, an import, a
+// repaired voice set, a bank analysed, a memory marked as moved) reads in
+// German, each through the window the musician uses.
+
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+
+#include "bank/ui/tform19.h"
+#include "batch/change_entries_run.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "script/ui/script_dialogs.h"
+#include "script/ui/tform16.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace brenkolt::test {
+namespace {
+
+enum class GermanRunKind {
+    Compress,
+    CsvFoundModels,
+    CsvSetType,
+    ScriptReading,
+    ScriptStyleRead,
+    ScriptDspBlocks,
+    ScriptDspParts,
+    ContentGroupsOfOne,
+    ContentKnobImport,
+    VoiceSetLog,
+    StyleNotFound,
+    GridNotSet,
+    GridMovedMemory,
+};
+
+struct GermanRun {
+    GermanRunKind run;
+    const char* name;
+    QStringList german;  // all of these are shown
+    QStringList english; // none of these is
+};
+
+void PrintTo(const GermanRun& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// The script window's file picker, answering with one file.
+class ChosenScriptFile final : public script::ui::ScriptDialogs {
+public:
+    QString getOpenFileName(QWidget*, const QString&, const QString&, int*) override { return chosen; }
+    QString chosen;
+};
+
+class GermanAfterARun : public ProgramWiring, public ::testing::WithParamInterface<GermanRun> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(german.installed);
+        context.LanguageCode = QStringLiteral("DE");
+        context.settings.LanguageToggleCaption = QStringLiteral("Englisch");
+        writeConfigurationWithSongs(1);
+        foundation::writeLastConfig(home.path(), 1);
+        startProgram();
+        openSongTable();
+        context.texts.load(QStringLiteral("DE"));
+        messages.setTexts(&context.texts);
+        bankFolder = context.settings.setup.bankFolder + QLatin1Char('/');
+        // The script window and the voice sets want a channel for every part.
+        foundation::SetupValues& setup = context.settings.setup;
+        setup.r1Channel = 2;
+        setup.r2Channel = 3;
+        setup.r3Channel = 4;
+        setup.leftChannel = 5;
+    }
+
+    musicfinder::ui::TForm6& finder() { return *windows->Form6; }
+    // The Music Finder opened on a table of one song and its model list.
+    void openFinder()
+    {
+        context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
+        QDir().mkpath(home.file(QStringLiteral("MfD")));
+        musicfinder::test::FinderRecord song;
+        song.title = "Beat It";
+        song.snr = "0";
+        musicfinder::test::writeFinderTable(context.settings.setup.musicFinderFolder, {song});
+        home.write(QStringLiteral("MusicFinder/MfdV13.keyb"), "Tyros5\r\n");
+        main().Button10Click();
+        finder().FormActivate();
+    }
+    // "Load csv file" reading a list picked through "Add import".
+    musicfinder::ui::TForm7& loadList()
+    {
+        openFinder();
+        home.write(QStringLiteral("MfD/Lieder & Grüße.csv"), "Title;Style;Tempo;Workstation\r\n"
+                                                             "my song;8BeatBallad;100;Tyros1\r\n");
+        dialogs.answers.push_back(home.file(QStringLiteral("MfD/Lieder & Grüße.csv")));
+        controlOf<QPushButton>(finder(), "Button5")->click();
+        return *windows->Form7;
+    }
+    script::ui::TForm16& openScriptWindow()
+    {
+        main().findChild<QAction*>(QStringLiteral("MenuItem22"))->trigger();
+        // The window sets itself up as it becomes the active one.
+        QApplication::setActiveWindow(windows->Form16);
+        QApplication::processEvents();
+        return *windows->Form16;
+    }
+    bank::ui::TForm19& content() { return *windows->Form19; }
+    // Delete/Import content switched to importing from this source bank.
+    void chooseImportSource(const QByteArray& bytes)
+    {
+        const QString source = bankFolder + QStringLiteral("Pop/Quelle.RGT");
+        writeFileBytes(source, bytes);
+        main().findChild<QAction*>(QStringLiteral("MenuItem23"))->trigger();
+        controlOf<QPushButton>(content(), "ToggleBox1")->click();
+        dialogs.answers = {source, source};
+        controlOf<QPushButton>(content(), "Button9")->click();
+    }
+    QString contentLog() const
+    {
+        QFile log(context.settings.setup.dbFolder + QStringLiteral("/MemoryContents.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    // The run of the row, and what the window then shows or wrote.
+    QString shownAfter(GermanRunKind run)
+    {
+        switch (run) {
+        case GermanRunKind::Compress: {
+            openFinder();
+            messages.answerNext(false); // no, do not stop
+            messages.answerNext(true);  // drop the records of no known model
+            controlOf<QPushButton>(finder(), "Button6")->click();
+            return controlOf<QPushButton>(finder(), "Button6")->text();
+        }
+        case GermanRunKind::CsvFoundModels:
+            return controlOf<QComboBox>(loadList(), "ComboBox8")->itemText(0);
+        case GermanRunKind::CsvSetType: {
+            QComboBox* models = controlOf<QComboBox>(loadList(), "ComboBox4");
+            return models->itemText(models->count() - 1);
+        }
+        case GermanRunKind::ScriptReading: {
+            home.write(QStringLiteral("YMS/Grüße & Lieder.mid"),
+                       QByteArray("MThd\0\0\0\x06\0\x01\0\x01\x01\xE0MTrk\0\0\0\x04\0\x90\x3C\x64", 26));
+            script::ui::TForm16& script = openScriptWindow();
+            ChosenScriptFile file;
+            file.chosen = home.file(QStringLiteral("YMS/Grüße & Lieder.mid"));
+            script.setDialogs(&file);
+            script.Button10Click();
+            script.setDialogs(nullptr);
+            return script.Edit1->text();
+        }
+        case GermanRunKind::ScriptStyleRead: {
+            home.write(QStringLiteral("YMS/Pop.sty"), QByteArray("MThd\0\0\0\x06SFF2 OTSc", 17));
+            script::ui::TForm16& script = openScriptWindow();
+            ChosenScriptFile file;
+            file.chosen = home.file(QStringLiteral("YMS/Pop.sty"));
+            script.setDialogs(&file);
+            // The style's second OTS.
+            script.setModalRunner([](QDialog& window) {
+                window.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+                window.findChild<QPushButton*>(QStringLiteral("MessageButton1"))->click();
+            });
+            script.Button10Click();
+            script.setDialogs(nullptr);
+            return script.Edit1->text() + QLatin1Char('|') + script.Button20->text();
+        }
+        case GermanRunKind::ScriptDspBlocks:
+        case GermanRunKind::ScriptDspParts:
+            context.settings.PartAddressingMode = run == GermanRunKind::ScriptDspParts ? 2 : 0;
+            return openScriptWindow().Label16->text();
+        case GermanRunKind::ContentGroupsOfOne:
+            chooseImportSource(BankBuilder::tyros().memory({bankNameItem("S")}).build());
+            return controlOf<QGroupBox>(content(), "GroupBox2")->title();
+        case GermanRunKind::ContentKnobImport: {
+            chooseImportSource(
+                BankBuilder::tyros()
+                    .memory({bankNameItem("S"), bankItem(10, QByteArray(16, '\0')),
+                             bankItem(11, QByteArray::fromHex("05000001")), bankItem(121, QByteArray::fromHex("bb"))})
+                    .build());
+            const QString target = bankFolder + QStringLiteral("Pop/Über & Alles.RGT");
+            writeFileBytes(target, BankBuilder::tyros().memory({bankNameItem("T")}).build());
+            controlOf<QCheckBox>(content(), "CheckBox37")->setChecked(true); // "Knoob"
+            controlOf<QLineEdit>(content(), "Edit1")->setText(target);
+            controlOf<QPushButton>(content(), "Button8")->click();
+            return contentLog();
+        }
+        case GermanRunKind::VoiceSetLog: {
+            const QString set = QStringLiteral("YMS/VoiceSet/Über & Alles/Flügel.yms");
+            home.write(set, "-0000: *** OTS 2 ;Pop.sty\r\n00001: F0F0 43 10\r\n00002: C0 05\r\n");
+            openFinder();
+            finder().show();
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(controlOf<QLabel>(finder(), "Panel1"), &release);
+            QTreeWidget* tree = controlOf<QTreeWidget>(finder(), "TreeView1");
+            QTreeWidgetItem* item =
+                tree->findItems(QStringLiteral("Flügel.yms"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            if (!item) {
+                QStringList names;
+                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                    names << (*it)->text(0);
+                return QStringLiteral("no voice set in the tree: ") + names.join(QLatin1Char(',')) + messages.texts().join(QLatin1Char('|'));
+            }
+            tree->setCurrentItem(item);
+            emit tree->itemDoubleClicked(item, 0);
+            const QByteArray log = home.read(QStringLiteral("YMS/VoiceSet/Log.txt"));
+            // Read as UTF-8: a Latin-1 log would not give the folder's name back.
+            return QString::fromUtf8(log) + QLatin1Char('|')
+                   + (log.contains(QDir::toNativeSeparators(home.file(set)).toUtf8()) ? QStringLiteral("path as UTF-8")
+                                                                                      : QString());
+        }
+        case GermanRunKind::StyleNotFound: {
+            const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+            // Style number 9999 is on no model.
+            writeFileBytes(abba, BankBuilder::tyros()
+                                     .memory({bankNameItem("Dancing Queen"), bankItem(7, QByteArray::fromHex("270F011000003031020800010000000000"))})
+                                     .build());
+            main().ExpandMainLayout();
+            main().songList().AnalyzeBankFile(abba, 0);
+            QStringList shown;
+            const QListWidget* styles = controlOf<QListWidget>(main(), "ListBox3");
+            for (int i = 0; i < styles->count(); ++i)
+                shown << styles->item(i)->text();
+            return shown.join(QLatin1Char('|')) + messages.texts().join(QLatin1Char('|'));
+        }
+        case GermanRunKind::GridMovedMemory: {
+            // The memory row as "Change directory entries" marks it after a move.
+            main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+            platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+            const QAbstractItemModel* grid = main().songGrid()->model();
+            bool marked = false;
+            for (int row = 0; row < grid->rowCount() && !marked; ++row) {
+                songs.setRecNo(songs.recNoAt(row));
+                if (songs.value("BANK").trimmed() == "Dancing Queen")
+                    marked = songs.edit() && songs.setValue("BANK", batch::movedMemoryMarker(1, 7)) && songs.post();
+            }
+            if (!marked)
+                return QStringLiteral("the memory row was not marked");
+            QStringList shown;
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    shown << grid->index(row, column).data().toString();
+            return shown.join(QLatin1Char('|'));
+        }
+        case GermanRunKind::GridNotSet: {
+            const QAbstractItemModel* grid = main().songGrid()->model();
+            QStringList shown;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                shown << grid->index(0, column).data().toString();
+            return shown.join(QLatin1Char('|'));
+        }
+        }
+        return {};
+    }
+
+    GermanCaptions german;
+    QString bankFolder;
+};
+
+TEST_P(GermanAfterARun, ReadsGerman)
+{
+    const GermanRun& row = GetParam();
+    const QString shown = shownAfter(row.run);
+    for (const QString& text : row.german)
+        EXPECT_TRUE(shown.contains(text)) << "\"" << text.toStdString() << "\" not in: " << shown.toStdString();
+    for (const QString& text : row.english)
+        EXPECT_FALSE(shown.contains(text)) << "still English: " << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GermanAfterARun,
+    ::testing::Values(
+        GermanRun{GermanRunKind::Compress, "MusicFinderCompressAfterTheRun", {"Verdichten"}, {"Compress"}},
+        GermanRun{GermanRunKind::CsvFoundModels, "LoadCsvFoundWorkstation", {"Gefundene Workstation"}, {"Found workstation"}},
+        GermanRun{GermanRunKind::CsvSetType, "LoadCsvSetTypeTo", {"< Typ setzen auf:"}, {"Set type to"}},
+        GermanRun{GermanRunKind::ScriptReading, "ScriptWindowReadingLine", {"Lese: Grüße & Lieder.mid"}, {"Reading"}},
+        GermanRun{GermanRunKind::ScriptStyleRead,
+                  "ScriptWindowStyleRead",
+                  {"Lese: Pop.sty >> OTS 2", "|OTS erstellen"},
+                  {"Reading", "Create"}},
+        GermanRun{GermanRunKind::ScriptDspBlocks, "ScriptWindowDspByBlocks", {"DSP  Block Var."}, {"Blo Var"}},
+        GermanRun{GermanRunKind::ScriptDspParts, "ScriptWindowDspByParts", {"DSP DSP Var."}, {}},
+        GermanRun{GermanRunKind::ContentGroupsOfOne,
+                  "ContentProcessGroupsOfOne",
+                  {"Gruppen einer Tyros 1-Registrierung bearbeiten."},
+                  {"Process groups"}},
+        GermanRun{GermanRunKind::ContentKnobImport,
+                  "ContentKnobImportLog",
+                  {"Importiert: Über & Alles.RGT  Speicher:1   Drehregler:"},
+                  {"Imported", "Memory", "Knob"}},
+        GermanRun{GermanRunKind::VoiceSetLog,
+                  "VoiceSetRepairLog",
+                  {"Quell-Style und OTS: ;Pop.sty", "path as UTF-8"},
+                  {"Source Style"}},
+        GermanRun{GermanRunKind::StyleNotFound, "MainWindowStyleNotFound", {"Nicht gefunden Tyros 1 (09999)"}, {"Not found"}},
+        GermanRun{GermanRunKind::GridNotSet, "SongGridNotSet", {"Nicht gesetzt"}, {"Not set"}},
+        GermanRun{GermanRunKind::GridMovedMemory, "SongGridMovedMemory", {"|Verschoben nach 7|"}, {"Relocated"}}),
+    [](const ::testing::TestParamInfo<GermanRun>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brenkolt::test
