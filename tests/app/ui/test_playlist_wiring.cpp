@@ -23,6 +23,7 @@
 #include "app/ui/tform1.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/layout_faults.h"
+#include "tests/app/ui/live_playlist.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
@@ -59,34 +60,8 @@ protected:
             QDir().mkpath(folder);
     }
 
-    // A song table of two banks and the playlist "Live" over them.
-    void writeSongsAndPlaylist()
-    {
-        SongTableBuilder songs;
-        songs.bank("Pop", "Abba.RGT", {"Dancing Queen", "Waterloo"});
-        songs.bank("Pop", "Queen.RGT", {"Bohemian"});
-        QString error;
-        ASSERT_TRUE(songs.write(context.settings.setup.dbFolder, &error)) << error.toStdString();
-        for (const char* bank : {"Abba.RGT", "Queen.RGT"}) {
-            QDir().mkpath(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
-            writeFileBytes(context.settings.setup.bankFolder + QStringLiteral("/Pop/") + QLatin1String(bank),
-                           BankBuilder().memory(bankNameItem("Reg")).memory(bankNameItem("Reg")).build());
-        }
-        writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv"),
-                       "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                       "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n"
-                       "Bohemian\tI:/Bank/Pop/Queen.RGT\t1\tOFF\n");
-    }
-
-    // Opens "Live" from the main window's playlist chooser.
-    void openLiveFromTheChooser()
-    {
-        QListWidget& chooser = *windows->Form2->findChild<QListWidget*>(QStringLiteral("ListBox7"));
-        chooser.clear();
-        chooser.addItem(QStringLiteral("Live"));
-        chooser.setCurrentRow(0);
-        emit chooser.itemDoubleClicked(chooser.item(0));
-    }
+    void writeSongsAndPlaylist() { writeLivePlaylist(context.settings.setup); }
+    void openLiveFromTheChooser() { test::openLiveFromTheChooser(*windows->Form2); }
 };
 
 TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
