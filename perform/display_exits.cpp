@@ -354,9 +354,14 @@ void DisplayModeExits::EndDisplayMode()
     if (d.ShowMainWindowOnExit) {
         views.mainExit.showMainWindow();
         // Shown now, the main window would lie over the playlist's "Next"
-        // and "Exit" that were brought forward above.
-        if (d.PlaylistWasVisible)
+        // and "Exit" that were brought forward above. A raise is not enough:
+        // the window manager maps the main window in its own time, on top of
+        // it. Kept on top, the list stays over it until the pointer leaves
+        // its grid, as when the "Playlist" button opens it.
+        if (d.PlaylistWasVisible && views.playlist.playlistShown()) {
+            views.playlist.keepPlaylistOnTop(true);
             views.playlist.bringPlaylistToFront();
+        }
     }
 
     views.bar.hideBar();

@@ -28,8 +28,13 @@ namespace brenkolt::test {
 namespace {
 
 namespace vk = platform::vk;
+namespace mouse_msg = platform::mouse_msg;
 
-TEST(PlaylistOnTheScreen, LeavingDisplayModeLeavesNextAndExitOverTheMainWindow)
+// Esc and the middle mouse button: the way out through the viewer's page
+// turner and the one that ends display mode at once.
+class PlaylistOnTheScreen : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PlaylistOnTheScreen, LeavingDisplayModeLeavesNextAndExitOverTheMainWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
     X11Clients x(qEnvironmentVariable("DISPLAY"));
@@ -74,7 +79,10 @@ TEST(PlaylistOnTheScreen, LeavingDisplayModeLeavesNextAndExitOverTheMainWindow)
     ASSERT_TRUE(parts.display.DisplayModeActive);
     settle([] { return false; }, 500);
 
-    desktopWindows.pressKey({vk::kEscape, false, false}); // the way out the player takes
+    if (GetParam())
+        desktopWindows.pressKey({vk::kEscape, false, false});
+    else
+        desktopWindows.mouseEvent({mouse_msg::kMButtonDown, 0, 0});
     ASSERT_TRUE(settle([&] { return !parts.display.DisplayModeActive && main.isVisible(); }));
     const bool listOnTop = settle([&] {
         const QList<ClientWindow> stack = x.stacking();
@@ -88,6 +96,11 @@ TEST(PlaylistOnTheScreen, LeavingDisplayModeLeavesNextAndExitOverTheMainWindow)
     EXPECT_TRUE(listOnTop) << "the main window lies over the list: " << qPrintable(stack);
     list.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(Exits, PlaylistOnTheScreen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Escape" : "MiddleButton";
+                         });
 
 } // namespace
 } // namespace brenkolt::test
