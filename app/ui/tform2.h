@@ -589,6 +589,10 @@ private:
     // A shown bank tool ("Change entries", "Import FNR / MIDI / MP3") moved
     // sideways off keepClear, on its monitor's work area.
     void placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools);
+    // Shows a bank tool beside what it must keep clear: placed before it
+    // shows, so that the window manager takes that place rather than one of
+    // its own, and again once its real frame is known.
+    void showBankToolClearOf(QWidget* tool, const QRect& keepClear);
     void placeBankToolsClearOf(const QRect& keepClear);
     void FormPaint();
     void FormCloseQuery();

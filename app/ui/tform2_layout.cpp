@@ -418,6 +418,21 @@ void TForm2::placeBankToolsClearOf(const QRect& keepClear, std::initializer_list
     }
 }
 
+void TForm2::showBankToolClearOf(QWidget* tool, const QRect& keepClear)
+{
+    if (!tool)
+        return;
+    if (!tool->isVisible()) {
+        const QRect estimate = QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
+        const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
+        const QRect workArea =
+            screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, estimate)).workArea;
+        tool->move(foundation::ui::frameBeside(estimate, keepClear, workArea).topLeft());
+    }
+    tool->show();
+    placeBankToolsClearOf(keepClear, {tool});
+}
+
 void TForm2::placeBankToolsClearOf(const QRect& keepClear)
 {
     placeBankToolsClearOf(keepClear, {m_windows.Form9, m_windows.Form11});

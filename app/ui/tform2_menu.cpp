@@ -356,8 +356,7 @@ void TForm2::MenuItem9Click()
 {
     if (!openTool(ToolOpener::ImportFnr, m_windows.Form9))
         return;
-    m_windows.Form9->show();
-    placeBankToolsClearOf(bankPickingArea(), {m_windows.Form9});
+    showBankToolClearOf(m_windows.Form9, bankPickingArea());
 }
 
 void TForm2::MenuItem11Click()
@@ -416,10 +415,8 @@ void TForm2::MenuItem13Click()
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     const int memories = workstationMemoryCount(model);
     entries->prepareForModel(memories, changeEntriesModelLabel(model));
-    entries->show();
-    // Banks are picked in the main window while it shows: it opens beside
-    // them. Its frame is known once it is shown.
-    placeBankToolsClearOf(bankPickingArea(), {entries});
+    // Banks are picked in the main window while it shows: it opens beside them.
+    showBankToolClearOf(entries, bankPickingArea());
 }
 
 void TForm2::MenuItem23Click()
