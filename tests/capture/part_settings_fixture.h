@@ -7,6 +7,7 @@
 #include "foundation/settings.h"
 #include "script/script_editor.h"
 #include "tests/script/fake_script_view.h"
+#include "tests/support/part_channels.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -21,10 +22,7 @@ public:
     PartSettingsFixture()
     {
         auto& setup = settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
         foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
         editor.setSettings(&settings);
         editor.setView(&view);

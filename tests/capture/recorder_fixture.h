@@ -7,6 +7,7 @@
 #include "script/script_editor.h"
 #include "tests/script/fake_script_view.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/part_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ protected:
     RecorderFixture()
     {
         auto& setup = settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
         setup.fnrChannel = 1;
         editor.setSettings(&settings);
         editor.setView(&view);

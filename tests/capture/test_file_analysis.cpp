@@ -12,6 +12,7 @@
 #include "tests/script/fake_script_view.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/part_channels.h"
 
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
@@ -48,10 +49,7 @@ protected:
     FileAnalysisTest()
     {
         auto& setup = settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
         setup.fnrChannel = 1;
         settings.colours.ColorExportBank = 0x123456;
         editor.setSettings(&settings);

@@ -12,6 +12,7 @@
 #include "tests/support/temp_home.h"
 
 #include "tests/support/qt_print.h"
+#include "tests/support/part_channels.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -75,10 +76,7 @@ TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
     settings.setup.midiInput = true; // "Input"
     settings.setup.script = true;
     settings.setup.beatOn = true;
-    settings.setup.r1Channel = 2;
-    settings.setup.r2Channel = 3;
-    settings.setup.r3Channel = 4;
-    settings.setup.leftChannel = 5;
+    givePartsTheirChannels(settings.setup);
     settings.setup.fnrChannel = 1;
     script::ScriptEditor editor;
     editor.setSettings(&settings);

@@ -183,7 +183,7 @@ void X11Clients::click(int x, int y)
     Display* display = asDisplay(m_display);
     if (!display)
         return;
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    movePointer(x, y);
     XSync(display, False);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);

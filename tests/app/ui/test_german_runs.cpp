@@ -8,6 +8,7 @@
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
+#include "tests/support/part_channels.h"
 
 #include "bank/ui/tform19.h"
 #include "batch/change_entries_run.h"
@@ -91,10 +92,7 @@ protected:
         bankFolder = context.settings.setup.bankFolder + QLatin1Char('/');
         // The script window and the voice sets want a channel for every part.
         foundation::SetupValues& setup = context.settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
     }
 
     musicfinder::ui::TForm6& finder() { return *windows->Form6; }

@@ -15,6 +15,7 @@
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/part_channels.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -50,10 +51,7 @@ struct ScriptWindowAtHome {
     {
         QDir().mkpath(home.file("YMS"));
         auto& setup = settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
         foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
         form.setServices({&settings, &messages, nullptr, &host, &session.partSettings(), &dialogs, nullptr});
         form.FormCreate();

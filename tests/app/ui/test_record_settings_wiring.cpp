@@ -12,6 +12,7 @@
 #include "script/ui/tform16.h"
 #include "tests/app/ui/wired_keyboard_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/part_channels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -196,10 +197,7 @@ TEST_F(RecordSettingsWiring, CrashSwitchesOffEveryNoteOnEachSetupChannelThenRese
         // The parts on 1 to 4, Key/FNR on 16 and no chord channel.
         {16, 0, {"810000", "820000", "830000", "840000", "8F0000"}, 5 * 128 + 2 * 16},
     };
-    setup.r1Channel = 2;
-    setup.r2Channel = 3;
-    setup.r3Channel = 4;
-    setup.leftChannel = 5;
+    givePartsTheirChannels(setup);
     for (const Case& t : cases) {
         setup.fnrChannel = t.keyChannel;
         setup.chordChannel = t.chordChannel;

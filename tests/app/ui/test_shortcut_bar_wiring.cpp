@@ -23,6 +23,7 @@
 #include "script/ui/tform17.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/part_channels.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,10 +46,7 @@ protected:
         foundation::SetupValues& setup = fixture.context.settings.setup;
         setup.script = true; // "Script"
         // Part channels the script window accepts when it is activated.
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
         fixture.start();
         viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
         wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,

@@ -8,6 +8,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "tests/app/ui/test_main_window_fixture.h"
+#include "tests/support/part_channels.h"
 
 #include <QCoreApplication>
 
@@ -35,10 +36,7 @@ protected:
     void giveEveryPartAChannel()
     {
         foundation::SetupValues& setup = fixture.context.settings.setup;
-        setup.r1Channel = 2;
-        setup.r2Channel = 3;
-        setup.r3Channel = 4;
-        setup.leftChannel = 5;
+        givePartsTheirChannels(setup);
     }
 
     // Bytes from the keyboard, handed over as the driver's thread would.

@@ -559,17 +559,25 @@ protected:
         return score;
     }
 
+    // The evening prepared, then the real program started and the keyboard's
+    // choice of the first song showing its score.
+    ClientWindow scoreOfTheRealProgram(X11Clients& x)
+    {
+        prepareEvening();
+        if (HasFatalFailure())
+            return {};
+        return chooseTheFirstSongOnTheKeyboard(x);
+    }
+
     std::unique_ptr<RealStart> real;
 };
 
 // In display mode the score stays in front with the real program too.
 TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnotherWindow)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
-    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    const ClientWindow score = scoreOfTheRealProgram(x);
     ASSERT_NE(score.id, 0u);
     {
         CoveredScore covered(x, score);
@@ -608,11 +616,9 @@ QRgb dominantColour(const QImage& image)
 // note should be.
 TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
-    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    const ClientWindow score = scoreOfTheRealProgram(x);
     ASSERT_NE(score.id, 0u);
     waitUntil([] { return false; }, 1000);
     const QImage scoreImage = x.contents(score.id);

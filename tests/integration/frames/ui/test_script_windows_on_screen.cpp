@@ -6,6 +6,7 @@
 
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/integration/frames/on_screen.h"
+#include "tests/support/part_channels.h"
 
 #include "app/ui/window_set.h"
 #include "script/ui/overlay_text_window.h"
@@ -30,10 +31,7 @@ TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     const QScreen* screen = QGuiApplication::primaryScreen();
     f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
     foundation::SetupValues& setup = f.context.settings.setup;
-    setup.r1Channel = 2;
-    setup.r2Channel = 3;
-    setup.r3Channel = 4;
-    setup.leftChannel = 5;
+    givePartsTheirChannels(setup);
     setup.fnrChannel = 1;
     setup.script = true;
     f.start();
