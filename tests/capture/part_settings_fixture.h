@@ -22,7 +22,7 @@ public:
     PartSettingsFixture()
     {
         auto& setup = settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
         foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
         editor.setSettings(&settings);
         editor.setView(&view);

@@ -25,7 +25,7 @@ protected:
     RecorderFixture()
     {
         auto& setup = settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
         setup.fnrChannel = 1;
         editor.setSettings(&settings);
         editor.setView(&view);

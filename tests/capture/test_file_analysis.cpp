@@ -49,7 +49,7 @@ protected:
     FileAnalysisTest()
     {
         auto& setup = settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
         setup.fnrChannel = 1;
         settings.colours.ColorExportBank = 0x123456;
         editor.setSettings(&settings);

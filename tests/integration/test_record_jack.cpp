@@ -76,7 +76,7 @@ TEST(JackRecording, WhatThePeerPlaysBecomesLinesAndThePartLinesFollow)
     settings.setup.midiInput = true; // "Input"
     settings.setup.script = true;
     settings.setup.beatOn = true;
-    givePartsTheirChannels(settings.setup);
+    brenkolt::test::givePartsTheirChannels(settings.setup);
     settings.setup.fnrChannel = 1;
     script::ScriptEditor editor;
     editor.setSettings(&settings);

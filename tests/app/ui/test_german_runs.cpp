@@ -92,7 +92,7 @@ protected:
         bankFolder = context.settings.setup.bankFolder + QLatin1Char('/');
         // The script window and the voice sets want a channel for every part.
         foundation::SetupValues& setup = context.settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
     }
 
     musicfinder::ui::TForm6& finder() { return *windows->Form6; }

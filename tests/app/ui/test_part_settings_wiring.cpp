@@ -51,7 +51,7 @@ struct ScriptWindowAtHome {
     {
         QDir().mkpath(home.file("YMS"));
         auto& setup = settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
         foundation::SelectKeyboardType(settings, QStringLiteral("Tyros 2"));
         form.setServices({&settings, &messages, nullptr, &host, &session.partSettings(), &dialogs, nullptr});
         form.FormCreate();

@@ -197,7 +197,7 @@ TEST_F(RecordSettingsWiring, CrashSwitchesOffEveryNoteOnEachSetupChannelThenRese
         // The parts on 1 to 4, Key/FNR on 16 and no chord channel.
         {16, 0, {"810000", "820000", "830000", "840000", "8F0000"}, 5 * 128 + 2 * 16},
     };
-    givePartsTheirChannels(setup);
+    brenkolt::test::givePartsTheirChannels(setup);
     for (const Case& t : cases) {
         setup.fnrChannel = t.keyChannel;
         setup.chordChannel = t.chordChannel;

@@ -46,7 +46,7 @@ protected:
         foundation::SetupValues& setup = fixture.context.settings.setup;
         setup.script = true; // "Script"
         // Part channels the script window accepts when it is activated.
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
         fixture.start();
         viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
         wiring = std::make_unique<WindowWiring>(fixture.context, *fixture.windows, fixture.settingsFile, &selection,

@@ -36,7 +36,7 @@ protected:
     void giveEveryPartAChannel()
     {
         foundation::SetupValues& setup = fixture.context.settings.setup;
-        givePartsTheirChannels(setup);
+        brenkolt::test::givePartsTheirChannels(setup);
     }
 
     // Bytes from the keyboard, handed over as the driver's thread would.

@@ -31,7 +31,7 @@ TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     const QScreen* screen = QGuiApplication::primaryScreen();
     f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
     foundation::SetupValues& setup = f.context.settings.setup;
-    givePartsTheirChannels(setup);
+    brenkolt::test::givePartsTheirChannels(setup);
     setup.fnrChannel = 1;
     setup.script = true;
     f.start();
