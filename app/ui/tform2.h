@@ -593,6 +593,7 @@ private:
     // shows, so that the window manager takes that place rather than one of
     // its own, and again once its real frame is known.
     void showBankToolClearOf(QWidget* tool, const QRect& keepClear);
+    void placeBankToolClearOf(QWidget* tool, const QRect& keepClear);
     void placeBankToolsClearOf(const QRect& keepClear);
     void FormPaint();
     void FormCloseQuery();

@@ -404,33 +404,35 @@ QRect TForm2::bankPickingArea() const
     return area;
 }
 
+// A shown tool by its frame; one not shown yet by its size and the largest
+// frame a window manager draws, so that it is placed before it shows.
+void TForm2::placeBankToolClearOf(QWidget* tool, const QRect& keepClear)
+{
+    const QRect frame = tool->isVisible()
+        ? tool->frameGeometry()
+        : QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
+    const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
+    const QRect workArea = screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
+    const QRect placed = foundation::ui::frameBeside(frame, keepClear, workArea);
+    if (placed.topLeft() != frame.topLeft())
+        tool->move(placed.topLeft());
+}
+
 void TForm2::placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools)
 {
-    const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
-    for (QWidget* tool : tools) {
-        if (!tool || !tool->isVisible())
-            continue;
-        const QRect frame = tool->frameGeometry();
-        const QRect workArea = screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
-        const QRect placed = foundation::ui::frameBeside(frame, keepClear, workArea);
-        if (placed.topLeft() != frame.topLeft())
-            tool->move(placed.topLeft());
-    }
+    for (QWidget* tool : tools)
+        if (tool && tool->isVisible())
+            placeBankToolClearOf(tool, keepClear);
 }
 
 void TForm2::showBankToolClearOf(QWidget* tool, const QRect& keepClear)
 {
     if (!tool)
         return;
-    if (!tool->isVisible()) {
-        const QRect estimate = QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
-        const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
-        const QRect workArea =
-            screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, estimate)).workArea;
-        tool->move(foundation::ui::frameBeside(estimate, keepClear, workArea).topLeft());
-    }
+    if (!tool->isVisible())
+        placeBankToolClearOf(tool, keepClear);
     tool->show();
-    placeBankToolsClearOf(keepClear, {tool});
+    placeBankToolClearOf(tool, keepClear);
 }
 
 void TForm2::placeBankToolsClearOf(const QRect& keepClear)

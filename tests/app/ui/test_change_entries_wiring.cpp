@@ -212,7 +212,7 @@ TEST_F(ChangeEntriesWiring, OnTheSmallScreenTheBankToolsLeaveTheControlsThatPick
     main().show();
     main().move((workArea.width() - main().frameGeometry().width()) / 2,
                 (workArea.height() - main().frameGeometry().height()) / 2);
-    QApplication::processEvents();
+    pump.runPending();
     const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     const auto text = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();

@@ -152,13 +152,13 @@ TEST_F(CsvImportWiring, LoadCsvStaysInFrontWhenItsPickerCloses)
     finder().show();
     dialogs.whenClosed = [this] {
         // The picker's own event loop has run meanwhile.
-        QApplication::processEvents();
+        pump.runPending();
         finder().raise();
         QApplication::setActiveWindow(&finder());
     };
     pickList(QStringLiteral("Grüße & Lieder.csv"), "Title;Style;Tempo;Workstation\r\n"
                                                    "my song;8BeatBallad;100;Tyros1\r\n");
-    QApplication::processEvents();
+    pump.runPending();
     ASSERT_TRUE(loadCsv().isVisible());
     EXPECT_EQ(QApplication::activeWindow(), &loadCsv());
 }

@@ -124,7 +124,7 @@ protected:
         main().findChild<QAction*>(QStringLiteral("MenuItem22"))->trigger();
         // The window sets itself up as it becomes the active one.
         QApplication::setActiveWindow(windows->Form16);
-        QApplication::processEvents();
+        pump.runPending();
         return *windows->Form16;
     }
     bank::ui::TForm19& content() { return *windows->Form19; }

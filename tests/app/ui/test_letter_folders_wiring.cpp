@@ -94,7 +94,7 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     ASSERT_TRUE(tool.isVisible());
     EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
     tool.close();
-    QCoreApplication::processEvents(); // the name is given back once the close is through
+    pump.runPending(); // the name is given back once the close is through
     EXPECT_FALSE(tool.isVisible());
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
     main().MenuItem25Click();
