@@ -9,6 +9,15 @@
 # carries at most one buffer of messages, and a longer burst loses the rest.
 #   jack_fixture.sh stop  SERVER STATE-DIR
 #   jack_fixture.sh run   STATE-DIR COMMAND [ARGS...]
+#   jack_fixture.sh alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND [ARGS...]
+# "alone" gives one command a server of its own: started before it, stopped
+# after it, and every process the command left behind (the program it
+# started, the viewers that program started detached, JACK clients) ended
+# with it. A command that was killed before it could clean up (a test's time
+# limit) leaves its processes to the next "alone" of the same server, which
+# ends them before it starts. A synchronous server that lost a client
+# without a clean close stalls on it for seconds at a time; a new server per
+# command keeps one failed test from making every later one wait.
 #
 # JACK keeps every server of the machine in one registry in /dev/shm that
 # holds eight, so a busy machine refuses a ninth. Where the system allows it
@@ -91,7 +100,38 @@ in_registry() {
     exec "$@"
 }
 
+# Ends every process that carries the marker of the server's commands in its
+# environment. Read from /proc, so detached processes are found too.
+end_marked() {
+    local marker=$1 file pid
+    for file in $(grep -lzxF -- "$marker" /proc/[0-9]*/environ 2>/dev/null); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] || kill -KILL "$pid" 2>/dev/null
+    done
+}
+
 case $action in
+alone)
+    server=$2 state=$3 probe=$4 mode=$5 period=$6
+    shift 6
+    [ "${1:-}" = -- ] && shift
+    # Listing a test executable's cases needs no server.
+    for arg in "$@"; do
+        [ "$arg" = --gtest_list_tests ] && exec "$@"
+    done
+    marker="BRK_JACK_COMMAND_OF=$server"
+    export JACK_DEFAULT_SERVER=$server
+    end_marked "$marker"
+    if ! bash "$here/jack_fixture.sh" start "$server" "$state" "$probe" "$mode" "$period"; then
+        exit 1
+    fi
+    env "$marker" bash "$here/jack_fixture.sh" run "$state" "$@"
+    status=$?
+    end_marked "$marker"
+    bash "$here/jack_fixture.sh" stop "$server" "$state" >/dev/null
+    exit $status
+    ;;
 start)
     server=$2 state=$3 probe=${4:-} mode=${5:-} period=${6:-1024}
     pidfile=$state/jackd.pid nsfile=$state/registry log=$state/jackd.log
@@ -157,7 +197,8 @@ run)
     in_registry "$@"
     ;;
 *)
-    echo "usage: $0 start SERVER STATE-DIR PROBE [synchronous [PERIOD]] | stop SERVER STATE-DIR | run STATE-DIR COMMAND..."
+    echo "usage: $0 start SERVER STATE-DIR PROBE [synchronous [PERIOD]] | stop SERVER STATE-DIR | run STATE-DIR COMMAND..." \
+        "| alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND..."
     exit 2
     ;;
 esac

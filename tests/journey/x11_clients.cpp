@@ -4,9 +4,14 @@
 
 #include <QDeadlineTimer>
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+
+#include <sys/select.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -190,6 +195,27 @@ void X11Clients::click(int x, int y)
     XSync(display, False);
 }
 
+bool X11Clients::pointerHoldShown() const
+{
+    Display* display = asDisplay(m_display);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool held = false;
+    for (unsigned int i = 0; i < count && !held; ++i) {
+        XWindowAttributes attributes;
+        held = XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect
+            && attributes.c_class == InputOnly && attributes.map_state == IsViewable && attributes.width == 1
+            && attributes.height == 1;
+    }
+    if (children)
+        XFree(children);
+    return held;
+}
+
 QImage X11Clients::contents(quint64 window) const
 {
     Display* display = asDisplay(m_display);
@@ -210,6 +236,96 @@ QImage X11Clients::contents(quint64 window) const
     }
     XDestroyImage(image);
     return grabbed;
+}
+
+struct StackingWatch::Watch {
+    struct Seen {
+        QList<unsigned long> bottomToTop;
+        unsigned long active = 0;
+    };
+    std::atomic<bool> stop{false};
+    mutable std::mutex lock;
+    QList<Seen> seen;
+    std::thread thread;
+};
+
+StackingWatch::StackingWatch(const QString& display) : m_watch(std::make_unique<Watch>())
+{
+    Watch* watch = m_watch.get();
+    std::atomic<bool> listening{false};
+    watch->thread = std::thread([watch, display, &listening] {
+        Display* x = XOpenDisplay(display.toLocal8Bit().constData());
+        if (!x) {
+            listening = true;
+            return;
+        }
+        const Window root = DefaultRootWindow(x);
+        const Atom stackingAtom = XInternAtom(x, "_NET_CLIENT_LIST_STACKING", False);
+        const Atom activeAtom = XInternAtom(x, "_NET_ACTIVE_WINDOW", False);
+        XSelectInput(x, root, PropertyChangeMask);
+        XSync(x, False);
+        listening = true;
+        const auto look = [&] {
+            Watch::Seen now{longProperty(x, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW), 0};
+            const QList<unsigned long> active = longProperty(x, root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+            now.active = active.isEmpty() ? 0 : active.first();
+            const std::lock_guard<std::mutex> guard(watch->lock);
+            watch->seen << now;
+        };
+        look();
+        const int fd = ConnectionNumber(x);
+        while (!watch->stop) {
+            while (XPending(x)) {
+                XEvent event;
+                XNextEvent(x, &event);
+                if (event.type == PropertyNotify
+                    && (event.xproperty.atom == stackingAtom || event.xproperty.atom == activeAtom))
+                    look();
+            }
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            timeval tick{0, 20000};
+            ::select(fd + 1, &readable, nullptr, nullptr, &tick);
+        }
+        XCloseDisplay(x);
+    });
+    while (!listening)
+        std::this_thread::yield();
+}
+
+StackingWatch::~StackingWatch()
+{
+    m_watch->stop = true;
+    if (m_watch->thread.joinable())
+        m_watch->thread.join();
+}
+
+qsizetype StackingWatch::changes() const
+{
+    const std::lock_guard<std::mutex> guard(m_watch->lock);
+    return m_watch->seen.size();
+}
+
+qsizetype StackingWatch::waitForInFront(qsizetype mark, quint64 window, quint64 other, int ms) const
+{
+    QDeadlineTimer deadline(ms);
+    qsizetype next = mark;
+    while (true) {
+        {
+            const std::lock_guard<std::mutex> guard(m_watch->lock);
+            for (; next < m_watch->seen.size(); ++next) {
+                const Watch::Seen& seen = m_watch->seen[next];
+                const qsizetype at = seen.bottomToTop.indexOf(window);
+                if (seen.active == window && at >= 0 && at > seen.bottomToTop.indexOf(other))
+                    return next + 1;
+            }
+        }
+        if (deadline.hasExpired())
+            return -1;
+        // The program under test may run on this thread.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 struct WindowGrab::Watch {

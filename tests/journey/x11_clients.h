@@ -47,6 +47,10 @@ public:
     // The pointer moved there and the left button pressed and released: the
     // click lands on whatever window the screen shows there.
     void click(int x, int y);
+    // Whether a program holds the pointer the way display mode's mouse hook
+    // does: a mapped one-pixel input-only window outside the window manager's
+    // care, made just before the hook's grab.
+    bool pointerHoldShown() const;
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;
@@ -56,6 +60,27 @@ private:
     void askWindowManager(quint64 window, const char* request, long first, long second);
 
     void* m_display = nullptr;
+};
+
+// The window manager's stacking and active window, read from a thread of its
+// own each time the window manager changes them: a raise that another
+// program undoes a moment later is still seen, however slow this process is.
+class StackingWatch {
+public:
+    explicit StackingWatch(const QString& display);
+    ~StackingWatch();
+    StackingWatch(const StackingWatch&) = delete;
+    StackingWatch& operator=(const StackingWatch&) = delete;
+
+    // How many changes were seen so far: a mark to look after.
+    qsizetype changes() const;
+    // Waits until a change from `mark` on shows `window` active and stacked
+    // over `other`: the mark after that change, or -1 when none did in time.
+    qsizetype waitForInFront(qsizetype mark, quint64 window, quint64 other, int ms) const;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> m_watch;
 };
 
 // What a window showed once it had been up a moment, taken from a thread of

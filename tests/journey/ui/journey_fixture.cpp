@@ -267,6 +267,18 @@ void Journey::expectFramesOnTheScreen()
 {
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen()) << qPrintable(display);
+    const QRect screen(QPoint(0, 0), x.screenSize());
+    for (const ClientWindow& w : steadyFrames(x)) {
+        if (!screen.contains(w.frame))
+            ADD_FAILURE() << qPrintable(QStringLiteral("\"%1\" framed off the screen at %2 (the screen %3x%4)")
+                                            .arg(w.title, rectText(w.frame))
+                                            .arg(screen.width())
+                                            .arg(screen.height()));
+    }
+}
+
+QList<ClientWindow> Journey::steadyFrames(const X11Clients& x)
+{
     const qint64 self = QCoreApplication::applicationPid();
     const auto ours = [&] {
         QList<ClientWindow> windows;
@@ -294,14 +306,14 @@ void Journey::expectFramesOnTheScreen()
         steady = same(now, last) ? steady + 1 : 0;
         last = now;
     }
-    const QRect screen(QPoint(0, 0), x.screenSize());
-    for (const ClientWindow& w : last) {
-        if (!screen.contains(w.frame))
-            ADD_FAILURE() << qPrintable(QStringLiteral("\"%1\" framed off the screen at %2 (the screen %3x%4)")
-                                            .arg(w.title, rectText(w.frame))
-                                            .arg(screen.width())
-                                            .arg(screen.height()));
-    }
+    return last;
+}
+
+void Journey::waitForSteadyFrames()
+{
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen()) << qPrintable(display);
+    steadyFrames(x);
 }
 
 void Journey::expectNotBusyAfterClosing(const char* window)

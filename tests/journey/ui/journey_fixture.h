@@ -327,6 +327,10 @@ protected:
     // Every window of the program whole on the screen as the window manager
     // frames it.
     void expectFramesOnTheScreen();
+    // The program's windows as the window manager shows them once their
+    // frames stop moving: it places, frames and stacks in its own time.
+    static QList<ClientWindow> steadyFrames(const X11Clients& x);
+    void waitForSteadyFrames();
     // Right after a window's own close: its busy name is gone.
     void expectNotBusyAfterClosing(const char* window);
 

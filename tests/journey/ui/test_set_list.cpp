@@ -165,7 +165,7 @@ protected:
         QTableView& entries = *window.DBGrid1;
         ASSERT_EQ(entries.model()->rowCount(), songs.size());
         // As the window manager framed the list when it opened.
-        waitUntil([] { return false; }, 500);
+        waitForSteadyFrames();
         const QList<QPoint> buttons = buttonMiddles(window);
         entries.setCurrentIndex(entries.model()->index(0, 1));
         int viewers = int(viewerStarts().size());

@@ -372,7 +372,8 @@ constexpr int kTickAndWindowManagerMs = 1000;
 // desktop or a terminal would be.
 class CoveredScore {
 public:
-    CoveredScore(X11Clients& x, const ClientWindow& score) : m_x(x), m_score(score)
+    CoveredScore(X11Clients& x, const QString& display, const ClientWindow& score)
+        : m_x(x), m_watch(display), m_score(score)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
@@ -386,13 +387,17 @@ public:
         m_other.waitForFinished(kWaitMs);
     }
     bool coverShown() const { return m_cover.id != 0; }
-    // The other window clicked to the front, as the user does.
+    // The other window clicked to the front, as the user does. The program
+    // may bring the score back at once: the raise is looked for among the
+    // window manager's changes, however briefly it stood.
     bool raiseCover()
     {
+        const qsizetype mark = m_watch.changes();
         m_x.activate(m_cover.id);
-        return waitUntil([&] { return inFrontOf(m_x, m_cover.id, m_score.id); }, 2000);
+        return look(m_watch.waitForInFront(mark, m_cover.id, m_score.id, kStartWaitMs));
     }
-    bool scoreComesBack() { return waitUntil([&] { return inFrontOf(m_x, m_score.id, m_cover.id); }, kTickAndWindowManagerMs); }
+    // The score in front again since the last look.
+    bool scoreComesBack() { return look(m_watch.waitForInFront(m_mark, m_score.id, m_cover.id, kWaitMs)); }
     // The other window still in front after a tick.
     bool coverStays()
     {
@@ -402,9 +407,19 @@ public:
 
 private:
     X11Clients& m_x;
+    StackingWatch m_watch;
     ClientWindow m_score;
     ClientWindow m_cover;
     QProcess m_other;
+    qsizetype m_mark = 0;
+
+    bool look(qsizetype after)
+    {
+        if (after < 0)
+            return false;
+        m_mark = after;
+        return true;
+    }
 };
 
 // The evening's first song double-clicked in the grid, its score in a
@@ -477,7 +492,7 @@ TEST_F(OverTheScore, TheScoreComesBackInFrontOfAnotherWindowInDisplayMode)
     X11Clients& x = this->x();
     app::ui::PerformanceParts& parts = this->parts();
 
-    CoveredScore covered(x, score);
+    CoveredScore covered(x, display, score);
     ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
     ASSERT_TRUE(covered.raiseCover()) << "the window manager did not raise the other window: " << qPrintable(stackText(x));
     EXPECT_TRUE(covered.scoreComesBack()) << "the score stayed behind: " << qPrintable(stackText(x));
@@ -580,7 +595,7 @@ TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnother
     const ClientWindow score = scoreOfTheRealProgram(x);
     ASSERT_NE(score.id, 0u);
     {
-        CoveredScore covered(x, score);
+        CoveredScore covered(x, display, score);
         ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
         ASSERT_TRUE(covered.raiseCover())
             << "the window manager did not raise the other window: " << qPrintable(stackText(x));
@@ -620,9 +635,16 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
     ASSERT_TRUE(x.isOpen());
     const ClientWindow score = scoreOfTheRealProgram(x);
     ASSERT_NE(score.id, 0u);
-    waitUntil([] { return false; }, 1000);
-    const QImage scoreImage = x.contents(score.id);
-    ASSERT_FALSE(scoreImage.isNull());
+    // Display mode's hooks in place in the real program, and the score as
+    // drawn: two grabs alike.
+    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
+    QImage scoreImage;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage now = x.contents(score.id);
+        const bool steady = !now.isNull() && now == scoreImage;
+        scoreImage = now;
+        return steady;
+    })) << "the score was never drawn";
     const WindowGrab grab(display, QStringLiteral("Note"), 700);
     x.typeKey("r");
     ASSERT_TRUE(waitUntil([&] { return grab.done(); }, kWaitMs));
