@@ -176,6 +176,9 @@ QStringList programAndConfigurationFolders(const Settings& settings, const QStri
             folders << QDir::cleanPath(QDir::fromNativeSeparators(folder->trimmed()));
     }
     folders.removeDuplicates();
+    folders.removeIf([](const QString& folder) {
+        return platform::isInsideFolder(QDir::homePath(), folder) || platform::isInsideFolder(QStringLiteral("/"), folder);
+    });
     return folders;
 }
 
@@ -183,11 +186,16 @@ QString stickVolumeOf(const QString& folder, const QString& programDir, const pl
 {
     if (!creatable(folder))
         return {};
-    const QString volume = mounts.mountRootOf(QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed())));
-    if (volume.isEmpty() || volume == QLatin1String("/")
-        || volume == mounts.mountRootOf(QDir(programDir).absolutePath()))
+    // The volume the folder is on, links followed.
+    const std::optional<QString> reached = platform::reachedPath(folder);
+    const platform::MountEntry* volume = reached ? mounts.mountOf(*reached) : nullptr;
+    if (!volume || !mounts.isSeparateVolume(*volume))
         return {};
-    return volume;
+    const platform::MountEntry* program =
+        mounts.mountOf(platform::reachedPath(QDir(programDir).absolutePath()).value_or(QString()));
+    if (program && (program == volume || platform::MountTable::sameFileSystem(*program, *volume)))
+        return {};
+    return mounts.mountRootOf(volume->mountPoint);
 }
 
 QStringList keyboardDriveFolders(const Settings& settings, const QString& programDir,
@@ -217,49 +225,6 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
 }
 
 namespace {
-
-// A folder as the file system reaches it: each level's link followed before
-// the next level is taken, so that a ".." after a link leads to the parent of
-// the link's target, as it does on the disk. Of a folder not made yet, the
-// part that exists is resolved and the rest kept. A relative text stays as it
-// is (cleaned). Nothing when a level is a link that reaches no folder (a loop,
-// or a target that is gone).
-std::optional<QString> resolvedFolder(const QString& nativeFolder)
-{
-    const QString text = QDir::fromNativeSeparators(nativeFolder.trimmed());
-    if (!QDir::isAbsolutePath(text))
-        return QDir::cleanPath(text);
-    QString reached = QStringLiteral("/");
-    QStringList missing;
-    for (const QString& level : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (level == QLatin1String("."))
-            continue;
-        if (level == QLatin1String("..")) {
-            if (!missing.isEmpty())
-                missing.removeLast();
-            else
-                reached = QFileInfo(reached).path();
-            continue;
-        }
-        if (!missing.isEmpty()) {
-            missing << level;
-            continue;
-        }
-        const QString next = reached == QLatin1String("/") ? reached + level : reached + QLatin1Char('/') + level;
-        const QFileInfo info(next);
-        if (info.exists()) {
-            const QString canonical = info.canonicalFilePath();
-            if (canonical.isEmpty())
-                return std::nullopt;
-            reached = canonical;
-        } else if (info.isSymLink()) {
-            return std::nullopt;
-        } else {
-            missing << level;
-        }
-    }
-    return missing.isEmpty() ? reached : QDir::cleanPath(reached + QLatin1Char('/') + missing.join(QLatin1Char('/')));
-}
 
 // A drive-form text ("I:/Songs", "USB1:\Songs") with "/" separators and
 // its "." and ".." taken out; empty when it is no drive form or a ".." would
@@ -294,13 +259,13 @@ QString driveForm(const QString& text)
 QString keyboardFormOfFolder(const QString& nativeFolder, const QStringList& driveFolders, QChar driveLetter,
                              QString* driveFolder)
 {
-    const std::optional<QString> reached = resolvedFolder(nativeFolder);
+    const std::optional<QString> reached = platform::reachedPath(nativeFolder);
     if (!reached)
         return {};
     const QString& folder = *reached;
     QString drive;
     for (const QString& candidate : driveFolders) {
-        const std::optional<QString> resolved = resolvedFolder(candidate);
+        const std::optional<QString> resolved = platform::reachedPath(candidate);
         if (resolved && platform::isInsideFolder(folder, *resolved) && resolved->size() > drive.size())
             drive = *resolved;
     }
@@ -319,7 +284,7 @@ KeyboardFolderChoice keyboardFolderChoice(const QString& chosen, const Settings&
     if (text.isEmpty())
         return {};
     // A link loop or a link whose target is gone is no folder at all.
-    if (!resolvedFolder(text))
+    if (!platform::reachedPath(text))
         return {{}, UserMessage::alert(QStringLiteral("7918"), QDir::toNativeSeparators(text)), {}};
     QString driveFolder;
     const QString form = keyboardFormOfFolder(text, keyboardDriveFolders(settings, programDir, mounts),

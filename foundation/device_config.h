@@ -65,11 +65,15 @@ QString missingDeviceFolder(const Settings& settings);
 // The folders the program works in: the program folder, every folder of the
 // current configuration's Setup and the Sync window's workstation folders
 // (those set, as native paths). A journal entry left by a stopped rename is
-// acted on only inside them.
+// acted on only inside them. A folder that holds the user's home folder (the
+// file system's root, the home folder itself) is never one of them: an entry
+// could act anywhere there.
 QStringList programAndConfigurationFolders(const Settings& settings, const QString& programDir);
 
-// The volume a folder lies on when that volume can stand for the keyboard's
-// stick: mounted, and neither the system's root volume nor the one that holds
+// The volume a folder lies on (links followed) when that volume can stand for
+// the keyboard's stick: a drive of its own (platform::MountTable::
+// isSeparateVolume: no pseudo or run-time file system, not the root volume
+// nor a second view of its file system) and not the file system that holds
 // the program folder. Empty otherwise.
 QString stickVolumeOf(const QString& folder, const QString& programDir, const platform::MountTable& mounts);
 

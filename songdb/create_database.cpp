@@ -548,15 +548,16 @@ CreateDatabase::Outcome CreateDatabase::run()
     QStringList bankFiles;
     m_midiFiles.clear();
     // The same walk finds what a killed write of a bank left beside it: the
-    // program's own temporary, never a bank, it goes.
+    // program's own temporary, never a bank, it goes (unless a running write
+    // holds it).
     const QString masks = QStringLiteral("*.rgt;*.mid;") + QLatin1String(platform::kSaveLeftoverMask);
     for (QString& file : platform::listFilesRecursive(m_bankFolder, masks, true)) {
         if (file.endsWith(QLatin1String(".rgt"), Qt::CaseInsensitive))
             bankFiles.append(std::move(file));
         else if (file.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive))
             m_midiFiles.append(std::move(file));
-        else if (platform::isSaveLeftover(QFileInfo(file).fileName()))
-            QFile::remove(file);
+        else
+            platform::removeSaveLeftover(file);
     }
     if (!banksInSubFolders(bankFiles, m_bankFolder, c.foreign))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.bankFolder));

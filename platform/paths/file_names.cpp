@@ -3,6 +3,7 @@
 
 #include "platform/paths/file_names.h"
 
+#include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 
 #include <QRegularExpression>
@@ -228,22 +229,32 @@ bool isHiddenRenameName(const QString& name)
     });
 }
 
-// The folder as the file system reaches it, links followed.
-QString reachedFolder(const QString& folder)
-{
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
-}
-
 bool insideAnyOf(const QString& folder, const QStringList& roots)
 {
-    const QString reached = reachedFolder(folder);
-    return std::any_of(roots.begin(), roots.end(), [&reached](const QString& root) {
-        if (root.trimmed().isEmpty() || !QDir::isAbsolutePath(root.trimmed()))
-            return false;
-        const QString base = reachedFolder(root.trimmed());
-        return reached == base || reached.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+    return std::any_of(roots.begin(), roots.end(), [&folder](const QString& root) {
+        return hasDrive(root.trimmed()) && isInsideFolder(folder, root);
     });
+}
+
+// The four lines of an entry as renameNoReplace writes them; nothing when the
+// entry is damaged (a line more or less, bytes that are no UTF-8, a NUL, a
+// hidden name not of the program's form, a folder that is not absolute).
+std::optional<QStringList> renameEntryLines(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes || text.contains(QChar(0)))
+        return std::nullopt;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // An entry copied through an editor may end its lines with CR LF.
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    if (lines.size() != 5 || !lines.at(4).isEmpty() || !QDir::isAbsolutePath(lines.at(0)) || !isPlainName(lines.at(1))
+        || !isHiddenRenameName(lines.at(2)) || !isPlainName(lines.at(3)))
+        return std::nullopt;
+    lines.removeLast();
+    return lines;
 }
 
 void removeRenameEntry(const QString& entry)
@@ -319,28 +330,20 @@ InterruptedRenames finishInterruptedRenames(const QStringList& allowedFolders)
     for (const QString& name : dir.entryList({QLatin1Char('*') + kRenameEntrySuffix}, QDir::Files, QDir::Name)) {
         const QString entry = dir.filePath(name);
         QFile file(entry);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // Entries are written whole (writeWholeFile): one that cannot be
+        // read, is damaged or points elsewhere was not written by a rename
+        // of this program as it stands. It is kept and named, never acted on
+        // and never dropped unseen.
+        const std::optional<QStringList> read =
+            file.open(QIODevice::ReadOnly) ? renameEntryLines(file.readAll()) : std::nullopt;
         file.close();
-        // An entry copied through an editor may end its lines with CR LF.
-        for (QString& line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        }
-        // A cut entry was written before the file moved: nothing to do.
-        if (lines.size() != 5 || !lines.at(4).isEmpty() || !lines.at(2).startsWith(kHiddenRenamePrefix)) {
-            QFile::remove(entry);
-            continue;
-        }
         // Only a file of one of the program's folders, under its own names
-        // in the folder the entry names, is moved: an entry pointing
-        // elsewhere was not written by a rename of this program.
-        if (!QDir::isAbsolutePath(lines.at(0)) || !isPlainName(lines.at(1)) || !isHiddenRenameName(lines.at(2))
-            || !isPlainName(lines.at(3)) || !insideAnyOf(lines.at(0), allowedFolders)) {
+        // in the folder the entry names, is moved.
+        if (!read || !insideAnyOf(read->at(0), allowedFolders)) {
             outcome.refused.append(QDir::toNativeSeparators(QDir::cleanPath(entry)));
             continue;
         }
+        const QStringList& lines = *read;
         const QString folder = lines.at(0) + QLatin1Char('/');
         const QString hidden = folder + lines.at(2);
         // A stick not plugged in now: its entry waits.

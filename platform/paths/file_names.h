@@ -48,8 +48,9 @@ RenameResult renameNoReplace(const QString& from, const QString& to, const std::
 void setRenameJournalFolder(const QString& folder);
 // Finishes every case change the journal names that a kill left under its
 // hidden name: the file takes its new name. An entry is acted on only when it
-// names a folder inside one of allowedFolders (links followed) and plain
-// names in it; any other is kept, not acted on, and listed in refused.
+// names a folder inside one of allowedFolders (isInsideFolder) and plain
+// names in it; any other, and one that cannot be read or is damaged, is kept,
+// not acted on, and listed in refused.
 // taken lists the hidden paths whose name another file took meanwhile. Those
 // entries stay for the next start, as do those of a folder not there now.
 struct InterruptedRenames {

@@ -140,6 +140,7 @@ MountTable MountTable::fromMountInfo(const QByteArray& text, const RemovableProb
         if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size())
             continue;
         MountEntry entry;
+        entry.device = QString::fromLatin1(fields.at(2));
         entry.root = decodeField(fields.at(3));
         entry.mountPoint = normalizedMountPoint(decodeField(fields.at(4)));
         entry.fsType = decodeField(fields.at(dash + 1));
@@ -204,6 +205,24 @@ DriveType MountTable::classify(const MountEntry& entry)
         || isOneOf(entry.fsType, {"overlay", "btrfs", "zfs", "xfs", "ext4", "ext3", "ext2", "f2fs"}))
         return DriveType::Fixed;
     return DriveType::Unknown;
+}
+
+bool MountTable::sameFileSystem(const MountEntry& a, const MountEntry& b)
+{
+    if (!a.device.isEmpty() && !b.device.isEmpty())
+        return a.device == b.device;
+    return a.source.startsWith(QLatin1String("/dev/")) && a.source == b.source;
+}
+
+bool MountTable::isSeparateVolume(const MountEntry& entry) const
+{
+    if (entry.mountPoint == QLatin1String("/") || isSystemMountPoint(entry.mountPoint) || isPseudoFs(entry.fsType))
+        return false;
+    const DriveType type = classify(entry);
+    if (type == DriveType::Unknown || type == DriveType::RamDisk)
+        return false;
+    const MountEntry* root = mountOf(QStringLiteral("/"));
+    return !root || !sameFileSystem(*root, entry);
 }
 
 QList<DriveEntry> MountTable::drives() const

@@ -31,6 +31,7 @@ struct MountEntry {
     QString source;     // "/dev/sdb1", "server:/export", "tmpfs", ...
     QString fsType;     // "ext4", "vfat", "nfs4", ...
     bool removable = false;
+    QString device = {}; // "major:minor" of the file system, empty when not known
 };
 
 struct DriveEntry {
@@ -67,6 +68,17 @@ public:
     QList<DriveEntry> drives() const;
 
     static DriveType classify(const MountEntry& entry);
+
+    // Whether the volume is a drive of its own, as a stick is: none of the
+    // system's run-time or pseudo file systems (/proc, /sys, /dev/shm, a
+    // tmpfs), and not the file system of the root volume seen a second time
+    // (a bind mount of the computer's own disk). The root volume itself is
+    // none either.
+    bool isSeparateVolume(const MountEntry& entry) const;
+    // Whether two entries show the same file system (a bind mount shows one
+    // twice): by device number, or by the device file where a number is not
+    // known.
+    static bool sameFileSystem(const MountEntry& a, const MountEntry& b);
 
 private:
     QList<MountEntry> m_entries;

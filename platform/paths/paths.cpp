@@ -3,32 +3,115 @@
 #include "platform/paths/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
 
 namespace brenkolt::platform {
 
 namespace {
 
-// The absolute path with links resolved for its longest existing part; the
-// rest is appended as given. Empty for a relative path.
+// An absolute path as the file system reaches it, in two parts: the levels
+// that exist, links followed (a canonical folder or file), and the levels
+// from the first missing one on, as given.
+struct ReachedLevels {
+    QString existing = QStringLiteral("/");
+    QStringList missing;
+};
+
+std::optional<ReachedLevels> reachLevels(const QString& absolute)
+{
+    ReachedLevels out;
+    for (const QString& level : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (level == QLatin1String("."))
+            continue;
+        if (level == QLatin1String("..")) {
+            if (!out.missing.isEmpty())
+                out.missing.removeLast();
+            else
+                out.existing = QFileInfo(out.existing).path();
+            continue;
+        }
+        if (!out.missing.isEmpty()) {
+            out.missing << level;
+            continue;
+        }
+        const QString next =
+            out.existing == QLatin1String("/") ? out.existing + level : out.existing + QLatin1Char('/') + level;
+        const QFileInfo info(next);
+        if (!info.isSymLink()) {
+            // Below a canonical folder a level that is no link is canonical.
+            if (info.exists())
+                out.existing = next;
+            else
+                out.missing << level;
+            continue;
+        }
+        // A link that reaches nothing (its target gone, or a loop).
+        const QString canonical = info.exists() ? info.canonicalFilePath() : QString();
+        if (canonical.isEmpty())
+            return std::nullopt;
+        out.existing = canonical;
+    }
+    return out;
+}
+
+QString joinedLevels(const ReachedLevels& reached)
+{
+    if (reached.missing.isEmpty())
+        return reached.existing;
+    return QDir::cleanPath(reached.existing + QLatin1Char('/') + reached.missing.join(QLatin1Char('/')));
+}
+
+// The absolute path with links resolved; a path through a broken link or a
+// loop as given, made clean. Empty for a relative path.
 QString resolvedPath(const QString& path)
 {
     if (!hasDrive(path))
         return {};
-    const QString clean = QDir::cleanPath(path);
-    QString existing = clean;
-    QString rest;
-    while (!QFileInfo::exists(existing)) {
-        const qsizetype cut = existing.lastIndexOf(QLatin1Char('/'));
-        if (cut <= 0)
-            return clean;
-        rest = existing.mid(cut) + rest;
-        existing.truncate(cut);
+    return reachedPath(path).value_or(QDir::cleanPath(path));
+}
+
+bool startsWithLevels(const QStringList& levels, const QStringList& prefix)
+{
+    if (levels.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (levels.at(i).compare(prefix.at(i), Qt::CaseInsensitive) != 0)
+            return false;
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        return clean;
-    return canonical == QLatin1String("/") && !rest.isEmpty() ? rest : canonical + rest;
+    return true;
+}
+
+QStringList levelsOf(const QString& cleanPath)
+{
+    return cleanPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// Whether two existing paths are the same file or folder on the disk.
+bool sameOnDisk(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    struct stat left {};
+    struct stat right {};
+    return ::stat(QFile::encodeName(a).constData(), &left) == 0
+        && ::stat(QFile::encodeName(b).constData(), &right) == 0 && left.st_dev == right.st_dev
+        && left.st_ino == right.st_ino;
+}
+
+// Whether the canonical folder is the canonical path or one of its parents.
+bool holdsOnDisk(const QString& folder, QString path)
+{
+    for (;;) {
+        if (sameOnDisk(folder, path))
+            return true;
+        if (path == QLatin1String("/"))
+            return false;
+        path = QFileInfo(path).path();
+    }
 }
 
 QString belowMount(const QString& resolved, const MountEntry& mount)
@@ -48,17 +131,34 @@ bool isFolderSet(const QString& folder)
         && hasDrive(text);
 }
 
+std::optional<QString> reachedPath(const QString& path)
+{
+    const QString text = QDir::fromNativeSeparators(path.trimmed());
+    if (!hasDrive(text))
+        return QDir::cleanPath(text);
+    const std::optional<ReachedLevels> reached = reachLevels(text);
+    if (!reached)
+        return std::nullopt;
+    return joinedLevels(*reached);
+}
+
 bool isInsideFolder(const QString& path, const QString& folder)
 {
-    if (path.trimmed().isEmpty() || folder.trimmed().isEmpty())
+    const QString inner = QDir::fromNativeSeparators(path.trimmed());
+    const QString outer = QDir::fromNativeSeparators(folder.trimmed());
+    if (inner.isEmpty() || outer.isEmpty() || hasDrive(inner) != hasDrive(outer))
         return false;
-    const QString inner = QDir::cleanPath(QDir::fromNativeSeparators(path.trimmed()));
-    QString outer = QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed()));
-    if (inner.compare(outer, Qt::CaseInsensitive) == 0)
-        return true;
-    if (!outer.endsWith(QLatin1Char('/')))
-        outer += QLatin1Char('/');
-    return inner.startsWith(outer, Qt::CaseInsensitive);
+    // Relative paths name nothing on the disk yet: their levels alone decide.
+    if (!hasDrive(inner))
+        return startsWithLevels(levelsOf(QDir::cleanPath(inner)), levelsOf(QDir::cleanPath(outer)));
+    const std::optional<ReachedLevels> p = reachLevels(inner);
+    const std::optional<ReachedLevels> f = reachLevels(outer);
+    if (!p || !f)
+        return false;
+    if (f->missing.isEmpty())
+        return holdsOnDisk(f->existing, p->existing);
+    // A folder not made yet holds only paths through the same missing levels.
+    return sameOnDisk(p->existing, f->existing) && startsWithLevels(p->missing, f->missing);
 }
 
 bool hasDrive(const QString& path)

@@ -7,14 +7,28 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace brenkolt::platform {
 
 // A folder setting counts as set when it is not empty, holds neither the
 // instruction text's ">>" nor the stored "unselected", and is absolute.
 bool isFolderSet(const QString& folder);
 
-// Whether path is folder itself or lies below it, both made clean first;
-// letter case is ignored, as the keyboard's own names ignore it.
+// The path as the file system reaches it: level by level, each level that
+// exists with its links followed before a ".." after it is taken (as the
+// system takes it), the levels from the first missing one on as given. A
+// relative path is only made clean. Nothing when a level is a link that
+// reaches nothing (a loop, or a target that is gone).
+std::optional<QString> reachedPath(const QString& path);
+
+// Whether path is folder itself or lies below it, as the file system reaches
+// both (reachedPath): a path through a link into another folder lies there,
+// not below the link's folder. The levels that exist are compared as the
+// same folder on the disk (so a stick that ignores letter case is one folder
+// in any spelling); the levels that do not exist yet ignore letter case, as
+// the keyboard's own names do. A path or folder through a broken link or a
+// loop lies nowhere. The one rule for what lies inside a folder.
 bool isInsideFolder(const QString& path, const QString& folder);
 
 // "Has a drive": the path is absolute.

@@ -1,5 +1,6 @@
 #include "platform/paths/whole_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +11,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -47,13 +52,18 @@ constexpr QLatin1String kSavePrefix(".brk-save-");
 constexpr QLatin1String kSaveSuffix(".tmp");
 constexpr qsizetype kSaveIdLength = 32;
 
-// The temporaries being written now, which a sweep of their folder must not
-// take; and the folders swept since start.
+// The folders swept since start.
 struct SaveRegistry {
     QMutex mutex;
-    QSet<QString> writing;
     QSet<QString> swept;
 };
+
+// When this program started (its libraries are loaded then): a temporary
+// last written before it cannot be one a running write of this program is
+// making. File systems keep times as coarse as two seconds; the margin
+// keeps a temporary begun just after the start from looking older.
+const std::chrono::system_clock::time_point kProgramStart = std::chrono::system_clock::now();
+constexpr std::chrono::seconds kTimeGrain(3);
 
 SaveRegistry& registry()
 {
@@ -82,6 +92,99 @@ void sweepOnce(const QString& folder)
     removeSaveLeftovers(folder);
 }
 
+// The most links a chain may pass before it counts as a loop, as the system
+// counts them.
+constexpr int kMaxLinks = 40;
+
+// The file a chain of links ends at: each link's target is read as the
+// system reads it, relative to the folder the link lies in (as the system
+// reaches that folder), until a name is no link. Empty, and reason set, for a
+// loop.
+QString endOfLinks(const QString& path, QString* reason)
+{
+#ifdef Q_OS_UNIX
+    QByteArray current = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    for (int links = 0;; ++links) {
+        const qsizetype cut = current.lastIndexOf('/');
+        const QByteArray folder = cut <= 0 ? QByteArray("/") : current.left(cut);
+        const QByteArray name = current.mid(cut + 1);
+        char reached[PATH_MAX];
+        if (::realpath(folder.constData(), reached) == nullptr) {
+            if (errno != ELOOP)
+                return QFile::decodeName(current); // a missing folder: the write says so
+            *reason = QString::fromLocal8Bit(std::strerror(ELOOP));
+            return {};
+        }
+        const QByteArray base = QByteArray(reached) == "/" ? QByteArray() : QByteArray(reached);
+        current = base + '/' + name;
+        struct stat info {};
+        if (name.isEmpty() || name == "." || name == ".." || ::lstat(current.constData(), &info) != 0
+            || !S_ISLNK(info.st_mode))
+            return QFile::decodeName(current);
+        if (links == kMaxLinks) {
+            *reason = QString::fromLocal8Bit(std::strerror(ELOOP));
+            return {};
+        }
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(current.constData(), target, sizeof target);
+        if (size <= 0 || size >= ssize_t(sizeof target))
+            return QFile::decodeName(current);
+        const QByteArray link(target, size);
+        current = link.startsWith('/') ? link : base + '/' + link;
+    }
+#else
+    Q_UNUSED(reason);
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+#endif
+}
+
+// How often a writer begins a new temporary when sweeps keep taking them.
+constexpr int kMaxAttempts = 8;
+
+// Takes the writer's lock on its new temporary, on a descriptor of its own
+// that stays open until the temporary is renamed or dropped: a sweep of the
+// folder leaves a locked temporary alone (removeSaveLeftover). A sweep may
+// have taken the file between its creation and the lock: nothing then, and
+// the writer begins another. -1 where the file system keeps no locks: a
+// sweep there leaves what was written since the program started.
+std::optional<int> lockTemporary(const QFile& file)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::nullopt : std::optional<int>(-1);
+    int locked = 0;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat held {};
+    struct stat named {};
+    struct stat written {};
+    const bool same = ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0
+        && ::fstat(file.handle(), &written) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino
+        && held.st_dev == written.st_dev && held.st_ino == written.st_ino;
+    if (!same || locked != 0)
+        ::close(fd);
+    if (!same)
+        return std::nullopt;
+    return locked == 0 ? fd : -1;
+#else
+    Q_UNUSED(file);
+    return -1;
+#endif
+}
+
+void releaseLock(int& fd)
+{
+#ifdef Q_OS_UNIX
+    if (fd >= 0)
+        ::close(fd);
+#endif
+    fd = -1;
+}
+
 } // namespace
 
 bool isSaveLeftover(const QString& fileName)
@@ -93,22 +196,53 @@ bool isSaveLeftover(const QString& fileName)
     return std::all_of(id.begin(), id.end(), isHexDigit);
 }
 
+bool removeSaveLeftover(const QString& path)
+{
+    if (!isSaveLeftover(QFileInfo(path).fileName()))
+        return false;
+#ifdef Q_OS_UNIX
+    // A writer, of this process or another, holds a lock on its temporary
+    // from its first byte to its rename. The lock is taken here before the
+    // file goes and held while it goes, so that a writer that was about to
+    // lock it finds it gone and begins another (see lockTemporary).
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const bool removed = ::unlink(name.constData()) == 0;
+            ::close(fd);
+            return removed;
+        }
+        const int code = errno;
+        ::close(fd);
+        if (code == EWOULDBLOCK || code == EINTR)
+            return false; // being written now
+    }
+    // A file system without locks (or a leftover that cannot be opened): only
+    // what was last written before this program started goes.
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return false;
+    const auto written = std::chrono::system_clock::from_time_t(info.st_mtime);
+    if (written + kTimeGrain >= kProgramStart)
+        return false;
+    return ::unlink(name.constData()) == 0;
+#else
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (!written.isValid()
+        || written.toSecsSinceEpoch() + kTimeGrain.count() >= std::chrono::system_clock::to_time_t(kProgramStart))
+        return false;
+    return QFile::remove(path);
+#endif
+}
+
 int removeSaveLeftovers(const QString& folder)
 {
     const QDir dir(folder);
     int removed = 0;
     for (const QString& name :
          dir.entryList({QLatin1String(kSaveLeftoverMask)}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!isSaveLeftover(name))
-            continue;
-        const QString path = dir.filePath(name);
-        {
-            SaveRegistry& r = registry();
-            const QMutexLocker lock(&r.mutex);
-            if (r.writing.contains(path))
-                continue;
-        }
-        if (QFile::remove(path))
+        if (removeSaveLeftover(dir.filePath(name)))
             ++removed;
     }
     return removed;
@@ -138,10 +272,15 @@ bool WholeFileWriter::open(const QString& path, QIODevice::OpenMode extraMode)
     m_failed = false;
     m_error.clear();
     m_fileError = QFileDevice::NoError;
-    QFileInfo target(path);
-    // The file a link points to takes the new contents; the link stays a link.
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
+    // The file a chain of links ends at takes the new contents; every link
+    // stays a link.
+    QString loop;
+    const QString end = endOfLinks(path, &loop);
+    if (end.isEmpty()) {
+        fail(QFileDevice::OpenError, loop);
+        return false;
+    }
+    const QFileInfo target(end);
     if (target.isDir()) {
         fail(QFileDevice::OpenError, QStringLiteral("Is a directory"));
         return false;
@@ -153,17 +292,24 @@ bool WholeFileWriter::open(const QString& path, QIODevice::OpenMode extraMode)
     }
     const QString folder = target.absolutePath();
     sweepOnce(folder);
-    auto file = std::make_unique<QFile>(folder + QLatin1Char('/') + kSavePrefix
-                                        + QUuid::createUuid().toString(QUuid::Id128) + kSaveSuffix);
-    // Unbuffered, so that a short write is seen at the write that fell short.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered | extraMode)) {
-        fail(file->error(), file->errorString());
-        return false;
-    }
-    {
-        SaveRegistry& r = registry();
-        const QMutexLocker lock(&r.mutex);
-        r.writing.insert(file->fileName());
+    std::unique_ptr<QFile> file;
+    for (int attempt = 1;; ++attempt) {
+        file = std::make_unique<QFile>(folder + QLatin1Char('/') + kSavePrefix
+                                       + QUuid::createUuid().toString(QUuid::Id128) + kSaveSuffix);
+        // Unbuffered, so that a short write is seen at the write that fell short.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered | extraMode)) {
+            fail(file->error(), file->errorString());
+            return false;
+        }
+        if (const std::optional<int> lock = lockTemporary(*file)) {
+            m_lock = *lock;
+            break;
+        }
+        file->close();
+        if (attempt == kMaxAttempts) {
+            fail(QFileDevice::OpenError, QStringLiteral("the temporary file was removed while it was made"));
+            return false;
+        }
     }
     if (target.exists())
         file->setPermissions(target.permissions());
@@ -229,9 +375,7 @@ bool WholeFileWriter::commit()
         }
     }
     if (done) {
-        SaveRegistry& r = registry();
-        const QMutexLocker lock(&r.mutex);
-        r.writing.remove(m_file->fileName());
+        releaseLock(m_lock);
         m_file.reset();
     } else {
         dropTemporary();
@@ -251,13 +395,11 @@ void WholeFileWriter::dropTemporary()
 {
     if (!m_file)
         return;
+    // Removed before its lock goes, so that the name never stands unlocked
+    // for a sweep to mistake.
     m_file->close();
     QFile::remove(m_file->fileName());
-    {
-        SaveRegistry& r = registry();
-        const QMutexLocker lock(&r.mutex);
-        r.writing.remove(m_file->fileName());
-    }
+    releaseLock(m_lock);
     m_file.reset();
 }
 

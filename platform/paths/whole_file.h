@@ -33,7 +33,11 @@ QString renameOver(const QString& from, const QString& to);
 // The new file grows under a name of the program's own beside the target
 // (see isSaveLeftover), never under the target's name with something
 // appended: a user's "Song.rgt.backup" must never look like a leftover.
-// A link is followed: the file it points to is replaced, the link stays.
+// A link is followed to the end of its chain: the file the last link points
+// to is replaced, every link stays; a chain that loops is refused with the
+// system's reason. While the new file grows the writer holds a lock on it, so
+// that another writer's sweep of the folder, in this program or another,
+// leaves it alone.
 class WholeFileWriter {
 public:
     WholeFileWriter();
@@ -63,6 +67,7 @@ private:
     void dropTemporary();
 
     std::unique_ptr<QFile> m_file;
+    int m_lock = -1; // the descriptor holding the temporary's lock
     QString m_target;
     bool m_failed = false;
     QString m_error;
@@ -77,8 +82,13 @@ private:
 bool isSaveLeftover(const QString& fileName);
 // The mask a listing adds to find such leftovers among other files.
 inline constexpr const char* kSaveLeftoverMask = ".brk-save-*.tmp";
-// Removes such leftovers directly in the folder, except the temporaries this
-// process is writing now; the number removed.
+// Removes one such leftover unless a running writer holds it: a writer of
+// this program or of another locks its temporary until the rename. On a file
+// system without locks only a leftover last written before this program
+// started goes. False when it stays (or is no leftover).
+bool removeSaveLeftover(const QString& path);
+// Removes such leftovers directly in the folder (removeSaveLeftover); the
+// number removed.
 int removeSaveLeftovers(const QString& folder);
 // The same for the folders of the given targets (a target need not exist: a
 // new file's write may have been killed).

@@ -143,5 +143,99 @@ TEST(SessionCleanerRepair, ARenameEntryPointingOutsideIsKeptAndNamedAtTheStart)
     EXPECT_TRUE(QFile::exists(entry));
 }
 
+// A cleaner journal's rename through a link out of the Bank folder is no
+// rename of a bank: the start completes nothing outside, keeps the journal
+// and names it.
+TEST(SessionCleanerRepair, ACleanerRenameThroughALinkOutOfTheBankFolderMovesNothingAtTheStart)
+{
+    test::TempHome home;
+    QTemporaryDir outsideDir;
+    for (const char* folder : {"Bank/Pop", "Db", "PList"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    ASSERT_TRUE(QFile::link(outsideDir.path(), home.file(QStringLiteral("Bank/Lnk"))));
+    test::writeFileBytes(outsideDir.filePath(QStringLiteral("VICTIM.txt-")), "someone else's");
+    foundation::Settings settings;
+    settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+    settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+    settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    const QString journal = home.file(QStringLiteral("Db/CleanerRename.journal"));
+    const QByteArray entry = "brenkolt cleaner journal 2\nbank\tLnk/victim.txt\tLnk/VICTIM.txt\tstarted\nend\n";
+    test::writeFileBytes(journal, entry);
+    test::FakeEventPump pump;
+    Session session(settings, home.path() + QLatin1Char('/'), pump);
+    QList<foundation::UserMessage> shown;
+    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+        shown << m;
+        return true;
+    });
+    session.songDatabase().OpenSongDatabase();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(journal));
+    EXPECT_EQ(QDir(outsideDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("VICTIM.txt-")});
+    EXPECT_EQ(test::readFileBytes(outsideDir.filePath(QStringLiteral("VICTIM.txt-"))), "someone else's");
+    EXPECT_EQ(test::readFileBytes(journal), entry);
+}
+
+// At the start, a rename journal entry acts only inside the program's and the
+// configuration's folders: a configured folder that is the file system's root
+// or the home folder lets no entry act anywhere, and a damaged entry is kept
+// and named with them, never dropped without a word.
+TEST(SessionCleanerRepair, ARenameEntryUnderTheRootOrTheHomeFolderOrDamagedIsKeptAndNamed)
+{
+    test::TempHome program;
+    QTemporaryDir homeDir;
+    QTemporaryDir outsideDir;
+    const QString home = homeDir.filePath(QStringLiteral("anna"));
+    for (const QString& folder : {program.file(QStringLiteral("Bank/Pop")), program.file(QStringLiteral("Db")),
+                                  program.file(QStringLiteral("Notes")), home + QStringLiteral("/Briefe")})
+        QDir().mkpath(folder);
+    struct HomeFor {
+        explicit HomeFor(const QString& folder) : previous(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
+        ~HomeFor()
+        {
+            if (previous.isNull())
+                qunsetenv("HOME");
+            else
+                qputenv("HOME", previous);
+        }
+        const QByteArray previous;
+    } homeFor(home);
+    foundation::Settings settings;
+    settings.setup.bankFolder = program.file(QStringLiteral("Bank"));
+    settings.setup.dbFolder = program.file(QStringLiteral("Db"));
+    settings.setup.midiFolder = QStringLiteral("/");
+    settings.setup.audioFolder = home;
+    const QString hidden = QStringLiteral(".brk-rename-0123456789abcdef0123456789abcdef");
+    const QStringList folders{outsideDir.path(), home + QStringLiteral("/Briefe"), program.file(QStringLiteral("Notes"))};
+    for (const QString& folder : folders)
+        test::writeFileBytes(folder + QLatin1Char('/') + hidden, "kept where it is");
+    QDir().mkpath(program.file(QStringLiteral("RenameJournal")));
+    const QString journal = program.file(QStringLiteral("RenameJournal/"));
+    const auto lines = [&hidden](const QString& folder, const QString& more = {}) {
+        return (folder + "\ntom & jerry.txt\n" + hidden + "\nTom & Jerry.txt\n" + more).toUtf8();
+    };
+    test::writeFileBytes(journal + "a.rename", lines(outsideDir.path()));
+    test::writeFileBytes(journal + "b.rename", lines(home + QStringLiteral("/Briefe")));
+    test::writeFileBytes(journal + "c.rename", lines(program.file(QStringLiteral("Notes")), QStringLiteral("more\n")));
+    test::FakeEventPump pump;
+    Session session(settings, program.path(), pump);
+    QList<foundation::UserMessage> shown;
+    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+        shown << m;
+        return true;
+    });
+    session.songDatabase().OpenSongDatabase();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().key, QStringLiteral("2461"));
+    EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(journal + "a.rename") + QLatin1Char('\n')
+                                    + QDir::toNativeSeparators(journal + "b.rename") + QLatin1Char('\n')
+                                    + QDir::toNativeSeparators(journal + "c.rename"));
+    for (const QString& folder : folders) {
+        EXPECT_EQ(test::readFileBytes(folder + QLatin1Char('/') + hidden), "kept where it is") << folder.toStdString();
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Tom & Jerry.txt"))) << folder.toStdString();
+    }
+    EXPECT_EQ(QDir(journal).entryList(QDir::Files).size(), 3);
+}
+
 } // namespace
 } // namespace brenkolt::app

@@ -3,12 +3,14 @@
 
 #include "foundation/device_config.h"
 #include "platform/paths/mount_table.h"
+#include "tests/support/bind_mount.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,118 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
     const brenkolt::platform::MountTable oneDisk({{"/", "/", "/dev/sda1", "ext4", false}});
     settings.WorkstationMidiDir = home.file("Stick/MIDI");
     EXPECT_FALSE(keyboardDriveFolders(settings, home.path(), oneDisk).contains(QStringLiteral("/")));
+}
+
+// The program's folders for journals are its own and the configuration's;
+// a configured folder that is the file system's root, the home folder or a
+// folder holding it never counts, as an entry could act anywhere there.
+TEST(DeviceConfig, TheRootAndTheHomeFolderAreNoneOfTheProgramsFolders)
+{
+    TempHome program;
+    QTemporaryDir homeDir;
+    const QString home = homeDir.filePath(QStringLiteral("users/anna"));
+    QDir().mkpath(home + QStringLiteral("/Musik & Noten/Bank"));
+    struct HomeFor {
+        explicit HomeFor(const QString& folder) : previous(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
+        ~HomeFor()
+        {
+            if (previous.isNull())
+                qunsetenv("HOME");
+            else
+                qputenv("HOME", previous);
+        }
+        const QByteArray previous;
+    } homeFor(home);
+    ASSERT_EQ(QDir::homePath(), home);
+    Settings settings;
+    settings.setup.bankFolder = home + QStringLiteral("/Musik & Noten/Bank");
+    const struct {
+        QString folder;
+        bool counts;
+    } cases[] = {
+        {QStringLiteral("/"), false},
+        {home, false},
+        {home + QStringLiteral("/"), false},
+        {homeDir.filePath(QStringLiteral("users")), false},
+        {home + QStringLiteral("/Musik & Noten"), true},
+    };
+    for (const auto& c : cases) {
+        settings.setup.midiFolder = c.folder;
+        const QStringList folders = programAndConfigurationFolders(settings, program.path());
+        EXPECT_EQ(folders.contains(QDir::cleanPath(c.folder)), c.counts) << c.folder.toStdString();
+        EXPECT_TRUE(folders.contains(QDir::cleanPath(program.path())));
+        EXPECT_TRUE(folders.contains(settings.setup.bankFolder));
+    }
+    // Nor through a link that leads there.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), program.file(QStringLiteral("Root"))));
+    settings.setup.midiFolder = program.file(QStringLiteral("Root"));
+    EXPECT_FALSE(programAndConfigurationFolders(settings, program.path()).contains(settings.setup.midiFolder));
+}
+
+// The stick's volume is a drive of its own: the system's run-time and pseudo
+// file systems (/dev/shm, /proc, /sys, a tmpfs) are none, nor is the root
+// volume's file system seen a second time through a bind mount, nor the
+// program's. A bind mount of the stick itself is still the stick.
+TEST(DeviceConfig, TheSticksVolumeIsADriveOfItsOwn)
+{
+    const QByteArray mountInfo = "21 27 0:20 / /proc rw,relatime - proc proc rw\n"
+                                 "22 27 0:21 / /sys rw,relatime - sysfs sysfs rw\n"
+                                 "23 27 0:6 / /dev rw,relatime - devtmpfs devtmpfs rw\n"
+                                 "25 23 0:23 / /dev/shm rw,relatime - tmpfs tmpfs rw\n"
+                                 "27 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n"
+                                 "28 27 8:2 / /home rw,relatime - ext4 /dev/sda2 rw\n"
+                                 "29 27 0:30 / /run rw - tmpfs tmpfs rw\n"
+                                 "30 27 8:17 / /media/anna/MY\\040STICK rw - vfat /dev/sdb1 rw\n"
+                                 "31 27 8:1 /srv/keyboard /mnt/fake\\040stick rw - ext4 /dev/sda1 rw\n"
+                                 "32 27 8:17 /Songs /mnt/songs rw - vfat /dev/sdb1 rw\n"
+                                 "33 27 8:2 /anna/Music /mnt/music rw - ext4 /dev/sda2 rw\n"
+                                 "34 27 0:41 / /mnt/ram rw - tmpfs tmpfs rw\n";
+    const brenkolt::platform::MountTable mounts = brenkolt::platform::MountTable::fromMountInfo(
+        mountInfo, [](const QString& source, const QString&) { return source == QLatin1String("/dev/sdb1"); });
+    const struct {
+        const char* folder;
+        const char* programDir;
+        const char* volume;
+    } cases[] = {
+        {"/media/anna/MY STICK/Bank", "/opt/brenkolt/", "/media/anna/MY STICK/"},
+        {"/mnt/songs/Bank", "/opt/brenkolt/", "/mnt/songs/"},
+        {"/home/anna/Stick/Bank", "/opt/brenkolt/", "/home/"},
+        {"/home/anna/Stick/Bank", "/home/anna/Brenkolt/", ""},
+        {"/mnt/music/Bank", "/home/anna/Brenkolt/", ""},
+        {"/mnt/fake stick/Bank", "/opt/brenkolt/", ""},
+        {"/dev/shm/Bank", "/opt/brenkolt/", ""},
+        {"/proc/Bank", "/opt/brenkolt/", ""},
+        {"/sys/Bank", "/opt/brenkolt/", ""},
+        {"/run/Bank", "/opt/brenkolt/", ""},
+        {"/mnt/ram/Bank", "/opt/brenkolt/", ""},
+        {"/srv/keyboard/Bank", "/opt/brenkolt/", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stickVolumeOf(QString::fromUtf8(c.folder), QString::fromUtf8(c.programDir), mounts),
+                  QString::fromUtf8(c.volume))
+            << c.folder << " with the program in " << c.programDir;
+}
+
+// The same on this computer's own mounts: a folder in /dev/shm, and one in a
+// bind mount of a folder of the computer's own disk (when mounting is
+// permitted), is no stick.
+TEST(DeviceConfig, NoStickOnThisComputersSharedMemoryOrABindMountOfItsDisk)
+{
+    TempHome program;
+    QTemporaryDir shm(QStringLiteral("/dev/shm/brk-stick-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    const brenkolt::platform::MountTable system = brenkolt::platform::MountTable::system();
+    EXPECT_EQ(stickVolumeOf(shm.filePath(QStringLiteral("Bank")), program.path(), system), QString());
+
+    QTemporaryDir disk;
+    ASSERT_TRUE(QDir().mkpath(disk.filePath(QStringLiteral("folder/Bank"))));
+    ASSERT_TRUE(QDir().mkpath(disk.filePath(QStringLiteral("view"))));
+    brenkolt::test::BindMount view(disk.filePath(QStringLiteral("folder")), disk.filePath(QStringLiteral("view")));
+    if (!view.mounted())
+        GTEST_SKIP() << "mounting is not permitted here";
+    const brenkolt::platform::MountTable withView = brenkolt::platform::MountTable::system();
+    ASSERT_EQ(withView.mountRootOf(disk.filePath(QStringLiteral("view/Bank"))), disk.filePath(QStringLiteral("view/")));
+    EXPECT_EQ(stickVolumeOf(disk.filePath(QStringLiteral("view/Bank")), program.path(), withView), QString());
 }
 
 // The chosen folder and the device folders are compared as the file system

@@ -81,6 +81,50 @@ TEST(InsideFolder, ByWholeComponentsIgnoringCase)
         EXPECT_EQ(isInsideFolder(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.inside) << c.path;
 }
 
+// What lies inside a folder is decided as the file system reaches it: a name
+// through a link to a folder outside lies outside (also before a ".."), a
+// link to the folder leads inside, a broken link or a loop leads nowhere.
+// Levels that exist are the same folder or not; only levels not made yet
+// compare ignoring case.
+TEST_F(Folder, InsideAFolderIsDecidedWithItsLinksFollowed)
+{
+    QTemporaryDir outside;
+    write("Bank/Pop/Über & uns.rgt");
+    QDir().mkpath(outside.path() + "/Away");
+    ASSERT_TRUE(QFile::link(outside.path(), path("Bank/Lnk")));
+    ASSERT_TRUE(QFile::link(path("Bank"), outside.path() + "/ToBank"));
+    ASSERT_TRUE(QFile::link(path("Bank/Gone"), path("Bank/Broken")));
+    ASSERT_TRUE(QFile::link(path("Bank/LoopB"), path("Bank/LoopA")));
+    ASSERT_TRUE(QFile::link(path("Bank/LoopA"), path("Bank/LoopB")));
+    const QString bank = path("Bank");
+    const struct {
+        QString path;
+        QString folder;
+        bool inside;
+    } cases[] = {
+        {path("Bank/Pop/Über & uns.rgt"), bank, true},
+        {path("Bank/Pop/Neu/x.rgt"), bank, true},
+        {path("Bank/Lnk/victim.txt"), bank, false},
+        {path("Bank/Lnk/VICTIM.txt-"), bank, false},
+        {path("Bank/Lnk/Away/../x.rgt"), bank, false},
+        {path("Bank/Lnk/../Pop/x.rgt"), bank, false}, // ".." of the link's target
+        {path("Bank/Lnk"), bank, false},
+        {outside.path() + "/ToBank/Pop/x.rgt", bank, true},
+        {path("Bank/Pop/x.rgt"), outside.path() + "/ToBank", true},
+        {path("Bank/Broken/x.rgt"), bank, false},
+        {path("Bank/LoopA/x.rgt"), bank, false},
+        {path("Bank/Pop/x.rgt"), path("Bank/LoopA"), false},
+        {path("Bank/POP/x.rgt"), path("Bank/Pop"), false}, // another folder once made
+        {path("Bank/New/Sub/x.rgt"), path("Bank/NEW"), true},
+        {path("Bank/Pop"), path("Bank/Pop/"), true},
+        {path("Bank"), path("Bank/Pop"), false},
+        {"Pop/x.rgt", "pop", true},
+        {"Pop/x.rgt", bank, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isInsideFolder(c.path, c.folder), c.inside) << c.path.toStdString() << " in " << c.folder.toStdString();
+}
+
 TEST_F(Folder, ListingIsSortedOwnFilesFirstThenSubFoldersDepthFirst)
 {
     write("b.RGT");
@@ -262,6 +306,65 @@ TEST_F(Folder, ARenameJournalEntryActsOnlyInsideTheProgramsFolders)
     EXPECT_TRUE(second.refused.isEmpty()) << second.refused.join(", ").toStdString();
     EXPECT_EQ(read("Program/Notes/Über & Uns.rtf"), "mine");
     EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+    setRenameJournalFolder({});
+}
+
+// A damaged entry of the rename journal (a line more, a hidden name without
+// the program's prefix, a NUL in its folder, bytes that are no UTF-8, a line
+// less) was not written whole by a rename of this program: it is
+// kept and named, never acted on nor dropped without a word. An entry whose
+// folder lies outside through a link is refused the same way.
+TEST_F(Folder, ADamagedRenameJournalEntryIsKeptAndNamed)
+{
+    QTemporaryDir outside;
+    const QString journal = path("Program/RenameJournal");
+    const QString notes = path("Program/Notes");
+    setRenameJournalFolder(journal);
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString hidden = QStringLiteral(".brk-rename-") + id;
+    write("Program/Notes/" + hidden, "mine");
+    ASSERT_TRUE(QFile::link(outside.path(), path("Program/Notes/Lnk")));
+    {
+        QFile(outside.path() + "/" + hidden).open(QIODevice::WriteOnly);
+    }
+    const auto lines = [](const QStringList& parts) {
+        QByteArray bytes;
+        for (const QString& part : parts)
+            bytes += part.toUtf8() + '\n';
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } entries[] = {
+        {"a-extra-line", lines({notes, "über & uns.rtf", hidden, "Über & Uns.rtf", "more"})},
+        {"b-no-prefix", lines({notes, "über & uns.rtf", id, "Über & Uns.rtf"})},
+        {"c-nul", lines({notes + QChar(0), "über & uns.rtf", hidden, "Über & Uns.rtf"})},
+        {"d-not-utf8", QByteArray(notes.toUtf8() + "\xff\n" + lines({"a.rtf", hidden, "A.rtf"}))},
+        {"e-cut", lines({notes, "über & uns.rtf"})},
+        {"f-through-link", lines({notes + "/Lnk", "v.txt", hidden, "V.txt"})},
+    };
+    QDir().mkpath(journal);
+    QStringList named;
+    for (const auto& e : entries) {
+        const QString file = journal + QLatin1Char('/') + QLatin1String(e.name) + QStringLiteral(".rename");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(e.bytes);
+        named << QDir::toNativeSeparators(file);
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        const InterruptedRenames outcome = finishInterruptedRenames({path("Program")});
+        EXPECT_EQ(outcome.refused, named);
+        EXPECT_TRUE(outcome.taken.isEmpty());
+        for (const QString& entry : named)
+            EXPECT_TRUE(QFile::exists(entry)) << entry.toStdString();
+        EXPECT_EQ(read("Program/Notes/" + hidden), "mine");
+        EXPECT_TRUE(QFile::exists(outside.path() + "/" + hidden));
+        EXPECT_FALSE(QFile::exists(outside.path() + "/V.txt"));
+        EXPECT_FALSE(QFile::exists(path("Program/Notes/Über & Uns.rtf")));
+    }
     setRenameJournalFolder({});
 }
 

@@ -7,13 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 namespace brenkolt::platform {
 namespace {
+
+constexpr const char* kSecondProgramFolder = "BRK_TEST_SECOND_PROGRAM_FOLDER";
 
 QByteArray contentOf(const QString& path)
 {
@@ -143,6 +152,99 @@ TEST(WholeFileTest, TheFirstWriteIntoAFolderTakesItsLeftoversAndALinkStays)
     ASSERT_TRUE(writeWholeFile(folder + QStringLiteral("/Link.tsv"), "2\r\n").isEmpty());
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Link.tsv")).isSymLink());
     EXPECT_EQ(contentOf(folder + QStringLiteral("/Gig1.tsv")), QByteArray("2\r\n"));
+}
+
+// A save through a chain of links rewrites the file the last link points
+// to, each link's target read from the folder the link lies in (a relative
+// target inside a linked folder leads from that folder's real place); every
+// link stays a link. A chain that loops is refused with the system's reason,
+// and nothing is written.
+TEST(WholeFileTest, AChainOfLinksIsWrittenAtItsEndAndALoopIsRefused)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* relative) { return dir.filePath(QString::fromUtf8(relative)); };
+    for (const char* folder : {"Lists", "real", "deep/inner"})
+        ASSERT_TRUE(QDir().mkpath(at(folder)));
+    ASSERT_TRUE(writeWholeFile(at("real/c & ü.tsv"), "old\r\n").isEmpty());
+    ASSERT_TRUE(writeWholeFile(at("deep/d.tsv"), "old d\r\n").isEmpty());
+    struct Link {
+        const char* link;
+        const char* target;
+    };
+    for (const Link& l : {Link{"Lists/a.tsv", "b.tsv"}, Link{"Lists/b.tsv", "../real/c & ü.tsv"},
+                          Link{"Lists/via", "../deep/inner"}, Link{"deep/inner/d.tsv", "../d.tsv"},
+                          Link{"Lists/x.tsv", "y.tsv"}, Link{"Lists/y.tsv", "x.tsv"}, Link{"Lists/self.tsv", "self.tsv"}})
+        ASSERT_EQ(::symlink(l.target, at(l.link).toUtf8().constData()), 0) << l.link;
+
+    ASSERT_EQ(writeWholeFile(at("Lists/a.tsv"), "new\r\n"), QString());
+    EXPECT_EQ(contentOf(at("real/c & ü.tsv")), QByteArray("new\r\n"));
+    EXPECT_EQ(QFileInfo(at("Lists/a.tsv")).symLinkTarget(), at("Lists/b.tsv"));
+    EXPECT_TRUE(QFileInfo(at("Lists/b.tsv")).isSymLink());
+    EXPECT_EQ(contentOf(at("Lists/b.tsv")), QByteArray("new\r\n"));
+
+    // "../d.tsv" from the linked folder leads beside its real place, deep/.
+    ASSERT_EQ(writeWholeFile(at("Lists/via/d.tsv"), "new d\r\n"), QString());
+    EXPECT_EQ(contentOf(at("deep/d.tsv")), QByteArray("new d\r\n"));
+    EXPECT_TRUE(QFileInfo(at("deep/inner/d.tsv")).isSymLink());
+    EXPECT_FALSE(QFile::exists(at("d.tsv")));
+
+    const QStringList before = QDir(at("Lists")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const char* looped : {"Lists/x.tsv", "Lists/self.tsv"}) {
+        SCOPED_TRACE(looped);
+        WholeFileWriter writer;
+        EXPECT_FALSE(writer.open(at(looped)));
+        EXPECT_EQ(writer.errorString(), QString::fromLocal8Bit(std::strerror(ELOOP)));
+        EXPECT_FALSE(writeWholeFile(at(looped), "never\r\n").isEmpty());
+    }
+    EXPECT_EQ(QDir(at("Lists")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    EXPECT_TRUE(QFileInfo(at("Lists/x.tsv")).isSymLink());
+}
+
+// The second program's half of the test below: its first write into the
+// folder sweeps it, as any program's does.
+TEST(WholeFileSecondProgram, WritesIntoTheFolder)
+{
+    const QString folder = qEnvironmentVariable(kSecondProgramFolder);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by TwoProgramsWritingIntoOneFolderKeepEachOthersTemporaries";
+    ASSERT_EQ(writeWholeFile(folder + QStringLiteral("/Zweite & Liste.tsv"), "second\r\n"), QString());
+}
+
+// Two programs write into one folder: the second one's first write sweeps
+// the folder, and takes only what no running writer holds (a killed write's
+// leftover), never the temporary the first program is writing now, whose
+// save then ends as it should.
+TEST(WholeFileTest, TwoProgramsWritingIntoOneFolderKeepEachOthersTemporaries)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Playlists"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString gig = folder + QStringLiteral("/Gig & Über.tsv");
+    WholeFileWriter first;
+    ASSERT_TRUE(first.open(gig));
+    ASSERT_TRUE(first.write("1\tone\r\n"));
+    // What a write killed meanwhile left; this program swept the folder before.
+    const QString killed = folder + QStringLiteral("/.brk-save-00000000000000000000000000000001.tmp");
+    ASSERT_TRUE(QFile(killed).open(QIODevice::WriteOnly));
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kSecondProgramFolder), folder);
+    second.setProcessEnvironment(environment);
+    second.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                 {QStringLiteral("--gtest_filter=WholeFileSecondProgram.WritesIntoTheFolder")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    const QByteArray said = second.readAllStandardOutput();
+    ASSERT_EQ(second.exitCode(), 0) << said.toStdString();
+    ASSERT_TRUE(said.contains("[       OK ]")) << said.toStdString();
+    EXPECT_EQ(contentOf(folder + QStringLiteral("/Zweite & Liste.tsv")), QByteArray("second\r\n"));
+    EXPECT_FALSE(QFile::exists(killed));
+
+    ASSERT_TRUE(first.write("2\ttwo\r\n"));
+    EXPECT_TRUE(first.commit()) << first.errorString().toStdString();
+    EXPECT_EQ(contentOf(gig), QByteArray("1\tone\r\n2\ttwo\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("Gig & Über.tsv"), QStringLiteral("Zweite & Liste.tsv")}));
 }
 
 TEST(WholeFileTest, ReadingAHeadGivesTheBytesUpToTheLimitAndTheFileSize)

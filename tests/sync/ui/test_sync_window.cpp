@@ -4,6 +4,7 @@
 // choices and writing the settings.
 
 #include "sync/ui/tform3.h"
+#include "tests/support/bind_mount.h"
 #include "tests/support/control_of.h"
 #include "tests/support/fake_event_pump.h"
 
@@ -95,6 +96,8 @@ protected:
                 writtenSettings = context.settings;
             };
             links.mounts = [this] {
+                if (systemMounts)
+                    return platform::MountTable::system();
                 if (!stickMounted)
                     return platform::MountTable({{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/dev/sda1"),
                                                   QStringLiteral("ext4"), false}});
@@ -137,6 +140,7 @@ protected:
     QString filter = QStringLiteral("SubDir=\"*\"");
     bool driveBoxShown = true;
     bool stickMounted = true; // false: the workstation folders are plain folders on the system's disk
+    bool systemMounts = false; // true: this computer's own mounts
     bool syncOrCreateActive = false;
     QString chosenFolder;
     QStringList events;
@@ -319,6 +323,48 @@ TEST_F(SyncWindowTest, ActivationOnTheComputersOwnDiskSaysNoMarkerIsKept)
     form().FormActivate();
     EXPECT_EQ(field("Edit7").text(), context.text(QStringLiteral("3258")).replace(QStringLiteral("%%%"), "01"));
     EXPECT_TRUE(field("Edit7").text().startsWith(QStringLiteral("Config:01  USB/HD: none")));
+}
+
+// On this computer's own mounts, a workstation bank folder in /dev/shm or in
+// a bind mount of a folder of the computer's disk is no stick: the window
+// says that no marker is kept, and a run neither asks for one nor writes one.
+TEST_F(SyncWindowTest, NoMarkerOnSharedMemoryOrABindMountOfTheComputersDisk)
+{
+    systemMounts = true;
+    QTemporaryDir shm(QStringLiteral("/dev/shm/brk-sync-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    const QString noMarker = context.text(QStringLiteral("3258")).replace(QStringLiteral("%%%"), "01");
+    const auto markers = [] {
+        return QDir(QStringLiteral("/dev/shm")).entryList({QStringLiteral("ConfigV13_*")}, QDir::Files);
+    };
+    const QStringList before = markers();
+    context.settings.WorkstationBankDir = shm.filePath(QStringLiteral("Bänke & Co"));
+    QDir().mkpath(context.settings.WorkstationBankDir);
+    write(stick + QStringLiteral("/Midi/Pop/New.mid"), "new");
+    form().setKindIncluded(Kind::Midi, true);
+    form().setFromWorkstation(true);
+    form().show();
+    form().FormActivate();
+    EXPECT_EQ(field("Edit7").text(), noMarker);
+    messages.answerNext(true); // direction
+    messages.answerNext(true); // copy
+    controlOf<QPushButton>(form(), "Button6")->click();
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_TRUE(QFileInfo::exists(pc + QStringLiteral("Midi/Pop/New.mid")));
+    EXPECT_EQ(markers(), before);
+    EXPECT_TRUE(QDir(shm.path()).entryList({QStringLiteral("ConfigV13_*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(field("Edit7").text(), noMarker);
+
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    const QString view = dir.filePath(QStringLiteral("view"));
+    ASSERT_TRUE(QDir().mkpath(disk + QStringLiteral("/Banks")));
+    ASSERT_TRUE(QDir().mkpath(view));
+    test::BindMount bound(disk, view);
+    if (!bound.mounted())
+        GTEST_SKIP() << "mounting is not permitted here";
+    context.settings.WorkstationBankDir = view + QStringLiteral("/Banks");
+    form().FormActivate();
+    EXPECT_EQ(field("Edit7").text(), noMarker);
 }
 
 TEST_F(SyncWindowTest, CreationHasThePlaylistWindowPlaceItselfAnew)
