@@ -10,12 +10,12 @@
 #include "platform/clock/virtual_clock.h"
 #include "tests/playlist/playlist_fixture.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/unwritable_file.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
-#include <QProcess>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -712,38 +712,6 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
     }
 }
 
-// A playlist that cannot be replaced, whatever the user running the program:
-// read-only, and unchangeable where read-only does not stop the user.
-class UnwritableFile {
-public:
-    explicit UnwritableFile(QString path) : m_path(std::move(path))
-    {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (writable() && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0)
-            m_immutable = true;
-    }
-    ~UnwritableFile() { makeWritable(); }
-    void makeWritable()
-    {
-        if (m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        m_immutable = false;
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                          | QFileDevice::ReadOther);
-    }
-    bool writable() const
-    {
-        QFile file(m_path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
-        return playlist::replaceFileContent(m_path, bytes) == playlist::ReplaceResult::Ok;
-    }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-};
-
 // A playlist that cannot be replaced at the end of a run: the others follow
 // the renames once, the one left is named at the run's end and at every
 // start, which change nothing else (the notes stay beside their banks); a new
@@ -769,7 +737,7 @@ TEST_F(CleanerChain, APlaylistThatCannotBeReplacedAloneWaitsAndNothingIsCarriedT
         QDir().mkpath(f.path(QStringLiteral("DB")));
         writeBanks(c.chain.banks);
         f.write(QStringLiteral("Playlist/Gig2.tsv"), f.read(QStringLiteral("Playlist/Gig.tsv")));
-        UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+        test::UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
         if (gig2.writable())
             GTEST_SKIP() << "no way to make a file unwritable here";
         scan(bank() + QStringLiteral("/*.*"));
@@ -830,7 +798,7 @@ TEST_F(CleanerChain, AWaitingJournalRenamesOnlyThePlaylistsItCouldNotWrite)
         QDir().mkpath(f.path(QStringLiteral("DB")));
         writeBanks(chain.banks);
         f.write(QStringLiteral("Playlist/Gig2.tsv"), kListHeader + line("Song01", "Song01") + line("Song02", "Song02"));
-        UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+        test::UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
         if (gig2.writable())
             GTEST_SKIP() << "no way to make a file unwritable here";
         scan(bank() + QStringLiteral("/*.*"));

@@ -82,7 +82,7 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
     form().ComboBox2->setCurrentText(QStringLiteral("I"));
     doubleClick(QStringLiteral("Live"));
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
-              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\n");
     EXPECT_EQ(songs.RecNo(), recNo);
     // The note shows over the main window, for two seconds.
     ASSERT_FALSE(messages.records().empty());
@@ -94,7 +94,25 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
     form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
     doubleClick(QStringLiteral("Live"));
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
-              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\n");
+}
+
+// A playlist written with CR LF gets the entry with CR LF, one written with
+// LF (above) with LF: each keeps its own line end.
+TEST_F(AddToPlaylistWiring, TheEntryTakesThePlaylistsOwnLineEnd)
+{
+    const QByteArray crlf = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nTom’s & Süß\tI:/Bank/Pop/Tom.RGT\t1\tOFF\r\n";
+    home.write(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv"), crlf);
+    openByKey();
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    ASSERT_TRUE(songs.first());
+    while (songs.value("BANK") != "Beatles.S917.RGT")
+        ASSERT_TRUE(songs.next());
+    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
+    form().ComboBox2->setCurrentText(QStringLiteral("I"));
+    doubleClick(QString::fromUtf8("Gig’s & Süß"));
+    EXPECT_EQ(home.read(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv")),
+              crlf + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\r\n");
 }
 
 TEST_F(AddToPlaylistWiring, NewListAsksForTheNameAndListsIt)
