@@ -12,7 +12,6 @@
 
 #include <array>
 #include <deque>
-#include <vector>
 
 namespace brenkolt::playlist {
 
