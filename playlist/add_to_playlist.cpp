@@ -160,12 +160,13 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
         }
     }
 
+    const LineEnd end = lineEndOf(content);
     // A last line without its end would otherwise swallow the new entry.
     if (!content.isEmpty() && !content.endsWith('\n'))
-        content += lineEndBytes(kAddSongLineEnd);
+        content += '\n';
     content += line;
-    content += lineEndBytes(kAddSongLineEnd);
-    const bool written = platform::writeWholeFile(playlistPath, content).isEmpty();
+    content += '\n';
+    const bool written = platform::writeWholeFile(playlistPath, withLineEnd(content, end)).isEmpty();
     AddSongOutcome outcome = written ? withNote(AddSongOutcome::Result::Added, QStringLiteral("19203"), true)
                                      : withNote(AddSongOutcome::Result::WriteFailed, QStringLiteral("19202"));
     outcome.line = line;

@@ -208,7 +208,7 @@ bool SortPlaylistFile(const QString& Path, QChar Key)
     QByteArray out = header + '\n';
     for (const QByteArray& item : items)
         out += (byFolder ? swapFirstTwoFields(item) : item) + '\n';
-    return platform::writeWholeFile(Path, out).isEmpty();
+    return platform::writeWholeFile(Path, withLineEnd(out, lineEndOf(content))).isEmpty();
 }
 
 PlaylistBuilder::PlaylistBuilder(PlaylistContext context, MemorySongTypes& songTypes)
@@ -397,7 +397,7 @@ PlaylistRunOutcome PlaylistBuilder::create(const PlaylistJob& job, const QString
         out += BuildPlaylistLine(job, banks.at(i), QString()) + '\n';
         ++count;
     }
-    if (!platform::writeWholeFile(path, out).isEmpty()) {
+    if (!platform::writeWholeFile(path, withLineEnd(out, kNewPlaylistLineEnd)).isEmpty()) {
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), path));
         return {};
     }
@@ -457,7 +457,7 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
         out += BuildPlaylistLine(job, banks.at(i), QString()) + '\n';
         ++count;
     }
-    if (out != content && !platform::writeWholeFile(path, out).isEmpty()) {
+    if (out != content && !platform::writeWholeFile(path, withLineEnd(out, lineEndOf(content))).isEmpty()) {
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), path));
         return {};
     }
@@ -502,7 +502,7 @@ PlaylistRunOutcome PlaylistBuilder::merge(const PlaylistJob& job)
         out += line + '\n';
         ++count;
     }
-    if (!platform::writeWholeFile(job.mergeTarget, out).isEmpty()) {
+    if (!platform::writeWholeFile(job.mergeTarget, withLineEnd(out, lineEndOf(target))).isEmpty()) {
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), job.mergeTarget));
         return outcome;
     }

@@ -149,7 +149,7 @@ PlaylistEditOutcome ChangePlaylistEntries(const PlaylistContext& context, Playli
                + '\n';
     }
 
-    if (!replacePlaylistByWorkFile(context, path, out, rename))
+    if (!replacePlaylistByWorkFile(context, path, withLineEnd(out, lineEndOf(content)), rename))
         return outcome;
     outcome.replaced = true;
     sortAsChosen(job, path);
@@ -206,7 +206,7 @@ PlaylistEditOutcome DeletePlaylistEntries(const PlaylistContext& context, const 
         outcome.removed = true;
         tell(context.messages, foundation::UserMessage::alert(QStringLiteral("16211"), path));
     } else if (outcome.deleted > 0) {
-        if (!replacePlaylistByWorkFile(context, path, out, rename))
+        if (!replacePlaylistByWorkFile(context, path, withLineEnd(out, lineEndOf(content)), rename))
             return outcome;
         outcome.replaced = true;
         sortAsChosen(job, path);

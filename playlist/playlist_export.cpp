@@ -54,7 +54,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
         tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));
         return false;
     }
-    channel.writeLine(playlistHeaderLine(), kExporterLineEnd);
+    channel.writeLine(playlistHeaderLine());
     for (int rec : records) {
         const QByteArray bank = Dbf3.recordValue(rec, lfBank);
         if (bank.trimmed().isEmpty())
@@ -67,7 +67,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
         entry.FILEPATH = workDir + '/' + Dbf3.recordValue(rec, lfSubDir) + '/' + bank;
         entry.REGIST = registFromMem(Dbf3.recordValue(rec, lfMem), Dbf3.recordValue(rec, lfBF));
         entry.OPENVIEWER = Dbf3.recordValue(rec, lfView);
-        channel.writeLine(formatPlaylistLine(entry), kExporterLineEnd);
+        channel.writeLine(formatPlaylistLine(entry));
     }
     if (!channel.ClosePlaylistFile()) {
         tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));

@@ -33,6 +33,16 @@ QString fileErrorKind(QFileDevice::FileError error)
     return QStringLiteral("UnspecifiedError");
 }
 
+// The line end of a playlist on disk, by its first line; a header line is
+// short, so a first line longer than this is no playlist's.
+LineEnd lineEndOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kNewPlaylistLineEnd;
+    return lineEndOf(file.readLine(64 * 1024));
+}
+
 } // namespace
 
 PlaylistFile::PlaylistFile(MessageSink messages) : m_messages(std::move(messages)) {}
@@ -85,6 +95,7 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
         }
         if (!m_out.open(target))
             return failOpen(FileName, fileErrorKind(m_out.fileError()), m_out.errorString());
+        m_lineEnd = lineEndOfFile(target);
     } else {
         QFile in(existingOrSelf(FileName));
         if (!in.open(QIODevice::ReadOnly))
@@ -142,11 +153,11 @@ bool PlaylistFile::atEnd() const
     return !m_reader || m_reader->atEnd();
 }
 
-bool PlaylistFile::writeLine(QByteArrayView text, LineEnd end)
+bool PlaylistFile::writeLine(QByteArrayView text)
 {
     if (!m_out.isOpen())
         return false;
-    if (m_out.write(text) && m_out.write(lineEndBytes(end)))
+    if (m_out.write(text) && m_out.write(lineEndBytes(m_lineEnd)))
         return true;
     if (m_error.isEmpty())
         m_error = m_out.errorString();

@@ -47,8 +47,9 @@ public:
     // Reading: the next line without its line end; false at the end.
     bool readLine(QByteArray& line);
     bool atEnd() const;
-    // Writing: the text followed by the line end; false once a write failed.
-    bool writeLine(QByteArrayView text, LineEnd end);
+    // Writing: the text followed by the line end of the file it replaces (LF
+    // for a new one); false once a write failed.
+    bool writeLine(QByteArrayView text);
 
     // The file held lines the loader could not read: its next rewrite first
     // keeps the original as "<file>.bak" (an older backup stays untouched).
@@ -67,6 +68,7 @@ private:
     QByteArray m_content;
     std::unique_ptr<PlaylistLineReader> m_reader;
     platform::WholeFileWriter m_out;
+    LineEnd m_lineEnd = kNewPlaylistLineEnd;
     QSet<QString> m_keepOriginal;
     QSet<QString> m_partlyRead;
 };

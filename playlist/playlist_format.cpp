@@ -14,6 +14,30 @@ QByteArrayView lineEndBytes(LineEnd end)
     return end == LineEnd::CrLf ? QByteArrayView("\r\n") : QByteArrayView("\n");
 }
 
+LineEnd lineEndOf(QByteArrayView content)
+{
+    const qsizetype lf = content.indexOf('\n');
+    if (lf < 0)
+        return kNewPlaylistLineEnd;
+    return lf > 0 && content.at(lf - 1) == '\r' ? LineEnd::CrLf : LineEnd::Lf;
+}
+
+QByteArray withLineEnd(QByteArrayView content, LineEnd end)
+{
+    const QByteArrayView ending = lineEndBytes(end);
+    QByteArray out;
+    out.reserve(content.size() + content.size() / 16);
+    qsizetype pos = 0;
+    for (qsizetype lf = content.indexOf('\n'); lf >= 0; lf = content.indexOf('\n', pos)) {
+        const qsizetype stop = lf > pos && content.at(lf - 1) == '\r' ? lf - 1 : lf;
+        out += content.sliced(pos, stop - pos);
+        out += ending;
+        pos = lf + 1;
+    }
+    out += content.sliced(pos);
+    return out;
+}
+
 bool isPlaylistHeaderLine(QByteArrayView line)
 {
     return line.contains(QByteArrayView("TITLE\t"));

@@ -20,15 +20,15 @@ inline constexpr const char* kCancelItem = "- Cancel";
 // "TITLE\tFILEPATH\tREGIST\tOPENVIEWER", without a line end.
 QByteArray playlistHeaderLine();
 
-// Readers accept both ends. The exporter, the playlist builders, the creation
-// of a new playlist, the list conversion and the renaming write LF; adding one
-// song to an existing playlist writes CR LF.
+// One playlist keeps one line end: the one its first line ends in, LF for a
+// playlist that has none yet (a new one). Every writer of playlist files
+// follows it, whether it appends, rewrites or sorts; readers accept both.
 enum class LineEnd { Lf, CrLf };
-inline constexpr LineEnd kExporterLineEnd = LineEnd::Lf;
-inline constexpr LineEnd kBuilderLineEnd = LineEnd::Lf;
 inline constexpr LineEnd kNewPlaylistLineEnd = LineEnd::Lf;
-inline constexpr LineEnd kAddSongLineEnd = LineEnd::CrLf;
 QByteArrayView lineEndBytes(LineEnd end);
+LineEnd lineEndOf(QByteArrayView content);
+// The content with each of its line ends, LF or CR LF, made `end`.
+QByteArray withLineEnd(QByteArrayView content, LineEnd end);
 
 // One entry as its four columns are stored: the program's strings are UTF-8,
 // so the columns stay bytes and pass through unchanged.

@@ -76,7 +76,7 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
     PlaylistFile& channel = context.file;
     if (!channel.OpenPlaylistFile(newPath, QLatin1Char('W')))
         return false;
-    channel.writeLine(playlistHeaderLine(), kBuilderLineEnd);
+    channel.writeLine(playlistHeaderLine());
     const QString bankFolder = context.bankFolder();
     PlaylistLineReader reader(content);
     QByteArrayView line;
@@ -94,7 +94,7 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
         const int memory = correctedMemory(f[3].trimmed().toInt(), *scan);
         const QByteArray regist = f[5] == "*" ? QByteArrayLiteral("OFF") : QByteArray::number(memory <= 0 ? 0 : memory - 1);
         PlaylistEntry entry{f[1], workstationFolder.toUtf8() + '/' + f[2] + '/' + f[4], regist, f[6]};
-        channel.writeLine(formatPlaylistLine(entry), kBuilderLineEnd);
+        channel.writeLine(formatPlaylistLine(entry));
     }
     const QString error = channel.errorString();
     if (!channel.ClosePlaylistFile()) {

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <deque>
-#include <vector>
 
 namespace brenkolt::playlist {
 
@@ -136,113 +135,156 @@ QByteArrayView lastFolderOf(QByteArrayView folder)
     return folder.sliced(cut);
 }
 
-// One column (bank file names or titles) of many renames: each rename turns
-// its old name into its new one, in list order, so a name renamed by one may
+// The renames of one run, each reaching the lines that name its bank: its
+// old bank file name (in its sub-folder, and spelled exactly where a twin
+// differing in case only lives beside it). Such a line takes the new bank
+// file name and, where its title is the old one, the new title; a line of
+// another bank keeps its title, however it reads. Each rename works on the
+// names the ones before it left, in list order, so a bank renamed by one may
 // be renamed again by a later one, as it would in calls one after another.
-// A bank rename that knows its sub-folder reaches only the lines of that
-// sub-folder, and one whose name has a twin differing in case only reaches
-// the lines that spell it exactly.
 class PlaylistRenameChain {
 public:
-    void add(const QString& oldName, const QString& newName, const QString& subFolder = {}, bool exactCase = false)
+    explicit PlaylistRenameChain(const QList<PlaylistRename>& renames)
     {
-        const int index = int(m_old.size());
-        m_old.emplace_back(oldName);
-        m_new.emplace_back(newName);
+        for (const PlaylistRename& rename : renames)
+            add(rename);
+    }
+    // What a line turns into; nullptr where a column stays as it is.
+    struct LineChange {
+        const CaselessKey* bankFile = nullptr;
+        const CaselessKey* title = nullptr;
+    };
+    LineChange apply(QByteArrayView bankFile, QByteArrayView lineFolder, QByteArrayView title) const
+    {
+        LineChange change;
+        int after = -1;
+        for (;;) {
+            const auto found = m_byKey.constFind(playlistRenameKey(bankFile));
+            if (found == m_byKey.cend())
+                return change;
+            const int next = firstReaching(*found, after, bankFile, lineFolder);
+            if (next < 0)
+                return change;
+            const Rename& r = m_renames[size_t(next)];
+            if (r.exactCase ? bankFile != r.newBank.bytes() : !r.newBank.matches(bankFile)) {
+                change.bankFile = &r.newBank;
+                bankFile = r.newBank.bytes();
+            }
+            if (r.oldTitle.matches(title) && !r.newTitle.matches(title)) {
+                change.title = &r.newTitle;
+                title = r.newTitle.bytes();
+            }
+            after = next;
+        }
+    }
+    // Whether some old bank file name may occur in the content, ignoring case.
+    bool mayOccurIn(QByteArrayView content) const
+    {
+        for (const Rename& r : m_renames)
+            if (r.oldBank.mayOccurIn(content))
+                return true;
+        return false;
+    }
+    qsizetype size() const { return qsizetype(m_renames.size()); }
+
+private:
+    struct Rename {
+        CaselessKey oldBank, newBank, oldTitle, newTitle, folder;
+        bool anyFolder = true;
+        bool exactCase = false;
+    };
+
+    void add(const PlaylistRename& rename)
+    {
         // The song tables may hold a sub-folder with "\" separators.
-        QString folder = subFolder.trimmed();
+        QString folder = rename.SubFolder.trimmed();
         folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
         while (folder.endsWith(QLatin1Char('/')))
             folder.chop(1);
         if (folder == QLatin1String("."))
             folder.clear();
-        m_folder.emplace_back(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1));
-        m_anyFolder.push_back(folder.isEmpty());
-        m_exact.push_back(exactCase);
-        m_byKey[playlistRenameKey(m_old.back().bytes())].append(index);
+        m_renames.push_back({CaselessKey(rename.OldBank), CaselessKey(rename.NewBank), CaselessKey(rename.OldTitle),
+                             CaselessKey(rename.NewTitle),
+                             CaselessKey(folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1)), folder.isEmpty(),
+                             rename.exactCase});
+        m_byKey[playlistRenameKey(m_renames.back().oldBank.bytes())].append(int(m_renames.size()) - 1);
     }
-    // The name after every rename that reaches it; nullptr when none does.
-    const CaselessKey* apply(QByteArrayView value, QByteArrayView lineFolder = {}) const
+    bool reaches(const Rename& r, QByteArrayView bankFile, QByteArrayView lineFolder) const
     {
-        const CaselessKey* result = nullptr;
-        int after = -1;
-        for (;;) {
-            const auto found = m_byKey.constFind(playlistRenameKey(value));
-            if (found == m_byKey.cend())
-                return result;
-            const int next = firstRenaming(*found, after, value, lineFolder);
-            if (next < 0)
-                return result;
-            result = &m_new[size_t(next)];
-            value = result->bytes();
-            after = next;
-        }
-    }
-    // Whether some old name may occur in the content, ignoring case.
-    bool mayOccurIn(QByteArrayView content) const
-    {
-        for (const CaselessKey& key : m_old)
-            if (key.mayOccurIn(content))
-                return true;
-        return false;
-    }
-    qsizetype size() const { return qsizetype(m_old.size()); }
-
-private:
-    bool renames(int index, QByteArrayView value, QByteArrayView lineFolder) const
-    {
-        const size_t i = size_t(index);
-        if (!m_anyFolder[i] && !m_folder[i].matches(lastFolderOf(lineFolder)))
+        if (!r.anyFolder && !r.folder.matches(lastFolderOf(lineFolder)))
             return false;
-        if (m_exact[i])
-            return value == m_old[i].bytes() && value != m_new[i].bytes();
-        return m_old[i].matches(value) && !m_new[i].matches(value);
+        return r.exactCase ? bankFile == r.oldBank.bytes() : r.oldBank.matches(bankFile);
     }
-    int firstRenaming(const QList<int>& indices, int after, QByteArrayView value, QByteArrayView lineFolder) const
+    int firstReaching(const QList<int>& indices, int after, QByteArrayView bankFile, QByteArrayView lineFolder) const
     {
         for (int index : indices) {
-            if (index > after && renames(index, value, lineFolder))
+            if (index > after && reaches(m_renames[size_t(index)], bankFile, lineFolder))
                 return index;
         }
         return -1;
     }
 
-    std::deque<CaselessKey> m_old, m_new, m_folder;
-    std::vector<bool> m_anyFolder, m_exact;
+    std::deque<Rename> m_renames;
     QHash<QByteArray, QList<int>> m_byKey;
 };
 
-// The bank and title chains of one run, built once for all its playlists.
-class PlaylistRenameChains {
-public:
-    explicit PlaylistRenameChains(const QList<PlaylistRename>& renames)
-    {
-        for (const PlaylistRename& rename : renames) {
-            m_banks.add(rename.OldBank, rename.NewBank, rename.SubFolder, rename.exactCase);
-            m_titles.add(rename.OldTitle, rename.NewTitle);
-        }
+// One playlist's content after the renames, every line ended as its first
+// line is; empty when no line changes.
+QByteArray renameContent(const PlaylistRenameChain& chain, const QByteArray& content, bool* changed)
+{
+    if (changed)
+        *changed = false;
+    // Most playlists name none of a few banks: find that out without
+    // building anything.
+    if (chain.size() <= kQuickLookRenames && !chain.mayOccurIn(content))
+        return {};
+    const QByteArrayView end = lineEndBytes(lineEndOf(content));
+    bool anyChange = false;
+    QByteArray out;
+    out.reserve(content.size() + content.size() / 16);
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    if (reader.next(line)) {
+        out += line;
+        out += end;
     }
-    QByteArray rename(const QByteArray& content, bool* changed) const;
-
-private:
-    PlaylistRenameChain m_banks, m_titles;
-};
-
-using PlaylistContentRename = std::function<QByteArray(const QByteArray& content, bool* changed)>;
+    while (reader.next(line)) {
+        if (isDroppedLine(line))
+            continue;
+        const LineColumns c = columnsOf(line);
+        const PlaylistRenameChain::LineChange change = chain.apply(c.bankFile, c.folder, c.title);
+        anyChange = anyChange || change.title || change.bankFile;
+        out += change.title ? change.title->bytes() : c.title;
+        out += '\t';
+        out += c.folder;
+        out += change.bankFile ? change.bankFile->bytes() : c.bankFile;
+        out += '\t';
+        out += c.regist;
+        out += '\t';
+        out += c.viewer;
+        out += end;
+    }
+    if (changed)
+        *changed = anyChange;
+    return anyChange ? out : QByteArray();
+}
 
 // Rewrites every playlist of the PList folder that the rename changes. Without
 // steps it stops at the first that cannot be written, with alert 2323 or
 // 2324; with steps it goes on and returns the names of those not written.
 QStringList renameEachPlaylist(const PlaylistContext& context, QStringList& playlistNames,
-                               const PlaylistContentRename& rename, const ReplaceFileFn& replace,
+                               const PlaylistRenameChain& chain, const ReplaceFileFn& replace,
                                const PlaylistRunSteps* steps)
 {
     FillPlaylistNames(playlistNames, context);
     const QString folder = context.playlistFolder();
     QStringList unwritten;
+    QStringList reached = playlistNames;
+    if (steps && steps->reach && !steps->reach(reached))
+        return unwritten;
     // Walks with its own variable: the open playlist's name must survive, or
     // a later Exit would write the open list to another file.
-    for (const QString& item : std::as_const(playlistNames)) {
+    for (const QString& item : std::as_const(reached)) {
         if (item == QLatin1String(kNewListItem) || item == QLatin1String(kCancelItem))
             continue;
         const QString path = existingOrSelf(joinFolder(folder, item + QLatin1String(kPlaylistExtension)));
@@ -254,7 +296,7 @@ QStringList renameEachPlaylist(const PlaylistContext& context, QStringList& play
         if (steps && steps->written && steps->written(item, content))
             continue;
         bool changed = false;
-        const QByteArray renamed = rename(content, &changed);
+        const QByteArray renamed = renameContent(chain, content, &changed);
         if (!changed)
             continue;
         if (steps && steps->replacing && !steps->replacing(item, renamed)) {
@@ -306,46 +348,7 @@ QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename
 
 QByteArray renamePlaylistContent(const QByteArray& content, const QList<PlaylistRename>& renames, bool* changed)
 {
-    return PlaylistRenameChains(renames).rename(content, changed);
-}
-
-QByteArray PlaylistRenameChains::rename(const QByteArray& content, bool* changed) const
-{
-    if (changed)
-        *changed = false;
-    // Most playlists hold none of a few names: find that out without
-    // building anything.
-    if (m_banks.size() <= kQuickLookRenames && !m_banks.mayOccurIn(content) && !m_titles.mayOccurIn(content))
-        return {};
-    bool anyChange = false;
-    QByteArray out;
-    out.reserve(content.size() + content.size() / 16);
-    PlaylistLineReader reader(content);
-    QByteArrayView line;
-    if (reader.next(line)) {
-        out += line;
-        out += '\n';
-    }
-    while (reader.next(line)) {
-        if (isDroppedLine(line))
-            continue;
-        const LineColumns c = columnsOf(line);
-        const CaselessKey* title = m_titles.apply(c.title);
-        const CaselessKey* bank = m_banks.apply(c.bankFile, c.folder);
-        anyChange = anyChange || title || bank;
-        out += title ? title->bytes() : c.title;
-        out += '\t';
-        out += c.folder;
-        out += bank ? bank->bytes() : c.bankFile;
-        out += '\t';
-        out += c.regist;
-        out += '\t';
-        out += c.viewer;
-        out += '\n';
-    }
-    if (changed)
-        *changed = anyChange;
-    return anyChange ? out : QByteArray();
+    return renameContent(PlaylistRenameChain(renames), content, changed);
 }
 
 bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistNames, const QString& Kind,
@@ -353,16 +356,14 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
                        const QString& Extra2, const QString& NewBank, const QString& NewTitle,
                        const ReplaceFileFn& replace)
 {
+    Q_UNUSED(Kind)
     Q_UNUSED(Extra1)
-    PlaylistRename rename{OldBank, OldTitle, NewBank, NewTitle};
-    // A bank file's rename or deletion reaches the lines of its own
+    // A bank's rename, deletion or new title reaches the lines of its own
     // sub-folder only, which its callers pass along; a twin spelled in
     // another case keeps its lines.
-    if (Kind == QLatin1String("BF")) {
-        rename.SubFolder = Extra2;
-        const QString bankFolder = context.bankFolder();
-        rename.exactCase = !bankFolder.isEmpty() && hasCaseTwin(joinFolder(bankFolder, Extra2), OldBank, NewBank);
-    }
+    const QString bankFolder = context.bankFolder();
+    const bool exactCase = !bankFolder.isEmpty() && hasCaseTwin(joinFolder(bankFolder, Extra2), OldBank, NewBank);
+    const PlaylistRename rename{OldBank, OldTitle, NewBank, NewTitle, Extra2, exactCase};
     return RenameInPlaylists(context, playlistNames, {rename}, nullptr, replace).isEmpty();
 }
 
@@ -376,11 +377,7 @@ QStringList RenameInPlaylists(const PlaylistContext& context, QStringList& playl
         if (plus >= 0)
             rename.NewTitle.truncate(plus);
     }
-    const PlaylistRenameChains chains(cut);
-    return renameEachPlaylist(
-        context, playlistNames,
-        [&chains](const QByteArray& content, bool* changed) { return chains.rename(content, changed); }, replace,
-        steps);
+    return renameEachPlaylist(context, playlistNames, PlaylistRenameChain(cut), replace, steps);
 }
 
 } // namespace brenkolt::playlist

@@ -31,21 +31,23 @@ struct PlaylistRename {
 };
 
 // One playlist's content after the rename: the first line as it is, later
-// header and blank lines dropped, every line ended by LF, the bank file name
-// of FILEPATH (in the rename's sub-folder) and the TITLE replaced where they
-// equal the old names and differ from the new ones (case ignored). When nothing is replaced, changed is false
-// and the result is empty: an unchanged playlist is not written at all.
+// header and blank lines dropped, every line ended as the first line is. A
+// line whose bank file name (in the rename's sub-folder) equals OldBank takes
+// NewBank, and its TITLE takes NewTitle where it equals OldTitle (case ignored
+// in both, unless exactCase); a line of another bank keeps its title. When
+// nothing is replaced, changed is false and the result is empty: an unchanged
+// playlist is not written at all.
 QByteArray renamePlaylistContent(const QByteArray& content, const PlaylistRename& rename, bool* changed);
 // Several renames in one pass, applied to each line in list order: the result
 // one call per rename would give, when every one of them wrote the playlist.
 QByteArray renamePlaylistContent(const QByteArray& content, const QList<PlaylistRename>& renames, bool* changed);
 
 // Renames OldBank to NewBank and OldTitle to NewTitle (cut before its first
-// "+") in every playlist of the PList folder; a deleted record passes "*" for
-// both new names. A bank file's rename or deletion (Kind "BF") reaches the
-// lines of its sub-folder, Extra2, only, and only the exact spelling of
-// OldBank where another spelling of it lives in that sub-folder. Extra1 is not
-// used. Fills playlistNames (the main window's side list) with
+// "+") in every playlist of the PList folder, on the lines of that bank; a
+// deleted record passes "*" for both new names, a new title the bank's own
+// name for both banks. The rename reaches the lines of the bank's sub-folder,
+// Extra2, only, and only the exact spelling of OldBank where another spelling
+// of it lives in that sub-folder. Kind and Extra1 are not used. Fills playlistNames (the main window's side list) with
 // FillPlaylistNames first. A playlist that cannot be read is left alone; one
 // that cannot be written gives alert 2323 (no temporary file) or 2324 (not
 // replaced) and stops the run, its old content intact. The open playlist's
@@ -58,6 +60,9 @@ bool RenameInPlaylists(const PlaylistContext& context, QStringList& playlistName
 // How a run that may be carried out again after a kill keeps track of its
 // playlists, by their names in the side list.
 struct PlaylistRunSteps {
+    // Given the playlists of the folder before any is read, leaves in the
+    // list those the run reaches; false stops the run there.
+    std::function<bool(QStringList& names)> reach;
     // True when the playlist, as read, already holds the run's renames.
     std::function<bool(const QString& name, const QByteArray& content)> written;
     // Called before the playlist is replaced by the renamed content; false

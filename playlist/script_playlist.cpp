@@ -113,7 +113,7 @@ PlaylistRunOutcome PlaylistBuilder::scriptPlaylist(const PlaylistJob& job, const
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';
     const int count = CollectScriptBanks(job, out, entries);
-    if (out != content && !platform::writeWholeFile(path, out).isEmpty()) {
+    if (out != content && !platform::writeWholeFile(path, withLineEnd(out, lineEndOf(content))).isEmpty()) {
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), path));
         return {};
     }

@@ -7,6 +7,7 @@
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
+#include "playlist/playlist_format.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/create_database.h"
 
@@ -165,9 +166,18 @@ public:
         };
         for (const CleanerBankRename& r : renames)
             namesIn(r.oldPath);
+        // Undone from the last, a rename whose files did not yet follow it
+        // finds its bank under its new name and none under its old one; one
+        // that does not is no rename the disk has seen.
         for (qsizetype i = renames.size() - 1; i >= 0; --i) {
-            if (renames.at(i).state == CleanerRenameState::Done)
-                move(renames.at(i).newPath, renames.at(i).oldPath);
+            const CleanerBankRename& r = renames.at(i);
+            if (r.state != CleanerRenameState::Done)
+                continue;
+            if (!r.filesCarried
+                && (!namesIn(r.newPath).contains(QFileInfo(r.newPath).fileName())
+                    || namesIn(r.oldPath).contains(QFileInfo(r.oldPath).fileName())))
+                m_unseen = i;
+            move(r.newPath, r.oldPath);
         }
         for (const CleanerBankRename& r : renames) {
             const QString oldName = QFileInfo(r.oldPath).fileName();
@@ -181,10 +191,14 @@ public:
     }
     const QSet<QString>& keptLinks() const { return m_keptLinks; }
     bool hadTwin(qsizetype index) const { return m_twin.value(index); }
+    // The first rename noted as done that the banks on disk do not show, -1
+    // when there is none.
+    qsizetype unseen() const { return m_unseen; }
 
 private:
     QSet<QString> m_keptLinks;
     QList<bool> m_twin;
+    qsizetype m_unseen = -1;
 };
 
 // The exact spelling counts: on a stick that ignores case both names of a
@@ -204,6 +218,43 @@ constexpr QByteArrayView kJournalEnd = "end";
 // before a playlist is replaced by that content.
 constexpr QByteArrayView kFilesStep = "files";
 constexpr QByteArrayView kPlaylistStep = "playlist";
+// "playlists" once the playlists the completion reaches are fixed, followed
+// by "wait\t<name>" for each of them.
+constexpr QByteArrayView kPlaylistsFixed = "playlists";
+constexpr QByteArrayView kWaitStep = "wait";
+
+// The longest file name every file system the banks live on takes, in UTF-8.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// Whether a journal's path names a file a file system can hold: UTF-8 as
+// the program writes it, no control character (NUL above all), and a file
+// name of a length the file systems take. A new name never holds a "\",
+// which the cleaner refuses as a folder separator.
+bool plainEntryPath(const QByteArray& path, bool newName)
+{
+    if (QString::fromUtf8(path).toUtf8() != path)
+        return false;
+    for (char c : path)
+        if (quint8(c) < 0x20)
+            return false;
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    return !name.isEmpty() && name != "." && name != ".." && name.size() <= kMaxFileNameBytes
+           && !(newName && name.contains('\\'));
+}
+
+// A journal's path as a message can show it: control characters marked, a
+// very long one cut.
+QString shownEntryPath(const QByteArray& path)
+{
+    constexpr qsizetype kShown = 120;
+    QString text = QString::fromUtf8(path.left(kShown * 4));
+    for (QChar& c : text)
+        if (c.unicode() < 0x20)
+            c = QChar::ReplacementCharacter;
+    if (text.size() > kShown || path.size() > kShown * 4)
+        text = text.left(kShown) + QChar(0x2026);
+    return QDir::toNativeSeparators(text);
+}
 
 const QList<std::pair<CleanerRenameState, QByteArrayView>> kStates = {
     {CleanerRenameState::Planned, "planned"},
@@ -320,6 +371,14 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
         const bool shape = current ? parts.size() == 4 && stateOf(parts[3], rename.state) : parts.size() == 3;
         if (!shape || parts[0] != "bank" || parts[1].isEmpty() || parts[2].isEmpty())
             return garbled();
+        // An entry naming what no file can be called is damaged, whatever
+        // state it notes: it is kept and named, never acted on.
+        if (!plainEntryPath(parts[1], false) || !plainEntryPath(parts[2], true)) {
+            journal.problemKey = QStringLiteral("15246");
+            journal.problemDetail = shownEntryPath(parts[1]) + QStringLiteral(" >> ") + shownEntryPath(parts[2]);
+            journal.renames.clear();
+            return journal;
+        }
         rename.oldPath = fullPath(bankFolder, parts[1]);
         rename.newPath = fullPath(bankFolder, parts[2]);
         journal.renames.append(rename);
@@ -328,6 +387,14 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
         const QList<QByteArray> parts = line.split('\t');
         if (parts.size() >= 3 && parts[0] == kPlaylistStep && !parts[1].isEmpty()) {
             journal.playlists.insert(QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)), parts[1]);
+            continue;
+        }
+        if (line == kPlaylistsFixed) {
+            journal.playlistsFixed = true;
+            continue;
+        }
+        if (parts.size() >= 2 && parts[0] == kWaitStep) {
+            journal.waiting.append(QString::fromUtf8(line.mid(kWaitStep.size() + 1)));
             continue;
         }
         const bool files = parts.size() == 2 && parts[0] == kFilesStep;
@@ -379,6 +446,11 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
             bytes += kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n';
     for (auto it = journal.playlists.cbegin(); it != journal.playlists.cend(); ++it)
         bytes += kPlaylistStep.toByteArray() + '\t' + it.value() + '\t' + it.key().toUtf8() + '\n';
+    if (journal.playlistsFixed) {
+        bytes += kPlaylistsFixed.toByteArray() + '\n';
+        for (const QString& name : journal.waiting)
+            bytes += kWaitStep.toByteArray() + '\t' + name.toUtf8() + '\n';
+    }
     const QString path = cleanerRenameJournalPath(dbFolder);
     return write ? write(path, bytes) : platform::writeWholeFile(path, bytes);
 }
@@ -463,19 +535,27 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     }
     // What is done is noted before the next step, so that a later start does
     // nothing twice; the settled states are written first, which also proves
-    // the folder writable.
+    // the folder writable. A rename the disk does not show is acted on by no
+    // step: the journal stays for the user to look at.
     const QString dbFolder = QDir::toNativeSeparators(QDir::cleanPath(context.dbFolder().trimmed()));
     const auto kept = [&done, &dbFolder] {
         done.journalKept = foundation::UserMessage::alert(QStringLiteral("15237"), dbFolder);
         return done;
     };
+    const BankFolderState banks(context.bankFolder(), settled.renames);
+    if (banks.unseen() >= 0) {
+        const CleanerBankRename& r = settled.renames.at(banks.unseen());
+        done.journalKept = foundation::UserMessage::alert(
+            QStringLiteral("15246"), QDir::toNativeSeparators(cleanerRenameJournalPath(context.dbFolder())),
+            QDir::toNativeSeparators(r.oldPath) + QStringLiteral(" >> ") + QDir::toNativeSeparators(r.newPath));
+        return done;
+    }
     if (writes.killed())
         return stop();
     if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty())
         return kept();
-    const BankFolderState banks(context.bankFolder(), settled.renames);
     for (qsizetype i = 0; i < settled.renames.size(); ++i) {
-        const CleanerBankRename& r = settled.renames.at(i);
+        CleanerBankRename& r = settled.renames[i];
         if (r.state != CleanerRenameState::Done)
             continue;
         const QString oldFile = QFileInfo(r.oldPath).fileName();
@@ -497,11 +577,30 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         if (!appendJournalLine(context.dbFolder(), kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n')
                  .isEmpty())
             return kept();
+        r.filesCarried = true;
     }
     QStringList unwritten;
     if (!done.carried.isEmpty()) {
         bool journalFailed = false;
         playlist::PlaylistRunSteps steps;
+        // The playlists of the folder as the completion first comes to them
+        // are the ones it reaches, now and at every later start; the set is
+        // noted before the first of them is written.
+        steps.reach = [&](QStringList& names) {
+            names.removeAll(QLatin1String(playlist::kNewListItem));
+            names.removeAll(QLatin1String(playlist::kCancelItem));
+            if (settled.playlistsFixed) {
+                const QSet<QString> waiting(settled.waiting.cbegin(), settled.waiting.cend());
+                names.removeIf([&waiting](const QString& name) { return !waiting.contains(name); });
+                return true;
+            }
+            settled.playlistsFixed = true;
+            settled.waiting = names;
+            journalFailed = writes.killed()
+                            || !writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write)
+                                    .isEmpty();
+            return !journalFailed;
+        };
         steps.written = [&settled](const QString& name, const QByteArray& content) {
             const auto found = settled.playlists.constFind(name);
             return found != settled.playlists.cend() && *found == contentHash(content);
@@ -521,6 +620,14 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             return kept();
     }
     if (!unwritten.isEmpty()) {
+        // Only the playlists not written wait; the written ones, changed or
+        // not, are done with.
+        settled.waiting = unwritten;
+        settled.playlists.clear();
+        if (writes.killed())
+            return stop();
+        if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty())
+            return kept();
         done.playlistsKept = foundation::UserMessage::alert(
             QStringLiteral("15238"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
             unwritten.join(QLatin1Char('\n')));

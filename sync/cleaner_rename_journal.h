@@ -48,13 +48,20 @@ struct CleanerBankRename {
     bool filesCarried = false; // its note, score and text files moved with it
 };
 
-// What a journal holds: the renames and the playlists the completion began to
-// rewrite, each with the SHA-1 (hex) of the content it was given.
+// What a journal holds: the renames, the playlists the completion reaches
+// and those it began to rewrite, each with the SHA-1 (hex) of the content it
+// was given.
 struct CleanerRenameJournal {
     QList<CleanerBankRename> renames;
     QHash<QString, QByteArray> playlists;
+    // The playlists the completion reaches, by name, fixed when it first
+    // comes to them and narrowed to those it could not write: a playlist it
+    // wrote, or one made or changed after, never takes the renames again.
+    bool playlistsFixed = false;
+    QStringList waiting;
     QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable,
-                        // 15245 a rename outside the Bank folder or across folders (problemDetail names it)
+                        // 15245 a rename outside the Bank folder or across folders, 15246 a name no file can
+                        // have (problemDetail names the entry)
     QString problemDetail;
 };
 
@@ -97,7 +104,8 @@ struct CleanerRenameCompletion {
     bool stopped = false; // by the stop a test injects, as a kill would
     // Alert 15237: the journal could not be settled, noted or removed (the
     // Db folder cannot be written); the completion stopped there, so that no
-    // later start does twice what it did.
+    // later start does twice what it did. Alert 15246: a rename the journal
+    // notes as done that the banks on disk do not show; nothing was done.
     foundation::UserMessage journalKept;
 };
 
@@ -111,9 +119,10 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
 
 // The start's part: completes a run that a stop left with its journal. An
 // empty message when there was none or all went well; alert 15231 naming the
-// banks that could not be put in order; alerts 15233 to 15236 and 15245
-// naming a journal that cannot be read whole or names a file outside the Bank
-// folder, which is kept and changes nothing; alert 15237 for a Db folder that
+// banks that could not be put in order; alerts 15233 to 15236, 15245 and 15246
+// naming a journal that cannot be read whole, names a file outside the Bank
+// folder or a name no file can have, or notes a rename the disk does not
+// show, which is kept and changes nothing; alert 15237 for a Db folder that
 // cannot be written; alert 15238 naming the playlists that still cannot be
 // written.
 foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,

@@ -257,6 +257,11 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             journal.append(plan.at(i).rename);
         }
     }
+    const auto runJournal = [&journal] {
+        CleanerRenameJournal run;
+        run.renames = journal;
+        return run;
+    };
     const auto journalProblem = [&](const QString& problem) {
         outcome.message = foundation::UserMessage::alert(
             QStringLiteral("15232"), QDir::toNativeSeparators(cleanerRenameJournalPath(playlists->dbFolder())), problem);
@@ -283,7 +288,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (killed())
             return true;
         const QString problem =
-            writeCleanerRenameJournal(playlists->dbFolder(), prefix, {journal, {}, {}, {}}, request.writeJournal);
+            writeCleanerRenameJournal(playlists->dbFolder(), prefix, runJournal(), request.writeJournal);
         if (!problem.isEmpty()) {
             journalProblem(problem);
             outcome.end = RenameEnd::ContentsFailed;
@@ -363,7 +368,7 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // files in one pass, in the order of the renames; the journal then goes.
     if (playlists && !journal.isEmpty()) {
         const CleanerRenameCompletion completion =
-            completeCleanerRenames(*playlists, {journal, {}, {}, {}}, request.writeJournal, request.stopAt);
+            completeCleanerRenames(*playlists, runJournal(), request.writeJournal, request.stopAt);
         if (completion.stopped)
             return true;
         outcome.bankRenamesCarried = int(completion.carried.size());

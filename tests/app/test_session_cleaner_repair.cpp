@@ -13,6 +13,7 @@
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unwritable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,142 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/Über uns.rgt"))));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A configuration whose cleaner runs renumber real banks in Bank/Pop, with
+// their notes, and the playlists that name them.
+class CleanerStart : public testing::Test {
+protected:
+    CleanerStart()
+    {
+        for (const char* folder : {"Bank/Pop", "Db", "PList", "InfoFile/Pop"})
+            QDir().mkpath(home.file(QLatin1String(folder)));
+        settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+        settings.setup.dbFolder = home.file(QStringLiteral("Db"));
+        settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+        settings.setup.infoFolder = home.file(QStringLiteral("InfoFile"));
+        settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+        for (const char* title : {"Song01", "Song02", "Song03"}) {
+            test::BankBuilder bank;
+            bank.memory(test::bankNameItem("Reg"));
+            write(QStringLiteral("Bank/Pop/") + QLatin1String(title) + QStringLiteral(".rgt"), bank.build() + title);
+            write(QStringLiteral("InfoFile/Pop/") + QLatin1String(title) + QStringLiteral(".rtf"),
+                  QByteArray("{\\rtf1 ") + title + "}");
+        }
+    }
+    void write(const QString& relative, const QByteArray& bytes) { test::writeFileBytes(home.file(relative), bytes); }
+    QByteArray read(const QString& relative) { return test::readFileBytes(home.file(relative)); }
+    static QByteArray line(const char* title, const char* bank)
+    {
+        return QByteArray(title) + "\tI:/Bank/Pop/" + bank + ".rgt\t1\tOFF\r\n";
+    }
+    // The cleaner's Rename List over the banks, as its window runs it.
+    QList<foundation::UserMessage> renameList(Session& session, const QStringList& proposals)
+    {
+        platform::VirtualClock clock;
+        sync::NameCleaner cleaner(clock, &pump);
+        sync::ScanRequest scan;
+        scan.scanText = settings.setup.bankFolder + QStringLiteral("/*.*");
+        scan.bankFolder = settings.setup.bankFolder;
+        scan.dbFolder = settings.setup.dbFolder;
+        NullScanView scanView;
+        EXPECT_EQ(cleaner.scan(scan, scanView).end, sync::ScanEnd::Done);
+        cleaner.endJob();
+        sync::RenameRequest request;
+        request.proposals = proposals;
+        request.scanText = scan.scanText;
+        request.bankFolder = settings.setup.bankFolder;
+        request.playlists = &session.playlistContext();
+        NullRenameView view;
+        return cleaner.renameList(request, view).completionMessages;
+    }
+    // The next start: the main window opens the song database; what it said.
+    QList<foundation::UserMessage> start()
+    {
+        Session session(settings, home.path() + QLatin1Char('/'), pump);
+        QList<foundation::UserMessage> shown;
+        session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+            shown << m;
+            return true;
+        });
+        session.songDatabase().OpenSongDatabase();
+        return shown;
+    }
+
+    test::TempHome home;
+    foundation::Settings settings;
+    test::FakeEventPump pump;
+};
+
+// A renumbering whose journal waits for Gig2, which cannot be replaced: the
+// playlists the run wrote, and one made after it, are changed by the user
+// (a line added, a new list naming the banks by their new names) and no
+// start renames them again; every start names Gig2 alone, and the one after
+// Gig2 can be written renames it and ends the journal.
+TEST_F(CleanerStart, AWaitingRenamingRenamesOnlyThePlaylistItCouldNotWrite)
+{
+    write(QStringLiteral("PList/Gig1.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Song01", "Song01")
+                                               + line("Song02", "Song02") + line("Song03", "Song03"));
+    write(QStringLiteral("PList/Gig2.tsv"), read(QStringLiteral("PList/Gig1.tsv")));
+    test::UnwritableFile gig2(home.file(QStringLiteral("PList/Gig2.tsv")));
+    if (gig2.writable())
+        GTEST_SKIP() << "no way to make a file unwritable here";
+    const QByteArray renamed = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Song02", "Song02")
+                               + line("Song03", "Song03") + line("Song99", "Song99");
+    {
+        Session session(settings, home.path() + QLatin1Char('/'), pump);
+        const QList<foundation::UserMessage> said = renameList(
+            session, {QStringLiteral("0: /Pop/Song03.rgt >> Song99.rgt"), QStringLiteral("1: /Pop/Song02.rgt >> Song03.rgt"),
+                      QStringLiteral("2: /Pop/Song01.rgt >> Song02.rgt")});
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said.front().key, QStringLiteral("15238"));
+        EXPECT_EQ(said.front().p2, QStringLiteral("Gig2"));
+    }
+    EXPECT_EQ(read(QStringLiteral("PList/Gig1.tsv")), renamed);
+    write(QStringLiteral("PList/Gig1.tsv"), renamed + line("Süß & Co’s", "Song02"));
+    write(QStringLiteral("PList/Gig3.tsv"),
+          "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Song03", "Song03") + line("Song02", "Song02"));
+    const QByteArray gig1 = read(QStringLiteral("PList/Gig1.tsv"));
+    const QByteArray gig3 = read(QStringLiteral("PList/Gig3.tsv"));
+
+    for (int i = 0; i < 2; ++i) {
+        const QList<foundation::UserMessage> shown = start();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().key, QStringLiteral("15238"));
+        EXPECT_EQ(shown.front().p2, QStringLiteral("Gig2"));
+        EXPECT_EQ(read(QStringLiteral("PList/Gig1.tsv")), gig1);
+        EXPECT_EQ(read(QStringLiteral("PList/Gig3.tsv")), gig3);
+    }
+    gig2.makeWritable();
+    EXPECT_TRUE(start().isEmpty());
+    EXPECT_EQ(read(QStringLiteral("PList/Gig2.tsv")), renamed);
+    EXPECT_EQ(read(QStringLiteral("PList/Gig1.tsv")), gig1);
+    EXPECT_EQ(read(QStringLiteral("PList/Gig3.tsv")), gig3);
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+}
+
+// A journal entry noted as done that names a new name with a NUL, while the
+// bank is still under its old name: the start moves no note, writes no
+// playlist, keeps the journal and names the entry.
+TEST_F(CleanerStart, ADamagedEntryIsKeptNamedAndNotActedOn)
+{
+    const QByteArray list = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Song01", "Song01");
+    write(QStringLiteral("PList/Gig1.tsv"), list);
+    const QByteArray journal = "brenkolt cleaner journal 2\nbank\tPop/Song01.rgt\tPop/So" + QByteArray(1, '\0')
+                               + "ng09.rgt\tdone\nend\n";
+    write(QStringLiteral("Db/CleanerRename.journal"), journal);
+    const QList<foundation::UserMessage> shown = start();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().key, QStringLiteral("15246"));
+    EXPECT_TRUE(shown.front().p2.startsWith(QDir::toNativeSeparators(QStringLiteral("Pop/Song01.rgt >> Pop/So"))))
+        << shown.front().p2.toStdString();
+    EXPECT_FALSE(shown.front().p2.contains(QChar(0)));
+    EXPECT_EQ(read(QStringLiteral("Db/CleanerRename.journal")), journal);
+    EXPECT_EQ(read(QStringLiteral("PList/Gig1.tsv")), list);
+    EXPECT_EQ(QDir(home.file(QStringLiteral("InfoFile/Pop"))).entryList(QDir::Files, QDir::Name),
+              QStringList({"Song01.rtf", "Song02.rtf", "Song03.rtf"}));
+    EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Pop"))).entryList(QDir::Files, QDir::Name),
+              QStringList({"Song01.rgt", "Song02.rgt", "Song03.rgt"}));
 }
 
 // A rename journal entry that points out of the program's and the

@@ -77,7 +77,7 @@ TEST_F(AddToPlaylistTest, EntriesFromBankAndMemoryRows)
         EXPECT_TRUE(out.overMainWindow);
         // The grid stays on the record it showed.
         EXPECT_EQ(songs.RecNo(), c.recNo);
-        expected += c.line + "\r\n";
+        expected += c.line + "\n";
     }
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), expected);
 }
@@ -129,7 +129,34 @@ TEST_F(AddToPlaylistTest, LastLineWithoutEndKeepsItsOwnLine)
     f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader + "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF");
     ASSERT_EQ(addRecord(2).result, Result::Added);
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
-              kHeader + "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\r\nMy.Song\tI:/Bank/Pop/My.Song.RGT\tOFF\tOFF\r\n");
+              kHeader + "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\nMy.Song\tI:/Bank/Pop/My.Song.RGT\tOFF\tOFF\n");
+}
+
+// The entry takes the playlist's own line end, its first line's; a playlist
+// an older program left with CR LF lines under an LF header gets one end.
+TEST_F(AddToPlaylistTest, TheEntryTakesThePlaylistsLineEnd)
+{
+    const QByteArray entry = "My.Song\tI:/Bank/Pop/My.Song.RGT\tOFF\tOFF";
+    const QByteArray head = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER";
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"LF", head + "\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\n",
+         head + "\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\n" + entry + "\n"},
+        {"CR LF", head + "\r\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n",
+         head + "\r\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n" + entry + "\r\n"},
+        {"CR LF without a last end", head + "\r\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF",
+         head + "\r\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n" + entry + "\r\n"},
+        {"CR LF under an LF header", head + "\nTom’s\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n",
+         head + "\nTom’s\tI:/Bank/Pop/A.RGT\t1\tOFF\n" + entry + "\n"},
+    };
+    for (const auto& c : cases) {
+        f.write(QStringLiteral("Playlist/Gig.tsv"), c.before);
+        ASSERT_EQ(addRecord(2).result, Result::Added) << c.what;
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), c.after) << c.what;
+    }
 }
 
 TEST_F(AddToPlaylistTest, FilePathFromANativeFolderOnTheStick)
@@ -171,7 +198,7 @@ TEST_F(AddToPlaylistTest, WithoutASyncFolderTheDeviceFoldersDriveFormNamesTheBan
         AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, platform::MountTable());
     EXPECT_EQ(out.result, Result::Added);
     EXPECT_EQ(out.line, QByteArray("My Song 1\tI:/Bank/Pop/My.Song.RGT\t0\tOFF"));
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kHeader + out.line + "\r\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kHeader + out.line + "\n");
 
     const QByteArray before = f.read(QStringLiteral("Playlist/Gig.tsv"));
     f.settings.setup.bankFolder = QStringLiteral(">>");

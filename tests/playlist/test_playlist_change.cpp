@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brenkolt::playlist {
 namespace {
 
@@ -217,6 +219,62 @@ TEST_F(ChangeAndDelete, DeletingEveryEntryDeletesThePlaylist)
     ASSERT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("%%% entries were deleted.")}));
     EXPECT_EQ(f.sink.messages[0].p1, f.path(QStringLiteral("Playlist/Live.tsv")));
     EXPECT_EQ(f.sink.messages[1].p1, QStringLiteral("2"));
+}
+
+// Every writer that rewrites a playlist keeps the line end of its first line,
+// CR LF or LF, and gives it to every line, those it adds and those an older
+// program ended otherwise.
+TEST_F(ChangeAndDelete, EveryRewriteKeepsThePlaylistsLineEnd)
+{
+    const QString path = f.path(QStringLiteral("Playlist/Live.tsv"));
+    const QByteArray lines = "Süß & Co\tE:/Bank/Pop/Song.S917.RGT\tOFF\tOFF\n"
+                             "Tom’s (2)\tE:/Bank/Rock/Other.S917.RGT\t1\tTEXT\r\n";
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"change",
+         [&] {
+             PlaylistJob job = changeJob();
+             job.newBase = QStringLiteral("*:/*");
+             job.MemoryNew = QStringLiteral("5");
+             job.OpenViewNew = QStringLiteral("*");
+             job.MemoryFilter = QStringLiteral("*");
+             job.directoryFilter = QStringLiteral("*:/*");
+             builder.RunPlaylistFunction(job);
+         }},
+        {"delete", [&] { builder.RunPlaylistFunction(deleteJob("*:/Bank/Rock/")); }},
+        {"sort", [&] { SortPlaylistFile(path, QLatin1Char('D')); }},
+        {"append",
+         [&] {
+             PlaylistJob job = changeJob();
+             job.function = PlaylistFunction::Append;
+             job.source = f.path(QStringLiteral("Bank"));
+             job.MemoryNew = QStringLiteral("1");
+             job.OpenViewNew = QStringLiteral("OFF");
+             job.newBase = QStringLiteral("I:/Bank");
+             builder.RunPlaylistFunction(job);
+         }},
+        {"merge",
+         [&] {
+             f.write(QStringLiteral("Playlist/Other.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nÄrger\tI:/A/y.RGT\t1\tTEXT\n");
+             PlaylistJob job;
+             job.function = PlaylistFunction::Append;
+             job.mergeOffered = true;
+             job.mergeTarget = path;
+             job.mergeSource = f.path(QStringLiteral("Playlist/Other.tsv"));
+             f.sink.answers = {false};
+             builder.RunPlaylistFunction(job);
+         }},
+    };
+    for (const LineEnd end : {LineEnd::Lf, LineEnd::CrLf}) {
+        for (const auto& [what, write] : writers) {
+            SCOPED_TRACE(std::string(what) + (end == LineEnd::Lf ? " LF" : " CR LF"));
+            const QByteArray before = QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER") + lineEndBytes(end).toByteArray() + lines;
+            f.write(QStringLiteral("Playlist/Live.tsv"), before);
+            write();
+            const QByteArray after = playlist();
+            EXPECT_NE(after, before);
+            EXPECT_EQ(after, withLineEnd(after, end));
+        }
+    }
 }
 
 } // namespace

@@ -134,12 +134,25 @@ TEST(ExportRoundTrip, BuildThenExportGivesTheFileBack)
                             "Song A\tI:/Bank/Pop/Song.RGT\t2\tOFF\n"
                             "Whole\tI:/Bank/Pop/Song.RGT\tOFF\tOFF\n"
                             "Same names\tI:/Pop/Pop/Pop.RGT\t1\tTEXT\n";
-    f.write(QStringLiteral("Playlist/Live.tsv"), "\r\n" + QByteArray(file).replace("\n", "\r\n"));
-    test::FakeSongTypes songTypes;
-    ListenTable listen(f.context, songTypes);
-    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
-    ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Live"), listen.Dbf3(), f.context));
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), file);
+    // The file keeps its own line end, CR LF or LF, also after a blank
+    // first line; lines of another end are given its own.
+    const QByteArray crlf = QByteArray(file).replace("\n", "\r\n");
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"CR LF", "\r\n" + crlf, crlf},
+        {"LF", "\n" + QByteArray(crlf).replace("TEXT\r\n", "TEXT\n"), file},
+    };
+    for (const auto& c : cases) {
+        f.write(QStringLiteral("Playlist/Live.tsv"), c.before);
+        test::FakeSongTypes songTypes;
+        ListenTable listen(f.context, songTypes);
+        ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+        ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Live"), listen.Dbf3(), f.context));
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), c.after) << c.what;
+    }
 }
 
 } // namespace

@@ -60,18 +60,44 @@ TEST(PlaylistFile, WritingReplacesTheFileOnlyWhenClosed)
     test::PlaylistFolders f;
     f.write(QStringLiteral("Playlist/Live.tsv"), "old\n");
     ASSERT_TRUE(f.file.OpenPlaylistFile(f.path("Playlist/Live.tsv"), QLatin1Char('W')));
-    f.file.writeLine("one", LineEnd::Lf);
-    f.file.writeLine("two", LineEnd::CrLf);
+    f.file.writeLine("one");
+    f.file.writeLine("two");
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("old\n"));
     f.file.discard();
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("old\n"));
 
     ASSERT_TRUE(f.file.OpenPlaylistFile(f.path("Playlist/Live.tsv"), QLatin1Char('W')));
-    f.file.writeLine("one", LineEnd::Lf);
-    f.file.writeLine("two", LineEnd::CrLf);
+    f.file.writeLine("one");
+    f.file.writeLine("two");
     EXPECT_TRUE(f.file.ClosePlaylistFile());
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("one\ntwo\r\n"));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), QByteArray("one\ntwo\n"));
     EXPECT_TRUE(f.sink.messages.empty());
+}
+
+// The lines written take the line end of the playlist they replace, by its
+// first line; a new playlist gets LF.
+TEST(PlaylistFile, WrittenLinesKeepTheLineEndOfTheFileTheyReplace)
+{
+    test::PlaylistFolders f;
+    const struct {
+        const char* file;
+        QByteArray before; // empty: no such file yet
+        QByteArray after;
+    } cases[] = {
+        {"Playlist/Süß & Co.tsv", "TITLE\tFILEPATH\r\nx\n", "A’s\r\nB\r\n"},
+        {"Playlist/Live.tsv", "TITLE\tFILEPATH\nx\r\n", "A’s\nB\n"},
+        {"Playlist/New one.tsv", "", "A’s\nB\n"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.file);
+        if (!c.before.isEmpty())
+            f.write(name, c.before);
+        ASSERT_TRUE(f.file.OpenPlaylistFile(f.path(name), QLatin1Char('W')));
+        f.file.writeLine("A’s");
+        f.file.writeLine("B");
+        EXPECT_TRUE(f.file.ClosePlaylistFile());
+        EXPECT_EQ(f.read(name), c.after) << c.file;
+    }
 }
 
 TEST(PlaylistFile, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile)
@@ -80,7 +106,7 @@ TEST(PlaylistFile, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile)
     f.write(QStringLiteral("Playlist/Live.tsv"), "old\n");
     ASSERT_TRUE(f.file.OpenPlaylistFile(f.path("Playlist/Live.tsv"), QLatin1Char('W')));
     auto fullDisk = std::make_unique<brenkolt::test::FileSizeLimit>(4);
-    const bool first = f.file.writeLine("a line longer than the limit", LineEnd::CrLf);
+    const bool first = f.file.writeLine("a line longer than the limit");
     const bool closed = f.file.ClosePlaylistFile();
     fullDisk.reset();
     EXPECT_FALSE(first);

@@ -76,8 +76,34 @@ TEST(PlaylistFormat, FormatsTheColumnsWithTabs)
 {
     EXPECT_EQ(formatPlaylistLine(kSong), QByteArray("Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF"));
     EXPECT_EQ(playlistHeaderLine(), QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER"));
-    EXPECT_EQ(lineEndBytes(kExporterLineEnd), QByteArrayView("\n"));
-    EXPECT_EQ(lineEndBytes(kAddSongLineEnd), QByteArrayView("\r\n"));
+}
+
+// A playlist's line end is its first line's; a playlist without one yet takes
+// LF. Making every end one kind keeps what lies between the ends.
+TEST(PlaylistFormat, OnePlaylistOneLineEndTheFirstLinesOwn)
+{
+    const struct {
+        const char* what;
+        QByteArray content;
+        LineEnd end;
+        QByteArray asLf;
+        QByteArray asCrLf;
+    } cases[] = {
+        {"LF", "TITLE\tA\nSüß & Co\tI:/B/P/x.rgt\n", LineEnd::Lf, "TITLE\tA\nSüß & Co\tI:/B/P/x.rgt\n",
+         "TITLE\tA\r\nSüß & Co\tI:/B/P/x.rgt\r\n"},
+        {"CR LF", "TITLE\tA\r\nB\r\n", LineEnd::CrLf, "TITLE\tA\nB\n", "TITLE\tA\r\nB\r\n"},
+        {"CR LF under an LF header", "TITLE\tA\nB\r\nC\n", LineEnd::Lf, "TITLE\tA\nB\nC\n", "TITLE\tA\r\nB\r\nC\r\n"},
+        {"LF under a CR LF header", "TITLE\tA\r\nB\nC", LineEnd::CrLf, "TITLE\tA\nB\nC", "TITLE\tA\r\nB\r\nC"},
+        {"no line end yet", "TITLE\tA", LineEnd::Lf, "TITLE\tA", "TITLE\tA"},
+        {"empty", "", LineEnd::Lf, "", ""},
+        {"a CR inside a line stays", "A\rB\r\n", LineEnd::CrLf, "A\rB\n", "A\rB\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lineEndOf(c.content), c.end) << c.what;
+        EXPECT_EQ(withLineEnd(c.content, LineEnd::Lf), c.asLf) << c.what;
+        EXPECT_EQ(withLineEnd(c.content, LineEnd::CrLf), c.asCrLf) << c.what;
+    }
+    EXPECT_EQ(kNewPlaylistLineEnd, LineEnd::Lf);
 }
 
 } // namespace

@@ -24,11 +24,12 @@ TEST(RenameContent, BankAndTitleIgnoringCase)
     const QByteArray out = renamePlaylistContent(
         content, {QStringLiteral("SONG.RGT"), QStringLiteral("Song A"), QStringLiteral("New.RGT"), QStringLiteral("Song")}, &changed);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(out, QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                              "Song\tI:/Bank/Pop/New.RGT\t3\tOFF\n"
-                              "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\n"
-                              "Song\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\n"
-                              "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF\n"));
+    // The playlist keeps its CR LF; a line of another bank keeps its title.
+    EXPECT_EQ(out, QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                              "Song\tI:/Bank/Pop/New.RGT\t3\tOFF\r\n"
+                              "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\r\n"
+                              "song a\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\r\n"
+                              "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF\r\n"));
 
     // An entry that carries the new name already is no change.
     renamePlaylistContent("T\nX\tI:/B/P/New.RGT\t0\tOFF\n",
@@ -60,13 +61,15 @@ TEST_F(RenameTest, RewritesMatchingPlaylistsAndLeavesOthersByteIdentical)
 {
     const QByteArray untouched = kRenameHeader + "\r\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\r\nTITLE\tdup\n";
     f.write(QStringLiteral("Playlist/A.tsv"), kRenameHeader + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
-    f.write(QStringLiteral("Playlist/B.TSV"), kRenameHeader + "Title only\tI:/Bank/Rock/R.RGT\tOFF\tOFF\r\n");
+    // "Song" there is the title of another bank: it stays.
+    const QByteArray b = kRenameHeader + "Song\tI:/Bank/Rock/R.RGT\tOFF\tOFF\r\n";
+    f.write(QStringLiteral("Playlist/B.TSV"), b);
     f.write(QStringLiteral("Playlist/C.tsv"), untouched);
     listBox << QStringLiteral("stale");
 
-    EXPECT_TRUE(run(QStringLiteral("song.rgt"), QStringLiteral("TITLE ONLY"), QStringLiteral("Live.RGT"), QStringLiteral("Live+Mix")));
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kRenameHeader + "Song\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
-    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.TSV")), kRenameHeader + "Live\tI:/Bank/Rock/R.RGT\tOFF\tOFF\n");
+    EXPECT_TRUE(run(QStringLiteral("song.rgt"), QStringLiteral("SONG"), QStringLiteral("Live.RGT"), QStringLiteral("Live+Mix")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/A.tsv")), kRenameHeader + "Live\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/B.TSV")), b);
     EXPECT_EQ(f.read(QStringLiteral("Playlist/C.tsv")), untouched);
     EXPECT_EQ(listBox, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("+ New list")}));
     EXPECT_TRUE(f.sink.messages.empty());
@@ -195,7 +198,7 @@ TEST_F(RenameTest, ListOfRenamesWritesEachPlaylistOnceAndNamesAFailureOnce)
 
 // A bank file's rename reaches the lines of its own sub-folder only, and only
 // its own spelling where a twin differing in case lives beside it; a title
-// follows wherever it stands. The single rename of the main window (its bank
+// changes on the lines the rename reaches only. The single rename of the main window (its bank
 // renamed on disk first, as the song grid does) and the cleaner's list form
 // alike.
 TEST_F(RenameTest, ABankRenameReachesItsOwnSubFolderAndSpellingOnly)
@@ -214,20 +217,20 @@ TEST_F(RenameTest, ABankRenameReachesItsOwnSubFolderAndSpellingOnly)
         QByteArray expected;
     } cases[] = {
         {"the sub-folder decides", "Rock", "Song01.rgt", "Song50.rgt", false,
-         kRenameHeader + "Song50\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
+         kRenameHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
                          "Song50\tI:/Bank/Rock/Song50.rgt\t2\tOFF\n"
-                         "Song50\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                         "SONG01\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
                          "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
                          "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
         {"a twin keeps its lines", "Pop", "Song01.rgt", "Song50.rgt", true,
          kRenameHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
-                         "Song50\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
-                         "Song50\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
+                         "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                         "SONG01\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
                          "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
                          "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
         {"without a twin case is ignored", "Pop", "song01.RGT", "Song50.rgt", false,
          kRenameHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
-                         "Song50\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
+                         "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
                          "Song50\tI:/Bank/Pop/Song50.rgt\t3\tOFF\n"
                          "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
                          "Süß & mehr\tI:/Bank/Jazz Club/Süß & mehr.rgt\t5\tOFF\n"},
@@ -235,7 +238,7 @@ TEST_F(RenameTest, ABankRenameReachesItsOwnSubFolderAndSpellingOnly)
          kRenameHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n"
                          "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\n"
                          "SONG01\tI:/Bank/Pop/SONG01.rgt\t3\tOFF\n"
-                         "Suess und mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
+                         "Süß & mehr\tI:\\Bank\\Pop\\Süß & mehr.rgt\t4\tOFF\n"
                          "Suess und mehr\tI:/Bank/Jazz Club/Suess und mehr.rgt\t5\tOFF\n"},
     };
     for (const auto& c : cases) {
@@ -262,6 +265,45 @@ TEST_F(RenameTest, ABankRenameReachesItsOwnSubFolderAndSpellingOnly)
             }
             EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), c.expected) << (listForm ? "list" : "single");
         }
+    }
+}
+
+// Two banks of one name in two sub-folders: each rename, new title or
+// deletion changes the lines of its own bank, title and all; the other bank's
+// lines keep the title they have, whatever the first bank is called next.
+TEST_F(RenameTest, ATitleChangesOnlyOnTheLinesOfTheBankRenamed)
+{
+    const QByteArray pop = "Song01!\tI:/Bank/Pop/Song01!.rgt\t1\tOFF\r\n";
+    f.write(QStringLiteral("Playlist/Gig.tsv"),
+            "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + pop + "Song01!\tI:/Bank/Rock/Song01!.rgt\t2\tOFF\r\n");
+    const struct {
+        const char* what;
+        const char* kind;
+        const char* subFolder;
+        const char* oldBank;
+        const char* oldTitle;
+        const char* newBank;
+        const char* newTitle;
+        QByteArray popLine;
+        QByteArray rockLine;
+    } steps[] = {
+        {"the cleaner's rename", "BF", "Rock", "Song01!.rgt", "Song01!", "Song01.rgt", "Song01", pop,
+         "Song01\tI:/Bank/Rock/Song01.rgt\t2\tOFF\r\n"},
+        {"a renumbering", "BF", "Rock", "Song01.rgt", "Song01", "Song99.rgt", "Song99", pop,
+         "Song99\tI:/Bank/Rock/Song99.rgt\t2\tOFF\r\n"},
+        {"a new title of the other bank", "BT", "Pop", "Song01!.rgt", "Song01!", "Song01!.rgt", "Live ’77 & Süß+2",
+         "Live ’77 & Süß\tI:/Bank/Pop/Song01!.rgt\t1\tOFF\r\n", "Song99\tI:/Bank/Rock/Song99.rgt\t2\tOFF\r\n"},
+        {"a deletion", "BF", "Rock", "Song99.rgt", "Song99", "*", "*",
+         "Live ’77 & Süß\tI:/Bank/Pop/Song01!.rgt\t1\tOFF\r\n", "*\tI:/Bank/Rock/*\t2\tOFF\r\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(RenameInPlaylists(f.context, listBox, QString::fromUtf8(step.kind), QString::fromUtf8(step.oldBank),
+                                      QString::fromUtf8(step.oldTitle), QStringLiteral("1"),
+                                      QString::fromUtf8(step.subFolder), QString::fromUtf8(step.newBank),
+                                      QString::fromUtf8(step.newTitle)));
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+                  "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + step.popLine + step.rockLine);
     }
 }
 

@@ -151,6 +151,20 @@ TEST_F(ScriptPlaylist, AnExistingPlaylistGetsOnlyTheBanksItLacks)
     EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("2"));
 }
 
+// A playlist with CR LF keeps it for the entries added.
+TEST_F(ScriptPlaylist, TheEntriesTakeThePlaylistsLineEnd)
+{
+    f.write(QStringLiteral("Playlist/Live.tsv"),
+            "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nSong (1)\tI:/Bank/Pop/Song.S917.RGT\t0\tOFF\r\n");
+    writeScripts({QStringLiteral("Song.S917.yms"), QStringLiteral("Beatles.S917.yms")});
+    PlaylistJob job = scriptJob();
+    job.sortByTitle = true;
+    builder.RunPlaylistFunction(job);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nBeatles\tI:/Bank/Rock/Beatles.S917.RGT\tOFF\tOFF\r\n"
+              "Song (1)\tI:/Bank/Pop/Song.S917.RGT\t0\tOFF\r\n");
+}
+
 TEST_F(ScriptPlaylist, CancelStopsTheWalkAfterTheScriptInWork)
 {
     writeScripts({QStringLiteral("Song.S917.yms"), QStringLiteral("Queen.S917.yms"),

@@ -104,13 +104,14 @@ RenameSequence randomSequence(std::mt19937& random)
 // The files a whole run of the first n renames leaves: every bank with its
 // note, score and text under the names the renames in their order give them.
 // A change of case moves the note but not the score or the text, which are
-// linked ignoring case; a playlist line follows every rename that changes more
-// than the case, its title wherever it stands, its bank file in Pop only.
+// linked ignoring case; a playlist line of a bank in Pop follows every rename
+// of its bank that changes more than the case; the line of a bank of the same
+// name in Rock keeps its bank and its title.
 QMap<QString, QByteArray> expectedFiles(const RenameSequence& s, const QByteArray& real, qsizetype n)
 {
     QMap<QString, QByteArray> files;
     QStringList bank = s.banks, score = s.banks, line = s.banks;
-    QString rockTitle = QStringLiteral("Song01");
+    const QString rockTitle = QStringLiteral("Song01");
     const auto follow = [](QString& name, const BankRename& r) {
         if (name.compare(r.from, Qt::CaseInsensitive) == 0 && name.compare(r.to, Qt::CaseInsensitive) != 0)
             name = r.to;
@@ -121,9 +122,7 @@ QMap<QString, QByteArray> expectedFiles(const RenameSequence& s, const QByteArra
         bank[at] = r.to;
         if (!caseOnly(r))
             score[at] = r.to;
-        for (QString& l : line)
-            follow(l, r);
-        follow(rockTitle, r);
+        follow(line[at], r);
     }
     QByteArray gig1 = kHeader, gig2 = kHeader;
     for (qsizetype i = 0; i < s.banks.size(); ++i) {

@@ -10,12 +10,12 @@
 #include "platform/clock/virtual_clock.h"
 #include "tests/playlist/playlist_fixture.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/unwritable_file.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
-#include <QProcess>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -152,13 +152,13 @@ TEST_F(CleanerRename, ABankRenameReachesTheLinesOfItsOwnSubFolderAndSpellingOnly
          {QStringLiteral("0: /Pop/Song01.rgt >> Song50.rgt"),
           QStringLiteral("1: /Rock & Roll/Jörg & Co.rgt >> Joerg und Co.rgt")},
          kListHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
-                       "Song50\tI:/Bank/Pop/SONG01.rgt\t2\tOFF\n"
+                       "Song01\tI:/Bank/Pop/SONG01.rgt\t2\tOFF\n"
                        "Rock\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n"
                        "Jörg\tI:/Bank/Rock & Roll/Joerg und Co.rgt\t4\tOFF\n"},
         {"both twins",
          {QStringLiteral("0: /Pop/Song01.rgt >> Song50.rgt"), QStringLiteral("1: /Pop/SONG01.rgt >> Song51.rgt")},
          kListHeader + "Song50\tI:/Bank/Pop/Song50.rgt\t1\tOFF\n"
-                       "Song50\tI:/Bank/Pop/Song51.rgt\t2\tOFF\n"
+                       "Song51\tI:/Bank/Pop/Song51.rgt\t2\tOFF\n"
                        "Rock\tI:/Bank/Rock/Song01.rgt\t3\tOFF\n"
                        "Jörg\tI:/Bank/Rock & Roll/Jörg & Co.rgt\t4\tOFF\n"},
     };
@@ -712,38 +712,6 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
     }
 }
 
-// A playlist that cannot be replaced, whatever the user running the program:
-// read-only, and unchangeable where read-only does not stop the user.
-class UnwritableFile {
-public:
-    explicit UnwritableFile(QString path) : m_path(std::move(path))
-    {
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (writable() && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0)
-            m_immutable = true;
-    }
-    ~UnwritableFile() { makeWritable(); }
-    void makeWritable()
-    {
-        if (m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        m_immutable = false;
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                          | QFileDevice::ReadOther);
-    }
-    bool writable() const
-    {
-        QFile file(m_path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
-        return playlist::replaceFileContent(m_path, bytes) == playlist::ReplaceResult::Ok;
-    }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-};
-
 // A playlist that cannot be replaced at the end of a run: the others follow
 // the renames once, the one left is named at the run's end and at every
 // start, which change nothing else (the notes stay beside their banks); a new
@@ -769,7 +737,7 @@ TEST_F(CleanerChain, APlaylistThatCannotBeReplacedAloneWaitsAndNothingIsCarriedT
         QDir().mkpath(f.path(QStringLiteral("DB")));
         writeBanks(c.chain.banks);
         f.write(QStringLiteral("Playlist/Gig2.tsv"), f.read(QStringLiteral("Playlist/Gig.tsv")));
-        UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+        test::UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
         if (gig2.writable())
             GTEST_SKIP() << "no way to make a file unwritable here";
         scan(bank() + QStringLiteral("/*.*"));
@@ -808,6 +776,72 @@ TEST_F(CleanerChain, APlaylistThatCannotBeReplacedAloneWaitsAndNothingIsCarriedT
         expectRenamed({"", c.chain.banks, all}, int(all.size()),
                       {QStringLiteral("Gig.tsv"), QStringLiteral("Gig2.tsv")});
         EXPECT_TRUE(f.sink.messages.empty());
+    }
+}
+
+// A journal waits for a playlist that cannot be replaced while the user
+// works on: a line added to a playlist the run wrote, a new playlist naming
+// the renumbered banks by their new names, a bank renamed in the main window.
+// No start renames those again; only the playlist that waits takes the renames,
+// once it can be written, also when that start is killed before any of its
+// writes and the next one completes it.
+TEST_F(CleanerChain, AWaitingJournalRenamesOnlyThePlaylistsItCouldNotWrite)
+{
+    const ChainCase chain{"", {"Song01", "Song02", "Song03", "Song04"}, {"Song03>Song99", "Song02>Song03", "Song01>Song02"}};
+    const auto line = [](const char* title, const char* bank) {
+        return QByteArray(title) + "\tI:/Bank/Pop/" + bank + ".rgt\t1\tOFF\n";
+    };
+    for (int kill = 0;; ++kill) {
+        SCOPED_TRACE("the completing start killed before write " + std::to_string(kill));
+        for (const char* folder : {"Bank", "InfoFile", "Playlist", "DB"})
+            QDir(f.path(QLatin1String(folder))).removeRecursively();
+        QDir().mkpath(f.path(QStringLiteral("DB")));
+        writeBanks(chain.banks);
+        f.write(QStringLiteral("Playlist/Gig2.tsv"), kListHeader + line("Song01", "Song01") + line("Song02", "Song02"));
+        test::UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+        if (gig2.writable())
+            GTEST_SKIP() << "no way to make a file unwritable here";
+        scan(bank() + QStringLiteral("/*.*"));
+        const RenameOutcome outcome = cleaner.renameList(bankRequest(proposals(chain.renames)), view);
+        ASSERT_EQ(outcome.completionMessages.size(), 1);
+        EXPECT_EQ(outcome.completionMessages.at(0).key, QStringLiteral("15238"));
+        expectRenamed(chain, int(chain.renames.size()), {QStringLiteral("Gig.tsv")}, false);
+
+        // The user's work while the journal waits.
+        f.write(QStringLiteral("Playlist/Gig.tsv"), f.read(QStringLiteral("Playlist/Gig.tsv")) + line("Neu & Süß", "Song02"));
+        f.write(QStringLiteral("Playlist/Gig3.tsv"), kListHeader + line("Song03", "Song03") + line("Song02", "Song02"));
+        ASSERT_TRUE(QFile::rename(f.path(QStringLiteral("Bank/Pop/Song04.rgt")), f.path(QStringLiteral("Bank/Pop/Song44.rgt"))));
+        QStringList names;
+        ASSERT_TRUE(playlist::RenameInPlaylists(f.context, names, QStringLiteral("BF"), QStringLiteral("Song04.rgt"),
+                                                QStringLiteral("Song04"), QStringLiteral("1"), QStringLiteral("Pop"),
+                                                QStringLiteral("Song44.rgt"), QStringLiteral("Song44")));
+        const QByteArray gig = f.read(QStringLiteral("Playlist/Gig.tsv"));
+        const QByteArray gig3 = f.read(QStringLiteral("Playlist/Gig3.tsv"));
+        EXPECT_EQ(gig, kListHeader + line("Song02", "Song02") + line("Song03", "Song03") + line("Song99", "Song99")
+                           + line("Song44", "Song44") + line("Neu & Süß", "Song02"));
+
+        for (int start = 0; start < 2; ++start) {
+            const foundation::UserMessage message = RepairCleanerRename(f.context);
+            EXPECT_EQ(message.key, QStringLiteral("15238"));
+            EXPECT_EQ(message.p2, QStringLiteral("Gig2"));
+            EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), gig);
+            EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig3.tsv")), gig3);
+        }
+
+        gig2.makeWritable();
+        int writes = 0;
+        RepairCleanerRename(f.context, {}, [&](CleanerRenameStep step) {
+            return step == CleanerRenameStep::BeforeWrite && ++writes == kill;
+        });
+        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        EXPECT_TRUE(message.isEmpty()) << message.key.toStdString();
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig2.tsv")), kListHeader + line("Song02", "Song02") + line("Song03", "Song03"));
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), gig);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig3.tsv")), gig3);
+        EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+        EXPECT_TRUE(f.sink.messages.empty());
+        if (writes < kill)
+            break;
     }
 }
 
@@ -853,6 +887,21 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
         {"an absolute path elsewhere", QByteArray(journal).replace("\tPop/Song99.rgt", "\t/tmp/Song99.rgt"), false,
          "15245"},
         {"into another folder", QByteArray(journal).replace("\tPop/Song99.rgt", "\tRock/Song99.rgt"), false, "15245"},
+        // Entries that name what no file can be called, or a rename done
+        // that the banks on disk do not show (Song01.rgt is still there).
+        {"a NUL in a done rename's new name",
+         QByteArray(journal).replace("\tPop/Song02.rgt\tplanned", QByteArray("\tPop/So") + '\0' + "ng09.rgt\tdone"), false,
+         "15246"},
+        {"a new name of a megabyte",
+         QByteArray(journal).replace("\tPop/Song02.rgt\tplanned", "\tPop/" + QByteArray(1 << 20, 'x') + ".rgt\tdone"),
+         false, "15246"},
+        {"a new name with a separator", QByteArray(journal).replace("\tPop/Song02.rgt\tplanned", "\tPop/So\\ng09.rgt\tdone"),
+         false, "15246"},
+        {"an old name that is no UTF-8", QByteArray(journal).replace("\tPop/Song01.rgt", "\tPop/S\xf6ng01.rgt"), false,
+         "15246"},
+        {"an empty new name", QByteArray(journal).replace("\tPop/Song02.rgt\tplanned", "\tPop/\tdone"), false, "15246"},
+        {"a done rename the disk does not show",
+         QByteArray(journal).replace("\tPop/Song02.rgt\tplanned", "\tPop/Song09.rgt\tdone"), false, "15246"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -865,12 +914,16 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
         const foundation::UserMessage message = RepairCleanerRename(f.context);
         EXPECT_EQ(message.key, QLatin1String(c.key));
         EXPECT_EQ(message.p1, QDir::toNativeSeparators(path));
-        EXPECT_EQ(message.p2.isEmpty(), QLatin1String(c.key) != QLatin1String("15245")) << message.p2.toStdString();
+        const bool namesTheEntry = QLatin1String(c.key) == QLatin1String("15245") || QLatin1String(c.key) == QLatin1String("15246");
+        EXPECT_EQ(message.p2.isEmpty(), !namesTheEntry) << message.p2.toStdString();
+        EXPECT_LT(message.p2.size(), 400);
+        EXPECT_FALSE(message.p2.contains(QChar(0)));
         if (!c.directory) {
             EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), c.bytes);
         }
         EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
         EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), QStringList({"Song01.rgt", "Song99.rgt"}));
+        EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), QStringList({"Song01.rtf", "Song02.rtf"}));
     }
 }
 

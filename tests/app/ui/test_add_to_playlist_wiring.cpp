@@ -11,6 +11,9 @@
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/unwritable_file.h"
+#include "platform/clock/virtual_clock.h"
+#include "sync/name_cleaner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,7 +85,7 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
     form().ComboBox2->setCurrentText(QStringLiteral("I"));
     doubleClick(QStringLiteral("Live"));
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
-              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\n");
     EXPECT_EQ(songs.RecNo(), recNo);
     // The note shows over the main window, for two seconds.
     ASSERT_FALSE(messages.records().empty());
@@ -94,7 +97,80 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
     form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
     doubleClick(QStringLiteral("Live"));
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
-              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\r\n");
+              kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\n");
+}
+
+// A playlist written with CR LF gets the entry with CR LF, one written with
+// LF (above) with LF: each keeps its own line end.
+TEST_F(AddToPlaylistWiring, TheEntryTakesThePlaylistsOwnLineEnd)
+{
+    const QByteArray crlf = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nTom’s & Süß\tI:/Bank/Pop/Tom.RGT\t1\tOFF\r\n";
+    home.write(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv"), crlf);
+    openByKey();
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    ASSERT_TRUE(songs.first());
+    while (songs.value("BANK") != "Beatles.S917.RGT")
+        ASSERT_TRUE(songs.next());
+    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
+    form().ComboBox2->setCurrentText(QStringLiteral("I"));
+    doubleClick(QString::fromUtf8("Gig’s & Süß"));
+    EXPECT_EQ(home.read(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv")),
+              crlf + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\r\n");
+}
+
+// A renaming of banks waits for Gig2, which cannot be replaced, when the
+// musician adds a song to "Live": the next open of the song database names
+// Gig2 again and leaves the entry just added as it is, though it names a bank
+// by a name the waiting renaming renamed away.
+TEST_F(AddToPlaylistWiring, AnEntryAddedWhileARenamingWaitsIsNotRenamedAtTheNextOpen)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    const QString bank = home.path() + QStringLiteral("Usb1/Bank");
+    home.write(QStringLiteral("Usb1/PlayList/Gig2.tsv"), kHeader + "Abba\tI:/Bank/Pop/Abba.S917.RGT\t1\tOFF\n"
+                                                                "Beatles\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+    UnwritableFile gig2(home.path() + QStringLiteral("Usb1/PlayList/Gig2.tsv"));
+    if (gig2.writable())
+        GTEST_SKIP() << "no way to make a file unwritable here";
+    {
+        platform::VirtualClock clock;
+        sync::NameCleaner cleaner(clock, &context.pump);
+        sync::RenameRequest request;
+        request.proposals = {QStringLiteral("0: /Pop/Beatles.S917.RGT >> Yesterday.S917.RGT"),
+                             QStringLiteral("1: /Pop/Abba.S917.RGT >> Beatles.S917.RGT")};
+        request.scanText = bank + QStringLiteral("/*.*");
+        request.bankFolder = bank;
+        request.playlists = &session->playlistContext();
+        struct : sync::RenameJobView {
+            void lockMainWindow() override {}
+            void unlockMainWindow() override {}
+            void proposalDone(int) override {}
+        } view;
+        const sync::RenameOutcome outcome = cleaner.renameList(request, view);
+        ASSERT_EQ(outcome.renamed, 2);
+        ASSERT_EQ(outcome.completionMessages.size(), 1);
+        ASSERT_EQ(outcome.completionMessages.front().key, QStringLiteral("15238"));
+    }
+    // The song table still names the bank that now carries the name
+    // Beatles.S917.RGT: its row is the one added.
+    openByKey();
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    ASSERT_TRUE(songs.first());
+    while (songs.value("BANK") != "Beatles.S917.RGT")
+        ASSERT_TRUE(songs.next());
+    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
+    form().ComboBox2->setCurrentText(QStringLiteral("I"));
+    doubleClick(QStringLiteral("Live"));
+    const QByteArray live = kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\n";
+    ASSERT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")), live);
+
+    messages.clear();
+    session->songDatabase().OpenSongDatabase();
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")), live);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().front().contains(QStringLiteral("do not yet follow the renamed banks")));
+    EXPECT_TRUE(messages.texts().front().contains(QStringLiteral("Gig2")));
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("Usb1/DB/CleanerRename.journal")));
 }
 
 TEST_F(AddToPlaylistWiring, NewListAsksForTheNameAndListsIt)

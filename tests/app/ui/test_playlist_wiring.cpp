@@ -139,6 +139,25 @@ TEST_F(PlaylistWiring, ExitFromThePlaylistLetsEveryToolOpenAgain)
     EXPECT_FALSE(messages.anyTextContains(refusal)) << messages.texts().join('\n').toStdString();
 }
 
+// "Exit" writes the playlist back with the line end the file has: CR LF
+// stays CR LF, LF stays LF.
+TEST_F(PlaylistWiring, ExitWritesThePlaylistBackWithItsOwnLineEnd)
+{
+    writeSongsAndPlaylist();
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    const QString live = context.settings.setup.playlistFolder + QStringLiteral("/Live.tsv");
+    const QByteArray lf = readFileBytes(live);
+    for (const QByteArray& file : {QByteArray(lf).replace("\n", "\r\n"), lf}) {
+        writeFileBytes(live, file);
+        openLiveFromTheChooser();
+        ASSERT_TRUE(playlistWindow.isVisible());
+        playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
+        EXPECT_FALSE(playlistWindow.isVisible());
+        EXPECT_EQ(readFileBytes(live), file);
+    }
+}
+
 // The main grid shows the song the playlist performed: after a double-click
 // on an entry and after "Next" (which puts the main window's bank-only view
 // back, where a memory row is hidden) the grid's current row is that song's

@@ -265,12 +265,13 @@ TEST_F(SongGridOnStage, ATypedDoubleQuoteNeverReachesTheRenamedBanksFile)
 }
 
 // Renaming a bank in the grid reaches the playlist lines of its own
-// sub-folder only: a same-named bank in another sub-folder keeps its line.
+// sub-folder only: a same-named bank in another sub-folder keeps its line,
+// title and all, and the playlist keeps its CR LF.
 TEST_F(SongGridOnStage, ARenamedBankReachesOnlyThePlaylistLinesOfItsSubFolder)
 {
-    home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                                                        "Intro\tI:/Bank/Rock & Pop/Über den Wolken.S917.RGT\t1\tOFF\n"
-                                                        "Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\n");
+    home.write(QStringLiteral("Usb1/PlayList/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                                                        "Über den Wolken\tI:/Bank/Rock & Pop/Über den Wolken.S917.RGT\t1\tOFF\r\n"
+                                                        "Über den Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\r\n");
     grid().setCurrentIndex(cell("Über den Wolken.S917.RGT", songdb::colBank));
     main().dbNavigator1()->button(foundation::ui::DbNavigator::nbEdit)->click();
     QLineEdit& edit = *main().edit3();
@@ -279,9 +280,9 @@ TEST_F(SongGridOnStage, ARenamedBankReachesOnlyThePlaylistLinesOfItsSubFolder)
     main().bitBtn17()->click();
     ASSERT_TRUE(QFile::exists(bankFolder() + QStringLiteral("Wolken & Söhne.S917.RGT")));
     EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")),
-              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-              "Intro\tI:/Bank/Rock & Pop/Wolken & Söhne.S917.RGT\t1\tOFF\n"
-              "Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\n");
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+              "Wolken & Söhne\tI:/Bank/Rock & Pop/Wolken & Söhne.S917.RGT\t1\tOFF\r\n"
+              "Über den Wolken\tI:/Bank/Jazz/Über den Wolken.S917.RGT\t2\tOFF\r\n");
 }
 
 // A right click on a bank's name remembers it; a right click into the name

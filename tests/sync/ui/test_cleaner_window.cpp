@@ -448,7 +448,8 @@ TEST_F(CleanerWindowTest, EditedAndDeletedProposalsAreRenamedAsListedThenExitReb
 // A renumbering of real banks, edited in the list: each bank takes its note,
 // score and text along, so that the rebuild, which links scores and texts by
 // name, links each bank to its own; Exit's note says what the log holds.
-// A score whose new name is taken stays behind, and the end says so.
+// A score whose new name is taken stays behind, and the end says so. The
+// playlist lines of the renamed banks follow, and no other line.
 TEST_F(CleanerWindowTest, RenumberedBanksTakeTheirNotesScoresAndTextsAndExitSaysWhatTheLogHolds)
 {
     foundation::SetupValues& setup = context.settings.setup;
@@ -479,9 +480,12 @@ TEST_F(CleanerWindowTest, RenumberedBanksTakeTheirNotesScoresAndTextsAndExitSays
         }
         if (c.scoreInTheWay)
             writeFileBytes(home.file(QStringLiteral("PDF/Song99.pdf")), "%PDF of no bank");
-        writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                                                                  "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\n"
-                                                                  "Song02\tI:/Bank/Rock/Song02.RGT\t1\tOFF\n");
+        // A bank of the same name in another sub-folder keeps its line,
+        // title and all; the playlist keeps its CR LF.
+        writeFileBytes(home.file(QStringLiteral("PList/Gig.tsv")), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                                                                  "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\r\n"
+                                                                  "Song02\tI:/Bank/Rock/Song02.RGT\t1\tOFF\r\n"
+                                                                  "Song01\tI:/Bank/Pop/Song01.RGT\t2\tOFF\r\n");
         listProposals();
         list().clear();
         list().addItems({QStringLiteral("0: /Rock/Song01.RGT >> Song99.RGT"),
@@ -517,9 +521,10 @@ TEST_F(CleanerWindowTest, RenumberedBanksTakeTheirNotesScoresAndTextsAndExitSays
             EXPECT_EQ(bytes("PDF/Song01.pdf"), "%PDF Song02");
             EXPECT_EQ(bytes("PDF/Song02.pdf"), "%PDF Tom & Jörg");
         }
-        EXPECT_EQ(bytes("PList/Gig.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
-                                          "Song99\tI:/Bank/Rock/Song99.RGT\t1\tOFF\n"
-                                          "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\n");
+        EXPECT_EQ(bytes("PList/Gig.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
+                                          "Song99\tI:/Bank/Rock/Song99.RGT\t1\tOFF\r\n"
+                                          "Song01\tI:/Bank/Rock/Song01.RGT\t1\tOFF\r\n"
+                                          "Song01\tI:/Bank/Pop/Song01.RGT\t2\tOFF\r\n");
         EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
         EXPECT_EQ(calls, QStringList({"lock", "unlock", "hide work list", "exit done", "create database"}));
 
