@@ -25,7 +25,6 @@ public:
     void deliver(std::function<void()> input);
 
     bool held() const { return m_depth > 0; }
-    qsizetype waiting() const { return qsizetype(m_waiting.size()); }
 
     // Holds input from its making to its end; holds may nest.
     class Scope {
