@@ -55,6 +55,8 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
 
     if (midiBackend) {
         m_midiPorts = std::make_unique<midi::MidiPorts>(*midiBackend);
+        // The keyboard's input waits while a timed note holds the program.
+        m_midiPorts->gates().setInputHold(&pump.inputHold());
         m_portSelection = std::make_unique<midi::MidiPortSelection>(*m_midiPorts);
         m_portControl = std::make_unique<midi::MidiPortControlAdapter>(
             *m_midiPorts, *m_portSelection, [&settings] { return settings.setup.keyboardType; });

@@ -4,6 +4,8 @@
 // main() makes the pump over Qt's event loop; tests hand in a fake that
 // counts its calls or runs a scripted step.
 
+#include "foundation/input_hold.h"
+
 namespace brenkolt::foundation {
 
 class EventPump {
@@ -20,6 +22,11 @@ public:
     // Stand-ins that tell no events apart run everything.
     virtual void runWindowEvents() { runPending(); }
 
+    // Input posted to this thread (the keyboard's MIDI), which Qt cannot
+    // tell from the window system's calls, passes the hold: a wait through
+    // runWindowEvents holds it (WaitMsDrawing).
+    InputHold& inputHold() { return m_inputHold; }
+
     // Exit was asked for: every long loop stops at its next pump call. Set
     // once by the main window's "Exit" and never cleared; the program ends.
     bool exitRequested() const { return m_exitRequested; }
@@ -27,6 +34,7 @@ public:
 
 private:
     bool m_exitRequested = false;
+    InputHold m_inputHold;
 };
 
 // The program's pump over Qt's event loop.

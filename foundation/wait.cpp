@@ -29,6 +29,9 @@ constexpr int kWindowEventSliceMs = 10;
 
 void WaitMsDrawing(int ms, platform::Clock& clock, EventPump& pump)
 {
+    // MIDI from the keyboard arrives as posted calls, which window events
+    // include: it is held until the wait is over, as keys and clicks are.
+    const InputHold::Scope hold(pump.inputHold());
     const qint64 start = clock.nowMs();
     for (qint64 waited = 0; waited <= ms; waited = clock.nowMs() - start) {
         if (QCoreApplication::closingDown())

@@ -3,8 +3,11 @@
 
 #include "midi/midi_input.h"
 
+#include "foundation/input_hold.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 
 namespace brenkolt::midi {
@@ -109,8 +112,24 @@ void MidiInputDevices::arrive(Arrival arrival)
 {
     arrival.flags = m_gates.snapshot();
     QMetaObject::invokeMethod(
-        m_receiver.get(), [this, arrival = std::move(arrival)]() { dispatch(arrival); },
+        m_receiver.get(), [this, arrival = std::move(arrival)]() { pass(arrival); },
         Qt::QueuedConnection);
+}
+
+// Runs on the user-interface thread: input held there waits its turn, in
+// order with every other device's; a port object gone meanwhile takes its
+// held input along.
+void MidiInputDevices::pass(const Arrival& arrival)
+{
+    foundation::InputHold* hold = m_gates.inputHold();
+    if (!hold) {
+        dispatch(arrival);
+        return;
+    }
+    hold->deliver([this, receiver = QPointer<QObject>(m_receiver.get()), arrival] {
+        if (receiver)
+            dispatch(arrival);
+    });
 }
 
 bool MidiInputDevices::stillOpen(int DeviceIndex, quint64 generation) const

@@ -1,7 +1,8 @@
 #pragma once
 // The input port objects of the keyboard and the foot switch. Events arrive on
 // the driver's thread and are handed to the user-interface thread here, once,
-// in arrival order, each with the input gates as they were at arrival.
+// in arrival order, each with the input gates as they were at arrival, and
+// wait there while the gates' input hold holds them.
 
 #include "midi/midi_devices.h"
 #include "midi/midi_input_gates.h"
@@ -74,6 +75,7 @@ private:
         SysExData sysEx;
     };
     void arrive(Arrival arrival);
+    void pass(const Arrival& arrival);
     void dispatch(const Arrival& arrival);
     bool stillOpen(int DeviceIndex, quint64 generation) const;
 

@@ -5,6 +5,10 @@
 
 #include <atomic>
 
+namespace brenkolt::foundation {
+class InputHold;
+} // namespace brenkolt::foundation
+
 namespace brenkolt::midi {
 
 // The values of the gates at one moment, carried with every input event.
@@ -37,6 +41,12 @@ public:
     bool MidiTriggersBlocked() const { return m_midiTriggersBlocked.load(); }
     bool ShortcutEditMode() const { return m_shortcutEditMode.load(); }
 
+    // Where input passes on the user-interface thread before its handlers:
+    // the program's event pump holds it there while a timed note is up.
+    // Set once, as the ports are made; without it input is handled at once.
+    void setInputHold(foundation::InputHold* hold) { m_inputHold = hold; }
+    foundation::InputHold* inputHold() const { return m_inputHold; }
+
     MidiInputFlags snapshot() const
     {
         return {MidiInputBlocked(),       IgnoreMidiInput(),      LongJobRunning(),
@@ -50,6 +60,7 @@ private:
     std::atomic<bool> m_registrationSendActive{false};
     std::atomic<bool> m_midiTriggersBlocked{false};
     std::atomic<bool> m_shortcutEditMode{false};
+    foundation::InputHold* m_inputHold = nullptr; // read on the user-interface thread only
 };
 
 } // namespace brenkolt::midi

@@ -198,6 +198,22 @@ void ExternalViewers::postPageKey(int qtKey)
     m_windows.postKey(m_state.ViewerKeyTarget, qtKey);
 }
 
+bool ExternalViewers::isSongViewer(DesktopWindows::WindowId window)
+{
+    if (window == 0)
+        return false;
+    if (window == m_state.ViewerWindowHandle)
+        return true;
+    const QString title = m_windows.windowTitle(window).toUpper();
+    const foundation::PerformanceFlags& flags = m_performance.flags();
+    const auto bears = [&title](const QString& document) {
+        const QString name = document.toUpper().trimmed();
+        return !name.isEmpty() && name != QLatin1String("*") && title.contains(name);
+    };
+    return (flags.PdfViewerStarted && bears(m_state.PdfTitle))
+        || (flags.WordViewerStarted && bears(m_state.DocumentTitle));
+}
+
 bool ExternalViewers::keptViewerLives()
 {
     const QString title = m_windows.windowTitle(m_state.ViewerWindowHandle).toUpper();
@@ -248,10 +264,12 @@ void ExternalViewers::TurnViewerPage()
     }
 
     const DesktopWindows::WindowId window = m_state.ViewerWindowHandle;
-    // A page key pressed over the viewer has reached it already and turned
-    // its page: one press, one page. A key pressed elsewhere and a mouse
-    // button are carried to the viewer here.
-    const bool keyTurnedThePage = m_state.PageRequestByKey && m_windows.foregroundWindow() == window;
+    // A page key pressed over one of the song's viewers has reached it
+    // already and turned its page: one press turns one document, the one in
+    // front (the score, or the text the musician brought forward). A key
+    // pressed over another window and a mouse button are carried to the
+    // viewer here.
+    const bool keyTurnedThePage = m_state.PageRequestByKey && isSongViewer(m_windows.foregroundWindow());
     m_state.PageRequestByKey = false;
     m_state.ViewerKeyTarget = window;
     m_windows.activateWindow(window);

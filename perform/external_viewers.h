@@ -39,7 +39,8 @@ struct ViewerState {
     bool PagePrevRequest = false;
     bool PageNextRequest = false;
     // The page request came from a key, which the desktop also hands to the
-    // window that has the focus; from a mouse button, which it does not.
+    // window that has the focus (a viewer of the song turns its own page);
+    // from a mouse button, which it does not.
     bool PageRequestByKey = false;
     bool ExitDisplayRequest = false;
     bool NextSongRequest = false;
@@ -93,6 +94,9 @@ private:
     // Whether the kept viewer handle still names a window whose title holds
     // that text (any titled window while no text is looked for).
     bool keptViewerLives();
+    // Whether the window is one of the song's viewers: the score's or the
+    // text's, by the document name its title bears.
+    bool isSongViewer(DesktopWindows::WindowId window);
     void endViewerProcesses();
     int terminateViewer(const QString& viewerPath);
     void postPageKey(int qtKey);

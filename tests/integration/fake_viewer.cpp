@@ -1,6 +1,7 @@
 // A document viewer for the desktop tests: one window titled like a viewer's
 // ("<file name> - Fake Viewer"), logging its arguments and every key it gets
-// to the file named by BRK_FAKE_VIEWER_LOG. With --probe-wm it only reports
+// to the file named by BRK_FAKE_VIEWER_LOG (each line after the arguments led by
+// the document's name when BRK_FAKE_VIEWER_SAYS_WHO is set). With --probe-wm it only reports
 // whether a window manager runs on the display.
 
 #include <X11/Xatom.h>
@@ -15,12 +16,15 @@
 namespace {
 
 FILE* g_log = nullptr;
+// With BRK_FAKE_VIEWER_SAYS_WHO set, the lines after the arguments begin with
+// the document's name, so that two viewers can share one log.
+std::string g_who;
 
 void logLine(const std::string& line)
 {
     if (!g_log)
         return;
-    std::fprintf(g_log, "%s\n", line.c_str());
+    std::fprintf(g_log, "%s%s\n", g_who.c_str(), line.c_str());
     std::fflush(g_log);
 }
 
@@ -64,6 +68,8 @@ int main(int argc, char** argv)
         std::string document = argv[argc - 1];
         const size_t slash = document.find_last_of('/');
         title = document.substr(slash == std::string::npos ? 0 : slash + 1) + " - Fake Viewer";
+        if (std::getenv("BRK_FAKE_VIEWER_SAYS_WHO"))
+            g_who = document.substr(slash == std::string::npos ? 0 : slash + 1) + ": ";
     }
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 50, 50, 400, 300, 0, 0,
                                               WhitePixel(display, DefaultScreen(display)));

@@ -3,12 +3,16 @@
 
 #include "tests/midi/midi_fixture.h"
 
+#include "foundation/event_pump.h"
+#include "foundation/wait.h"
+#include "platform/clock/virtual_clock.h"
 #include "tests/support/qt_print.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <thread>
+#include <utility>
 
 namespace brenkolt::midi::test {
 namespace {
@@ -136,6 +140,73 @@ TEST_F(InputHandOver, TheTwoInputsHaveTheirOwnEventsAndDriverErrorsAreReported)
     deliverQueued();
     EXPECT_EQ(pedal, QStringList({"b0"}));
     EXPECT_EQ(received, QStringList({"0:error Midi In Error!"}));
+}
+
+// The program's pump; what the driver plays while a timed note waits is
+// played at the wait's first pass of window events.
+class PlayingPump final : public foundation::QtEventPump {
+public:
+    void runWindowEvents() override
+    {
+        if (const std::function<void()> play = std::exchange(whileWaiting, {}))
+            play();
+        foundation::QtEventPump::runWindowEvents();
+    }
+    std::function<void()> whileWaiting;
+};
+
+// A timed note holds the program for its time: what the keyboard and the
+// pedal play meanwhile is handled after the note, in the order it was played
+// and behind nothing that came later; what a port closed meanwhile played
+// is dropped as ever, and so is what is held when the ports go.
+TEST_F(InputHandOver, InputDuringATimedNotesWaitIsHandledAfterItInOrder)
+{
+    PlayingPump pump;
+    platform::VirtualClock clock;
+    ports.gates().setInputHold(&pump.inputHold());
+    ports.footSwitchInput().OnMidiData = [this](const MidiShortEvent& e) {
+        received << QStringLiteral("pedal %1").arg(e.Status, 2, 16, QLatin1Char('0'));
+    };
+    ASSERT_TRUE(ports.footSwitchInput().Open(1).ok);
+
+    backend.inject(0, bytes("903c64"));
+    deliverQueued();
+    EXPECT_EQ(received, QStringList({"0:90 3c 64"})) << "input with no note up waits for nothing";
+
+    pump.whileWaiting = [this] {
+        backend.inject(0, bytes("903e64"));
+        backend.inject(1, bytes("b0407f"));
+        backend.inject(0, bytes("f07e7f0901f7"));
+    };
+    foundation::WaitMsDrawing(50, clock, pump);
+    EXPECT_TRUE(pump.whileWaiting == nullptr) << "the wait ran no window events";
+    EXPECT_EQ(received, QStringList({"0:90 3c 64"})) << "input was handled inside the note";
+    backend.inject(0, bytes("803c40"));
+    deliverQueued();
+    EXPECT_EQ(received, QStringList({"0:90 3c 64", "0:90 3e 64", "pedal b0", "0:sysex 6", "0:80 3c 40"}));
+
+    received.clear();
+    pump.whileWaiting = [this] {
+        backend.inject(1, bytes("b0407f"));
+        backend.inject(0, bytes("903e64"));
+    };
+    foundation::WaitMsDrawing(50, clock, pump);
+    ports.footSwitchInput().Close(1);
+    deliverQueued();
+    EXPECT_EQ(received, QStringList({"0:90 3e 64"}));
+
+    received.clear();
+    pump.whileWaiting = [this] { backend.inject(0, bytes("903e64")); };
+    {
+        MidiPorts gone(backend);
+        gone.gates().setInputHold(&pump.inputHold());
+        gone.keyboardInput().OnMidiData = [this](const MidiShortEvent&) { received << QStringLiteral("gone"); };
+        ports.keyboardInput().Close(0);
+        ASSERT_TRUE(gone.keyboardInput().Open(0).ok);
+        foundation::WaitMsDrawing(50, clock, pump);
+    }
+    deliverQueued();
+    EXPECT_TRUE(received.isEmpty()) << qPrintable(received.join(QLatin1Char('|')));
 }
 
 } // namespace

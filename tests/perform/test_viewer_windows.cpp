@@ -138,24 +138,31 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
 // the viewer it has turned the page already, and no key is posted after it.
 // Pressed over another window, or a mouse button pressed, the turn carries
 // it to the viewer. One press, one page, either way.
+// The song's text viewer in front gets the key itself and turns the text: the
+// score, which the program turns when both run, is not turned with it.
 TEST_F(PageTurnTest, APageKeyPressedOverTheViewerTurnsOnePage)
 {
     const WindowId other = windows.addWindow(QStringLiteral("Terminal"));
+    const WindowId text = windows.addWindow(QStringLiteral("Song.txt - Editor"));
+    performance.state.WordViewerStarted = true;
+    viewers.state().DocumentTitle = QStringLiteral("Song.txt");
     const struct {
         const char* how;
         bool byKey;
-        bool overViewer;
+        WindowId inFront;
         bool next;
         int posts;
     } cases[] = {
-        {"Page Down over the viewer", true, true, true, 0},
-        {"Page Up over the viewer", true, true, false, 0},
-        {"Page Down over another window", true, false, true, 1},
-        {"right button over the viewer", false, true, true, 1},
+        {"Page Down over the viewer", true, viewer, true, 0},
+        {"Page Up over the viewer", true, viewer, false, 0},
+        {"Page Down over the song's text", true, text, true, 0},
+        {"Page Down over another window", true, other, true, 1},
+        {"right button over the viewer", false, viewer, true, 1},
+        {"right button over the song's text", false, text, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        windows.activateWindow(c.overViewer ? viewer : other);
+        windows.activateWindow(c.inFront);
         viewers.state().ViewerPageNumber = 3;
         const int before = keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp);
         (c.next ? viewers.state().PageNextRequest : viewers.state().PagePrevRequest) = true;

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace brenkolt::test {
 namespace {
@@ -97,10 +98,23 @@ protected:
         bank.memories = {"Intro", "Verse"};
         bank.pdf = "Ballad.pdf";
         songs.bank(bank);
+        // A song with its lyrics beside the score: rows 3 (bank) and 4 (memory).
+        SongBank lyrics;
+        lyrics.subDir = "Pop";
+        lyrics.file = "Lyrics.RGT";
+        lyrics.memories = {"Intro"};
+        lyrics.pdf = "Lyrics.pdf";
+        lyrics.txt = "Lyrics.txt";
+        songs.bank(lyrics);
         QString error;
         ASSERT_TRUE(songs.write(s.dbFolder, &error)) << qPrintable(error);
         ASSERT_TRUE(songs.createBankFiles(s.bankFolder));
         home.write(QStringLiteral("Pdf/Ballad.pdf"), "%PDF");
+        home.write(QStringLiteral("Pdf/Lyrics.pdf"), "%PDF");
+        home.write(QStringLiteral("Doc/Lyrics.txt"), "Verse one");
+        s.docViewer = QStringLiteral(BRK_FAKE_VIEWER_PATH);
+        s.showWordFile = true; // Show Word file
+        settings.ShowWordFile = QLatin1Char('1');
 
         ASSERT_EQ(jack->open(midi::JackKeyboard::BothWays), QString());
 
@@ -216,6 +230,55 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(waitFor([&] { return desktop->startedProcesses().isEmpty(); }));
     EXPECT_TRUE(windows->Form2->isVisible());
     EXPECT_TRUE(jack->messages.isEmpty()) << qPrintable(jack->messages.join(QLatin1Char(' ')));
+}
+
+// The score and the lyrics of a song in two viewers, the score in front. The
+// musician clicks the lyrics forward and presses Page Down once: the lyrics
+// turn their page, and the score is not turned with them. Keys typed through
+// the X server, each viewer logging the keys it got.
+TEST_F(PerformOnDesktopAndJack, APageKeyTypedIntoTheLyricsTurnsTheLyricsAlone)
+{
+    qputenv("BRK_FAKE_VIEWER_SAYS_WHO", "1");
+    app::ui::PerformanceParts& parts = *wiring->performance();
+    doubleClickRow(4); // "Intro" of Lyrics.RGT
+    platform::DesktopWindows::WindowId score = 0;
+    platform::DesktopWindows::WindowId text = 0;
+    ASSERT_TRUE(waitFor([&] {
+        score = desktop->findWindowByTitle(QStringLiteral("Lyrics.pdf - Fake Viewer"));
+        text = desktop->findWindowByTitle(QStringLiteral("Lyrics.txt - Fake Viewer"));
+        return score != 0 && text != 0;
+    })) << qPrintable(logLines().join(QLatin1Char('|')));
+    qunsetenv("BRK_FAKE_VIEWER_SAYS_WHO");
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == score; }));
+    ASSERT_TRUE(parts.display.DisplayModeActive);
+    const auto keysOf = [this](const char* document) {
+        return logLines().filter(QRegularExpression(QStringLiteral("^%1: key ").arg(QLatin1String(document))));
+    };
+    // The housekeeping tick brings the score forward again within half a
+    // second; a press that came after it reached the score itself and is
+    // no press into the lyrics: it is made again.
+    for (int attempt = 0; attempt < 5 && keysOf("Lyrics.txt").isEmpty(); ++attempt) {
+        ASSERT_TRUE(waitFor([&] { return !parts.timers->viewerRequestPauseRunning(); }));
+        const qsizetype focused = logLines().filter(QStringLiteral("Lyrics.txt: focus in")).size();
+        ASSERT_TRUE(waitFor([&] {
+            return desktop->activateWindow(text) && desktop->foregroundWindow() == text
+                && logLines().filter(QStringLiteral("Lyrics.txt: focus in")).size() > focused;
+        })) << "the lyrics never got the focus";
+        const qsizetype scoreKeys = keysOf("Lyrics.pdf").size();
+        user->tap("Next");
+        ASSERT_TRUE(waitFor([&] { return !keysOf("Lyrics.txt").isEmpty() || keysOf("Lyrics.pdf").size() > scoreKeys; }));
+        // The turn's pause and a moment for a key the turn would add.
+        ASSERT_TRUE(waitFor([&] { return !parts.timers->viewerRequestPauseRunning(); }));
+        waitFor([] { return false; }, 300);
+        if (keysOf("Lyrics.txt").isEmpty()) {
+            EXPECT_EQ(keysOf("Lyrics.pdf").size(), scoreKeys + 1) << "one press, one page";
+        }
+    }
+    EXPECT_EQ(keysOf("Lyrics.txt"), QStringList{QStringLiteral("Lyrics.txt: key Next")});
+    const QStringList all = logLines();
+    const qsizetype textKey = all.indexOf(QStringLiteral("Lyrics.txt: key Next"));
+    EXPECT_TRUE(all.mid(textKey + 1).filter(QStringLiteral("Lyrics.pdf: key ")).isEmpty())
+        << "the score turned with the lyrics: " << qPrintable(all.join(QLatin1Char('|')));
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace brenkolt::test {
 namespace {
@@ -198,6 +201,88 @@ TEST_F(Scripts, ExitAsksBeforeDroppingAnUnsavedRecording)
     EXPECT_EQ(watcher->unexpectedQuestions.size(), 1) << "Exit dropped the recording without a question";
     watcher->unexpectedQuestions.clear();
     expectNotBusyAfterClosing("the script window");
+}
+
+// Plays on the keyboard as soon as a timed note with the text shows: the
+// musician plays while the note holds the program.
+class PlayDuringNote : public QObject {
+public:
+    PlayDuringNote(midi::JackPeerProcess& peer, QString text, QStringList played)
+        : m_peer(peer), m_text(std::move(text)), m_played(std::move(played))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PlayDuringNote() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(object);
+            if (window->isWindow() && isMessageWindow(window) && messageTextOf(window).contains(m_text)) {
+                for (const QString& hex : std::exchange(m_played, {}))
+                    m_peer.send(hex);
+                ++shown;
+            }
+        }
+        return false;
+    }
+    int shown = 0;
+
+private:
+    midi::JackPeerProcess& m_peer;
+    QString m_text;
+    QStringList m_played;
+};
+
+// "Record On" with "Part change" and a part switched off warns in a timed
+// note first; what the keyboard plays while that note is up is recorded once
+// the recording has been set up: numbered on from the reset lines, after the
+// lines the table held.
+TEST_F(Scripts, WhatIsPlayedWhileRecordOnsNoteIsUpIsRecordedAfterTheResets)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openScriptWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!window().CheckBox9->isChecked())
+        window().CheckBox9->click(); // "All on"
+    if (!window().CheckBox2->isChecked())
+        window().CheckBox2->click(); // "Part change"
+    click(&window(), "ToggleBox4"); // "R2 Ch .. Off"
+    ASSERT_FALSE(window().ToggleBox4->isChecked());
+    const QStringList before = table();
+
+    PlayDuringNote player(*peer, text("17263"), {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40")});
+    window().ToggleBox2->click(); // "Record On"
+    ASSERT_EQ(player.shown, 1) << "no note 17263: " << qPrintable(watcher->take().join('\n'));
+    ASSERT_TRUE(window().ToggleBox2->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return table().filter(QStringLiteral("80 3C 40")).size() == 1; }))
+        << qPrintable(table().join('\n'));
+    waitUntil([] { return false; }, 300);
+    const QStringList recorded = table();
+    window().ToggleBox2->click(); // "Record Off"
+
+    // The resets at the top, the table's lines as they were, the two played
+    // messages numbered on from the resets, and the harmony line.
+    const auto isReset = [](const QString& line) {
+        return line.contains(QLatin1String("F0 7E 7F 09 01 F7"))
+            || line.contains(QLatin1String("F0 43 10 4C 00 00 7E 00 F7"));
+    };
+    const QStringList resets = recorded.filter(QRegularExpression(QStringLiteral("F0 7E 7F 09 01 F7|F0 43 10 4C 00 00 7E 00 F7")));
+    ASSERT_EQ(resets.size(), 2) << qPrintable(recorded.join('\n'));
+    EXPECT_TRUE(resets[0].startsWith(QStringLiteral("00000: F0 7E 7F 09 01 F7")));
+    EXPECT_TRUE(resets[1].startsWith(QStringLiteral("00001: F0 43 10 4C 00 00 7E 00 F7")));
+    QStringList expected = resets;
+    for (const QString& line : before) {
+        if (!isReset(line) && !line.startsWith(QLatin1String("10015: ")))
+            expected << line;
+    }
+    const QStringList played = recorded.filter(QRegularExpression(QStringLiteral("^0000[23]: ")));
+    ASSERT_EQ(played.size(), 2) << qPrintable(recorded.join('\n'));
+    EXPECT_TRUE(played[0].startsWith(QStringLiteral("00002: 90 3C 64"))) << qPrintable(recorded.join('\n'));
+    EXPECT_TRUE(played[1].startsWith(QStringLiteral("00003: 80 3C 40"))) << qPrintable(recorded.join('\n'));
+    expected << played << recorded.filter(QRegularExpression(QStringLiteral("^10015: ")));
+    EXPECT_EQ(recorded.join('\n').toStdString(), expected.join('\n').toStdString());
+    checkStep("recorded after the note");
 }
 
 } // namespace
