@@ -42,6 +42,16 @@ public:
         bankMessages.append(message);
         shown.append(message.key);
     }
+    // Forgets what earlier runs showed (the pump itself is not copied).
+    void forget()
+    {
+        progress.clear();
+        banks.clear();
+        bankMessages.clear();
+        shown.clear();
+        pumps = 0;
+        onEvents = nullptr;
+    }
     QList<std::pair<int, int>> progress;
     QStringList banks;
     QList<foundation::UserMessage> bankMessages;
@@ -161,7 +171,7 @@ TEST_F(ContentToolTest, CancelStopsBeforeTheNextBankAndStillEndsWithTheLog)
     EXPECT_EQ(readFileBytes(path(QStringLiteral("B.RGT"))), bank);
 
     // The next run starts afresh.
-    view = {};
+    view.forget();
     EXPECT_EQ(keys(run(ContentRun::Scan, {}, m_dir.path())), QStringList{QStringLiteral("20201")});
     EXPECT_EQ(view.banks.size(), 3);
 }
