@@ -215,7 +215,7 @@ TEST_F(PortSelection, MetaEventsBesideMessagesAreLeftOutAndSaidOnce)
         for (const auto& message : backend.sentLog())
             sent += message.bytes;
         EXPECT_EQ(sent.toHex(' '), c.sent.toHex(' '));
-        EXPECT_EQ(messageKeys(), c.said ? QStringList({"22904"}) : QStringList());
+        ASSERT_EQ(messageKeys(), c.said ? QStringList({"22904"}) : QStringList());
         if (c.said) {
             EXPECT_EQ(messages[0].p1, QStringLiteral("FF 2F 00"));
         }
