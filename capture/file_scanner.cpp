@@ -1,11 +1,12 @@
-// The byte scan of the file analysis. It is a heuristic over any file, not a
-// parser: it keeps a few windows of the newest bytes and flags for the event
-// kinds it has seen a status byte of, and writes an event out once enough
-// bytes of it have passed.
+// The event search of the file analysis. A standard MIDI file is read as one.
+// Any other file gets the byte scan, a heuristic, not a parser: it keeps a few
+// windows of the newest bytes and flags for the event kinds it has seen a
+// status byte of, and writes an event out once enough bytes of it have passed.
 
 #include "capture/file_scanner.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace brenkolt::capture {
 
@@ -16,6 +17,18 @@ namespace {
 QString scanHex(quint8 value)
 {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A meta event's data as the sink takes it: a blank, then a blank and two
+// digits a byte; nothing for the end of a track.
+QString metaDataText(quint8 type, QByteArrayView data)
+{
+    if (type == 0x2F)
+        return {};
+    QString text = QStringLiteral(" ");
+    for (const char byte : data)
+        text += QLatin1Char(' ') + scanHex(quint8(byte));
+    return text;
 }
 
 bool windowHolds(const quint8* window, const char* text, int length)
@@ -327,18 +340,14 @@ void EventScanner::metaEvent()
         m_stop = true;
         return;
     }
-    QString data = QStringLiteral(" ");
-    for (int k = 0; k < length; ++k) {
-        quint8 byte = 0;
-        if (!readByte(byte)) {
-            m_stop = true;
-            return;
-        }
-        data += QLatin1Char(' ') + scanHex(byte);
+    if (m_bytes.size() - m_position < length) {
+        m_position = m_bytes.size();
+        m_stop = true;
+        return;
     }
-    if (type == 0x2F)
-        data.clear();
-    m_sink.metaEvent(type, length, data);
+    const QByteArrayView data = m_bytes.sliced(m_position, length);
+    m_position += length;
+    m_sink.metaEvent(type, length, metaDataText(type, data));
     resetStep();
     m_meta = false;
     m_text.clear();
@@ -382,6 +391,169 @@ void EventScanner::emitMessage(bool adjustChannel)
     m_text.clear();
 }
 
+
+// A standard MIDI file read as the format lays it out: chunk by chunk, each
+// track event after its delta time, running status kept. The byte scan would
+// take a delta time of 128 ticks or more for a status byte; here none is.
+// Everything is read before anything is handed on, so bytes that are not such
+// a file throughout leave the sink untouched for the byte scan.
+class MidiFileReader {
+public:
+    explicit MidiFileReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    bool read();
+    void handOver(FileScanSink& sink) const;
+
+private:
+    struct Event {
+        enum class Kind { Channel, Meta, SysEx } kind;
+        qsizetype end; // the position after the event's last byte
+        quint8 status;
+        quint8 data1;
+        quint8 data2;
+        QString text;
+    };
+
+    quint8 at(qsizetype position) const { return quint8(m_bytes[position]); }
+    quint32 word32(qsizetype position) const
+    {
+        return quint32(at(position)) << 24 | quint32(at(position + 1)) << 16 | quint32(at(position + 2)) << 8
+            | at(position + 3);
+    }
+    // A variable-length number of at most four bytes that ends before end.
+    bool number(qsizetype& position, qsizetype end, qsizetype& value) const
+    {
+        value = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (position >= end)
+                return false;
+            const quint8 byte = at(position++);
+            value = value << 7 | (byte & 0x7F);
+            if (byte < 0x80)
+                return true;
+        }
+        return false;
+    }
+    bool readTrack(qsizetype position, qsizetype end);
+
+    QByteArrayView m_bytes;
+    std::vector<Event> m_events;
+};
+
+bool MidiFileReader::read()
+{
+    if (m_bytes.size() < 14 || !m_bytes.startsWith("MThd") || word32(4) < 6)
+        return false;
+    qsizetype position = 8 + qsizetype(word32(4));
+    bool tracks = false;
+    while (m_bytes.size() - position >= 8) {
+        const QByteArrayView name = m_bytes.sliced(position, 4);
+        const qsizetype length = word32(position + 4);
+        const qsizetype start = position + 8;
+        const bool track = name == "MTrk";
+        if (length > m_bytes.size() - start) {
+            // A track cut off is no file of this kind; bytes after the last
+            // whole chunk are left alone.
+            if (track)
+                return false;
+            break;
+        }
+        if (track) {
+            if (!readTrack(start, start + length))
+                return false;
+            tracks = true;
+        }
+        position = start + length;
+    }
+    return tracks;
+}
+
+bool MidiFileReader::readTrack(qsizetype position, qsizetype end)
+{
+    quint8 running = 0;
+    QString sysEx; // a message split over several events until its F7
+    while (position < end) {
+        qsizetype delta = 0;
+        if (!number(position, end, delta) || position >= end)
+            return false;
+        quint8 status = at(position);
+        if (status >= 0x80)
+            ++position;
+        else if (running != 0)
+            status = running;
+        else
+            return false;
+
+        if (status < 0xF0) {
+            const int dataBytes = (status & 0xE0) == 0xC0 ? 1 : 2; // program change, channel pressure
+            if (end - position < dataBytes)
+                return false;
+            const quint8 data1 = at(position);
+            const quint8 data2 = dataBytes == 2 ? at(position + 1) : 0;
+            if (data1 >= 0x80 || data2 >= 0x80)
+                return false;
+            position += dataBytes;
+            running = status;
+            // Channel pressure and pitch bend were never part of the analysis.
+            if (status < 0xD0)
+                m_events.push_back({Event::Kind::Channel, position, status, data1, data2, {}});
+            continue;
+        }
+        running = 0;
+        if (status == 0xFF) {
+            if (position >= end)
+                return false;
+            const quint8 type = at(position++);
+            qsizetype length = 0;
+            if (!number(position, end, length) || length > end - position)
+                return false;
+            const QByteArrayView data = m_bytes.sliced(position, length);
+            position += length;
+            m_events.push_back({Event::Kind::Meta, position, status, type, quint8(std::min<qsizetype>(length, 0xFF)),
+                                metaDataText(type, data)});
+            if (type == 0x2F)
+                return true;
+            continue;
+        }
+        if (status != 0xF0 && status != 0xF7)
+            return false;
+        qsizetype length = 0;
+        if (!number(position, end, length) || length > end - position)
+            return false;
+        const QByteArrayView data = m_bytes.sliced(position, length);
+        position += length;
+        if (status == 0xF0)
+            sysEx = QStringLiteral("F0");
+        else if (sysEx.isEmpty())
+            continue; // an escape: bytes sent as they stand, no message of their own
+        for (const char byte : data)
+            sysEx += QLatin1Char(' ') + scanHex(quint8(byte));
+        if (!data.isEmpty() && quint8(data.back()) == 0xF7) {
+            m_events.push_back({Event::Kind::SysEx, position, status, 0, 0, sysEx});
+            sysEx.clear();
+        }
+    }
+    return true;
+}
+
+void MidiFileReader::handOver(FileScanSink& sink) const
+{
+    qsizetype taken = 0;
+    const auto takeUpTo = [&](qsizetype end) {
+        for (; taken < end; ++taken)
+            sink.byteTaken();
+    };
+    for (const Event& event : m_events) {
+        takeUpTo(event.end);
+        switch (event.kind) {
+        case Event::Kind::Channel: sink.channelMessage(event.status, event.data1, event.data2); break;
+        case Event::Kind::Meta: sink.metaEvent(event.data1, event.data2, event.text); break;
+        case Event::Kind::SysEx: sink.sysExMessage(event.text); break;
+        }
+    }
+    takeUpTo(m_bytes.size());
+}
+
 } // namespace
 
 bool HasStyleSignature(QByteArrayView bytes)
@@ -411,6 +583,15 @@ bool HasMidiDataMark(QByteArrayView bytes, bool styleFile)
 
 void ScanFileEvents(QByteArrayView bytes, const FileScanOptions& options, FileScanSink& sink)
 {
+    // A style's one-touch tracks lie inside a chunk of its own and are told
+    // apart by their place; they keep the byte scan.
+    if (options.midiData && !options.oneTouchMode) {
+        MidiFileReader file(bytes);
+        if (file.read()) {
+            file.handOver(sink);
+            return;
+        }
+    }
     EventScanner(bytes, options, sink).run();
 }
 

@@ -55,10 +55,13 @@ public:
     virtual void byteTaken() {}
 };
 
-// One pass over the bytes. It never reads past their end: a meta length or
-// an event that runs past it ends the scan and the open event is dropped. A
-// data byte of 80 or above in the third place of a note or pressure message
-// stops it too.
+// Hands the sink the file's events. A standard MIDI file from its first byte
+// on, with whole tracks of well-formed events, is read as one (outside a
+// style): every event after its delta time, running status kept; channel
+// pressure and pitch bend are not taken. Any other bytes get one pass of the
+// byte scan. It never reads past their end: a meta length or an event that
+// runs past it ends the scan and the open event is dropped. A data byte of
+// 80 or above in the third place of a note or pressure message stops it too.
 void ScanFileEvents(QByteArrayView bytes, const FileScanOptions& options, FileScanSink& sink);
 
 } // namespace brenkolt::capture

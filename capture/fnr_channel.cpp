@@ -15,8 +15,10 @@ namespace brenkolt::capture {
 int FnrChannelOfBytes(QByteArrayView head)
 {
     constexpr qsizetype kStatusAt = 23;
-    const int status = head.size() > kStatusAt ? quint8(head[kStatusAt]) : 0;
-    return status > 175 ? status - 175 : 0;
+    if (!head.startsWith("MThd") || head.size() <= kStatusAt)
+        return 0;
+    const int status = quint8(head[kStatusAt]);
+    return status >= 0xB0 && status <= 0xBF ? status - 0xAF : 0;
 }
 
 void ShowFnrMidiChannel(script::ScriptEditor& editor)
@@ -40,8 +42,12 @@ void ShowFnrMidiChannel(script::ScriptEditor& editor)
     const QByteArray head = file.read(kFnrHeadSize);
     if (head.isEmpty())
         return;
-    editor.view().showMessage(
-        foundation::UserMessage::note(QStringLiteral("17207"), QString::number(FnrChannelOfBytes(head))));
+    const int channel = FnrChannelOfBytes(head);
+    if (channel == 0) {
+        editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("17207!"), QFileInfo(file).fileName()));
+        return;
+    }
+    editor.view().showMessage(foundation::UserMessage::note(QStringLiteral("17207"), QString::number(channel)));
 }
 
 } // namespace brenkolt::capture

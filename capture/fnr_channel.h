@@ -16,12 +16,14 @@ inline constexpr const char* kFnrMidiFilter = "FNR-MIDI(*S835.mid)| *S835.mid";
 inline constexpr int kFnrHeadSize = 50;
 
 // The channel of the file's first control change (byte 23, B0 plus the
-// channel minus one): that byte minus 175 when it is above 175, else 0. The
-// byte is not checked further, and a file too short for it gives 0.
+// channel minus one), 1 to 16; 0 when the bytes hold none: not a MIDI file,
+// too short for that byte, or a byte there that is no control change status
+// (a C0 there would otherwise read as a channel 17).
 int FnrChannelOfBytes(QByteArrayView head);
 
 // Checks the bank folder, lets the user pick a file below it and shows its
-// channel; a file that cannot be opened or is empty ends it silently.
+// channel, or says that the file holds none; a file that cannot be opened or
+// is empty ends it silently.
 void ShowFnrMidiChannel(script::ScriptEditor& editor);
 
 } // namespace brenkolt::capture

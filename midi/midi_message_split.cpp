@@ -145,10 +145,39 @@ qsizetype sendableMessagesLength(const QByteArray& bytes)
     return n;
 }
 
-bool IsMetaEvent(const QByteArray& bytes)
+QByteArray withoutMetaEvents(const QByteArray& bytes, QByteArray* firstLeftOut)
 {
-    return bytes.size() >= 3 && quint8(bytes[0]) == 0xFF && quint8(bytes[1]) < 0x80 && quint8(bytes[2]) < 0x80
-        && bytes.size() == 3 + quint8(bytes[2]);
+    if (firstLeftOut)
+        firstLeftOut->clear();
+    const qsizetype n = bytes.size();
+    // Nearly every text holds no FF: it is handed back as it is.
+    if (!bytes.contains(char(0xFF)))
+        return bytes;
+    QByteArray kept;
+    qsizetype i = 0;
+    quint8 runningStatus = 0;
+    while (i < n) {
+        const quint8 b = quint8(bytes[i]);
+        if (b == 0xFF && n - i >= 3 && quint8(bytes[i + 1]) < 0x80 && quint8(bytes[i + 2]) < 0x80
+            && n - i - 3 >= quint8(bytes[i + 2])) {
+            const qsizetype length = 3 + quint8(bytes[i + 2]);
+            if (firstLeftOut && firstLeftOut->isEmpty())
+                *firstLeftOut = bytes.mid(i, length);
+            i += length;
+            runningStatus = 0;
+            continue;
+        }
+        const MessageStep step = nextMessage(bytes, i, runningStatus);
+        if (!step.whole) {
+            // The sender refuses the rest as it stands.
+            kept += bytes.mid(i);
+            break;
+        }
+        kept += bytes.mid(i, step.next - i);
+        runningStatus = statusAfter(step, runningStatus);
+        i = step.next;
+    }
+    return kept;
 }
 
 MidiStatus NotWholeMidiMessage(const QString& shown)

@@ -33,9 +33,12 @@ QList<QByteArray> splitMidiMessages(const QByteArray& bytes);
 // every send.
 qsizetype sendableMessagesLength(const QByteArray& bytes);
 
-// Whether the bytes are one meta event of a MIDI file (FF, type, length, data):
-// file data for a sequencer, no message for a keyboard.
-bool IsMetaEvent(const QByteArray& bytes);
+// The bytes without the meta events of a MIDI file (FF, type, length and that
+// many data bytes) that stand where a message may start: file data for a
+// sequencer, no message for a keyboard, and the keyboard would take their FF
+// for a System Reset. firstLeftOut, when given, gets the first one left out
+// (empty when there was none). An FF with no whole meta event after it stays.
+QByteArray withoutMetaEvents(const QByteArray& bytes, QByteArray* firstLeftOut = nullptr);
 
 // The refusal of bytes that are not whole MIDI messages, naming them as shown.
 MidiStatus NotWholeMidiMessage(const QString& shown);

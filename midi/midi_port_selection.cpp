@@ -141,16 +141,18 @@ bool MidiPortSelection::SendHexString(const QString& text, bool CheckOnly)
     if (check.invalid)
         return true;
     // A MIDI file's meta event (a voice set made from a song keeps its tempo)
-    // is no message for the keyboard: it is left out, and said once.
-    if (IsMetaEvent(StrToSysExStream(check.bytes))) {
-        if (!CheckOnly && !m_metaEventsTold) {
-            m_metaEventsTold = true;
-            report(foundation::UserMessage::note(QStringLiteral("22904"), check.shown.trimmed()));
-        }
-        return false;
+    // is no message for the keyboard, alone or after a message: it is left
+    // out, and said once.
+    const QByteArray bytes = StrToSysExStream(check.bytes);
+    QByteArray metaEvent;
+    const QByteArray kept = withoutMetaEvents(bytes, &metaEvent);
+    if (!metaEvent.isEmpty() && !CheckOnly && !m_metaEventsTold) {
+        m_metaEventsTold = true;
+        report(foundation::UserMessage::note(QStringLiteral("22904"), QString::fromLatin1(metaEvent.toHex(' ').toUpper())));
     }
-    if (m_midiOutputAvailable && !CheckOnly)
-        SendSysExToOutputs(check.bytes);
+    if (kept.isEmpty() || !m_midiOutputAvailable || CheckOnly)
+        return false;
+    SendSysExToOutputs(metaEvent.isEmpty() ? check.bytes : QString::fromLatin1(kept.toHex().toUpper()));
     return false;
 }
 

@@ -420,11 +420,16 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
                 source = &lists.textLinks;
             const QStringList work = workList(*source);
             const QString first = takeFirstEntry(work.first()).entry;
-            if (!first.isEmpty() && !bank::isNotFoundAnswer(first)) {
+            if (first.isEmpty() || bank::isNotFoundAnswer(first)) {
+                if (kind.isEmpty())
+                    ++walk.banksWithoutStyle;
+            } else {
                 if (kind.isEmpty()) {
                     if (auto row = musicFinderRow(title, work.first(), analysis.MemoryStyleTable, caption,
                                                   settings.manufacturer, settings.dropDigits))
                         rows.append(*row);
+                    else
+                        ++walk.banksWithOtherStyle;
                 } else {
                     rows = contentRows(bankPath, work, settings.slashOnly, firstRows);
                 }

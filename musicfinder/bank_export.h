@@ -130,6 +130,11 @@ struct ContentsWalkHooks {
 struct ContentsWalk {
     QStringList lines;  // the file's lines, its first line included
     QString stoppedAt;  // the bank path of a bank without a name (2285); empty otherwise
+    // The Music Finder list's banks that gave no record: no style in their
+    // first used memory (or one not found), and a style the Music Finder
+    // cannot take (a style file, one not on the model, a memory out of range).
+    int banksWithoutStyle = 0;
+    int banksWithOtherStyle = 0;
 };
 
 // The first line of a contents or Music Finder file.

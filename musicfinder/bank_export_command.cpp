@@ -226,6 +226,13 @@ void BankExport::exportBankContents()
     if (!result.stoppedAt.isEmpty())
         return;
     if (walk.kind.isEmpty()) {
+        // A list of its header alone is no export: the note says why.
+        if (result.lines.size() <= 1) {
+            m_context.messages.show(owner, foundation::UserMessage::note(QStringLiteral("2210!"), path,
+                                                                         QString::number(result.banksWithoutStyle),
+                                                                         QString::number(result.banksWithOtherStyle)));
+            return;
+        }
         m_context.messages.ShowOkNote(owner, m_context.text(QStringLiteral("2210")) + path,
                                       settings.colours.ColorInfoBackgr, foundation::kColourBlack);
         return;

@@ -20,7 +20,7 @@ struct ExportChoice {
     bool ExportAllBankFiles = false;   // "Export all bank files"
     bool ExportPdfLinks = false;       // "Export for missing "PDF" link"
     bool ExportWordLinks = false;      // "Export for missing "Word" link"
-    bool ExportMusicFinderCsv = false; // "Export Bank to MusicFinderExport.csv"
+    bool ExportMusicFinderCsv = false; // "Export Bank to BrenkoltExport.csv"
     QString ExportManufacturer;        // the content kind, at most 20 characters
     // The answer to question 2412: the Music Finder list drops the leading
     // digits of style names. Kept from one showing to the next.

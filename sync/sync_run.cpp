@@ -124,13 +124,16 @@ bool SyncRun::checkFolders(const SyncRunInput& input)
 
 bool SyncRun::markerStep(const SyncRunInput& input)
 {
-    if (!platform::isFolderSet(input.workstationBankDirSetting))
+    // The bank folder the window shows: the one chosen before the first
+    // Start is stored only when the window is left.
+    const QString bankFolder = input.rows[0].workstationFolder;
+    if (!platform::isFolderSet(bankFolder))
         return true;
     const QString name = input.configName;
     // On the computer's own disk the drive root is the system's root or the
     // program's volume: no marker belongs there, and none is asked for.
     const QString root =
-        foundation::stickVolumeOf(input.workstationBankDirSetting, input.programDir, input.mounts);
+        foundation::stickVolumeOf(bankFolder, input.programDir, input.mounts);
     if (root.isEmpty()) {
         m_view.showMarkerState(m_texts.text(QStringLiteral("3258")).replace(QLatin1String("%%%"), name));
         return true;

@@ -34,7 +34,6 @@ struct SyncRunInput {
     std::array<SyncRow, 7> rows;
     bool playlistFieldShown = false; // Setup's drive box is shown
     bool playlistModel = false;      // Genos 1, Genos 2, PSR-SX700 or PSR-SX900
-    QString workstationBankDirSetting; // the stored setting, not the field
     QString configName;                // "01" ... "99"
     QStringList computerFoldersToCreate;
     SyncOptions options;

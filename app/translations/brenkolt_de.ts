@@ -3133,8 +3133,8 @@
         <translation>Exportieren, wo die &quot;Word&quot;-Verknüpfung fehlt</translation>
     </message>
     <message>
-        <source>Export Bank to MusicFinderExport.csv</source>
-        <translation>Bank nach MusicFinderExport.csv exportieren</translation>
+        <source>Export Bank to BrenkoltExport.csv</source>
+        <translation>Bank nach BrenkoltExport.csv exportieren</translation>
     </message>
     <message>
         <source>Wrong file name, dot before the icon &quot;.S917&quot; is missing: %1</source>

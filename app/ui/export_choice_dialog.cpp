@@ -64,7 +64,7 @@ void ShowExportChoiceDialog(foundation::AppContext& context, TForm2& main, quint
     // Wide enough for its longest caption in the program's language.
     QSize size = measured(context, main, QStringLiteral("             Select checkbox for export!          "));
     for (const char* text : {"Export all bank files", "Export for missing \"PDF\" link",
-                             "Export for missing \"Word\" link", "Export Bank to MusicFinderExport.csv",
+                             "Export for missing \"Word\" link", "Export Bank to BrenkoltExport.csv",
                              "Export Bank File Contents"})
         size = size.expandedTo(measured(context, main, QStringLiteral("     ") + foundation::caption(text)));
     const int W = size.width();
@@ -83,7 +83,7 @@ void ShowExportChoiceDialog(foundation::AppContext& context, TForm2& main, quint
     QCheckBox* all = box("CheckBoxA", QStringLiteral("Export all bank files"));
     QCheckBox* pdf = box("CheckBoxP", QStringLiteral("Export for missing \"PDF\" link"));
     QCheckBox* word = box("CheckBoxW", QStringLiteral("Export for missing \"Word\" link"));
-    QCheckBox* finder = box("CheckBoxC", QStringLiteral("Export Bank to MusicFinderExport.csv"));
+    QCheckBox* finder = box("CheckBoxC", QStringLiteral("Export Bank to BrenkoltExport.csv"));
     auto* kinds = new QComboBox(window.get());
     kinds->setObjectName(QStringLiteral("ComboBoxF"));
     // The kinds are the keyboard's words and name the files; only "Cancel" is

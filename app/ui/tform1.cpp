@@ -7,7 +7,6 @@
 #include "foundation/colour_scheme.h"
 #include "app/config_lists.h"
 #include "foundation/device_config.h"
-#include "foundation/last_config.h"
 #include "foundation/message_service.h"
 #include "foundation/midi_port_control.h"
 #include "app/setup_exit.h"
@@ -885,16 +884,6 @@ bool TForm1::writeSettings()
     return m_services->settingsFile.SetupFile(QLatin1Char('W')).standardBoxText.isEmpty();
 }
 
-bool TForm1::readSettings()
-{
-    const foundation::SetupFileResult result = m_services->settingsFile.SetupFile(QLatin1Char('R'));
-    if (!result.standardBoxText.isEmpty())
-        m_services->prompts.ShowMessage(result.standardBoxText);
-    if (result.endProgram && m_services->restart.terminate)
-        m_services->restart.terminate();
-    return !result.endProgram;
-}
-
 // --- options --------------------------------------------------------------------
 
 void TForm1::onCheckChanged(int number, bool ticked)
@@ -1526,13 +1515,8 @@ void TForm1::ComboBox2Change()
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen())
         savedFilter = m_setupServices->songTableFilter();
 
-    const int number = foundation::configNumberOfItem(comboBox(2)->currentText());
-    if (const QString problem = foundation::writeLastConfigOrSayWhy(m_context->programDir, number); !problem.isEmpty())
-        m_services->prompts.ShowMessage(problem);
-    s.ConfigFileName = foundation::configFileNameFor(number);
-
     // A defective configuration file ends the program: nothing more is opened or created.
-    if (!readSettings())
+    if (!switchConfiguration(*m_services, *m_context, foundation::configNumberOfItem(comboBox(2)->currentText())))
         return;
     database.OpenSongDatabase();
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()

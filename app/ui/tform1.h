@@ -149,8 +149,6 @@ private:
     int currentMonitor() const;
     void applyFit(const SetupFit& fit, const QRect& workArea);
     bool writeSettings(); // false when the files could not be written
-    // False when a defective configuration file ends the program.
-    bool readSettings();
 
     foundation::AppContext* m_context = nullptr;
     MainWindowServices* m_services = nullptr;

@@ -6,7 +6,6 @@
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
 #include "foundation/device_config.h"
-#include "foundation/last_config.h"
 #include "foundation/settings_files.h"
 #include "app/setup_services.h"
 #include "foundation/startup_services.h"
@@ -79,19 +78,9 @@ void TForm2::ComboBox1Change()
         m_windows.Form1->update();
     }
 
-    const int number = foundation::configNumberOfItem(ComboBox1->currentText());
-    if (const QString problem = foundation::writeLastConfigOrSayWhy(m_context.programDir, number); !problem.isEmpty())
-        m_services.prompts.ShowMessage(problem);
-    s.ConfigFileName = foundation::configFileNameFor(number);
-
-    const foundation::SetupFileResult read = m_services.settingsFile.SetupFile(QLatin1Char('R'));
-    if (!read.standardBoxText.isEmpty())
-        m_services.prompts.ShowMessage(read.standardBoxText);
-    if (read.endProgram) {
+    if (!switchConfiguration(m_services, m_context, foundation::configNumberOfItem(ComboBox1->currentText()))) {
         // A defective configuration file: nothing more is opened or created.
         m_exitDone = true;
-        if (m_services.restart.terminate)
-            m_services.restart.terminate();
         return;
     }
     database.OpenSongDatabase();

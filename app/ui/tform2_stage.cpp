@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +203,15 @@ void TForm2::MenuItem21Click()
         playlist::FillScriptFileList(scripts, m_context.programDir);
         ListBox7->addItems(scripts);
     }
-    if (ListBox7->count() > 0 && m_screenConversion)
+    // Without a bank script there is nothing to convert and no choice shows:
+    // the note says so instead of asking for a screen.
+    if (ListBox7->count() == 0) {
+        m_context.messages.show(this, foundation::UserMessage::note(
+                                          QStringLiteral("2221!"),
+                                          QDir::toNativeSeparators(m_context.programDir + QStringLiteral("YMS/Bank"))));
+        return;
+    }
+    if (m_screenConversion)
         m_screenConversion->FillTargetScreenChoice();
     m_context.messages.show(this, foundation::UserMessage::note(QStringLiteral("2221")));
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/device_config.h"
+#include "foundation/last_config.h"
 #include "app/session.h"
 #include "app/tool_run_state.h"
 #include "songdb/song_database.h"
@@ -480,6 +481,23 @@ DialogService* WindowSet::dialogs() const
 TextPrompt* WindowSet::textPrompt() const
 {
     return m_services ? m_services->textPrompt : nullptr;
+}
+
+bool switchConfiguration(MainWindowServices& services, foundation::AppContext& context, int number)
+{
+    foundation::Settings& s = context.settings;
+    s.ConfigFileName = foundation::configFileNameFor(number);
+    const foundation::SetupFileResult read = services.settingsFile.SetupFile(QLatin1Char('R'));
+    if (!read.standardBoxText.isEmpty())
+        services.prompts.ShowMessage(read.standardBoxText);
+    if (read.endProgram) {
+        if (services.restart.terminate)
+            services.restart.terminate();
+        return false;
+    }
+    if (const QString problem = foundation::writeLastConfigOrSayWhy(context.programDir, number); !problem.isEmpty())
+        services.prompts.ShowMessage(problem);
+    return true;
 }
 
 } // namespace brenkolt::app::ui

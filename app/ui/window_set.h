@@ -105,6 +105,12 @@ struct MainWindowServices {
     TextPrompt* textPrompt = nullptr;
 };
 
+// Makes configuration `number` the one in use, for both configuration lists:
+// reads its settings and, only after a good read, stores it as the last
+// configuration, so that a defective file is never the one the next start
+// opens. False when the read ends the program (terminate has been asked).
+bool switchConfiguration(MainWindowServices& services, foundation::AppContext& context, int number);
+
 // Creates the windows in the fixed order, each running its creation handler
 // where it has one. `created` is told of each window right after its creation.
 // The windows show the session's models, and the session outlives them.

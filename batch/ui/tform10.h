@@ -193,7 +193,14 @@ private:
     // A folder picked on this machine, in the keyboard's form; empty when
     // cancelled or refused.
     QString chooseKeyboardFolder();
+    // The Sync window's MIDI, Audio, Style, Multipad and Text folders in the
+    // keyboard's form, the form the links name them in; empty where a folder
+    // has none (not set, its stick not mounted, in no device folder).
     WorkstationFolders workstationFolders() const;
+    // "Including all subdirectories" measures the links against those forms:
+    // with the box ticked and a ticked type's folder without one, the box is
+    // cleared and the alert says which. True when it was refused.
+    bool refuseSubfoldersWithoutKeyboardForm();
     QCheckBox* linkTypeBox(int type) const;
     LinkActionInput actionInput() const;
     // Shows a refusal; asks a question and gives the answer.

@@ -116,6 +116,9 @@ bool TForm10::carryOutPlan(const LinkActionPlan& plan, const QString& handOverDi
         runPadRewrite(plan.padMode);
         return false;
     case LinkActionPlan::Step::Rewrite:
+        // A type ticked after the box: its folder is measured at the start.
+        if (refuseSubfoldersWithoutKeyboardForm())
+            return false;
         if (!askActionQuestion(*plan.question))
             return false;
         runBankRewrite();

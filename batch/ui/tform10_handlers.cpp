@@ -265,16 +265,36 @@ WorkstationFolders TForm10::workstationFolders() const
     const foundation::Settings& s = m_context->settings;
     const QString* stored[] = {&s.WorkstationMidiDir, &s.WorkstationAudioDir, &s.WorkstationStyleDir,
                                &s.WorkstationMpadDir, &s.WorkstationTextDir};
-    // The links name these folders as the song import wrote them; a folder
-    // with no such form (unset, not mounted, outside every device) counts as
-    // stored.
+    // The links name these folders as the song import wrote them. A folder
+    // of this machine is never a stand-in: its length says nothing of the
+    // keyboard's form.
     const platform::MountTable mounts = platform::MountTable::system();
     for (size_t i = 0; i < folders.size(); ++i) {
         const foundation::KeyboardWorkFolder form =
             foundation::keyboardFormOfWorkFolder(*stored[i], s, m_context->programDir, mounts);
-        folders.at(i) = form.folder.ok() && !form.folder.folder.isEmpty() ? form.folder.folder : *stored[i];
+        folders.at(i) = form.folder.ok() ? form.folder.folder : QString();
     }
     return folders;
+}
+
+bool TForm10::refuseSubfoldersWithoutKeyboardForm()
+{
+    if (!CheckBox15->isChecked() || !m_context)
+        return false;
+    const foundation::Settings& s = m_context->settings;
+    const WorkstationFolders folders = workstationFolders();
+    const std::array<QCheckBox*, 5> types = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    const std::array<const QString*, 5> stored = {&s.WorkstationMidiDir, &s.WorkstationAudioDir, &s.WorkstationStyleDir,
+                                                  &s.WorkstationMpadDir, &s.WorkstationTextDir};
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (!types.at(i)->isChecked() || !folders.at(i).isEmpty())
+            continue;
+        CheckBox15->setChecked(false);
+        m_context->messages.show(this, foundation::UserMessage::alert(QStringLiteral("13224!"), types.at(i)->text(),
+                                                                      *stored.at(i)));
+        return true;
+    }
+    return false;
 }
 
 QString TForm10::chooseKeyboardFolder()
@@ -320,10 +340,13 @@ void TForm10::Button9Click()
 
 void TForm10::CheckOldDirAgainstFolders()
 {
-    const std::array<bool, 5> ticked = {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
-                                        CheckBox4->isChecked(), CheckBox5->isChecked()};
-    const std::optional<FolderMismatch> mismatch =
-        batch::CheckOldDirAgainstFolders(Edit1->text(), workstationFolders(), ticked);
+    const WorkstationFolders folders = workstationFolders();
+    // A folder without the keyboard's form has nothing to compare with.
+    const std::array<bool, 5> ticked = {
+        CheckBox1->isChecked() && !folders[0].isEmpty(), CheckBox2->isChecked() && !folders[1].isEmpty(),
+        CheckBox3->isChecked() && !folders[2].isEmpty(), CheckBox4->isChecked() && !folders[3].isEmpty(),
+        CheckBox5->isChecked() && !folders[4].isEmpty()};
+    const std::optional<FolderMismatch> mismatch = batch::CheckOldDirAgainstFolders(Edit1->text(), folders, ticked);
     if (mismatch && m_context)
         m_context->messages.show(this, foundation::UserMessage::alert(QStringLiteral("13224"), mismatch->typeName,
                                                                       mismatch->folder));
@@ -343,6 +366,8 @@ void TForm10::MoveUpOneFolder(const QString& path)
 
 void TForm10::CheckBox15Change()
 {
+    if (refuseSubfoldersWithoutKeyboardForm())
+        return;
     if (Edit1->text() != LastOldDirText)
         MoveUpOneFolder(Edit1->text() + QLatin1Char('/'));
     LastOldDirText = Edit1->text();

@@ -227,9 +227,10 @@ void ShortcutBarViews::openEditMode()
     for (QPushButton* button : {bar->Button2, bar->Button3, bar->Button4, bar->Button5})
         button->hide();
     bar->Label1->show();
-    // With more than one monitor "1" to "4" show, one for each monitor there is.
+    // "1" to "4", one for each monitor there is: "Display on screen" always
+    // offers a choice, the one screen of a single display included.
     const int monitors = monitorCount(m_links.monitors);
-    bar->layOutEditMode(monitors > 1 ? std::min(monitors, 4) : 0);
+    bar->layOutEditMode(std::clamp(monitors, 1, 4));
     bar->Button1->show();
 }
 

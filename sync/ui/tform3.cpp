@@ -354,10 +354,12 @@ void TForm3::FormActivate()
         ShowPlaylistRow();
     else
         HidePlaylistRow();
-    const QString bankSetting = m_context->settings.WorkstationBankDir;
-    if (platform::isFolderSet(bankSetting)) {
+    // The folder the window shows, as the run takes it: a choice made here is
+    // stored only when the window is left.
+    const QString bankFolder = workstationFolder(Kind::Bank);
+    if (platform::isFolderSet(bankFolder)) {
         const platform::MountTable mounts = m_links.mounts ? m_links.mounts() : platform::MountTable::system();
-        const QString root = foundation::stickVolumeOf(bankSetting, m_context->programDir, mounts);
+        const QString root = foundation::stickVolumeOf(bankFolder, m_context->programDir, mounts);
         const QString name = m_links.configName ? m_links.configName() : QString();
         const QString found = root.isEmpty() ? QString() : findDriveConfigName(root, name);
         if (root.isEmpty())
@@ -535,7 +537,6 @@ void TForm3::Button6Click()
     // Rows in run order B, M, S, A, P, T, L are the Kind order.
     input.playlistFieldShown = edit(8)->isVisibleTo(this);
     input.playlistModel = playlistModel();
-    input.workstationBankDirSetting = s.WorkstationBankDir;
     input.configName = m_links.configName ? m_links.configName() : QString();
     input.computerFoldersToCreate = {s.setup.pdfFolder, s.setup.bankFolder, s.setup.midiFolder, s.setup.audioFolder,
                                      s.setup.styleFolder, s.setup.docFolder, s.setup.mpadFolder, s.setup.textFolder};

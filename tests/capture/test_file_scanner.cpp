@@ -75,6 +75,51 @@ TEST(FileScanner, FindsTheEventsOfAStandardMidiTrack)
     }
 }
 
+// A delta time of 128 ticks or more has bytes of 80 or above; read as the
+// file holds them they are times, not status bytes.
+TEST(FileScanner, ReadsAStandardMidiFileEventByEvent)
+{
+    const QByteArray longText = QByteArray(130, 'x');
+    QString longTextData = QStringLiteral(" ");
+    for (int k = 0; k < longText.size(); ++k)
+        longTextData += QStringLiteral(" 78");
+    const struct {
+        const char* what;
+        QList<QByteArray> tracks;
+        QStringList expected;
+    } cases[] = {
+        {"a note released a quarter later", {hexBytes("00 90 3C 64 83 60 80 3C 00 00 FF 2F 00")},
+         {"90 3C 64", "80 3C 00", "FF 2F 00|"}},
+        {"a program change after 8000 ticks", {hexBytes("00 C0 01 BE 40 C0 05 00 FF 2F 00")},
+         {"C0 01 00", "C0 05 00", "FF 2F 00|"}},
+        {"a controller after a long pause", {hexBytes("00 B0 07 64 BE 40 B0 0A 40 00 FF 2F 00")},
+         {"B0 07 64", "B0 0A 40", "FF 2F 00|"}},
+        {"notes in running status", {hexBytes("00 90 3C 64 60 3C 00 00 40 7F 83 60 40 00 00 FF 2F 00")},
+         {"90 3C 64", "90 3C 00", "90 40 7F", "90 40 00", "FF 2F 00|"}},
+        {"a text of two length bytes", {hexBytes("00 FF 01 81 02") + longText + hexBytes("00 C0 07 00 FF 2F 00")},
+         {"FF 01 82|" + longTextData, "C0 07 00", "FF 2F 00|"}},
+        {"channel pressure and pitch bend are left out", {hexBytes("00 D0 10 83 60 E0 00 40 00 B0 07 64")},
+         {"B0 07 64"}},
+        {"SysEx after a long pause, split in two", {hexBytes("00 90 3C 64 BE 40 F0 03 43 10 4C 00 F7 04 00 00 7E F7")},
+         {"90 3C 64", "SX F0 43 10 4C 00 00 7E F7"}},
+        {"two tracks and a chunk of another kind between them",
+         {hexBytes("00 FF 03 02 41 42 00 FF 2F 00"), hexBytes("8F 00 90 40 7F 00 FF 2F 00")},
+         {"FF 03 02|  41 42", "FF 2F 00|", "90 40 7F", "FF 2F 00|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray file = standardMidiFile(c.tracks);
+        if (c.tracks.size() == 2) {
+            const qsizetype second = file.lastIndexOf("MTrk");
+            file.insert(second, QByteArray("XFIH") + bigEndian32(3) + hexBytes("81 82 83"));
+        }
+        RecordingSink sink;
+        ScanFileEvents(file, {.midiData = true}, sink);
+        EXPECT_EQ(sink.found, c.expected);
+        EXPECT_EQ(sink.bytesTaken, file.size()) << "every byte once for the progress bar";
+    }
+}
+
 TEST(FileScanner, TakesNothingWithoutTheMidiMark)
 {
     const QByteArray file = standardMidiFile({hexBytes("00 90 3C 64 00 FF 2F 00")});

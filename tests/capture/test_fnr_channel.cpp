@@ -62,11 +62,14 @@ TEST_F(FnrChannelTest, ShortEmptyAndUnusualFiles)
         QByteArray bytes;
         const char* shown;
     } cases[] = {
-        {"shorter than the status byte", bank::FnrMidiBytes(7, 9).left(23), "17207 0"},
-        {"one byte", QByteArray(1, 'M'), "17207 0"},
+        // A file that holds no channel is no valid FNR file, named as such.
+        {"shorter than the status byte", bank::FnrMidiBytes(7, 9).left(23), "17207! 12.S835.mid"},
+        {"one byte", QByteArray(1, 'M'), "17207! 12.S835.mid"},
         {"empty: nothing shown", QByteArray(), ""},
-        {"a program change status where the first controller belongs", unusual, "17207 17"},
-        {"a status below the controllers", low, "17207 0"},
+        {"a program change status where the first controller belongs", unusual, "17207! 12.S835.mid"},
+        {"a status below the controllers", low, "17207! 12.S835.mid"},
+        {"a controller status at byte 23 of a file that is no MIDI file",
+         QByteArray("RIFF") + bank::FnrMidiBytes(7, 3).mid(4), "17207! 12.S835.mid"},
         {"longer than the part read", bank::FnrMidiBytes(7, 4) + QByteArray(500, char(0xBF)), "17207 4"},
     };
     for (const auto& c : cases) {

@@ -322,6 +322,9 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
         {"FF 51 03 07 A1 20", {}, {}, true},
         {"FF 58 04 04 02 18 08", {}, {}, true},
         {"F0 43 10 F7 3C 40", {}, {"22901"}, true},
+        // A meta event beside a message: its FF would be a System Reset.
+        {"90 3C 40 FF 2F 00", {"903C40"}, {}, true},
+        {"FF 51 03 07 A1 20 C0 05", {"C005"}, {}, true},
     };
     for (const Case& c : cases) {
         jack.messages.clear();

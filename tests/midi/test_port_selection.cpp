@@ -189,6 +189,39 @@ TEST_F(PortSelection, MetaEventsAreLeftOutAndSaidOnceBrokenBytesRefusedAndSaid)
     EXPECT_EQ(backend.sentLog().size(), 1);
 }
 
+// A meta event after a message, or before one, is left out too, and its FF
+// never reaches the keyboard as a System Reset; the first one is said once,
+// naming the meta event.
+TEST_F(PortSelection, MetaEventsBesideMessagesAreLeftOutAndSaidOnce)
+{
+    selection().checkOutputDevice(0, true);
+    const struct {
+        const char* text;
+        QByteArray sent;
+        bool said;
+    } cases[] = {
+        {"90 3C 40 FF 2F 00", QByteArray::fromHex("903C40"), true},
+        {"FF 51 03 07 A1 20 C0 05", QByteArray::fromHex("C005"), false},
+        {"B0 07 64 FF 03 02 41 42 B0 0A 40", QByteArray::fromHex("B00764B00A40"), false},
+        {"90 3C 40 FF", QByteArray::fromHex("903C40FF"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        backend.clearSent();
+        messages.clear();
+        EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(c.text), true));
+        EXPECT_FALSE(selection().SendHexString(QString::fromLatin1(c.text), false));
+        QByteArray sent;
+        for (const auto& message : backend.sentLog())
+            sent += message.bytes;
+        EXPECT_EQ(sent.toHex(' '), c.sent.toHex(' '));
+        ASSERT_EQ(messageKeys(), c.said ? QStringList({"22904"}) : QStringList());
+        if (c.said) {
+            EXPECT_EQ(messages[0].p1, QStringLiteral("FF 2F 00"));
+        }
+    }
+}
+
 TEST_F(PortSelection, OnceNoOutputWasReadyTheSenderStaysSilentUntilReset)
 {
     // "Output" on, nothing ticked: one warning, and the gate closes.

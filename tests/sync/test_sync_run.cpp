@@ -35,7 +35,6 @@ protected:
             QDir().mkpath(input.rows[i].computerFolder);
         }
         input.rows[0].ticked = true;
-        input.workstationBankDirSetting = input.rows[0].workstationFolder;
         input.configName = "01";
         input.options.computerBankDir = input.rows[0].computerFolder;
         input.options.workstationBankDir = input.rows[0].workstationFolder;

@@ -205,6 +205,36 @@ TEST_F(BankExportWiring, RefusedWhileAnotherSelectionWindowIsOpen)
     messages.selectionWindow().close();
 }
 
+// The box names the file the list is written to. Banks whose memories name
+// no style of the keyboard's own give no record: the note says that none was
+// written and why, instead of reporting a written export.
+TEST_F(BankExportWiring, AMusicFinderListWithoutRecordsIsToldSo)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    QDir().mkpath(home.path() + QStringLiteral("MfD"));
+    QString caption;
+    messages.answerNext(true); // the Music Finder list: go on
+    exportFromMenu([&] {
+        caption = inChoice<QCheckBox>("CheckBoxC")->text();
+        inChoice<QCheckBox>("CheckBoxC")->click();
+        inChoice<QPushButton>("MessageButton1")->click();
+    });
+
+    const QString file = home.path() + QStringLiteral("MfD/BrenkoltExport.csv");
+    EXPECT_TRUE(caption.endsWith(QFileInfo(file).fileName())) << caption.toStdString();
+    EXPECT_EQ(readFileBytes(file), QByteArray("Title;Style;Tempo;Group;Intro;Main;Workstation;Manufactur;MP;L;R1;R2;R3\r\n"));
+    ASSERT_EQ(messages.records().size(), 2u) << messages.texts().join('|').toStdString();
+    const QString note = messages.texts().back();
+    EXPECT_EQ(messages.routines().back(), QStringLiteral("ShowNote"));
+    EXPECT_TRUE(note.startsWith(QStringLiteral("No Music Finder record was written: ") + QDir::toNativeSeparators(file)))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("one that was not found: 3"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("in no memory 1 to 10: 0"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(context.text(QStringLiteral("2210")).trimmed())) << note.toStdString();
+    expectCleared();
+}
+
 // In German the analysis names a style the model lacks in German; such a bank
 // still gets no Music Finder row, as in English.
 TEST_F(BankExportWiring, InGermanABankWhoseStyleTheModelLacksGetsNoMusicFinderRow)

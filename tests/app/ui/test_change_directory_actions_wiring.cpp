@@ -365,6 +365,52 @@ TEST_F(ChangeDirectoryOnTheDevice, IncludingAllSubdirectoriesMovesTheSubFoldersO
         << qPrintable(messages.texts().join('|'));
 }
 
+// A Sync MIDI folder that is a plain folder of this machine has no keyboard
+// form to measure the links against; its own length would move the links of
+// some sub-folders and not others. The box is refused, ticked before the type
+// or after it, and nothing is asked or changed.
+TEST_F(ChangeDirectoryOnTheDevice, IncludingAllSubdirectoriesIsRefusedWithoutTheSyncFoldersKeyboardForm)
+{
+    const QString plainFolder = QStringLiteral("/opt/Stick MIDI");
+    context.settings.WorkstationMidiDir = plainFolder;
+    QDir().mkpath(usb + "MIDI2");
+    for (const Bank& b : kSongBanks)
+        writeFileBytes(bankPath(b), songBank(QByteArray("I:/MIDI/") + b.sub + "/" + b.song + ".mid"));
+    QList<QByteArray> before;
+    for (const Bank& b : kSongBanks)
+        before << readFileBytes(bankPath(b));
+    dialogs.answers = {usb + "MIDI", usb + "MIDI2"};
+    click("Button2");
+    click("Button3");
+    ASSERT_EQ(edit("Edit1").text(), QStringLiteral("I:/MIDI"));
+    QCheckBox& midi = *controlOf<QCheckBox>(window(), "CheckBox1");
+    QCheckBox& subfolders = *controlOf<QCheckBox>(window(), "CheckBox15"); // "Including all subdirectories"
+    for (const bool boxFirst : {false, true}) {
+        SCOPED_TRACE(boxFirst ? "the box ticked before MIDI" : "the box ticked after MIDI");
+        midi.setChecked(false);
+        subfolders.setChecked(false);
+        messages.clear();
+        if (boxFirst) {
+            subfolders.setChecked(true);
+            midi.setChecked(true);
+            ASSERT_TRUE(subfolders.isChecked());
+            click("Button1"); // "Rename directory"
+        } else {
+            midi.setChecked(true);
+            subfolders.setChecked(true);
+        }
+        EXPECT_FALSE(subfolders.isChecked());
+        ASSERT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
+        EXPECT_EQ(messages.records()[0].routine, QStringLiteral("ShowAlert"));
+        EXPECT_EQ(messages.records()[0].text.trimmed(), context.text(QStringLiteral("13224!"))
+                                                            .replace(QStringLiteral("%%%"), QStringLiteral("MIDI"))
+                                                            .replace(QStringLiteral("$$$"), plainFolder)
+                                                            .trimmed());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_EQ(readFileBytes(bankPath(kSongBanks[i])), before[i]) << kSongBanks[i].name;
+    }
+}
+
 TEST_F(ChangeDirectoryOnTheDevice, AFolderOutsideEveryDeviceIsRefusedByName)
 {
     const QString outside = home.path() + QStringLiteral("Downloads/MIDI");

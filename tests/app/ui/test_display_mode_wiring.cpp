@@ -197,6 +197,31 @@ TEST_F(DisplayModeWiring, MiddleButtonLeavesAPlaylistWindowThePlayerClosedClosed
     EXPECT_FALSE(playlistWindow.isVisible());
 }
 
+// "Display on screen" on a display of one screen offers that screen: its
+// button places the bar there and stores the choice.
+TEST_F(DisplayModeWiring, OnOneScreenTheEditModeOffersThatScreen)
+{
+    ASSERT_EQ(fixture.desktop.screens().size(), 1);
+    fixture.context.settings.ShortcutBarMonitor = 255;
+    enterDisplayMode();
+    parts->legends->ShowMonitorFunctions();
+    ASSERT_TRUE(bar().isVisible());
+    desktopWindows.pressKey({'O', false, false});
+    deliver();
+
+    ASSERT_TRUE(bar().Label1->isVisibleTo(&bar()));
+    ASSERT_TRUE(bar().Button2->isVisibleTo(&bar()));
+    EXPECT_EQ(bar().Button2->text(), QStringLiteral("1"));
+    for (QPushButton* other : {bar().Button3, bar().Button4, bar().Button5})
+        EXPECT_FALSE(other->isVisibleTo(&bar())) << other->text().toStdString();
+    EXPECT_GT(bar().Button2->geometry().left(), bar().Label1->geometry().right());
+    EXPECT_TRUE(bar().GroupBox1->geometry().contains(bar().Button2->geometry()));
+
+    bar().Button2->click();
+    EXPECT_EQ(fixture.context.settings.ShortcutBarMonitor, 0);
+    EXPECT_TRUE(fixture.desktop.screens().front().geometry.contains(bar().geometry()));
+}
+
 TEST_F(DisplayModeWiring, KeyOOpensTheBarsEditModeAndItsButtonBringsTheLegendAndTheHooksBack)
 {
     enterDisplayMode();

@@ -3,6 +3,7 @@
 // the buttons back on every way out.
 
 #include "app/session.h"
+#include "bank/fnr_midi_template.h"
 #include "script/ui/script_dialogs.h"
 #include "script/ui/tform16.h"
 #include "tests/app/ui/wired_keyboard_fixture.h"
@@ -132,6 +133,68 @@ TEST_F(FileAnalysisWiring, AnUnsavedRecordingIsOfferedForSavingFirst)
     EXPECT_EQ(fixture.messages.pendingAnswers(), 0);
     EXPECT_TRUE(fixture.home.read(QStringLiteral("YMS/Take & Grüße.yms")).contains("90 3C 64"));
     EXPECT_EQ(dialogs.opened, 2);
+}
+
+// A song as a sequencer writes it: a note held for a quarter (a delta time of
+// two bytes, 83 60) and a program change after a long pause (BE 40, 8000
+// ticks). Both are times, not events.
+TEST_F(FileAnalysisWiring, ASongIsReadEventByEvent)
+{
+    script::ui::TForm16& form = *fixture.windows->Form16;
+    ChosenAnalysisFile dialogs;
+    form.setDialogs(&dialogs);
+    const QByteArray track = QByteArray::fromHex("00 C0 01 00 90 3C 64 83 60 80 3C 00 BE 40 C0 05 00 FF 2F 00");
+    QByteArray song = QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xE0MTrk\0\0\0", 21) + char(track.size()) + track;
+    fixture.home.write(QStringLiteral("YMS/Grüße & Co/Schöne Maid.mid"), song);
+    dialogs.chosen = fixture.home.file(QStringLiteral("YMS/Grüße & Co/Schöne Maid.mid"));
+    form.Button10->click();
+
+    const QString table = form.Memo1->toPlainText();
+    EXPECT_TRUE(table.contains(QStringLiteral("Schöne Maid.mid"))) << qPrintable(table);
+    EXPECT_FALSE(table.contains(QStringLiteral(" 83 60"))) << qPrintable(table);
+    EXPECT_TRUE(table.contains(QStringLiteral(": C0 01"))) << qPrintable(table);
+    EXPECT_TRUE(table.contains(QStringLiteral(": C0 05"))) << qPrintable(table);
+    EXPECT_TRUE(table.contains(QStringLiteral(": 90 3C 64"))) << qPrintable(table);
+    EXPECT_TRUE(table.contains(QStringLiteral(": 80 3C 00"))) << qPrintable(table);
+    EXPECT_FALSE(table.contains(QStringLiteral(": BE"))) << qPrintable(table);
+}
+
+// "MIDI FNR" names the channel of a file Create FNR MIDI wrote, and calls a
+// file that holds none not valid instead of a channel 17 or 0.
+TEST_F(FileAnalysisWiring, MidiFnrShowsAChannelOnlyWhereTheFileHoldsOne)
+{
+    fixture.context.texts.load(QStringLiteral("EN"));
+    fixture.messages.setTexts(&fixture.context.texts);
+    script::ui::TForm16& form = *fixture.windows->Form16;
+    ChosenAnalysisFile dialogs;
+    form.setDialogs(&dialogs);
+    fixture.context.settings.setup.bankFolder = fixture.home.file(QStringLiteral("Bank/Schlager & Co"));
+    fixture.home.write(QStringLiteral("Bank/Schlager & Co/.keep"), {});
+    QByteArray wrongStatus = bank::FnrMidiBytes(42, 1);
+    wrongStatus[23] = char(0xC0);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* routine;
+        QString shown;
+    } cases[] = {
+        {"made for channel 16", bank::FnrMidiBytes(42, 16), "ShowNote", QStringLiteral("MIDI channel 16.")},
+        {"a program change status where the controller belongs", wrongStatus, "ShowAlert",
+         QStringLiteral("Grüße 42.S835.mid is no valid FNR MIDI file")},
+        {"four bytes", QByteArray("MThd"), "ShowAlert", QStringLiteral("Grüße 42.S835.mid is no valid FNR MIDI file")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture.home.write(QStringLiteral("Bank/Schlager & Co/Grüße 42.S835.mid"), c.bytes);
+        dialogs.chosen = fixture.home.file(QStringLiteral("Bank/Schlager & Co/Grüße 42.S835.mid"));
+        fixture.messages.clear();
+        form.Button21->click();
+        ASSERT_EQ(fixture.messages.records().size(), 1u);
+        EXPECT_EQ(fixture.messages.records().front().routine, QLatin1String(c.routine));
+        EXPECT_TRUE(fixture.messages.anyTextContains(c.shown)) << qPrintable(fixture.messages.texts().join(u'|'));
+        EXPECT_FALSE(fixture.messages.anyTextContains(QStringLiteral("channel 17")));
+        EXPECT_FALSE(fixture.messages.anyTextContains(QStringLiteral("channel 0")));
+    }
 }
 
 } // namespace

@@ -684,30 +684,55 @@ TEST(StartupWithDefectiveConfiguration, EndsBeforeWritingAnything)
     EXPECT_EQ(f.home.read(QStringLiteral("BrenkoltV13.ini")), mainFile);
 }
 
-// Switching to a defective configuration in Setup ends the program the same
-// way: the previous configuration's folders are not made on the way out.
+// Switching to a defective configuration, in Setup's list or the main
+// window's, ends the program the same way: the previous configuration's
+// folders are not made on the way out, and the configuration in use stays the
+// last one, so the next start opens the good one instead of ending again.
 TEST(StartupWithDefectiveConfiguration, SwitchingToItEndsBeforeWritingAnything)
 {
-    SetupFixture f;
-    foundation::writeLastConfig(f.home.path(), 1);
-    f.writeConfiguration(1);
-    f.writeConfiguration(2);
-    QByteArray nineLines;
-    for (const QByteArray& line : f.home.read(foundation::configFileNameFor(2)).split('\n').mid(0, 9))
-        nineLines += line + '\n';
-    f.home.write(foundation::configFileNameFor(2), nineLines);
-    f.start();
-    ASSERT_FALSE(f.terminated);
-    const QStringList before = treeOf(f.home.path());
+    for (const bool fromSetup : {true, false}) {
+        SCOPED_TRACE(fromSetup ? "Setup's list" : "the main window's list");
+        SetupFixture f;
+        foundation::writeLastConfig(f.home.path(), 1);
+        f.writeConfiguration(1);
+        f.writeConfiguration(2);
+        QByteArray nineLines;
+        for (const QByteArray& line : f.home.read(foundation::configFileNameFor(2)).split('\n').mid(0, 9))
+            nineLines += line + '\n';
+        f.home.write(foundation::configFileNameFor(2), nineLines);
+        f.start();
+        ASSERT_FALSE(f.terminated);
+        const QStringList before = treeOf(f.home.path());
+        const QByteArray lastConfig = f.home.read(QLatin1String(foundation::kLastConfigFileName));
 
-    QComboBox* configurations = f.setup().comboBox(2);
-    configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
-    ASSERT_GE(configurations->currentIndex(), 0);
-    f.setup().ComboBox2Change();
+        if (fromSetup) {
+            QComboBox* configurations = f.setup().comboBox(2);
+            configurations->setCurrentIndex(configurations->findText(QStringLiteral("02_DirectoryV13.ini")));
+            ASSERT_GE(configurations->currentIndex(), 0);
+            f.setup().ComboBox2Change();
+        } else {
+            QComboBox* configurations = f.main().comboBox1();
+            configurations->setCurrentIndex(configurations->count() - 1);
+            ASSERT_TRUE(configurations->currentText().contains(QStringLiteral("02"))) << configurations->currentText().toStdString();
+            f.main().ComboBox1Change();
+        }
 
-    EXPECT_TRUE(f.terminated);
-    EXPECT_TRUE(f.prompts.boxes.join('\n').contains(QStringLiteral("  Defect!")));
-    EXPECT_EQ(treeOf(f.home.path()), before);
+        EXPECT_TRUE(f.terminated);
+        EXPECT_TRUE(f.prompts.boxes.join('\n').contains(QStringLiteral("  Defect!")));
+        EXPECT_EQ(treeOf(f.home.path()), before);
+        EXPECT_EQ(f.home.read(QLatin1String(foundation::kLastConfigFileName)), lastConfig);
+
+        // The next start.
+        f.windows.reset();
+        f.session.reset();
+        f.terminated = false;
+        f.prompts.boxes.clear();
+        f.start();
+        EXPECT_FALSE(f.terminated);
+        EXPECT_FALSE(f.prompts.boxes.join('\n').contains(QStringLiteral("Defect!")));
+        EXPECT_EQ(f.settings().ConfigFileName.section(QLatin1Char('_'), 0, 0).toInt(), 1)
+            << f.settings().ConfigFileName.toStdString();
+    }
 }
 
 } // namespace

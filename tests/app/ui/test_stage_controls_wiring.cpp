@@ -476,6 +476,8 @@ public:
 
 TEST_F(StageControls, ScriptScreenChangeListsTheBankScriptsForTheConversion)
 {
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
     startWithSongs();
     QAction* menuItem = main().findChild<QAction*>(QStringLiteral("MenuItem21"));
     ASSERT_NE(menuItem, nullptr);
@@ -489,9 +491,14 @@ TEST_F(StageControls, ScriptScreenChangeListsTheBankScriptsForTheConversion)
     main().listBox7()->clear();
     messages.clear();
     menuItem->trigger();
-    // No bank script: no panel, but the note.
+    // No bank script: no panel, and the note says there is nothing to
+    // convert instead of asking for a screen.
     EXPECT_TRUE(conversion.calls.isEmpty());
     EXPECT_EQ(messages.routines(), QStringList{QStringLiteral("ShowNote")});
+    EXPECT_EQ(messages.texts().join('|').trimmed(),
+              context.text(QStringLiteral("2221!"))
+                  .replace(QStringLiteral("%%%"), QDir::toNativeSeparators(home.path() + QStringLiteral("YMS/Bank"))))
+        << messages.texts().join('|').toStdString();
 
     home.write(QStringLiteral("YMS/Bank/S/sunrise.yms"), "00000: ~ 0 4/4\r\n");
     home.write(QStringLiteral("YMS/Bank/0-9/7up.yms"), "00000: ~ 0 4/4\r\n");

@@ -178,6 +178,8 @@ TEST_F(ChangeDirectoryWindowTest, ExpansionPackAndSubFolders)
     EXPECT_TRUE(box("CheckBox6").isChecked());
 
     box("CheckBox6").setChecked(false);
+    // The sub-folders are measured against the Sync style folder's keyboard form.
+    context.settings.WorkstationStyleDir = QStringLiteral("I:/Styles");
     box("CheckBox3").setChecked(true);
     edit("Edit1").setText(QStringLiteral("I:/Voice/Piano"));
     edit("Edit5").setText(QStringLiteral("I:/Root"));

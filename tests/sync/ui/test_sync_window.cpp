@@ -13,6 +13,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/real_header_bank.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QCheckBox>
@@ -549,6 +550,67 @@ TEST_F(SyncWindowTest, ExitAfterARunWithCaseTwinsClosesAtOnce)
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
         EXPECT_TRUE(events.contains(QStringLiteral("settings written")));
         EXPECT_EQ(writtenSettings.WorkstationMidiDir, stick + QStringLiteral("/Midi"));
+    }
+}
+
+// A fresh configuration: the stick's folders are chosen in the window, and the
+// first Start asks to mark the stick and marks it, from the stick and to it
+// alike; the fields are stored only when the window is left.
+TEST_F(SyncWindowTest, TheFirstStartAfterChoosingTheSticksFoldersMarksTheStick)
+{
+    const QByteArray bank = rgstGenosBank();
+    for (const bool fromStick : {true, false}) {
+        SCOPED_TRACE(fromStick ? "from the stick" : "to the stick");
+        foundation::Settings& s = context.settings;
+        for (QString* folder : {&s.WorkstationBankDir, &s.WorkstationMidiDir, &s.WorkstationStyleDir,
+                                &s.WorkstationAudioDir, &s.WorkstationMpadDir, &s.WorkstationTextDir})
+            *folder = QLatin1String(foundation::kUnselected);
+        QDir(stick).removeRecursively();
+        QDir(pc).removeRecursively();
+        const QString sticksBanks = stick + QStringLiteral("/Registrierungen & Bänke");
+        const QString source = (fromStick ? sticksBanks : pc + QStringLiteral("Banks")) + QStringLiteral("/Schlager & Co/Grüße an Marie.RGT");
+        const QString target = (fromStick ? pc + QStringLiteral("Banks") : sticksBanks) + QStringLiteral("/Schlager & Co/Grüße an Marie.RGT");
+        write(source, bank);
+        QDir().mkpath(sticksBanks);
+        QDir().mkpath(pc + QStringLiteral("Banks"));
+        for (const char* folder : {"/Midi", "/Audio"})
+            QDir().mkpath(stick + QLatin1String(folder));
+
+        sync::ui::TForm3 window;
+        sync::ui::TForm3::Links links;
+        links.filterText = [this] { return filter; };
+        links.configName = [] { return QStringLiteral("01"); };
+        links.chooseFolder = [this](QWidget*, const QString&) { return chosenFolder; };
+        links.mounts = [this] {
+            return platform::MountTable({{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/dev/sda1"),
+                                          QStringLiteral("ext4"), false},
+                                         {stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"),
+                                          QStringLiteral("vfat"), true}});
+        };
+        window.attach(context, std::move(links));
+        window.show();
+        window.FormActivate();
+        ASSERT_EQ(controlOf<QLineEdit>(window, "Edit7")->text(), context.text(QStringLiteral("3245")));
+        for (const auto& [button, folder] : {std::pair{"Button2", sticksBanks}, std::pair{"Button3", stick + QStringLiteral("/Midi")},
+                                             std::pair{"Button5", stick + QStringLiteral("/Audio")}}) {
+            chosenFolder = folder;
+            controlOf<QPushButton>(window, button)->click();
+        }
+        controlOf<QCheckBox>(window, "CheckBox1")->click();
+        window.setFromWorkstation(fromStick);
+        controlOf<QCheckBox>(window, "CheckBox5")->setChecked(true); // without asking
+        ASSERT_EQ(s.WorkstationBankDir, QLatin1String(foundation::kUnselected)) << "not stored before Exit";
+        messages.clear();
+        messages.answerNext(true, QStringLiteral("Mark this drive for configuration 01?"));
+        messages.answerNext(true);
+        controlOf<QPushButton>(window, "Button6")->click();
+
+        EXPECT_EQ(messages.pendingAnswers(), 0) << messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(stick + QStringLiteral("/ConfigV13_01")));
+        EXPECT_EQ(controlOf<QLineEdit>(window, "Edit7")->text(), QStringLiteral("Config:01  USB/HD:01"));
+        QFile copied(target);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << target.toStdString();
+        EXPECT_EQ(copied.readAll(), bank);
     }
 }
 
