@@ -217,7 +217,7 @@ struct RegsFields {
 // A file below the Bank folder as the log names banks: "\\Pop\\Song@2.S835.mid".
 QString shownBelow(const QString& bankFolder, const QString& file)
 {
-    return QDir::toNativeSeparators(QDir::cleanPath(file).mid(QDir::cleanPath(bankFolder).size()));
+    return QDir::cleanPath(file).mid(QDir::cleanPath(bankFolder).size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 // The end note on the FNR files that went back into the pool: the pool, the
