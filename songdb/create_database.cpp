@@ -694,9 +694,6 @@ bool CreateDatabase::buildTables()
         int bankFnr = kNoFnrNumber;
         QList<MemoryRow> memories;
     };
-    // Genos and PSR-SX keyboards write UTF-8 names: such a name is never read
-    // as ANSI, whatever characters it holds.
-    const bool newFormatModel = isNewFormatSetupModel(modelName);
     // A memory's row values that depend on nothing but its name and the
     // folders' files.
     const auto memoryRow = [&](const bank::MemoryNameEntry& entry) {
@@ -704,8 +701,9 @@ bool CreateDatabase::buildTables()
         QByteArray name = entry.name;
         while (name.startsWith(' '))
             name.remove(0, 1);
-        if (!newFormatModel)
-            name = bank::ConvertNameEncoding(name, true);
+        // The table holds UTF-8: a name that decodes as UTF-8 is taken as it
+        // stands, whatever the keyboard model; only an ANSI name is converted.
+        name = bank::ConvertNameEncoding(name, true);
         row.special = name.contains("NewRegist") || name.contains("CallPages");
         const qsizetype dot = name.indexOf('.');
         if (dot >= 0)
