@@ -214,7 +214,7 @@ struct RegsFields {
     int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT;
 };
 
-// A file below the Bank folder as the log names banks: "\\Pop\\Song@2.S835.mid".
+// A file below the Bank folder as the log names banks: \Pop\Song@2.S835.mid
 QString shownBelow(const QString& bankFolder, const QString& file)
 {
     return QDir::cleanPath(file).mid(QDir::cleanPath(bankFolder).size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -540,6 +540,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.Form11Visible = false;
     m_host.prepareMainWindow(m_flags);
     m_fnrCounter = 0;
+    m_fnrOrphans = {};
     m_ui.setCurrentText(QStringLiteral(" "));
     m_host.reloadSettings();
 
@@ -924,8 +925,8 @@ bool CreateDatabase::buildTables()
     const FnrLinkCheckPlaces places{m_bankFolder, m_programDir + QLatin1String(kMidiPagePool), c.fnrChannel, c.foreign,
                                     m_settings.LanguageToggleCaption == QLatin1String("German")};
     m_fnrOrphans = runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, places, m_ui, &m_pacedPump);
-    // A moved file is no problem of the banks: the log names it, the end note
-    // tells where it went, and 2283 stays for what the user must mend.
+    // A moved file is nothing for the user to mend: the log and the end note
+    // name it, and the "problems" alert does not count it.
     for (const FnrOrphans::Moved& moved : std::as_const(m_fnrOrphans.movedToPool))
         m_log.info(CreateDbLog::fnrFileToPoolLine(shownBelow(m_bankFolder, moved.from), QDir::toNativeSeparators(moved.to)));
     // One whose number the pool holds already is left; two files of one
