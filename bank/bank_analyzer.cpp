@@ -551,7 +551,8 @@ void Scan::process(int m)
 {
     BankAnalysis& s = m_state;
     AnalysisLists& l = s.lists;
-    const QString text = m_newFormat ? QString::fromUtf8(m_text) : platform::fromCp1252(m_text);
+    // The text's own bytes tell its encoding, whatever the model would write.
+    const QString text = platform::fromUtf8OrCp1252(m_text);
     const bool f = filter(m);
     const bool number = m_number != 0xFFFF;
     switch (m_id) {

@@ -47,7 +47,7 @@ void readTagBlock(const QByteArray& data, qint64 block, QStringList& words)
         if (!word.isEmpty()) {
             if (words.size() >= kMaxTagSlots)
                 return;
-            words << platform::fromUtf8(word);
+            words << platform::fromUtf8OrCp1252(word);
             word.clear();
         }
         if (b == 0)

@@ -3,7 +3,6 @@
 
 #include "bank/chunk_writers.h"
 
-#include "platform/codepage/umlauts.h"
 #include "bank/bank_image.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
@@ -35,14 +34,11 @@ QByteArray hexBytes(const char* hex)
 
 QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8)
 {
-    if (ToUtf8) {
-        if (platform::FirstHighBytePos(Name) != 0 && !platform::HasUtf8Umlaut(Name))
-            return platform::toUtf8(platform::fromCp1252(Name));
-        return Name;
-    }
-    if (platform::HasUtf8Umlaut(Name))
-        return platform::toCp1252(platform::fromUtf8(Name));
-    return Name;
+    // A name already in the wanted encoding (or plain ASCII) stays as it is.
+    const bool utf8 = platform::isUtf8Text(Name);
+    if (ToUtf8)
+        return platform::hasHighBytes(Name) && !utf8 ? platform::toUtf8(platform::fromCp1252(Name)) : Name;
+    return utf8 ? platform::toCp1252(platform::fromUtf8(Name)) : Name;
 }
 
 QByteArray TypedItemTemplate(quint8 ItemId)

@@ -78,7 +78,6 @@ bool ContentEngine::MemoryHasVoice(int Memory, PartFilter part) const
     static const std::array<quint8, 4> fileItems{66, 67, 69, 68};
     static const std::array<quint8, 4> voiceItems{11, 15, 23, 19};
     const QByteArray& data = m_image.data();
-    const bool utf8 = IsNewFormatModel(m_image.variant(), m_image.model());
 
     auto holds = [&](quint8 id) {
         const qint64 start = firstItemIn(Memory, id);
@@ -91,7 +90,7 @@ bool ContentEngine::MemoryHasVoice(int Memory, PartFilter part) const
             if (length < 2)
                 return false;
             const QByteArray bytes = data.mid(qsizetype(payload + 2), qsizetype(length - 2));
-            const QString text = utf8 ? platform::fromUtf8(bytes) : platform::fromCp1252(bytes);
+            const QString text = platform::fromUtf8OrCp1252(bytes);
             return text.compare(m_options.voiceFilter, Qt::CaseInsensitive) == 0;
         }
         return length >= 4 && bank::byteAt(data, payload + 1) == m_options.voiceFilterMsb

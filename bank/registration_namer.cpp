@@ -2,8 +2,8 @@
 
 #include "bank/registration_namer.h"
 
-#include "platform/codepage/umlauts.h"
 #include "bank/bank_image.h"
+#include "bank/chunk_writers.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
 
@@ -63,8 +63,8 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
     QByteArray name = NewName;
     // Converted before the suffix joins it: the suffix is already in the
     // bank's own encoding and must not pass through the UTF-8 decoder.
-    if (!newFormat && platform::HasUtf8Umlaut(name))
-        name = platform::toCp1252(platform::fromUtf8(name));
+    if (!newFormat)
+        name = ConvertNameEncoding(name, false);
 
     const qsizetype dot = oldName.lastIndexOf('.');
     if (dot >= 0) {

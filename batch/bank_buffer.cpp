@@ -2,7 +2,6 @@
 
 #include "batch/bank_buffer.h"
 
-#include "platform/codepage/umlauts.h"
 #include "bank/bank_format.h"
 #include "platform/codepage/codepage.h"
 
@@ -191,14 +190,14 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
     if (t < 0 || t > 254)
         return;
 
-    const QByteArray raw = image.mid(qsizetype(textStart), qsizetype(t));
-    if (raw.contains(char(0xC3)) == toUtf8)
-        return;
-    QByteArray text = raw;
+    QByteArray text = image.mid(qsizetype(textStart), qsizetype(t));
     text.replace(char(0xFF), QByteArray());
+    // A text already in the wanted encoding is left alone; plain ASCII counts
+    // as ANSI, so a recode to UTF-8 still drops its filler bytes.
+    if (platform::isUtf8Text(text) == toUtf8)
+        return;
     if (toUtf8) {
-        if (platform::hasHighBytes(text))
-            text = platform::toUtf8(platform::fromCp1252(text));
+        text = platform::toUtf8(platform::fromCp1252(text));
     } else {
         // Windows-1252 both ways, so that a text recoded to UTF-8 and back
         // gets its original bytes again.

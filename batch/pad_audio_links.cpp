@@ -316,7 +316,7 @@ private:
 // rather than lose that letter.
 QByteArray padTextToCp1252(QByteArray bytes)
 {
-    for (int pass = 0; pass < 2 && platform::HasUtf8Umlaut(bytes) && platform::isValidUtf8(bytes); ++pass) {
+    for (int pass = 0; pass < 2 && platform::isUtf8Text(bytes); ++pass) {
         const QString text = platform::fromUtf8(bytes);
         const QByteArray single = platform::toCp1252(text);
         if (platform::fromCp1252(single) != text)
@@ -379,14 +379,6 @@ std::vector<std::pair<qsizetype, qsizetype>> prefixMatches(const QByteArray& pat
         }
     }
     return matches;
-}
-
-// A path that is still UTF-8 once its umlauts were made single bytes: its
-// other letters ("Caf\u00E9") stay UTF-8, and the directories are compared and
-// put in in UTF-8 too, so that the path keeps one encoding.
-bool isUtf8Path(const QByteArray& path)
-{
-    return platform::isValidUtf8(path) && std::any_of(path.begin(), path.end(), [](char c) { return quint8(c) >= 0x80; });
 }
 
 QByteArray encodedLike(const QString& text, bool utf8)
@@ -589,7 +581,10 @@ PadAudioRewriteResult RewritePadAudioLinks(QChar mode, const PadAudioRewriteInpu
         bool moved = false;
         for (size_t pad = 0; pad < readable.size(); ++pad) {
             const QByteArray& path = readable[pad];
-            const bool utf8 = isUtf8Path(path);
+            // A path that is still UTF-8 once its umlauts were made single bytes:
+            // its other letters ("Caf\u00E9") stay UTF-8, and the directories are
+            // compared and put in in UTF-8 too, so that the path keeps one encoding.
+            const bool utf8 = platform::isUtf8Text(path);
             QByteArray newPath = path;
             if (dropDirectory) {
                 if (!prefixMatches(path, encodedLike(oldPrefix, utf8)).empty())

@@ -124,7 +124,7 @@ void BM_ImportNearTheStart(benchmark::State& state)
         state.ResumeTiming();
 
         const auto started = Clock::now();
-        const QString error = importer.insertBank(QStringLiteral("Folder00"), QStringLiteral("Bank00000a.S917.RGT"), false);
+        const QString error = importer.insertBank(QStringLiteral("Folder00"), QStringLiteral("Bank00000a.S917.RGT"));
         importSeconds += seconds(started);
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));

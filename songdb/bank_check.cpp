@@ -16,12 +16,14 @@
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
+#include "songdb/cleanup_passes.h"
 #include "songdb/song_tables.h"
 
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,7 +33,6 @@ using platform::dbf::Table;
 
 namespace {
 
-constexpr const char* kCheckForeignFolder = "_FOREIGN_";
 // The largest value a block's or an item's 16-bit length field can hold.
 constexpr qint64 kMaxField16 = 65535;
 
@@ -291,8 +292,10 @@ bool BankCheck::CheckBankFile(const QString& Path)
             const qint64 from = item->pos + (kind == 1 ? 6 : 8);
             QByteArray text = from < item->end ? image.mid(from, item->end - from) : QByteArray();
             text.replace(QByteArray(1, '\0'), QByteArray());
-            const bool utf = text.contains('\xC3');
-            const bool high = std::any_of(text.begin(), text.end(), [](char c) { return quint8(c) > 0x80; });
+            // A text that decodes as UTF-8 is UTF-8, whichever letters it holds
+            // (the right quote E2 80 99 has no C3): never flagged in a new bank.
+            const bool utf = platform::isUtf8Text(text);
+            const bool high = platform::hasHighBytes(text);
             const QString head = QStringLiteral("   -Error: $") + hex(kind, 2) + QStringLiteral("  Memory: ")
                                  + QString::number(m) + QStringLiteral(" Incorrect string encoding  ");
             if (!newFormat && utf) {
@@ -444,50 +447,77 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
     const bool all = pattern == QLatin1String("*") || pattern == QLatin1String("+*");
     const bool wildcard = pattern.contains(QLatin1Char('*'));
     const platform::dbf::WildcardPattern matcher(pattern.toUtf8());
-    const QString bankFolder = m_settings.setup.bankFolder;
-    const int iSUBDIR = regs.fieldIndex("SUBDIR"), iREG = regs.fieldIndex("REG"), iBANK = regs.fieldIndex("BANK"),
-              iSNR = regs.fieldIndex("SNR");
-
-    bool allPassed = true;
-    m_view.startProgress(regs.physicalRecordCount());
-    QString shown;
-    const auto show = [this, &shown](const QString& text) {
-        if (text != shown)
-            m_view.showCurrentBank(text);
-        shown = text;
+    const auto folderMatches = [&](const QString& subDir, const QByteArray& subDirBytes) {
+        return all || (wildcard ? matcher.matches(std::string_view(subDirBytes.constData(), size_t(subDirBytes.size())))
+                                : subDir == pattern);
     };
+    const QString bankFolder = m_settings.setup.bankFolder;
+    const int iSUBDIR = regs.fieldIndex("SUBDIR"), iREG = regs.fieldIndex("REG"), iBANK = regs.fieldIndex("BANK");
+
+    // What the run walks: the song table's rows, last to first, then the banks
+    // that lie in a folder the check was asked for but are not in the table yet
+    // (added since the last Create Database). The question named the folder,
+    // so no bank in it may go unchecked while the run says all is well.
+    struct Step {
+        QString path; // empty for a row that is not checked
+        QString shown;
+    };
+    QList<Step> steps;
+    QSet<QString> listed;
+    const auto key = [](const QString& path) { return QDir::cleanPath(path).toCaseFolded(); };
     // The cursor stays where it is: the grid is not to follow the check.
     for (int rec = regs.physicalRecordCount(); rec >= 1; --rec) {
         if (regs.isDeleted(rec))
             continue;
         const QByteArray subDirBytes = regs.recordValue(rec, iSUBDIR).trimmed();
         const QString subDir = fieldText(subDirBytes);
-        const bool qualifies = subDir != QLatin1String(kCheckForeignFolder) || IncludeForeign;
-        const bool matches =
-            all || (wildcard ? matcher.matches(std::string_view(subDirBytes.constData(), size_t(subDirBytes.size())))
-                             : subDir == pattern);
-        if (qualifies && matches && regs.recordValue(rec, iREG).trimmed() == kRegBank) {
-            const QString bankName = fieldText(regs.recordValue(rec, iBANK));
-            QString path = joinPath(bankFolder, subDir, bankName);
-            if (!QFileInfo::exists(path)) {
-                // The keyboard writes upper-case names; the table may not.
-                const QString found = platform::resolveCaseInsensitive(path);
-                if (!found.isEmpty())
-                    path = found;
+        const bool qualifies = subDir != QLatin1String(kForeignFolder) || IncludeForeign;
+        if (!qualifies || !folderMatches(subDir, subDirBytes) || regs.recordValue(rec, iREG).trimmed() != kRegBank) {
+            steps.append({{}, QStringLiteral("Next file")});
+            continue;
+        }
+        const QString bankName = fieldText(regs.recordValue(rec, iBANK));
+        QString path = joinPath(bankFolder, subDir, bankName);
+        if (!QFileInfo::exists(path)) {
+            // The keyboard writes upper-case names; the table may not.
+            const QString found = platform::resolveCaseInsensitive(path);
+            if (!found.isEmpty())
+                path = found;
+        }
+        listed.insert(key(path));
+        steps.append({path, QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName});
+    }
+    if (platform::isFolderSet(bankFolder)) {
+        const QDir banks(bankFolder);
+        for (const QString& subDir : banks.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+            if (isExcludedSubDir(subDir, IncludeForeign) || !folderMatches(subDir, subDir.toUtf8()))
+                continue;
+            for (const QString& file :
+                 platform::listFilesRecursive(banks.filePath(subDir), QStringLiteral("*.rgt"), false)) {
+                if (!listed.contains(key(file)))
+                    steps.append({file, QLatin1Char('\\') + subDir + QLatin1Char('\\') + QFileInfo(file).fileName()});
             }
-            show(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
-            m_view.analyseForPanels(path);
+        }
+    }
+
+    bool allPassed = true;
+    m_view.startProgress(int(steps.size()));
+    QString shown;
+    int done = 0;
+    for (const Step& step : std::as_const(steps)) {
+        if (step.shown != shown)
+            m_view.showCurrentBank(step.shown);
+        shown = step.shown;
+        if (!step.path.isEmpty()) {
+            m_view.analyseForPanels(step.path);
             if (m_pump)
                 m_pump->runPending();
             ++m_checked;
-            if (!CheckBankFile(QDir::toNativeSeparators(path)))
+            if (!CheckBankFile(QDir::toNativeSeparators(step.path)))
                 allPassed = false;
-        } else {
-            show(QStringLiteral("Next file"));
         }
-        bool number = false;
-        const int snr = regs.recordValue(rec, iSNR).trimmed().toInt(&number);
-        m_view.setProgress(number ? snr : rec);
+        // The bar counts the steps done, so that it ends full.
+        m_view.setProgress(++done);
     }
     if (!m_log->commit())
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2247"), QDir::toNativeSeparators(dbFolder)));

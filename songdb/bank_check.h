@@ -71,6 +71,9 @@ public:
 
     // Checks the bank rows of regs, last to first, whose folder matches the
     // pattern (see checkBankSubDir); "_FOREIGN_" only with includeForeign.
+    // Then the banks (*.RGT) lying in a matching folder below the Bank folder
+    // that no row lists yet, folder by folder; DELETED folders never. The
+    // progress runs from 1 to the number of steps (rows and such banks).
     RunOutcome CheckBankFiles(platform::dbf::Table& regs, const QString& SubDirPattern, bool IncludeForeign);
     int checkedBanks() const { return m_checked; }
     // The lines the last run wrote to BankCheck.log.

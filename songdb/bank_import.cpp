@@ -4,7 +4,6 @@
 #include "songdb/bank_import.h"
 
 #include "bank/bank_format.h"
-#include "bank/bank_image.h"
 #include "bank/bank_names_tags.h"
 #include "bank/chunk_writers.h"
 #include "bank/keyboard_models.h"
@@ -377,9 +376,6 @@ BankImport::Outcome BankImport::run(const QString& filterDisplay)
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2256")));
         return Outcome::Cancelled;
     }
-    bank::BankImage image;
-    image.read(file);
-    const bool newFormat = bank::IsNewFormatBank(image.data(), quint32(std::min<qint64>(image.count(), bank::kMaxBankSize)));
 
     m_view.quietNote(foundation::UserMessage::note(QStringLiteral("2440")), kNoteMs);
     const QString bankFolder = clean(m_settings.setup.bankFolder);
@@ -410,7 +406,7 @@ BankImport::Outcome BankImport::run(const QString& filterDisplay)
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2253")));
         return Outcome::Refused;
     }
-    const QString reason = insertBank(subDir, bankName, newFormat);
+    const QString reason = insertBank(subDir, bankName);
     if (!reason.isEmpty()) {
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2458"), QDir::toNativeSeparators(target), reason));
         return Outcome::Failed;
@@ -418,7 +414,7 @@ BankImport::Outcome BankImport::run(const QString& filterDisplay)
     return Outcome::Imported;
 }
 
-QString BankImport::insertBank(const QString& subDir, const QString& bankName, bool bankIsNewFormat)
+QString BankImport::insertBank(const QString& subDir, const QString& bankName)
 {
     const QString bankFolder = clean(m_settings.setup.bankFolder);
     const QByteArray subDirBytes = subDir.toUtf8();
@@ -602,8 +598,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName, b
         for (qsizetype m = 0; m < names.memoryNames.size() && error.isEmpty(); ++m) {
             const int rec = regs.recNoAt(firstIndex + 1 + int(m));
             QByteArray name = names.memoryNames.at(m).name.trimmed();
-            if (!bankIsNewFormat)
-                name = bank::ConvertNameEncoding(name, true);
+            // The table holds UTF-8: only a name that does not decode is ANSI.
+            name = bank::ConvertNameEncoding(name, true);
             regs.setRecNo(rec);
             regs.edit();
             regs.setValue("MEM", QByteArray::number(names.memoryNames.at(m).number));

@@ -103,7 +103,7 @@ public:
 
     // The table work after the copy, for a bank already in bankFolder/subDir.
     // Empty on success, else the reason.
-    QString insertBank(const QString& subDir, const QString& bankName, bool bankIsNewFormat);
+    QString insertBank(const QString& subDir, const QString& bankName);
 
     // Tests stop the table change between its writes.
     void setStop(SongTablePairStop stop) { m_stop = std::move(stop); }

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace brenkolt::songdb {
 
 namespace {
@@ -116,11 +118,33 @@ void startFnrLinkCheck(int rowCount, CreateDatabaseUi& ui, foundation::EventPump
     ui.setProgressPosition(1);
 }
 
-QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFiles, const QString& bankFolder,
-                          bool foreignIncluded, bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump)
+// An unclaimed link file that the build could read as an FNR file goes back
+// into the pool under its number; anything else stays where it is.
+void keepUnclaimedLinkFile(const QString& file, const FnrLinkCheckPlaces& places, FnrOrphans& orphans)
 {
-    QStringList deleted;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const int number = fnrNumberFromBytes(in.read(kFnrFileSize + 1), places.channel);
+    in.close();
+    if (number == kNoFnrNumber || number < 1)
+        return;
+    QDir().mkpath(places.poolFolder);
+    const QString poolFile = QDir(places.poolFolder).filePath(fnrPoolFileName(number));
+    if (platform::moveFileNoReplace(file, poolFile) != platform::RenameResult::Ok) {
+        orphans.left << file;
+        return;
+    }
+    orphans.movedToPool.append({file, poolFile});
+    orphans.highestNumber = std::max(orphans.highestNumber, number);
+}
+
+FnrOrphans checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFiles, const FnrLinkCheckPlaces& places,
+                         CreateDatabaseUi& ui, foundation::EventPump* pump)
+{
+    FnrOrphans orphans;
     QSet<QString> claimed;
+    const QString& bankFolder = places.bankFolder;
     const QString base = cleanFolder(bankFolder) + QLatin1Char('/');
     const int fReg = regs.fieldIndex("REG");
     const int fSubDir = regs.fieldIndex("SUBDIR");
@@ -169,7 +193,7 @@ QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFil
             letEventsRun(pump);
         }
     }
-    ui.setCurrentText(germanText ? QStringLiteral("Falschen \"FNR\" Link l\u00F6schen")
+    ui.setCurrentText(places.germanText ? QStringLiteral("Falschen \"FNR\" Link l\u00F6schen")
                                  : QStringLiteral("Delete wrong \"FNR\" link"));
     for (qsizetype i = midiFiles.size() - 1; i >= 0; --i) {
         const QString& file = midiFiles.at(i);
@@ -180,32 +204,27 @@ QStringList checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFil
         // Only link files lying directly in a bank sub-folder the build read.
         if (slash < 0 || relative.indexOf(QLatin1Char('/'), slash + 1) >= 0)
             continue;
-        if (isExcludedSubDir(relative.left(slash), foreignIncluded) || !isFnrLinkFileName(relative.mid(slash + 1)))
+        if (isExcludedSubDir(relative.left(slash), places.foreignIncluded) || !isFnrLinkFileName(relative.mid(slash + 1)))
             continue;
-        if (QFile::remove(file))
-            deleted << file;
+        keepUnclaimedLinkFile(file, places, orphans);
     }
-    return deleted;
+    return orphans;
 }
 
 } // namespace
 
-QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
-                            bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump)
+FnrOrphans runFnrLinkCheck(platform::dbf::Table& regs, const FnrLinkCheckPlaces& places, CreateDatabaseUi& ui,
+                           foundation::EventPump* pump)
 {
-    ui.setStepLabel(QStringLiteral("Check FNR link"));
-    letEventsRun(pump);
-    const QStringList midiFiles = platform::listFilesRecursive(bankFolder, QStringLiteral("*.mid"), true);
-    ui.setProgressMaximum(regs.recordCount());
-    ui.setProgressPosition(1);
+    startFnrLinkCheck(regs.recordCount(), ui, pump);
+    const QStringList midiFiles = platform::listFilesRecursive(places.bankFolder, QStringLiteral("*.mid"), true);
     if (midiFiles.isEmpty())
         return {};
-    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui, pump);
+    return checkFnrLinks(regs, midiFiles, places, ui, pump);
 }
 
-QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
-                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui,
-                            foundation::EventPump* pump)
+FnrOrphans runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
+                           const FnrLinkCheckPlaces& places, CreateDatabaseUi& ui, foundation::EventPump* pump)
 {
     startFnrLinkCheck(rowCount, ui, pump);
     if (midiFiles.isEmpty())
@@ -215,7 +234,7 @@ QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QString
     // as they are rather than throwing the build away.
     if (!regs.open(platform::dbf::OpenMode::Exclusive))
         return {};
-    return checkFnrLinks(regs, midiFiles, bankFolder, foreignIncluded, germanText, ui, pump);
+    return checkFnrLinks(regs, midiFiles, places, ui, pump);
 }
 
 bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& bankFolder, CreateDatabaseUi& ui,

@@ -49,19 +49,45 @@ bool isExcludedSubDir(const QString& subDir, bool foreignIncluded);
 QStringList runOldTagFilePass(const QString& oldTagFolder, const QString& bankFolder,
                               const QStringList& bankPaths, bool foreignIncluded);
 
+// Where the FNR link check looks and where unclaimed FNR files go.
+struct FnrLinkCheckPlaces {
+    QString bankFolder;
+    QString poolFolder; // <program folder>/MidiPagePool
+    int channel = 1;    // Setup's FNR channel: the files the build could read
+    bool foreignIncluded = false;
+    bool germanText = false;
+};
+
+// What became of the link files that no row claims.
+struct FnrOrphans {
+    struct Moved {
+        QString from; // the link file below the Bank folder
+        QString to;   // the pool file "<n>.S835.mid"
+    };
+    QList<Moved> movedToPool;
+    // FNR files whose number the pool already holds: left where they were.
+    QStringList left;
+    // The highest number moved into the pool; 0 when none.
+    int highestNumber = 0;
+    bool isEmpty() const { return movedToPool.isEmpty() && left.isEmpty(); }
+};
+
 // The FNR link check on the new regs.dbf (open for writing): a memory row whose
-// FNR file is missing loses its FNR; then the unclaimed FNR link files
-// ("<name>@<m>.S835.mid") in the included sub-folders are deleted. Other MIDI
-// files, the files of bank rows and the file of a first memory whose row
-// carries " -----" stay. Returns the files deleted.
-QStringList runFnrLinkCheck(platform::dbf::Table& regs, const QString& bankFolder, bool foreignIncluded,
-                            bool germanText, CreateDatabaseUi& ui, foundation::EventPump* pump = nullptr);
+// FNR file is missing loses its FNR. Then each FNR link file
+// ("<name>@<m>.S835.mid") in the included sub-folders that no row claims and
+// that is an FNR file of the channel goes back into the pool under its number,
+// as an unlink would put it; nothing is deleted. Any other file of that name
+// (a MIDI file of the user's, an FNR file of another channel that a bank may
+// still link) stays where it is, as do other MIDI files, the files of bank
+// rows and the file of a first memory whose row carries " -----".
+FnrOrphans runFnrLinkCheck(platform::dbf::Table& regs, const FnrLinkCheckPlaces& places, CreateDatabaseUi& ui,
+                           foundation::EventPump* pump = nullptr);
 // The same on the table at regsPath (rowCount rows), given the MIDI files
-// below bankFolder as platform::listFilesRecursive() lists them; the table is
-// read only when there are any.
-QStringList runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
-                            const QString& bankFolder, bool foreignIncluded, bool germanText, CreateDatabaseUi& ui,
-                            foundation::EventPump* pump = nullptr);
+// below the Bank folder as platform::listFilesRecursive() lists them; the
+// table is read only when there are any.
+FnrOrphans runFnrLinkCheck(const QString& regsPath, int rowCount, const QStringList& midiFiles,
+                           const FnrLinkCheckPlaces& places, CreateDatabaseUi& ui,
+                           foundation::EventPump* pump = nullptr);
 
 // The playlists as the check walks them, one after the other in listen.dbf.
 class PlaylistCheckAccess {

@@ -214,6 +214,28 @@ struct RegsFields {
     int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT;
 };
 
+// A file below the Bank folder as the log names banks: \Pop\Song@2.S835.mid
+QString shownBelow(const QString& bankFolder, const QString& file)
+{
+    return QDir::cleanPath(file).mid(QDir::cleanPath(bankFolder).size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+// The end note on the FNR files that went back into the pool: the pool, the
+// first of them as the Bank folder shows them, and the log that names all.
+foundation::UserMessage fnrFilesToPoolNote(const FnrOrphans& orphans, const QString& bankFolder,
+                                           const QString& logPath)
+{
+    constexpr qsizetype kNamed = 10;
+    QStringList names;
+    for (const FnrOrphans::Moved& moved : orphans.movedToPool.first(std::min(kNamed, orphans.movedToPool.size())))
+        names << shownBelow(bankFolder, moved.from);
+    if (orphans.movedToPool.size() > kNamed)
+        names << QStringLiteral("\u2026");
+    return foundation::UserMessage::note(QStringLiteral("2468"),
+                                         QDir::toNativeSeparators(QFileInfo(orphans.movedToPool.first().to).path()),
+                                         names.join(QLatin1Char('\n')), QDir::toNativeSeparators(logPath));
+}
+
 } // namespace
 
 QString folderLimitAlert(const QString& modelName, const QString& subDir, int count)
@@ -518,6 +540,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.Form11Visible = false;
     m_host.prepareMainWindow(m_flags);
     m_fnrCounter = 0;
+    m_fnrOrphans = {};
     m_ui.setCurrentText(QStringLiteral(" "));
     m_host.reloadSettings();
 
@@ -598,6 +621,8 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_ui.setCurrentText({});
     if (m_errorCount > 0)
         m_ui.show(foundation::UserMessage::alert(QStringLiteral("2283"), logPath));
+    if (!m_fnrOrphans.movedToPool.isEmpty())
+        m_ui.show(fnrFilesToPoolNote(m_fnrOrphans, m_bankFolder, logPath));
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (!asked && m_ui.askYesNo(createQuestion("2426"))) {
@@ -671,9 +696,6 @@ bool CreateDatabase::buildTables()
         int bankFnr = kNoFnrNumber;
         QList<MemoryRow> memories;
     };
-    // Genos and PSR-SX keyboards write UTF-8 names: such a name is never read
-    // as ANSI, whatever characters it holds.
-    const bool newFormatModel = isNewFormatSetupModel(modelName);
     // A memory's row values that depend on nothing but its name and the
     // folders' files.
     const auto memoryRow = [&](const bank::MemoryNameEntry& entry) {
@@ -681,8 +703,9 @@ bool CreateDatabase::buildTables()
         QByteArray name = entry.name;
         while (name.startsWith(' '))
             name.remove(0, 1);
-        if (!newFormatModel && !platform::HasUtf8Umlaut(name))
-            name = bank::ConvertNameEncoding(name, true);
+        // The table holds UTF-8: a name that decodes as UTF-8 is taken as it
+        // stands, whatever the keyboard model; only an ANSI name is converted.
+        name = bank::ConvertNameEncoding(name, true);
         row.special = name.contains("NewRegist") || name.contains("CallPages");
         const qsizetype dot = name.indexOf('.');
         if (dot >= 0)
@@ -900,8 +923,19 @@ bool CreateDatabase::buildTables()
     const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (newFormat || (!quiet && m_ui.askYesNo(createQuestion("2435"))))
         runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
-    runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, m_bankFolder, c.foreign,
-                    m_settings.LanguageToggleCaption == QLatin1String("German"), m_ui, &m_pacedPump);
+    const FnrLinkCheckPlaces places{m_bankFolder, m_programDir + QLatin1String(kMidiPagePool), c.fnrChannel, c.foreign,
+                                    m_settings.LanguageToggleCaption == QLatin1String("German")};
+    m_fnrOrphans = runFnrLinkCheck(regsPath, regs.rowCount(), m_midiFiles, places, m_ui, &m_pacedPump);
+    // A moved file is nothing for the user to mend: the log and the end note
+    // name it, and the "problems" alert does not count it.
+    for (const FnrOrphans::Moved& moved : std::as_const(m_fnrOrphans.movedToPool))
+        m_log.info(CreateDbLog::fnrFileToPoolLine(shownBelow(m_bankFolder, moved.from), QDir::toNativeSeparators(moved.to)));
+    // One whose number the pool holds already is left; two files of one
+    // number are for the user to sort out.
+    for (const QString& left : std::as_const(m_fnrOrphans.left))
+        m_log.line(CreateDbLog::fnrFileLeftLine(shownBelow(m_bankFolder, left)));
+    // A pool file's number is in use: no new file may get it.
+    m_fnrCounter = std::max(m_fnrCounter, m_fnrOrphans.highestNumber);
     return true;
 }
 

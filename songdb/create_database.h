@@ -6,6 +6,7 @@
 
 #include "foundation/event_pump.h"
 #include "foundation/user_message.h"
+#include "songdb/cleanup_passes.h"
 #include "songdb/create_db_log.h"
 
 #include <QByteArray>
@@ -22,7 +23,6 @@ struct Settings;
 namespace brenkolt::songdb {
 
 class CreateDatabaseUi;
-class PlaylistCheckAccess;
 
 // The program-wide flags a build reads and changes; the caller copies them
 // from and back to its own state.
@@ -172,6 +172,7 @@ private:
     bool m_limitWarned = false;
     QString m_warnBankName;
     int m_fnrCounter = 0;
+    FnrOrphans m_fnrOrphans;
     Tuning m_tuning;
 };
 

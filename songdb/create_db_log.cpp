@@ -26,8 +26,14 @@ void CreateDbLog::line(const QString& text)
 {
     if (!m_file.isOpen())
         return;
-    m_file.write(text.toUtf8() + '\n');
+    info(text);
     ++m_count;
+}
+
+void CreateDbLog::info(const QString& text)
+{
+    if (m_file.isOpen())
+        m_file.write(text.toUtf8() + '\n');
 }
 
 bool CreateDbLog::close()
@@ -70,6 +76,19 @@ QString CreateDbLog::incompleteBankLine(const QString& subDir, const QString& ba
     return foundation::caption(
                "The bank is cut or damaged (no end marker \"FEnd\", or larger than 400,000 bytes): %1")
         .arg(shown(subDir, bankFile));
+}
+
+QString CreateDbLog::fnrFileToPoolLine(const QString& shownFile, const QString& poolFile)
+{
+    return foundation::caption("No registration links the FNR MIDI file %1; it was moved to the pool as %2")
+        .arg(shownFile, poolFile);
+}
+
+QString CreateDbLog::fnrFileLeftLine(const QString& shownFile)
+{
+    return foundation::caption(
+               "No registration links the FNR MIDI file %1, and the pool holds a file of its number; it was left in place")
+        .arg(shownFile);
 }
 
 QString CreateDbLog::noMemoryLine(const QString& subDir, const QString& bankFile)

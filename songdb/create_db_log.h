@@ -17,8 +17,11 @@ class CreateDbLog {
 public:
     bool open(const QString& path);
     bool isOpen() const { return m_file.isOpen(); }
+    // A problem for the user to mend.
     void line(const QString& text);
-    // The lines written so far: the build's ErrorCount.
+    // What the build did that the user should know of but need not mend.
+    void info(const QString& text);
+    // The problem lines written so far: the build's ErrorCount.
     int ErrorCount() const { return m_count; }
     // False when the new log could not be completed; the old one then stays.
     bool close();
@@ -32,6 +35,10 @@ public:
     static QString noMemoryLine(const QString& subDir, const QString& bankFile);
     static QString unreadMemoryLine(int memory, const QString& subDir, const QString& bankFile);
     static QString incompleteBankLine(const QString& subDir, const QString& bankFile);
+    // An FNR link file no registration links, by its place below the Bank
+    // folder ("\Pop\Song@2.S835.mid").
+    static QString fnrFileToPoolLine(const QString& shownFile, const QString& poolFile);
+    static QString fnrFileLeftLine(const QString& shownFile);
 
 private:
     platform::WholeFileWriter m_file;

@@ -32,9 +32,7 @@ bool holdsCp1252Names(const Table& table)
             // Most names are plain ASCII: only a name with high bytes is copied.
             const QByteArrayView view = table.recordView(rec, field);
             if (std::any_of(view.begin(), view.end(), [](char c) { return quint8(c) >= 0x80; })) {
-                const QByteArray value = view.toByteArray();
-                if (platform::hasHighBytes(value))
-                    return !platform::isValidUtf8(value);
+                return !platform::isUtf8Text(view.toByteArray());
             }
         }
     }

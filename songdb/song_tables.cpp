@@ -69,7 +69,7 @@ QByteArray textField(const QString& text, const QByteArray& likeBytes)
 {
     // Keep the encoding the row already uses, so a renamed name stays comparable
     // with the names written by Create Database.
-    if (platform::hasHighBytes(likeBytes) && !platform::isValidUtf8(likeBytes))
+    if (platform::hasHighBytes(likeBytes) && !platform::isUtf8Text(likeBytes))
         return platform::toCp1252(text);
     return text.toUtf8();
 }

@@ -3165,6 +3165,14 @@
         <translation>Kein Speicher in der Bank: %1</translation>
     </message>
     <message>
+        <source>No registration links the FNR MIDI file %1; it was moved to the pool as %2</source>
+        <translation>Keine Registrierung verknüpft die FNR-MIDI-Datei %1; sie wurde als %2 in den Pool verschoben</translation>
+    </message>
+    <message>
+        <source>No registration links the FNR MIDI file %1, and the pool holds a file of its number; it was left in place</source>
+        <translation>Keine Registrierung verknüpft die FNR-MIDI-Datei %1, und der Pool hat schon eine Datei ihrer Nummer; sie blieb an ihrem Platz</translation>
+    </message>
+    <message>
         <source>Found: </source>
         <translation>Gefunden: </translation>
     </message>

@@ -96,9 +96,14 @@ bool hasHighBytes(const QByteArray& bytes)
     return false;
 }
 
+bool isUtf8Text(const QByteArray& bytes)
+{
+    return hasHighBytes(bytes) && isValidUtf8(bytes);
+}
+
 QString fromUtf8OrCp1252(const QByteArray& bytes)
 {
-    if (hasHighBytes(bytes) && isValidUtf8(bytes))
+    if (isUtf8Text(bytes))
         return fromUtf8(bytes);
     return fromCp1252(bytes);
 }

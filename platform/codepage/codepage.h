@@ -28,8 +28,14 @@ bool isValidUtf8(const QByteArray& bytes);
 // True when any byte is 0x80 or above.
 bool hasHighBytes(const QByteArray& bytes);
 
-// Text that may be either: valid UTF-8 with at least one high byte is read as
-// UTF-8, anything else as Windows-1252.
+// The one rule that tells a UTF-8 text from an ANSI (Windows-1252) one, for
+// every reader and writer of bank texts, names and paths: a text is UTF-8 when
+// it holds a byte beyond ASCII and decodes as UTF-8. No single byte decides:
+// U+2019 (E2 80 99) is UTF-8 without the umlauts' lead byte C3.
+bool isUtf8Text(const QByteArray& bytes);
+
+// Text that may be either: read as UTF-8 when isUtf8Text, else as
+// Windows-1252.
 QString fromUtf8OrCp1252(const QByteArray& bytes);
 
 } // namespace brenkolt::platform

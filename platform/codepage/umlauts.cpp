@@ -87,24 +87,4 @@ QByteArray RestoreUmlauts(const QByteArray& text, bool doubleEncoded)
                          : applySteps(text, kRestoreCp1252);
 }
 
-bool HasUtf8Umlaut(const QByteArray& text)
-{
-    return text.contains('\xC3');
-}
-
-int FirstHighBytePos(const QByteArray& text)
-{
-    int first = 0;
-    bool sawUtf8Lead = false;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const auto byte = static_cast<unsigned char>(text.at(i));
-        if (byte > 0x80) {
-            first = static_cast<int>(i) + 1;
-            if (byte == 0xC3)
-                sawUtf8Lead = true;
-        }
-    }
-    return sawUtf8Lead ? 0 : first;
-}
-
 } // namespace brenkolt::platform

@@ -1,7 +1,8 @@
 #pragma once
 // Names of banks, files and registrations travel between the keyboard (UTF-8 or
 // Windows-1252) and file systems that may hold neither; these routines turn the
-// German letters into two-letter forms and tell the two encodings apart.
+// German letters into two-letter forms (platform::isUtf8Text tells the two
+// encodings apart).
 
 #include <QByteArray>
 
@@ -16,12 +17,5 @@ QByteArray ReplaceUmlauts(const QByteArray& text);
 // replaced, also in words that never held an umlaut ("blue" gives "bl\xFC"), so
 // apply it only to text that ReplaceUmlauts produced.
 QByteArray RestoreUmlauts(const QByteArray& text, bool doubleEncoded);
-
-// True when any byte is 0xC3, the UTF-8 lead byte of every German umlaut and ß.
-bool HasUtf8Umlaut(const QByteArray& text);
-
-// 1-based position of the first byte above 0x80, or 0 when there is none or
-// when any such byte is 0xC3 (the text is then taken as UTF-8).
-int FirstHighBytePos(const QByteArray& text);
 
 } // namespace brenkolt::platform

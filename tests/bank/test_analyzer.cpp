@@ -273,6 +273,31 @@ TEST_F(Analyzer, NewFormatBank)
     EXPECT_TRUE(run.hideSideList);
 }
 
+// A link text is read by its own bytes: UTF-8 where it decodes as UTF-8 (also
+// without an umlaut), Windows-1252 otherwise, whatever the bank's model.
+TEST_F(Analyzer, LinkTextsAreReadByTheirOwnEncoding)
+{
+    struct Case {
+        BankBuilder builder;
+        quint8 songItem; // the old banks' MIDI item, the new banks' song
+        QByteArray link;
+    };
+    const QString shown = QStringLiteral("1 D:/MIDI/Rock \u2019n\u2019 Roll & Caf\u00E9.mid");
+    const Case cases[] = {
+        {BankBuilder::tyros(), 5, "D:/MIDI/Rock \xE2\x80\x99n\xE2\x80\x99 Roll & Caf\xC3\xA9.mid"},
+        {BankBuilder::tyros(), 5, "D:/MIDI/Rock \x92n\x92 Roll & Caf\xE9.mid"},
+        {BankBuilder::genos(), 100, "D:/MIDI/Rock \xE2\x80\x99n\xE2\x80\x99 Roll & Caf\xC3\xA9.mid"},
+        {BankBuilder::genos(), 100, "D:/MIDI/Rock \x92n\x92 Roll & Caf\xE9.mid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toHex(' ').constData());
+        BankBuilder b = c.builder;
+        b.memory({bankNameItem("Song"), bankTextItem(c.songItem, c.link)});
+        analyze(b.build());
+        EXPECT_EQ(lists().midiLinks, QStringList{shown});
+    }
+}
+
 TEST_F(Analyzer, TempoAndSongVolumesFollowTheBankFormat)
 {
     const QList<QByteArray> items = {bankNameItem("T"),

@@ -69,6 +69,15 @@ TEST_F(ChunkWriters, WriteTextChunkStoresUmlautsInTheBanksEncoding)
     const QString file = put(twoMemoryBank(BankBuilder::genos(), "D:/Old.mid"));
     EXPECT_EQ(WriteTextChunk(file, "D:/M\xFCller.mid", 1, 5), BankEdit::Written);
     EXPECT_EQ(readFileBytes(file), twoMemoryBank(BankBuilder::genos(), utf8));
+
+    // UTF-8 without an umlaut is UTF-8 all the same: kept for the new bank,
+    // made Windows-1252 for the old one, never encoded twice.
+    const QByteArray quotes = "D:/Rock \xE2\x80\x99n\xE2\x80\x99 Roll.mid";
+    for (const Case& c : QList<Case>{{BankBuilder::genos(), quotes}, {BankBuilder::tyros(), "D:/Rock \x92n\x92 Roll.mid"}}) {
+        const QString bank = put(twoMemoryBank(c.builder, "D:/Old.mid"));
+        EXPECT_EQ(WriteTextChunk(bank, quotes, 1, 5), BankEdit::Written);
+        EXPECT_EQ(readFileBytes(bank), twoMemoryBank(c.builder, c.stored));
+    }
 }
 
 TEST_F(ChunkWriters, WriteTextChunkOnAMissingItemOrMemoryChangesNothing)

@@ -151,6 +151,13 @@ TEST_F(RegistrationNames, UmlautsFollowTheBankKind)
         EXPECT_EQ(readFileBytes(file), bankNamed("K\xE4se \x96 \x80"));
     }
     {
+        // UTF-8 without an umlaut's lead byte is UTF-8 too.
+        const QString file = put(bankNamed("Old"));
+        RegistrationNamer namer;
+        namer.SetRegistrationName(file, QStringLiteral("2"), "Rock \xE2\x80\x99n\xE2\x80\x99 Roll");
+        EXPECT_EQ(readFileBytes(file), bankNamed("Rock \x92n\x92 Roll"));
+    }
+    {
         const QString file = put(bankNamed("Old", BankBuilder::genos()));
         RegistrationNamer namer;
         namer.SetRegistrationName(file, QStringLiteral("2"), utf8);

@@ -34,3 +34,26 @@ TEST(CodepageTest, Utf8DetectionTellsTheTwoFormsApart)
     EXPECT_EQ(fromUtf8OrCp1252(utf8), QString::fromUtf8("Grüße"));
     EXPECT_EQ(fromUtf8OrCp1252(ansi), QString::fromUtf8("Grüße"));
 }
+
+// One rule for every bank text: UTF-8 is what decodes as UTF-8, whether or
+// not it holds an umlaut's lead byte C3.
+TEST(CodepageTest, ATextIsUtf8ExactlyWhenItDecodesAsUtf8)
+{
+    struct Case {
+        QByteArray bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"Rock \xE2\x80\x99n\xE2\x80\x99 Roll", true}, // right quotes, no C3
+        {"M\xC3\xBCller & S\xC3\xB6hne", true},
+        {"\xE2\x82\xAC 5", true},                         // euro sign
+        {"Rock \x92n\x92 Roll", false},                    // the same in Windows-1252
+        {"M\xFCller & S\xF6hne", false},
+        {"Caf\xE9 \xC3", false},                           // a lone C3 is no UTF-8
+        {"Blue Moon", false},                              // plain ASCII is neither
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isUtf8Text(c.bytes), c.utf8) << c.bytes.toHex(' ').constData();
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.utf8 ? QString::fromUtf8(c.bytes) : fromCp1252(c.bytes));
+    }
+}

@@ -1,4 +1,4 @@
-// The umlaut byte tables and the UTF-8/ANSI tests.
+// The umlaut byte tables.
 
 #include "platform/codepage/umlauts.h"
 #include "tests/support/qt_print.h"
@@ -33,17 +33,4 @@ TEST(Umlauts, RestoreGivesOneTargetFormAndRoundTrips)
     EXPECT_EQ(doubleEncoded, QByteArray("Gr\xC3\x83\xC2\xB6\xC3\x83\xC5\xB8" "e"));
     EXPECT_EQ(ReplaceUmlauts(doubleEncoded), "Groesze");
     EXPECT_EQ(ReplaceUmlauts(RestoreUmlauts("Aepfel Uebel", false)), "Aepfel Uebel");
-}
-
-TEST(Umlauts, Utf8AndHighByteTests)
-{
-    EXPECT_FALSE(HasUtf8Umlaut("Blue Moon"));
-    EXPECT_FALSE(HasUtf8Umlaut("M\xFCller"));
-    EXPECT_TRUE(HasUtf8Umlaut("M\xC3\xBCller"));
-
-    EXPECT_EQ(FirstHighBytePos("M\xFCller"), 2);
-    EXPECT_EQ(FirstHighBytePos("M\xC3\xBCller"), 0);
-    EXPECT_EQ(FirstHighBytePos("Miller"), 0);
-    EXPECT_EQ(FirstHighBytePos("A\x80" "B\x81"), 4); // 0x80 itself does not count
-    EXPECT_EQ(FirstHighBytePos("\xE9t\xE9"), 1);
 }

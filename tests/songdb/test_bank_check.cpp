@@ -7,6 +7,7 @@
 #include "tests/songdb/songdb_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/real_header_bank.h"
 
 #include <QFile>
 
@@ -285,6 +286,55 @@ TEST_F(BankCheckTest, EachRepairLeavesABankThatChecksClean)
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
 
+// Whether a text is UTF-8 is told by whether it decodes as UTF-8, not by the
+// umlauts' lead byte C3: the right quote is E2 80 99.
+TEST_F(BankCheckTest, ATextIsJudgedUtf8ByDecodingAndTheRepairKeepsWhatDecodes)
+{
+    const QByteArray quotes = "Rock \xE2\x80\x99n\xE2\x80\x99 Roll";
+    const QByteArray ansiQuotes = "Rock \x92n\x92 Roll";
+    const auto bankWith = [](BankBuilder b, int memories, const QByteArray& second) {
+        b.memory({bankNameItem("Intro"), bankTextItem(5, "Intro.mid")});
+        b.memory({bankNameItem(second), bankTextItem(5, "Song & " + second + ".mid")});
+        for (int m = 3; m <= memories; ++m)
+            b.memory(bankNameItem("M" + QByteArray::number(m)));
+        return b.build();
+    };
+    const BankBuilder genos2 = BankBuilder(0, 0xB9).withTagBlock();
+    struct Case {
+        const char* name;
+        QByteArray bank;
+        QStringList lines;     // after the model line
+        QByteArray repaired;   // the bank after a repair run; empty: it passes
+    };
+    const QString head2 = QStringLiteral("   -Error: $01  Memory: 2 Incorrect string encoding  ");
+    const QString head5 = QStringLiteral("   -Error: $05  Memory: 2 Incorrect string encoding  ");
+    const Case cases[] = {
+        {"UTF-8 quotes in a Genos 2 bank", bankWith(genos2, 10, quotes), {}, {}},
+        {"UTF-8 umlauts in a Genos 2 bank", bankWith(genos2, 10, "Gr\xC3\xBC\xC3\x9F Gott"), {}, {}},
+        {"ANSI quotes in a Genos 2 bank", bankWith(genos2, 10, ansiQuotes),
+         {head2 + QStringLiteral("(no UTF) >> ") + QString::fromUtf8(quotes),
+          head5 + QStringLiteral("(no UTF) >> Song & ") + QString::fromUtf8(quotes) + QStringLiteral(".mid")},
+         bankWith(genos2, 10, quotes)},
+        {"UTF-8 quotes in a Tyros bank", bankWith(BankBuilder::tyros(), 8, quotes),
+         {head2 + QStringLiteral("(is UTF) >> ") + QString::fromUtf8(quotes),
+          head5 + QStringLiteral("(is UTF) >> Song & ") + QString::fromUtf8(quotes) + QStringLiteral(".mid")},
+         bankWith(BankBuilder::tyros(), 8, ansiQuotes)},
+        {"ANSI quotes in a Tyros bank", bankWith(BankBuilder::tyros(), 8, ansiQuotes), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ok = false;
+        EXPECT_EQ(check(bankFile(c.bank), &ok), c.lines);
+        EXPECT_EQ(ok, c.lines.isEmpty());
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), c.repaired.isEmpty() ? c.bank : c.repaired);
+        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+    }
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
 TEST_F(BankCheckTest, ANameMissingInTheFirstEightMemoriesStaysReported)
 {
     BankBuilder b = BankBuilder::tyros();
@@ -346,7 +396,7 @@ protected:
         BankCheck checker(settings, view);
         const BankCheck::RunOutcome outcome = checker.CheckBankFiles(regs(), pattern, foreign);
         if (checked)
-            *checked = view.current.filter(QStringLiteral(".RGT"));
+            *checked = view.current.filter(QStringLiteral(".RGT"), Qt::CaseInsensitive);
         log = checker.logLines();
         return outcome;
     }
@@ -386,7 +436,56 @@ TEST_F(BankCheckRunTest, ChecksTheFoldersThePatternNamesLastRowFirst)
                 QString(checked.at(i)).replace(u'\\', u'/')));
     }
     EXPECT_EQ(view.progressMaximum, 8);
-    EXPECT_EQ(view.positions.mid(0, 8), QList<int>({8, 7, 6, 5, 4, 3, 2, 1}));
+    // The bar counts the rows done, so that it ends full.
+    EXPECT_EQ(view.positions.mid(0, 8), QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Banks copied into a folder since the last Create Database are not in the
+// song table; the check was asked for the folder, so they are checked too,
+// after the table's banks. DELETED folders never are.
+TEST_F(BankCheckRunTest, BanksOfTheFolderThatTheTableDoesNotListAreCheckedToo)
+{
+    const QByteArray cut = brenkolt::test::rgstGenosBank().left(700);
+    for (const char* folder : {"Bank/Jazz", "Bank/DELETED"})
+        QDir().mkpath(path(QLatin1String(folder)));
+    writeFileBytes(path("Bank/Rock/Caf\u00E9 & Bar.S917.RGT"), cut);
+    writeFileBytes(path("Bank/Jazz/S\u00FC\u00DFe T\u00F6ne.S917.rgt"), tyros());
+    writeFileBytes(path("Bank/DELETED/Gone.S917.RGT"), cut);
+    writeFileBytes(path("Bank/_FOREIGN_/New.S917.RGT"), cut);
+    writeFileBytes(path("Bank/Rock/notes.txt"), "not a bank");
+    struct Case {
+        const char* pattern;
+        bool foreign;
+        BankCheck::RunOutcome outcome;
+        QStringList checked;
+    };
+    const QString cafe = QStringLiteral("\\Rock\\Caf\u00E9 & Bar.S917.RGT");
+    const QString jazz = QStringLiteral("\\Jazz\\S\u00FC\u00DFe T\u00F6ne.S917.rgt");
+    const Case cases[] = {
+        {"*", false, BankCheck::RunOutcome::Failed,
+         {"\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT", "\\Pop\\Good.S917.RGT", jazz, cafe}},
+        {"*", true, BankCheck::RunOutcome::Failed,
+         {"\\_FOREIGN_\\Other.S917.RGT", "\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT", "\\Pop\\Good.S917.RGT", jazz,
+          cafe, "\\_FOREIGN_\\New.S917.RGT"}},
+        {"Jazz\\*", false, BankCheck::RunOutcome::AllPassed, {jazz}},
+        {"Ro*", false, BankCheck::RunOutcome::Failed, {"\\Rock\\Fine.S917.RGT", "\\Rock\\Bad.S917.RGT", cafe}},
+        {"Pop\\*", false, BankCheck::RunOutcome::AllPassed, {"\\Pop\\Good.S917.RGT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        view.current.clear();
+        view.positions.clear();
+        QStringList checked;
+        EXPECT_EQ(run(QString::fromLatin1(c.pattern), c.foreign, &checked), c.outcome);
+        EXPECT_EQ(checked, c.checked);
+        // Every row and every bank found beside them is a step; the bar ends full.
+        ASSERT_FALSE(view.positions.isEmpty());
+        EXPECT_EQ(view.positions.last(), view.progressMaximum);
+    }
+    // The cut bank is in the log, so the repair run reaches it.
+    EXPECT_TRUE(run(QStringLiteral("Ro*")) == BankCheck::RunOutcome::Failed);
+    EXPECT_TRUE(log.contains(QDir::toNativeSeparators(path("Bank/Rock/Caf\u00E9 & Bar.S917.RGT")) + QStringLiteral(" (Genos 1)")))
+        << qPrintable(log.join('\n'));
 }
 
 TEST_F(BankCheckRunTest, TheLogHoldsTheFailedBanksOnly)

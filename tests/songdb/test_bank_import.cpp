@@ -131,7 +131,7 @@ protected:
     {
         writeBank(QStringLiteral("Bank/") + subDir + QLatin1Char('/') + bankName, bankWith(names));
         BankImport importer(settings, path("Program/"), *db, view);
-        return importer.insertBank(subDir, bankName, false);
+        return importer.insertBank(subDir, bankName);
     }
 
     RecordingImportView view;
@@ -179,7 +179,7 @@ TEST_F(BankImportTest, AnImportStoppedBetweenItsWritesLeavesATablePairTheNextSta
         writeBank(QStringLiteral("Bank/Pop/B.S917.RGT"), bankWith({"B1", "B2"}));
         BankImport importer(settings, path("Program/"), *db, view);
         importer.setStop([&c](SongTablePairStep step) { return step == c.stop; });
-        EXPECT_FALSE(importer.insertBank(QStringLiteral("Pop"), QStringLiteral("B.S917.RGT"), false).isEmpty());
+        EXPECT_FALSE(importer.insertBank(QStringLiteral("Pop"), QStringLiteral("B.S917.RGT")).isEmpty());
         db->CloseSongTables();
         const QList<std::pair<QString, QString>> swap = songTableSwapSteps(path("Db"));
         for (int step = 0; step < c.swapSteps; ++step)

@@ -3,10 +3,12 @@
 #include "songdb/fnr_midi_file.h"
 #include "songdb/song_tables.h"
 #include "tests/songdb/test_create_database_fakes.h"
+#include "tests/support/tiny_midi.h"
 
 namespace brenkolt::songdb::test {
 namespace {
 
+using brenkolt::test::readFileBytes;
 using platform::dbf::Table;
 
 class CleanupTest : public DeviceTree {
@@ -53,12 +55,17 @@ TEST_F(CleanupTest, TagFilePassDeletesOnlyUnclaimedFilesOfIncludedFolders)
               path("OldTag/Pop/Song1.txt"));
 }
 
-TEST_F(CleanupTest, FnrCheckClearsMissingLinksAndDeletesOnlyUnclaimedLinkFiles)
+TEST_F(CleanupTest, FnrCheckClearsMissingLinksAndDeletesNoFile)
 {
+    int number = 0;
     for (const char* f : {"Bank/Pop/Song@2.S835.mid", "Bank/Pop/Song@0.S835.mid", "Bank/Pop/Song@1.S835.mid",
                           "Bank/Pop/Stray@5.S835.mid", "Bank/Pop/Backing.mid", "Bank/_FOREIGN_/X@1.S835.mid",
                           "Bank/DELETED/Y@1.S835.mid", "Bank/Vol.1/Lone@0.S835.mid", "Bank/Top@1.S835.mid"})
-        put(QLatin1String(f), FnrMidiBytes(1, 1));
+        put(QLatin1String(f), FnrMidiBytes(++number, 1));
+    // Unclaimed too, but no FNR file the build could read: a song of the
+    // user's, and one made for another FNR channel that a bank may link.
+    put(QStringLiteral("Bank/Pop/Seite@2.S835.mid"), brenkolt::test::tinyMidiFile(true));
+    put(QStringLiteral("Bank/Pop/Other@3.S835.mid"), FnrMidiBytes(77, 2));
     auto regs = regsTable({
         {"BF", "Song+3.S917.RGT", "Pop", "1", "9"},
         {" MT", "Intro", "Pop", "1", " -----"},
@@ -66,8 +73,17 @@ TEST_F(CleanupTest, FnrCheckClearsMissingLinksAndDeletesOnlyUnclaimedLinkFiles)
         {" MT", "Gone", "Pop", "3", "13"},
         {"BF", "Lone.S917.RGT", "Vol.1", "1", "4"},
     });
-    const QStringList deleted = runFnrLinkCheck(*regs, path("Bank"), false, false, ui);
-    EXPECT_EQ(deleted, QStringList{path("Bank/Pop/Stray@5.S835.mid")});
+    const FnrLinkCheckPlaces places{path("Bank"), path("Pool"), 1, false, false};
+    const FnrOrphans orphans = runFnrLinkCheck(*regs, places, ui);
+    // The one unclaimed FNR file of the channel goes back into the pool under
+    // its number (4), as an unlink would put it.
+    ASSERT_EQ(orphans.movedToPool.size(), 1);
+    EXPECT_EQ(orphans.movedToPool.first().from, path("Bank/Pop/Stray@5.S835.mid"));
+    EXPECT_EQ(orphans.movedToPool.first().to, path("Pool/4.S835.mid"));
+    EXPECT_EQ(readFileBytes(path("Pool/4.S835.mid")), FnrMidiBytes(4, 1));
+    EXPECT_FALSE(QFile::exists(path("Bank/Pop/Stray@5.S835.mid")));
+    EXPECT_TRUE(orphans.left.isEmpty());
+    EXPECT_EQ(orphans.highestNumber, 4);
     regs->first();
     QByteArrayList fnr;
     for (bool more = regs->first(); more && !regs->eof(); more = regs->next())
@@ -75,15 +91,23 @@ TEST_F(CleanupTest, FnrCheckClearsMissingLinksAndDeletesOnlyUnclaimedLinkFiles)
     EXPECT_EQ(fnr, QByteArrayList({"9", " -----", "12", "", "4"}));
     for (const char* kept : {"Bank/Pop/Song@2.S835.mid", "Bank/Pop/Song@0.S835.mid", "Bank/Pop/Song@1.S835.mid",
                              "Bank/Pop/Backing.mid", "Bank/_FOREIGN_/X@1.S835.mid", "Bank/DELETED/Y@1.S835.mid",
-                             "Bank/Vol.1/Lone@0.S835.mid", "Bank/Top@1.S835.mid"})
+                             "Bank/Vol.1/Lone@0.S835.mid", "Bank/Top@1.S835.mid", "Bank/Pop/Seite@2.S835.mid",
+                             "Bank/Pop/Other@3.S835.mid"})
         EXPECT_TRUE(QFile::exists(path(QLatin1String(kept)))) << kept;
     EXPECT_EQ(ui.currentTexts.last(), QStringLiteral("Delete wrong \"FNR\" link"));
+
+    // A number the pool holds already: the file stays where it is.
+    put(QStringLiteral("Bank/Pop/Twin@6.S835.mid"), FnrMidiBytes(4, 1));
+    const FnrOrphans twin = runFnrLinkCheck(*regs, places, ui);
+    EXPECT_TRUE(twin.movedToPool.isEmpty());
+    EXPECT_EQ(twin.left, QStringList{path("Bank/Pop/Twin@6.S835.mid")});
+    EXPECT_TRUE(QFile::exists(path("Bank/Pop/Twin@6.S835.mid")));
 }
 
 TEST_F(CleanupTest, FnrCheckWithoutMidiFilesChangesNothing)
 {
     auto regs = regsTable({{"BF", "A.S917.RGT", "Pop", "1", ""}, {" MT", "x", "Pop", "1", "12"}});
-    EXPECT_TRUE(runFnrLinkCheck(*regs, path("Bank"), false, false, ui).isEmpty());
+    EXPECT_TRUE(runFnrLinkCheck(*regs, {path("Bank"), path("Pool"), 1, false, false}, ui).isEmpty());
     regs->last();
     EXPECT_EQ(regs->value("FNR"), "12");
 }

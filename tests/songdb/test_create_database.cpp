@@ -154,6 +154,34 @@ TEST_F(CreateDatabaseTest, GenosBanksGiveTagsAndKeepUtf8Names)
     EXPECT_EQ(host.savedTags, QStringList({QStringLiteral("Rock"), QStringLiteral("Ballad")}));
 }
 
+// The table holds UTF-8 names whatever the keyboard: a name that decodes as
+// UTF-8 (with or without an umlaut) is taken as it stands, any other is ANSI
+// and converted, on a Tyros configuration as on a Genos one.
+TEST_F(CreateDatabaseTest, AnyNameThatDecodesAsUtf8IsTakenAsItStands)
+{
+    putBank(QStringLiteral("Oldies/T.S917.RGT"),
+            {"Don\xE2\x80\x99t Stop", "Rock \x92n\x92 Roll", "M\xFCller & S\xF6hne", "Gr\xC3\xBC\xC3\x9F Gott"});
+    putBank(QStringLiteral("Oldies/U.S917.RGT"), {"Caf\xE9 & Bar"}, BankBuilder::genos().withTagBlock());
+    const QByteArrayList expected = {"Don\xE2\x80\x99t Stop", "Rock \xE2\x80\x99n\xE2\x80\x99 Roll",
+                                     "M\xC3\xBCller & S\xC3\xB6hne", "Gr\xC3\xBC\xC3\x9F Gott", "Caf\xC3\xA9 & Bar"};
+    for (const int model : {10, 19}) { // Tyros 1, Genos 2
+        SCOPED_TRACE(model);
+        settings.setup.keyboardType = model;
+        ui.answer(QStringLiteral("2425"), true);
+        ui.answer(QStringLiteral("2434"), false);
+        if (model == 10)
+            ui.answer(QStringLiteral("2435"), false);
+        ui.answer(QStringLiteral("2426"), false);
+        ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+        QByteArrayList names;
+        for (const auto& row : rows(QStringLiteral("regs.dbf"))) {
+            if (field(row, "REG") != "BF")
+                names << field(row, "BANK");
+        }
+        EXPECT_EQ(names, expected);
+    }
+}
+
 // The build lists the OldTag folder once instead of trying a file per bank;
 // the banks that have one must still get their tags, in bank order.
 TEST_F(CreateDatabaseTest, OldFormatBanksTakeTheirTagsFromTheOldTagFiles)

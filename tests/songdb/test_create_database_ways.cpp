@@ -98,10 +98,16 @@ TEST_F(CreateDatabaseWays, ThreadsAndBulkWritesGiveTheSameTablesAsOneThreadRowBy
     keepOldTables();
     const BuildRecord single = buildWith({1, false});
     ASSERT_GT(single.regs.size(), 60 * 100);
-    EXPECT_EQ(single.fnrCounter, 150);
+    // 150 is the highest number read; the unclaimed 100, 135 and 155 went
+    // into the pool, and their numbers stay used.
+    EXPECT_EQ(single.fnrCounter, 155);
+    ASSERT_TRUE(QFile::exists(home.path() + QStringLiteral("MidiPagePool/155.S835.mid")));
     EXPECT_GE(single.tags.size(), 7);
     EXPECT_GE(single.log.count('\n'), 12);
 
+    // The same tree again for the second way.
+    ASSERT_TRUE(QDir(home.path() + QStringLiteral("MidiPagePool")).removeRecursively());
+    putTree();
     keepOldTables();
     const BuildRecord pooled = buildWith({4, true});
     EXPECT_EQ(pooled.regs, single.regs);

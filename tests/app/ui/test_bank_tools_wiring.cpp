@@ -9,6 +9,10 @@
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/real_header_bank.h"
+#include "tests/support/tiny_midi.h"
+#include "bank/fnr_midi_template.h"
+#include "foundation/settings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -271,6 +275,156 @@ TEST_F(BankToolsWiring, TheCheckWaitsForARunningToolAndTheOpenPlaylist)
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2249"))));
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
     windows->Form4->hide();
+}
+
+// A Genos 2 musician's Bank folder: the song table lists "Oldies" with a bank
+// whose second memory is named with right quotes (UTF-8 E2 80 99, no C3).
+class OldiesWiring : public ProgramWiring {
+protected:
+    static QByteArray genos2Bank(const QByteArray& secondName)
+    {
+        BankBuilder b = BankBuilder(0, 0xB9).withTagBlock("Rock");
+        b.memory({bankNameItem("Intro"), bankTextItem(5, "I:/Oldies/Intro & Count-in.mid")});
+        b.memory({bankNameItem(secondName), bankTextItem(100, "I:/Oldies/Seite@2.S835.mid")});
+        for (int m = 3; m <= 10; ++m)
+            b.memory(bankNameItem("Strophe " + QByteArray::number(m)));
+        return b.build();
+    }
+
+    void SetUp() override
+    {
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        foundation::writeLastConfig(home.path(), 1);
+        bankFolder = home.path() + QStringLiteral("Usb1/Bank/");
+        for (const char* folder : {"Pop", "Oldies"})
+            ASSERT_TRUE(QDir().mkpath(bankFolder + QLatin1String(folder)));
+        SongTableBuilder songs;
+        songs.bank("Pop", "Abba.S917.RGT", {"Abba1"});
+        songs.bank("Oldies", "Hits & M\xC3\xA4rsche.S917.RGT", {"Intro", kQuotes});
+        QString error;
+        ASSERT_TRUE(songs.write(home.path() + QStringLiteral("Usb1/DB"), &error)) << qPrintable(error);
+        writeFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"), goodBank("Abba"));
+        writeFileBytes(oldiesBank(), genos2Bank(kQuotes));
+        startOverSongTable();
+        // Setup as the musician saved it: Genos 2, with Doc and PDF folders.
+        foundation::SetupValues& setup = context.settings.setup;
+        setup.keyboardType = int(foundation::setupKeyboardTypes().indexOf(QStringLiteral("Genos 2")));
+        ASSERT_GE(setup.keyboardType, 0);
+        setup.docFolder = home.path() + QStringLiteral("Usb1/Doc");
+        setup.pdfFolder = home.path() + QStringLiteral("Usb1/PDF");
+        for (const QString& folder : {setup.docFolder, setup.pdfFolder})
+            ASSERT_TRUE(QDir().mkpath(folder));
+        settingsFile.SetupFile(QLatin1Char('W'));
+    }
+    QString oldiesBank() const { return bankFolder + QStringLiteral("Oldies/Hits & M\u00E4rsche.S917.RGT"); }
+    QListWidget* resultList() { return main().findChild<QListWidget*>(QStringLiteral("ListBox4")); }
+    void checkBanks()
+    {
+        messages.answerNext(true);  // check the banks?
+        messages.answerNext(false); // and those of _FOREIGN_?
+        main().findChild<QAction*>(QStringLiteral("MenuItem12"))->trigger();
+    }
+    // The memory rows of the rebuilt song table: MEM and BANK.
+    QList<QPair<QByteArray, QByteArray>> memoryRows()
+    {
+        platform::dbf::Table regs(home.path() + QStringLiteral("Usb1/DB/regs.dbf"));
+        EXPECT_TRUE(regs.open(platform::dbf::OpenMode::Shared));
+        QList<QPair<QByteArray, QByteArray>> rows;
+        for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+            if (regs.value("REG").trimmed() != "BF")
+                rows.append({regs.value("MEM").trimmed(), regs.value("BANK").trimmed()});
+        }
+        return rows;
+    }
+
+    static constexpr const char* kQuotes = "Rock \xE2\x80\x99n\xE2\x80\x99 Roll";
+    QString bankFolder;
+};
+
+// A name that decodes as UTF-8 is neither listed nor re-encoded: the repair
+// mends what is wrong with the bank (here its length field) and the build
+// that follows keeps the name as the keyboard wrote it.
+TEST_F(OldiesWiring, AUtf8NameWithoutUmlautsSurvivesTheCheckTheRepairAndTheBuild)
+{
+    QByteArray bad = genos2Bank(kQuotes);
+    bank::writeFileLengthField(bad, 7);
+    writeFileBytes(oldiesBank(), bad);
+    checkBanks();
+
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    QStringList listed;
+    for (int i = 0; i < resultList()->count(); ++i)
+        listed << resultList()->item(i)->text();
+    ASSERT_EQ(listed.size(), 2) << qPrintable(listed.join('\n'));
+    EXPECT_TRUE(listed.first().endsWith(QStringLiteral("M\u00E4rsche.S917.RGT (Genos 2)"))) << qPrintable(listed.first());
+    EXPECT_TRUE(listed.at(1).startsWith(QStringLiteral("   -Error bank size read: "))) << qPrintable(listed.at(1));
+
+    messages.answerNext(true);  // repair?
+    messages.answerNext(false); // no default bank: choose one?
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(resultList(), &leave);
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_EQ(readFileBytes(oldiesBank()), genos2Bank(kQuotes));
+    const QList<QPair<QByteArray, QByteArray>> rows = memoryRows();
+    EXPECT_TRUE(rows.contains(QPair<QByteArray, QByteArray>("2", kQuotes))) << rows.size();
+}
+
+// A bank copied into a category folder after the last Create Database, and
+// cut short on the way: the check reaches it although the song table does not
+// list it, lists it, and its bar ends full.
+TEST_F(OldiesWiring, ACutBankThatTheTableDoesNotListIsCheckedAndTheBarEndsFull)
+{
+    const QString cut = bankFolder + QStringLiteral("Oldies/Cut & Dried.S917.RGT");
+    writeFileBytes(cut, brenkolt::test::rgstGenosBank().left(700));
+    QList<QPair<int, int>> values; // value, maximum
+    for (QProgressBar* bar : main().findChildren<QProgressBar*>(QStringLiteral("ProgressBar1")))
+        QObject::connect(bar, &QProgressBar::valueChanged, [&values, bar](int v) { values.append({v, bar->maximum()}); });
+    checkBanks();
+
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2218"))));
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    EXPECT_TRUE(resultList()->item(0)->text().endsWith(QStringLiteral("Cut & Dried.S917.RGT (Genos 1)")))
+        << qPrintable(resultList()->item(0)->text());
+    EXPECT_TRUE(QString::fromUtf8(readFileBytes(home.path() + QStringLiteral("Usb1/DB/BankCheck.log")))
+                    .contains(QStringLiteral("Cut & Dried.S917.RGT")));
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_EQ(values.last().first, values.last().second);
+}
+
+// Create Database finds beside the bank a song of the user's named like an FNR
+// link, with no number in it, and an FNR file whose bank is gone: the song
+// stays as it is, the FNR file goes back into the pool under its number, and
+// the log and the end note name it.
+TEST_F(OldiesWiring, CreateDatabaseKeepsTheUsersMidiFileAndPutsAnUnlinkedFnrFileIntoThePool)
+{
+    // The bank "Seite" links song A "Seite@2.S835.mid" in its memory 2.
+    writeFileBytes(bankFolder + QStringLiteral("Oldies/Seite.RGT"), genos2Bank("Seite 2"));
+    const QString song = bankFolder + QStringLiteral("Oldies/Seite@2.S835.mid");
+    writeFileBytes(song, tinyMidiFile(true));
+    const QString orphan = bankFolder + QStringLiteral("Oldies/Gone & Forgotten@1.S835.mid");
+    writeFileBytes(orphan, bank::FnrMidiBytes(57, context.settings.setup.fnrChannel));
+
+    messages.answerNext(true);  // build the database?
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(false); // check the playlists?
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0) << qPrintable(messages.texts().join('\n'));
+    EXPECT_EQ(readFileBytes(song), tinyMidiFile(true));
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+    const QString pool = context.programDir + QStringLiteral("MidiPagePool/57.S835.mid");
+    EXPECT_EQ(readFileBytes(pool), bank::FnrMidiBytes(57, context.settings.setup.fnrChannel));
+    const QString log = QString::fromUtf8(readFileBytes(home.path() + QStringLiteral("Usb1/DB/CreateDbLog.txt")));
+    EXPECT_TRUE(log.contains(QStringLiteral("\\Oldies\\Gone & Forgotten@1.S835.mid"))) << qPrintable(log);
+    EXPECT_FALSE(log.contains(QStringLiteral("Seite@2"))) << qPrintable(log);
+    // The end note names the file and where it went.
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("\\Oldies\\Gone & Forgotten@1.S835.mid")))
+        << qPrintable(messages.texts().join(QLatin1Char('\n')));
+    EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(context.programDir + QStringLiteral("MidiPagePool"))));
+    // The pool's number stays in use.
+    EXPECT_GE(context.settings.FnrCounter, 57);
 }
 
 } // namespace
