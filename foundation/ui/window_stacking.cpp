@@ -150,6 +150,10 @@ void WindowStacking::endWatching()
 
 QWidget* WindowStacking::shownWindowKeptAbove(const QWidget* except)
 {
+    // The one in use first.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != except && active->isVisible() && keptAbove(active))
+        return active;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != except && window->isVisible() && keptAbove(window) && window->windowType() != Qt::ToolTip
             && window->windowType() != Qt::Popup)
@@ -162,8 +166,16 @@ void WindowStacking::keepOverWindowsKeptAbove(QWidget* dialog)
 {
     if (!dialog || keptAbove(dialog))
         return;
-    if (shownWindowKeptAbove(dialog))
-        setStayOnTop(dialog, true);
+    QWidget* above = shownWindowKeptAbove(dialog);
+    if (!above)
+        return;
+    setStayOnTop(dialog, true);
+    // A tool window stands for the whole program, and the window manager
+    // keeps it over every other window of the program, also over a dialog
+    // kept above; a dialog that belongs to the window kept above lies over it.
+    QWindow* handle = dialog->windowHandle();
+    if (handle && !handle->isExposed() && above->windowHandle())
+        handle->setTransientParent(above->windowHandle());
 }
 
 } // namespace brenkolt::foundation::ui
