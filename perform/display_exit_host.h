@@ -14,8 +14,6 @@ public:
 
     virtual bool mainWindowShown() const = 0;
     virtual void showMainWindow() = 0;
-    virtual void focusMainWindow() = 0;
-    virtual void bringMainWindowToFront() = 0;
     virtual void keepMainWindowOnTop(bool onTop) = 0;
     // The main window's time-signature choice (0 = "Auto").
     virtual void setMainTimeSignatureChoice(int index) = 0;
@@ -46,10 +44,7 @@ public:
     virtual ~PlaylistExitView() = default;
 
     virtual bool playlistShown() const = 0;
-    virtual bool playlistActive() const = 0;
     virtual void showPlaylist() = 0;
-    virtual void focusPlaylist() = 0;
-    virtual void bringPlaylistToFront() = 0;
     // Puts it back where it stood when display mode began.
     virtual void restorePlaylistPosition() = 0;
     virtual void setPlaylistNextEnabled(bool enabled) = 0; // "Next"

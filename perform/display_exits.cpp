@@ -118,13 +118,13 @@ void DisplayModeExits::LeaveDisplayModeByKey()
     views.script.setMainWindowSwitchEnabled(false);
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
 
-    // TurnViewerPage ends display mode and closes the viewers when the requests run.
-    m_parts.viewers.state().ExitDisplayRequest = true;
-    views.program.runViewerRequests();
+    endThroughViewers();
 
     d.ShowMainWindowOnExit = false;
     views.mainExit.showMainWindow();
     d.ShowMainWindowOnExit = true;
+    showWindowsShownBefore();
+    views.program.layWindowsAfterDisplayMode();
 }
 
 void DisplayModeExits::NextSongFromDisplay()
@@ -146,14 +146,45 @@ void DisplayModeExits::NextSongFromDisplay()
     views.script.hideScriptWindow();
     m_parts.texts.SetMonitorStatus(QLatin1Char('A'));
     views.mainExit.setMainTimeSignatureChoice(kTimeSignatureAuto);
-    viewer.ExitDisplayRequest = true;
-    views.program.runViewerRequests();
+    endThroughViewers();
     d.ShowMainWindowOnExit = false;
     views.playlist.setPlaylistNextEnabled(true);
     if (d.PlaylistWasVisible)
         views.playlist.nextPlaylistSong();
     else
         views.mainExit.nextSong();
+    // Past the list's end, or with no next song, display mode stays left.
+    if (!d.DisplayModeActive) {
+        showWindowsShownBefore();
+        views.program.layWindowsAfterDisplayMode();
+    }
+}
+
+void DisplayModeExits::endThroughViewers()
+{
+    ViewerState& viewer = m_parts.viewers.state();
+    // TurnViewerPage ends display mode and closes the viewers when the requests run.
+    viewer.ExitDisplayRequest = true;
+    m_parts.views.program.runViewerRequests();
+    // A request within the pause after the last one (a page turn, or the
+    // request that called N) waits for a call that never comes: display mode
+    // would stay half over, its hooks and viewer back in front after the note.
+    if (viewer.ExitDisplayRequest)
+        m_parts.viewers.TurnViewerPage();
+}
+
+void DisplayModeExits::showWindowsShownBefore()
+{
+    const DisplayModeState& d = m_parts.display;
+    const DisplayModeViews& views = m_parts.views;
+    if (d.PlaylistWasVisible) {
+        views.playlist.showPlaylist();
+        views.playlist.setPlaylistNextEnabled(true);
+    }
+    if (d.MusicFinderWasVisible)
+        views.musicFinder.showMusicFinder();
+    if (d.MonitorWasVisible)
+        views.script.showScriptWindow();
 }
 
 void DisplayModeExits::SwitchToMusicFinder()
@@ -314,17 +345,9 @@ void DisplayModeExits::EndDisplayMode()
 
     RestoreFormsAfterDisplay();
 
-    if (d.PlaylistWasVisible) {
+    if (d.PlaylistWasVisible)
         views.playlist.restorePlaylistPosition();
-        views.playlist.showPlaylist();
-        views.playlist.setPlaylistNextEnabled(true);
-        if (!views.playlist.playlistActive())
-            views.playlist.bringPlaylistToFront();
-    }
-    if (d.MusicFinderWasVisible)
-        views.musicFinder.showMusicFinder();
-    if (d.MonitorWasVisible)
-        views.script.showScriptWindow();
+    showWindowsShownBefore();
     if (!d.PlaylistWasVisible && !d.MusicFinderWasVisible && !d.MonitorWasVisible) {
         d.SavedMouseX = d.PerformMouseX;
         d.SavedMouseY = d.PerformMouseY;
@@ -351,24 +374,15 @@ void DisplayModeExits::EndDisplayMode()
         terminateViewer(m_parts.settings.setup.docViewer);
 
     viewer.ViewerWindowHandle = 0;
-    if (d.ShowMainWindowOnExit) {
+    if (d.ShowMainWindowOnExit)
         views.mainExit.showMainWindow();
-        // Shown now, the main window would lie over the playlist's "Next"
-        // and "Exit" that were brought forward above. A raise is not enough:
-        // the window manager maps the main window in its own time, on top of
-        // it. Kept on top, the list stays over it until the pointer leaves
-        // its grid, as when the "Playlist" button opens it.
-        if (d.PlaylistWasVisible && views.playlist.playlistShown()) {
-            views.playlist.keepPlaylistOnTop(true);
-            views.playlist.bringPlaylistToFront();
-        }
-    }
 
     views.bar.hideBar();
-    if (m_parts.performance.SongSource == kSourceMusicFinder && views.musicFinder.musicFinderShown())
-        views.musicFinder.bringMusicFinderToFront();
     clearShortcutSections();
     views.numberPad.setNumberPadFileName(QString());
+    // The main window just shown is mapped by the window manager in its own
+    // time, on top; which window lies over which is laid after that.
+    views.program.layWindowsAfterDisplayMode();
 }
 
 void DisplayModeExits::RestoreFormsAfterDisplay()
@@ -377,27 +391,19 @@ void DisplayModeExits::RestoreFormsAfterDisplay()
     DisplayModeState& d = m_parts.display;
     const PerformanceState& p = m_parts.performance;
 
-    if (d.ShowMainWindowOnExit && !views.playlist.playlistShown()) {
+    if (d.ShowMainWindowOnExit && !views.playlist.playlistShown())
         views.mainExit.showMainWindow();
-        views.mainExit.focusMainWindow();
-    }
-    if (views.playlist.playlistShown() && p.SongSourceForm == SongSourceWindow::Playlist) {
-        views.playlist.bringPlaylistToFront();
-        views.playlist.focusPlaylist();
-    }
     views.mainExit.setNextSongEnabled(true);
-    if (!views.mainExit.displayButtonShown() && d.ShowMainWindowOnExit) {
-        if (p.SongFromMainGrid && views.mainExit.mainWindowShown()) {
-            views.mainExit.bringMainWindowToFront();
-        } else {
-            // A Playlist window the player closed stays closed.
-            views.playlist.showPlaylist();
-            if (views.playlist.playlistShown())
-                views.playlist.bringPlaylistToFront();
-            else
-                views.mainExit.showMainWindow();
-        }
+    if (!views.mainExit.displayButtonShown() && d.ShowMainWindowOnExit
+        && !(p.SongFromMainGrid && views.mainExit.mainWindowShown())) {
+        // A Playlist window the player closed stays closed.
+        views.playlist.showPlaylist();
+        if (!views.playlist.playlistShown())
+            views.mainExit.showMainWindow();
     }
+    // Which of them lies in front with the focus (the window the song came
+    // from) is laid once the window manager has mapped them.
+    views.program.layWindowsAfterDisplayMode();
     views.mainExit.setNextSongEnabled(false);
     views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
     if (d.NextSongButtonReset) {

@@ -81,6 +81,10 @@ public:
 
 private:
     void clearShortcutSections();
+    // Display mode ended through the viewers' requests, now.
+    void endThroughViewers();
+    // The windows shown when display mode began come back.
+    void showWindowsShownBefore();
     void terminateViewer(const QString& viewerPath);
 
     DisplayExitParts m_parts;

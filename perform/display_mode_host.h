@@ -178,6 +178,9 @@ public:
     // Acts on the viewer's requests (page turns, the next song, leaving
     // display mode) now; asked again while that runs, it does nothing.
     virtual void runViewerRequests() = 0;
+    // Display mode is over: the windows are laid over each other as after
+    // every way out of it, once the window manager has mapped them.
+    virtual void layWindowsAfterDisplayMode() = 0;
     // Ends the input pause after ms: song navigation and the triggers return.
     virtual void scheduleInputResume(int ms) = 0;
     virtual void movePointerTo(int X, int Y) = 0;

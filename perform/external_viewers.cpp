@@ -259,6 +259,7 @@ void ExternalViewers::TurnViewerPage()
             m_host.ClearViewerRunning();
             if (!m_host.PlaylistVisible())
                 m_host.ShowMainWindow();
+            m_host.LayWindowsAfterDisplayMode();
             return;
         }
     }
@@ -312,21 +313,8 @@ void ExternalViewers::TurnViewerPage()
         if (m_host.DisplayModeActive())
             EndHooksAndHideViewer();
         ClearDisplayRequests();
-        if (m_host.ShowMainWindowOnExit()) {
+        if (m_host.ShowMainWindowOnExit())
             m_host.ShowMainWindow();
-            m_host.BringMainWindowToFront();
-        }
-        // The playlist in use stays over the main window: its "Next" and
-        // "Exit" are where the musician clicks next. Whether it counts as
-        // active now is the window manager's old word, so it is raised
-        // always; and as the window manager maps a main window just shown in
-        // its own time, on top of a raise, the list is kept on top until the
-        // pointer leaves its grid, as when the "Playlist" button opens it.
-        if (m_host.PlaylistVisible()) {
-            if (m_host.ShowMainWindowOnExit())
-                m_host.SetPlaylistStayOnTop();
-            m_host.BringPlaylistToFront();
-        }
         m_state.PdfTitle = QStringLiteral("*");
         m_state.DocumentTitle = QStringLiteral("*");
         terminateViewer(m_settings.setup.pdfViewer);
@@ -335,6 +323,7 @@ void ExternalViewers::TurnViewerPage()
         m_host.HideDisplayButton();
         if (!m_host.PlaylistVisible())
             m_host.RepaintMainWindow();
+        m_host.LayWindowsAfterDisplayMode();
     }
 }
 

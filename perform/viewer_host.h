@@ -40,10 +40,11 @@ public:
 
     // Main window and playlist.
     virtual bool PlaylistVisible() const = 0;
-    virtual void BringPlaylistToFront() = 0;
     virtual void SetPlaylistStayOnTop() = 0;
     virtual void ShowMainWindow() = 0;            // form style normal, shown
-    virtual void BringMainWindowToFront() = 0;
+    // Display mode is over: the windows are laid over each other as after
+    // every way out of it, once the window manager has mapped them.
+    virtual void LayWindowsAfterDisplayMode() = 0;
     virtual void RepaintMainWindow() = 0;
     virtual void HideDisplayButton() = 0;
 

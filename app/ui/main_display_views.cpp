@@ -96,17 +96,6 @@ void MainDisplayViews::showMainWindow()
         m_windows.Form2->show();
 }
 
-void MainDisplayViews::focusMainWindow()
-{
-    if (m_windows.Form2)
-        m_windows.Form2->activateWindow();
-}
-
-void MainDisplayViews::bringMainWindowToFront()
-{
-    foundation::ui::frontAndActive(m_windows.Form2);
-}
-
 void MainDisplayViews::keepMainWindowOnTop(bool onTop)
 {
     foundation::ui::setStayOnTop(m_windows.Form2, onTop);

@@ -36,8 +36,6 @@ public:
     // --- MainWindowExitView
     bool mainWindowShown() const override;
     void showMainWindow() override;
-    void focusMainWindow() override;
-    void bringMainWindowToFront() override;
     void keepMainWindowOnTop(bool onTop) override;
     void setMainTimeSignatureChoice(int index) override;
     bool connectionShown() const override;

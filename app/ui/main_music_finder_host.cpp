@@ -136,10 +136,7 @@ void MainMusicFinderHost::movePlaylistTo(const QPoint& topLeft)
     if (!playlist)
         return;
     playlist->move(topLeft);
-    if (playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        playlist->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        playlist->show();
-    }
+    foundation::ui::setStayOnTop(playlist, false);
 }
 
 } // namespace brenkolt::app::ui

@@ -1,6 +1,7 @@
 // The script window's neighbours as the main window provides them.
 
 #include "app/ui/main_script_host.h"
+#include "foundation/ui/window_places.h"
 #include "foundation/performance_link.h"
 
 #include "foundation/startup_services.h"
@@ -62,14 +63,7 @@ void MainScriptHost::restoreMainWindow()
 
 void MainScriptHost::stopMainWindowStayingOnTop()
 {
-    TForm2* main = m_windows.Form2;
-    if (!main || !main->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        return;
-    // Changing the flags hides the window; it comes back as it was.
-    const bool shown = main->isVisible();
-    main->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    if (shown)
-        main->show();
+    foundation::ui::setStayOnTop(m_windows.Form2, false);
 }
 
 void MainScriptHost::setMainTimeSignatureAuto()

@@ -1,6 +1,7 @@
 // Binding the song database to the main window's controls.
 
 #include "app/ui/main_song_list.h"
+#include "foundation/ui/window_places.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -75,7 +76,7 @@ public:
     {
         if (TForm22* editor = m_windows.Form22) {
             editor->InfoEditMode = false;
-            editor->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+            foundation::ui::setStayOnTop(editor, false);
             editor->ToolBar1->hide();
             editor->StatusBar1->hide();
             editor->hide();

@@ -6,6 +6,7 @@
 #include "foundation/message_service.h"
 #include "script/ui/shortcut_bar_views.h"
 #include "app/ui/performance_parts.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
 #include "perform/display_exits.h"
@@ -105,24 +106,9 @@ bool MainViewerHost::PlaylistVisible() const
     return foundation::ui::shown(m_windows.Form4);
 }
 
-void MainViewerHost::BringPlaylistToFront()
-{
-    if (!m_windows.Form4)
-        return;
-    m_windows.Form4->raise();
-    m_windows.Form4->activateWindow();
-}
-
 void MainViewerHost::SetPlaylistStayOnTop()
 {
-    QWidget* playlist = m_windows.Form4;
-    if (!playlist || playlist->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        return;
-    // Changing the flags hides a shown window; it stays where it was.
-    const bool wasShown = playlist->isVisible();
-    playlist->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (wasShown)
-        playlist->show();
+    foundation::ui::setStayOnTop(m_windows.Form4, true);
 }
 
 void MainViewerHost::ShowMainWindow()
@@ -131,12 +117,9 @@ void MainViewerHost::ShowMainWindow()
         m_windows.Form2->show();
 }
 
-void MainViewerHost::BringMainWindowToFront()
+void MainViewerHost::LayWindowsAfterDisplayMode()
 {
-    if (!m_windows.Form2)
-        return;
-    m_windows.Form2->raise();
-    m_windows.Form2->activateWindow();
+    m_windows.stageStacking().displayModeLeft();
 }
 
 void MainViewerHost::RepaintMainWindow()

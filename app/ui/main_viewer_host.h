@@ -40,10 +40,9 @@ public:
     void HideShortcutBar() override;
     void runDisplayRequest() override;
     bool PlaylistVisible() const override;
-    void BringPlaylistToFront() override;
     void SetPlaylistStayOnTop() override;
     void ShowMainWindow() override;
-    void BringMainWindowToFront() override;
+    void LayWindowsAfterDisplayMode() override;
     void RepaintMainWindow() override;
     void HideDisplayButton() override;
     void ShowTimedNote(const foundation::UserMessage& message, int ms) override;

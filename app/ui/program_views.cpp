@@ -4,6 +4,7 @@
 #include "app/ui/main_display_views.h"
 #include "app/ui/main_song_list_views.h"
 #include "app/ui/performance_parts.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform2.h"
@@ -272,6 +273,11 @@ void ProgramViews::runViewerRequests()
 {
     if (m_parts.timers)
         m_parts.timers->actOnViewerRequest();
+}
+
+void ProgramViews::layWindowsAfterDisplayMode()
+{
+    m_windows.stageStacking().displayModeLeft();
 }
 
 void ProgramViews::scheduleInputResume(int)

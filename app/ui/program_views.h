@@ -76,6 +76,7 @@ public:
 
     // --- DisplayProgramView
     void runViewerRequests() override;
+    void layWindowsAfterDisplayMode() override;
     void scheduleInputResume(int ms) override;
     void movePointerTo(int X, int Y) override;
     void showTimedNote(const foundation::UserMessage& message, int ms) override;

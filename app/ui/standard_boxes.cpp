@@ -11,24 +11,17 @@ namespace brenkolt::app::ui {
 
 namespace {
 
-// A shown window that stays on top (Setup, a tool window) would cover a plain
-// box behind it: the user sees a window that no longer answers. The box goes
-// over the window it speaks for, the active one, and stays on top itself
-// whenever such a window is shown.
+// The box goes over the window it speaks for, the active one. Over a shown
+// window that stays on top (Setup, a tool window) the window set's stacking
+// keeps it above too, as every dialog.
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
            QMessageBox::StandardButtons buttons)
 {
     QWidget* owner = QApplication::activeWindow();
     if (!owner || !owner->isVisible())
         owner = parent;
-    bool onTopShown = false;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        onTopShown = onTopShown
-                     || (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QMessageBox box(icon, title, text, buttons, owner);
     box.setObjectName(QStringLiteral("StandardBox"));
-    if (onTopShown)
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box.exec();
 }
 

@@ -16,6 +16,7 @@
 #include "app/ui/main_song_list.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform22.h"
@@ -319,28 +320,16 @@ void TForm2::showTrayIcon()
 
 void TForm2::TrayIcon1Click()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    // Shown and restored without switching its style on and off: that would
+    // map it anew, on top of the windows laid over it below.
     showNormal();
     const WindowSet& w = m_windows;
-    const perform::DisplayModeState& display = m_windows.session().display();
-    if (display.MonitorWasVisible && w.Form16) {
+    if (m_windows.session().display().MonitorWasVisible && w.Form16) {
         if (w.Form6)
             w.Form6->untickHideMain();
         w.Form16->editor().mainWindowRestored();
-        w.Form16->raise();
     }
-    if (display.MusicFinderWasVisible && w.Form6)
-        w.Form6->raise();
-    if (display.PlaylistWasVisible && w.Form4)
-        w.Form4->raise();
-    for (QWidget* window : std::initializer_list<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10,
-                                                          w.Form11, w.Form13, w.Form14, w.Form15, w.Form16, w.Form19,
-                                                          w.Form21, w.Form25, w.Form26}) {
-        if (window && window->isVisible())
-            window->raise();
-    }
+    m_windows.stageStacking().trayClicked();
 }
 
 bool TForm2::event(QEvent* event)

@@ -16,6 +16,7 @@
 #include "foundation/startup_services.h"
 
 #include "app/ui/caption_translation.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform1.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
@@ -175,6 +176,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         return screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
     });
     m_hints = std::make_unique<foundation::ui::HintDisplay>();
+    m_stageStacking = std::make_unique<StageStacking>(*this);
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1, Form16);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();

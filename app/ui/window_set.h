@@ -79,6 +79,7 @@ class KeepWindowsOnScreen;
 namespace brenkolt::app::ui {
 
 class DialogService;
+class StageStacking;
 class TextPrompt;
 class TForm1;
 class TForm2;
@@ -133,6 +134,8 @@ public:
     TextPrompt* textPrompt() const;
     // The delay, colour and time of the controls' hints, as Setup sets them.
     foundation::ui::HintDisplay& hintDisplay() { return *m_hints; }
+    // Which window lies over which after a change of stage.
+    StageStacking& stageStacking() { return *m_stageStacking; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -165,6 +168,7 @@ private:
     // Made first and ended last: every window opens inside its monitor's work area.
     std::unique_ptr<foundation::ui::KeepWindowsOnScreen> m_onScreen;
     std::unique_ptr<foundation::ui::HintDisplay> m_hints;
+    std::unique_ptr<StageStacking> m_stageStacking;
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
     // The cleaner's links into the main window, the dialogs and the session.

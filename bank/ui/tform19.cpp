@@ -1,6 +1,7 @@
 // The "Delete/Import content" window.
 
 #include "bank/ui/tform19.h"
+#include "foundation/ui/window_places.h"
 #include "foundation/event_pump.h"
 
 #include "bank/content_item_sets.h"
@@ -674,7 +675,7 @@ void TForm19::Button1Click()
 {
     if (m_links.exitDone)
         m_links.exitDone();
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    foundation::ui::setStayOnTop(this, false);
     hide();
 }
 

@@ -2,6 +2,9 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -41,15 +44,34 @@ QRect bounds(const QWidget* window)
     return window ? QRect(window->pos(), window->size()) : QRect();
 }
 
+namespace {
+
+// The window's frame as it will show; a window never sized by hand takes its
+// layout's size when first shown, and the placement needs that size now.
+QRect frameToPlace(QWidget* window)
+{
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    return window->frameGeometry();
+}
+
+} // namespace
+
+void centreOnMonitorOf(QWidget* window, const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!window || !screen)
+        return;
+    const QRect frame = frameToPlace(window);
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
 void centreOnOwner(QWidget* window, const QWidget* owner)
 {
     if (!window || !owner)
         return;
-    // A window never sized by hand takes its layout's size when first shown;
-    // the placement needs that size now.
-    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
-        window->adjustSize();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = frameToPlace(window);
     QPoint topLeft = owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
     if (const QScreen* screen = owner->screen()) {
         const QRect area = screen->availableGeometry();
@@ -75,14 +97,67 @@ int monitorOf(const MonitorRectTable& monitors, const QWidget* window)
     return window ? monitorOfPoint(monitors, window->frameGeometry().center()) : 0;
 }
 
+namespace {
+
+// The window manager takes a window's state from a mapped window only: a
+// window shown but not mapped yet is told once it is.
+class StateWhenMapped final : public QObject {
+public:
+    StateWhenMapped(QWidget* window, QWindow* handle) : QObject(handle), m_window(window)
+    {
+        handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && handle->isExposed()) {
+            if (m_window) {
+                const Qt::WindowFlags flags = m_window->windowFlags();
+                // Told as a change, also where the window system already
+                // holds these flags for the window.
+                if (handle->flags() == flags)
+                    handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);
+                handle->setFlags(flags);
+                // Mapped just now, it belongs on top of its layer.
+                handle->raise();
+            }
+            handle->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
 void setStayOnTop(QWidget* window, bool onTop)
 {
     if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
-    const bool wasShown = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasShown)
-        window->show();
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    QWindow* handle = window->windowHandle();
+    if (!window->isVisible() || !handle) {
+        window->setWindowFlags(flags);
+        return;
+    }
+    // Set through the widget, the style would hide the shown window and the
+    // window manager would map it anew, on top of every other; the window
+    // system is told the new state of the window as it stands.
+    window->overrideWindowFlags(flags);
+    if (!handle->isExposed()) {
+        new StateWhenMapped(window, handle);
+        return;
+    }
+    handle->setFlags(flags);
+    // Kept above from now on, it stands on top of the windows kept above, as a
+    // window made so has always come; taken off the top, it stays where it lies.
+    if (onTop)
+        handle->raise();
 }
 
 } // namespace brenkolt::foundation::ui

@@ -25,12 +25,15 @@ QRect bounds(const QWidget* window);
 // work area of the owner's screen; a window that is not shown yet counts its
 // frame as its own size (the window manager's frame is added when shown).
 void centreOnOwner(QWidget* window, const QWidget* owner);
+// Moves the window so that its frame's centre is the centre of the work area
+// of the monitor that holds the owner; counted as centreOnOwner counts.
+void centreOnMonitorOf(QWidget* window, const QWidget* owner);
 // The number of the monitor holding the point, 0 when none does.
 int monitorOfPoint(const MonitorRectTable& monitors, QPoint point);
 // The monitor holding the window's centre.
 int monitorOf(const MonitorRectTable& monitors, const QWidget* window);
-// A window's form style; changing the flags hides a shown window, so it is
-// shown again where it was.
+// A window's form style (kept above the others or not). A shown window keeps
+// its place in the stacking and is not mapped anew.
 void setStayOnTop(QWidget* window, bool onTop);
 
 } // namespace brenkolt::foundation::ui

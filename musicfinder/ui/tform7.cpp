@@ -4,6 +4,7 @@
 
 #include "musicfinder/ui/tform7.h"
 #include "foundation/captions.h"
+#include "foundation/ui/window_places.h"
 
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"
@@ -207,6 +208,9 @@ void TForm7::attach(const TForm7Links& links)
 
 void TForm7::openFromMusicFinder()
 {
+    // Placed before it shows: a window's first showing is placed by the
+    // window manager otherwise, at the screen's corner.
+    foundation::ui::centreOnMonitorOf(this, m_links.finder);
     show();
     raise();
     FormActivate();
@@ -268,9 +272,8 @@ void TForm7::FormShow()
         return;
     }
     // As the picker closes, the window manager hands the focus to the Music
-    // Finder behind it; the choices that follow are made here.
-    raise();
-    activateWindow();
+    // Finder behind it, in its own time; the choices that follow are made here.
+    m_stacking.lay({m_links.finder, this}, this);
     m_options.SelectedFile = chosen;
     if (chosen.right(3).toUpper() == QLatin1String("MFD")) {
         MfdReadLinks read;

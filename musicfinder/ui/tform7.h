@@ -6,6 +6,7 @@
 #include "musicfinder/csv_import.h"
 #include "musicfinder/csv_preparation.h"
 #include "musicfinder/mfd_file.h"
+#include "foundation/ui/window_stacking.h"
 
 #include <QList>
 #include <QString>
@@ -88,6 +89,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Lays it over the Music Finder once its picker has closed.
+    foundation::ui::WindowStacking m_stacking;
     void buildControls();
     void endAsCancel();
     void showSample(QComboBox* box);

@@ -91,26 +91,10 @@ bool PlaylistWindowViews::playlistShown() const
     return shown(m_playlist);
 }
 
-bool PlaylistWindowViews::playlistActive() const
-{
-    return m_playlist && m_playlist->isActiveWindow();
-}
-
 void PlaylistWindowViews::showPlaylist()
 {
     if (mayShow())
         m_playlist->show();
-}
-
-void PlaylistWindowViews::focusPlaylist()
-{
-    if (m_playlist)
-        m_playlist->activateWindow();
-}
-
-void PlaylistWindowViews::bringPlaylistToFront()
-{
-    foundation::ui::frontAndActive(m_playlist);
 }
 
 void PlaylistWindowViews::restorePlaylistPosition()

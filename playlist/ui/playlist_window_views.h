@@ -36,10 +36,7 @@ public:
 
     // --- PlaylistExitView
     bool playlistShown() const override;
-    bool playlistActive() const override;
     void showPlaylist() override;
-    void focusPlaylist() override;
-    void bringPlaylistToFront() override;
     void restorePlaylistPosition() override;
     void nextPlaylistSong() override;
     void keepPlaylistOnTop(bool onTop) override;

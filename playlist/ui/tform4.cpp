@@ -2,6 +2,7 @@
 // click to PlaylistController.
 
 #include "playlist/ui/tform4.h"
+#include "foundation/ui/window_places.h"
 
 #include "foundation/message_service.h"
 #include "foundation/monitor_table.h"
@@ -269,12 +270,7 @@ void TForm4::setEditPanel(bool open)
 
 void TForm4::setStayOnTop(bool on)
 {
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        show();
+    foundation::ui::setStayOnTop(this, on);
 }
 
 void TForm4::SetPlaylistHints(bool on)

@@ -1,6 +1,7 @@
 // The import guide window.
 
 #include "songdb/ui/tform26.h"
+#include "foundation/ui/window_places.h"
 
 #include "songdb/import_guide.h"
 
@@ -63,10 +64,7 @@ bool TForm26::event(QEvent* event)
 
 void TForm26::setOnTop(bool onTop)
 {
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown)
-        show();
+    foundation::ui::setStayOnTop(this, onTop);
 }
 
 void TForm26::FormActivate()

@@ -2,6 +2,7 @@
 // run's view of lists, log, progress and messages.
 
 #include "sync/ui/tform3.h"
+#include "foundation/ui/window_places.h"
 
 #include "foundation/app_context.h"
 #include "foundation/device_config.h"
@@ -425,13 +426,7 @@ void TForm3::placeTopBand(int top, int height, int progressTop, int memoHeight, 
 
 void TForm3::FormMouseMove()
 {
-    // Changing a shown window's flags hides it: show it again at once.
-    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        const bool shown = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (shown)
-            show();
-    }
+    foundation::ui::setStayOnTop(this, true);
     update();
 }
 

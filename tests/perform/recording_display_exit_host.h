@@ -21,8 +21,6 @@ public:
         mainVisible = true;
         ++mainWindowShows;
     }
-    void focusMainWindow() override { step(Step::MainFocused); }
-    void bringMainWindowToFront() override { step(Step::MainToFront); }
     void keepMainWindowOnTop(bool onTop) override
     {
         step(onTop ? Step::MainOnTop : Step::MainNotOnTop);
@@ -58,15 +56,12 @@ public:
     }
 
     bool playlistShown() const { return playlistVisible; }
-    bool playlistActive() const { return playlistIsActive; }
     void showPlaylist()
     {
         step(Step::PlaylistShown);
         playlistVisible = true;
         ++playlistShows;
     }
-    void focusPlaylist() { step(Step::PlaylistFocused); }
-    void bringPlaylistToFront() { step(Step::PlaylistToFront); }
     void restorePlaylistPosition()
     {
         ++effects;
@@ -125,7 +120,6 @@ public:
     QString jumpEdit;
     bool displayButtonVisible = false;
     bool playlistVisible = false;
-    bool playlistIsActive = false;
     bool callPagesActive = false;
     bool headOn = false;
     bool eighthsOn = false;
@@ -145,16 +139,12 @@ public:
     // The main window's, the playlist's and the next-song button's changes, in order.
     enum class Step {
         MainShown,
-        MainFocused,
-        MainToFront,
         MainOnTop,
         MainNotOnTop,
         NextSongOn,
         NextSongOff,
         NextSongPlaced,
         PlaylistShown,
-        PlaylistFocused,
-        PlaylistToFront,
     };
     QList<Step> steps;
     int effects = 0; // the other requests, counted

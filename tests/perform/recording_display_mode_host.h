@@ -44,10 +44,7 @@ public:
     bool beatDisplayEighths() const override { return exitHost.beatDisplayEighths(); }
     void setBeatDisplayEighths(bool on) override { exitHost.setBeatDisplayEighths(on); }
     bool playlistShown() const override { return exitHost.playlistShown(); }
-    bool playlistActive() const override { return exitHost.playlistActive(); }
     void showPlaylist() override { exitHost.showPlaylist(); }
-    void focusPlaylist() override { exitHost.focusPlaylist(); }
-    void bringPlaylistToFront() override { exitHost.bringPlaylistToFront(); }
     void restorePlaylistPosition() override { exitHost.restorePlaylistPosition(); }
     void setPlaylistNextEnabled(bool enabled) override { exitHost.setPlaylistNextEnabled(enabled); }
     void showMusicFinder() override { exitHost.showMusicFinder(); }
@@ -349,6 +346,7 @@ public:
         if (onViewerRequests)
             onViewerRequests();
     }
+    void layWindowsAfterDisplayMode() override { ++windowLayings; }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
     void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
     void runPending() override
@@ -453,6 +451,7 @@ public:
         effects = 0;
         pointerMoves.clear();
         viewerRequestRuns = 0;
+        windowLayings = 0;
         inputResumes.clear();
         beatDisplayMoves.clear();
         playlistNexts = 0;
@@ -479,7 +478,7 @@ public:
     // Nothing was done since the last forget().
     bool untouched() const
     {
-        return effects == 0 && pointerMoves.isEmpty() && viewerRequestRuns == 0 && inputResumes.isEmpty()
+        return effects == 0 && pointerMoves.isEmpty() && viewerRequestRuns == 0 && windowLayings == 0 && inputResumes.isEmpty()
                && playlistNexts == 0 && programmeControlReturns == 0;
     }
 
@@ -534,6 +533,7 @@ public:
 
     QList<QPoint> pointerMoves;
     int viewerRequestRuns = 0;
+    int windowLayings = 0; // the windows laid after display mode
     QList<int> inputResumes; // the pauses scheduled, in ms
     QList<QPoint> beatDisplayMoves;
     bool scriptSortEnabled = false;

@@ -29,10 +29,9 @@ public:
     void HideShortcutBar() override { shortcutBarVisible = false; }
     void runDisplayRequest() override { ++displayRequests; }
     bool PlaylistVisible() const override { return playlistVisible; }
-    void BringPlaylistToFront() override { ++playlistBroughtToFront; }
     void SetPlaylistStayOnTop() override { playlistStaysOnTop = true; }
     void ShowMainWindow() override { ++mainShows; }
-    void BringMainWindowToFront() override { ++mainBroughtToFront; }
+    void LayWindowsAfterDisplayMode() override { ++windowsLaid; }
     void RepaintMainWindow() override { ++mainRepaints; }
     void HideDisplayButton() override { displayButtonVisible = false; }
     void ShowTimedNote(const foundation::UserMessage& message, int ms) override
@@ -56,9 +55,8 @@ public:
     bool displayButtonVisible = true;
     int hookRemovals = 0;
     int displayRequests = 0;
-    int playlistBroughtToFront = 0;
     int mainShows = 0;
-    int mainBroughtToFront = 0;
+    int windowsLaid = 0;
     int mainRepaints = 0;
     QList<foundation::UserMessage> notes;
     QList<int> noteMs;

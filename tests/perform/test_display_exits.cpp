@@ -20,35 +20,35 @@ bool allSectionsEmpty(const QStringList& sections)
     return true;
 }
 
-TEST_F(DisplayExitsTest, EscRequestsTheEndFromTheViewerAndShowsTheMainWindow)
+// The requests' runner here acts on nothing, as the real one does within the
+// pause after the last request: Esc still ends display mode through the
+// viewers, shows the main window and the Playlist it hid, and has the windows
+// laid over each other.
+TEST_F(DisplayExitsTest, EscEndsDisplayModeThroughTheViewerEvenWithinTheRequestPause)
 {
     enter();
     received.ReceivedBankName = QStringLiteral("USB1:/Pop/A.RGT");
     state.ScriptOnlyDisplayMode = true;
-    exits.LeaveDisplayModeByKey();
-
-    EXPECT_TRUE(viewers.state().ExitDisplayRequest);
-    EXPECT_EQ(dm.viewerRequestRuns, 1);
-    EXPECT_EQ(texts.monitorStatus, QChar('A'));
-    EXPECT_EQ(dm.scriptBeatSize, 9999); // none
-    EXPECT_EQ(exitHost.mainWindowShows, 1);
-    EXPECT_TRUE(state.ShowMainWindowOnExit);
-    EXPECT_FALSE(state.ScriptOnlyDisplayMode);
-    EXPECT_TRUE(received.ReceivedBankName.isEmpty());
-    // The hooks stay until the viewer's page turn ends display mode.
-    EXPECT_TRUE(state.DisplayModeActive);
-
-    // The requests as they will run: display mode ends and the viewers close.
+    state.PlaylistWasVisible = true;
     const qint64 pdf = startViewer(settings.setup.pdfViewer);
     viewers.state().ViewerWindowHandle = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
     host.displayModeActive = true;
     host.mouseHookInstalled = true;
-    host.showMainWindowOnExit = state.ShowMainWindowOnExit;
-    viewers.TurnViewerPage();
+    exits.LeaveDisplayModeByKey();
+
+    EXPECT_EQ(dm.viewerRequestRuns, 1);
     EXPECT_EQ(host.hookRemovals, 1);
-    EXPECT_GE(host.mainBroughtToFront, 1);
     EXPECT_FALSE(desktop.isRunning(pdf));
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
+    EXPECT_EQ(texts.monitorStatus, QChar('A'));
+    EXPECT_EQ(dm.scriptBeatSize, 9999); // none
+    EXPECT_EQ(exitHost.mainWindowShows, 1);
+    EXPECT_EQ(exitHost.playlistShows, 1);
+    EXPECT_GT(exitHost.steps.indexOf(Step::PlaylistShown), exitHost.steps.indexOf(Step::MainShown));
+    EXPECT_EQ(dm.windowLayings, 1);
+    EXPECT_TRUE(state.ShowMainWindowOnExit);
+    EXPECT_FALSE(state.ScriptOnlyDisplayMode);
+    EXPECT_TRUE(received.ReceivedBankName.isEmpty());
 }
 
 TEST_F(DisplayExitsTest, EscAfterTheScriptWindowWasOpenedByEReentersDisplayMode)
@@ -74,8 +74,14 @@ TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAP
         exits.NextSongFromDisplay();
         EXPECT_EQ(dm.playlistNexts, playlistWasVisible ? 1 : 0);
         EXPECT_EQ(exitHost.nextSongs, playlistWasVisible ? 0 : 1);
-        EXPECT_TRUE(viewers.state().ExitDisplayRequest);
+        // Carried out by the viewers even though the requests' runner acted
+        // on nothing, as within the pause after the request that called N.
+        EXPECT_FALSE(viewers.state().ExitDisplayRequest);
         EXPECT_FALSE(viewers.state().NextSongRequest);
+        // No next song began display mode again (past the list's end): the
+        // windows it hid are back and laid over each other.
+        EXPECT_EQ(exitHost.playlistShows, playlistWasVisible ? 1 : 0);
+        EXPECT_EQ(dm.windowLayings, 1);
         EXPECT_EQ(dm.viewerRequestRuns, 1);
         EXPECT_EQ(dm.scriptWindowHides, 1);
         EXPECT_EQ(exitHost.mainTimeSignatureChoice, 0); // "Auto"
@@ -238,13 +244,10 @@ TEST_F(DisplayExitsTest, EndDisplayModeShowsTheWindowsKeptAtEntry)
 
         EXPECT_FALSE(state.DisplayModeActive);
         EXPECT_EQ(exitHost.playlistShows > 0, c.playlist);
-        // The main window comes back behind the playlist in use, never over
-        // its "Next" and "Exit".
-        const qsizetype mainShown = exitHost.steps.lastIndexOf(Step::MainShown);
-        EXPECT_GE(mainShown, 0);
-        if (c.playlist) {
-            EXPECT_GT(exitHost.steps.lastIndexOf(Step::PlaylistToFront), mainShown);
-        }
+        // The windows come back and are laid over each other by the one
+        // place that decides it, once the main window is shown.
+        EXPECT_GE(exitHost.steps.lastIndexOf(Step::MainShown), 0);
+        EXPECT_GE(dm.windowLayings, 1);
         EXPECT_EQ(exitHost.playlistPositionRestores > 0, c.playlist);
         EXPECT_EQ(exitHost.musicFinderShows > 0, c.finder);
         EXPECT_EQ(dm.scriptWindowShows > 0, c.monitor);
@@ -285,7 +288,8 @@ TEST_F(DisplayExitsTest, EndDisplayModeDropsTheTagClausesAndHonoursTheJumpNumber
         EXPECT_EQ(exitHost.songJumps, QByteArray(jump) == "5" ? QStringList{"5"} : QStringList{});
     }
     EXPECT_EQ(dm.connectionStatus, "Connected");
-    EXPECT_GT(dm.musicFinderFronts, 0);
+    // The Music Finder the song came from is laid in front by the one place.
+    EXPECT_GT(dm.windowLayings, 0);
     // A half-received song number from the keyboard is dropped.
     EXPECT_FALSE(received.FnrCaptureArmed);
     EXPECT_EQ(received.FnrCaptureStep, 0);
@@ -303,8 +307,9 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     state.SavedMouseY = 400;
     state.NextSongButtonReset = true;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.steps, (Steps{Step::MainShown, Step::MainFocused, Step::NextSongOn, Step::MainToFront,
-                                     Step::NextSongOff, Step::NextSongPlaced, Step::NextSongOn}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::MainShown, Step::NextSongOn, Step::NextSongOff, Step::NextSongPlaced,
+                                     Step::NextSongOn}));
+    EXPECT_EQ(dm.windowLayings, 1);
     EXPECT_TRUE(exitHost.nextSongButtonTall);
     EXPECT_TRUE(dm.pointerMoves.contains(QPoint(300, 400)));
     EXPECT_FALSE(state.NextSongButtonReset);
@@ -315,9 +320,8 @@ TEST_F(DisplayExitsTest, RestoringTheWindowsFollowsWhereTheSongCameFrom)
     performanceState.SongSourceForm = perform::SongSourceWindow::Playlist;
     performanceState.SongFromMainGrid = false;
     exits.RestoreFormsAfterDisplay();
-    EXPECT_EQ(exitHost.steps, (Steps{Step::PlaylistToFront, Step::PlaylistFocused, Step::NextSongOn,
-                                     Step::PlaylistShown, Step::PlaylistToFront, Step::NextSongOff,
-                                     Step::NextSongOn}));
+    EXPECT_EQ(exitHost.steps, (Steps{Step::NextSongOn, Step::PlaylistShown, Step::NextSongOff, Step::NextSongOn}));
+    EXPECT_EQ(dm.windowLayings, 2);
 }
 
 TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)

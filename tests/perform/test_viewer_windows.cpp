@@ -302,7 +302,8 @@ TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
     EXPECT_FALSE(host.displayButtonVisible);
     EXPECT_FALSE(host.viewerRunning);
     EXPECT_EQ(host.mainShows, 1);
-    EXPECT_EQ(host.mainBroughtToFront + host.playlistBroughtToFront + host.mainRepaints, 0);
+    EXPECT_EQ(host.windowsLaid, 1);
+    EXPECT_EQ(host.mainRepaints, 0);
     EXPECT_FALSE(host.displayModeActive);
     EXPECT_EQ(clock.totalSlept(), 100);
     EXPECT_FALSE(desktop.isRunning(ours));
@@ -337,8 +338,8 @@ TEST_F(PageTurnTest, ExitRequestHidesViewerEndsProcessesAndForgetsTitles)
     EXPECT_EQ(viewers.state().DocumentTitle, QStringLiteral("*"));
     EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
     EXPECT_FALSE(desktop.isRunning(ours));
-    EXPECT_GE(host.mainBroughtToFront, 1);
-    EXPECT_GE(host.playlistBroughtToFront, 1);
+    EXPECT_EQ(host.mainShows, 1);
+    EXPECT_EQ(host.windowsLaid, 1);
     EXPECT_EQ(host.mainRepaints, 0);
 }
 

@@ -4,6 +4,7 @@
 // show, and the tray icon and "Music Finder" bring back the right windows.
 
 #include "app/session.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/window_set.h"
 #include "foundation/language_texts.h"
 #include "foundation/last_config.h"
@@ -227,26 +228,16 @@ TEST_F(HintsWiring, MainWindowActivationAppliesTheSavedDelay)
     EXPECT_TRUE(windows->hintDisplay().hintsOn());
 }
 
-// Counts the times a window is brought to the front.
-class FrontCount : public QObject {
-public:
-    explicit FrontCount(QWidget* window) { window->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ZOrderChange)
-            ++count;
-        return false;
-    }
-};
-
+// The tray icon's click: the main window back, the windows display mode hid
+// laid over it by the one place that decides the stacking, then every open
+// tool in its order (the script window among them), the script window's
+// switch and the finder's "Hide main" as the script window comes back.
 TEST_F(HintsWiring, TrayIconBringsBackTheWindowsDisplayModeHid)
 {
     perform::DisplayModeState& display = session->display();
     script::ui::TForm16& monitor = *windows->Form16;
     musicfinder::ui::TForm6& finder = *windows->Form6;
+    playlist::ui::TForm4& playlist = *windows->Form4;
     QPushButton* mainSwitch = controlOf<QPushButton>(monitor, "Button19");
     monitor.editor().switchMainWindow();
     if (mainSwitch->text() != QLatin1String("Brenkolt On"))
@@ -257,27 +248,44 @@ TEST_F(HintsWiring, TrayIconBringsBackTheWindowsDisplayModeHid)
     QSystemTrayIcon* tray = main().findChild<QSystemTrayIcon*>(QStringLiteral("TrayIcon1"));
     ASSERT_NE(tray, nullptr);
 
-    // Which windows display mode had hidden, and what comes to the front.
+    // Which windows display mode had hidden.
     struct Step {
         bool monitor, finder, playlist;
     };
-    for (const Step& step : {Step{false, false, false}, Step{false, false, true}, Step{false, true, false},
-                             Step{true, false, false}}) {
+    const Step steps[] = {{false, false, false}, {false, false, true}, {false, true, false}, {true, false, false}};
+    for (const Step& step : steps) {
         SCOPED_TRACE(::testing::Message() << step.monitor << step.finder << step.playlist);
         display.MonitorWasVisible = step.monitor;
         display.MusicFinderWasVisible = step.finder;
         display.PlaylistWasVisible = step.playlist;
-        FrontCount monitorFront(&monitor);
-        FrontCount finderFront(&finder);
-        FrontCount playlistFront(windows->Form4);
         emit tray->activated(QSystemTrayIcon::Trigger);
         EXPECT_TRUE(main().isVisible());
-        EXPECT_EQ(monitorFront.count > 0, step.monitor);
-        EXPECT_EQ(playlistFront.count > 0, step.playlist);
-        // Unticking "Hide main" brings the finder forward as well.
-        EXPECT_EQ(finderFront.count > 0, step.finder || step.monitor);
         EXPECT_EQ(hideMain->isChecked(), !step.monitor);
         EXPECT_EQ(mainSwitch->text(), step.monitor ? QStringLiteral("Brenkolt Off") : QStringLiteral("Brenkolt On"));
+    }
+
+    // With the windows on the screen again, the order they are laid in, the
+    // main window lowest.
+    const auto names = [](const QList<QWidget*>& windows) {
+        QStringList list;
+        for (const QWidget* w : windows)
+            list << w->objectName();
+        return list;
+    };
+    for (QWidget* window : std::initializer_list<QWidget*>{&finder, &playlist, &monitor})
+        window->show();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.monitor << step.finder << step.playlist);
+        display.MonitorWasVisible = step.monitor;
+        display.MusicFinderWasVisible = step.finder;
+        display.PlaylistWasVisible = step.playlist;
+        QStringList order{QStringLiteral("Form2")};
+        if (step.finder)
+            order << QStringLiteral("Form6");
+        if (step.playlist)
+            order << QStringLiteral("Form4");
+        order << QStringLiteral("Form16"); // an open tool, over the rest
+        EXPECT_EQ(names(windows->stageStacking().afterTrayClick()), order);
     }
 }
 

@@ -1,6 +1,7 @@
 // The real message windows under the offscreen platform: what they build, the
 // one-window rule with a modal loop running, and the note window.
 
+#include "foundation/ui/window_stacking.h"
 #include "foundation/message_service.h"
 #include "foundation/event_pump.h"
 #include "app/language_choice.h"
@@ -399,6 +400,10 @@ TEST(ErrorCatchAll, EscapingErrorIsShownOnceAndDispatchGoesOn)
 // must open over it, never behind it.
 TEST(StandardBoxesTest, ABoxOpensOverAWindowThatStaysOnTop)
 {
+    // The one place that keeps the program's dialogs over its windows kept
+    // above, as the window set installs it.
+    foundation::ui::WindowStacking stacking;
+    stacking.keepDialogsOverWindowsKeptAbove();
     QWidget main;
     main.setObjectName(QStringLiteral("Form2"));
     main.setGeometry(0, 0, 800, 600);

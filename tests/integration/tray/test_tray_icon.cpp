@@ -1,11 +1,16 @@
 // The main window's tray icon in a real system tray: trayer holds the tray on
 // the private display, the program's icon docks in it, and a click on the
 // docked icon, as the X server delivers it, brings back the main window that
-// display mode hid.
+// display mode hid, or that the script window's opener minimised, under the
+// windows it brings forward.
 
 #include "tests/app/ui/test_main_window_fixture.h"
 
 #include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "script/ui/tform16.h"
+#include "tests/integration/frames/on_screen.h"
+#include "tests/support/part_channels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,6 +128,23 @@ protected:
         return true;
     }
 
+    // Docked: the tray has taken the icon's window into its own and shows it
+    // (before that, the X server's clicks on it are not passed on). Its place
+    // on the screen; empty when it never docked.
+    QRect dockedIcon()
+    {
+        Window parent = 0;
+        QRect place;
+        const bool docked = waitFor([&] {
+            QWidget* icon = trayIconWindow();
+            if (!icon || !icon->isVisible() || !icon->windowHandle() || !icon->windowHandle()->isExposed())
+                return false;
+            place = screenPlace(Window(icon->winId()), &parent);
+            return parent != DefaultRootWindow(m_display) && place.width() > 0;
+        });
+        return docked ? place : QRect();
+    }
+
     MainWindowFixture f;
     QProcess m_tray;
     Display* m_display = nullptr;
@@ -136,18 +158,8 @@ TEST_F(TrayIconTest, TheIconDocksInTheTrayAndItsClickBringsBackTheMainWindow)
     EXPECT_FALSE(tray->icon().isNull()) << "the program's icon";
     EXPECT_EQ(tray->toolTip(), QStringLiteral("Brenkolt/BrenkoltUsb"));
 
-    // Docked: the tray has taken the icon's window into its own and shows it
-    // (before that, the X server's clicks on it are not passed on).
-    Window parent = 0;
-    QRect place;
-    const bool docked = waitFor([&] {
-        QWidget* icon = trayIconWindow();
-        if (!icon || !icon->isVisible() || !icon->windowHandle() || !icon->windowHandle()->isExposed())
-            return false;
-        place = screenPlace(Window(icon->winId()), &parent);
-        return parent != DefaultRootWindow(m_display) && place.width() > 0;
-    });
-    ASSERT_TRUE(docked) << "the tray icon never docked";
+    const QRect place = dockedIcon();
+    ASSERT_FALSE(place.isEmpty()) << "the tray icon never docked";
 
     // Display mode has hidden the main window; the click on the icon is the way back.
     f.main().hide();
@@ -160,6 +172,59 @@ TEST_F(TrayIconTest, TheIconDocksInTheTrayAndItsClickBringsBackTheMainWindow)
         << place.width() << "x" << place.height() << ", window " << trayIconWindow()->winId()
         << ") did not come through; the pointer is over window " << windowUnderPointer();
     EXPECT_EQ(f.main().windowState() & Qt::WindowMinimized, 0);
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// "Monitor/Create scripts" shows the script window and minimises the main
+// window; the tray icon's click brings the main window back under it, and it
+// stays there: the main window is not mapped anew over it afterwards.
+TEST_F(TrayIconTest, ItsClickBringsTheMainWindowBackUnderTheScriptWindow)
+{
+    // The script window at work: Setup's "Script" on, the parts and the FNR
+    // channel given.
+    foundation::SetupValues& setup = f.context.settings.setup;
+    setup.script = true;
+    givePartsTheirChannels(setup);
+    setup.fnrChannel = 1;
+    f.start();
+    X11Clients x(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x.isOpen());
+    app::ui::TForm2& main = f.main();
+    main.show();
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) >= 0; }));
+    const QRect place = dockedIcon();
+    ASSERT_FALSE(place.isEmpty()) << "the tray icon never docked";
+
+    main.MenuItem22Click(); // "Monitor/Create scripts"
+    QWidget& script = *f.windows->Form16;
+    const auto stackText = [&] {
+        QString text;
+        for (const ClientWindow& w : x.stacking())
+            if (w.viewable)
+                text += w.title + QLatin1String(" | ");
+        return text;
+    };
+    ASSERT_TRUE(script.isVisible());
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), script.windowTitle()) >= 0; })) << qPrintable(stackText());
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) < 0; })) << "not minimised";
+
+    ASSERT_TRUE(clickOn(Window(trayIconWindow()->winId()), place.center()));
+    const auto scriptOverMain = [&] {
+        const QList<ClientWindow> stack = x.stacking();
+        const qsizetype mainAt = stackIndex(stack, main.windowTitle());
+        return mainAt >= 0 && stackIndex(stack, script.windowTitle()) > mainAt;
+    };
+    EXPECT_TRUE(settle(scriptOverMain, 5000)) << "the main window lies over the script window: "
+                                              << qPrintable(stackText());
+    EXPECT_TRUE(settle([&] { return activeTitle(x) == script.windowTitle(); }, 3000))
+        << "the focus is with " << qPrintable(activeTitle(x));
+    EXPECT_TRUE(scriptOverMain()) << "the main window came back over the script window: " << qPrintable(stackText());
+    script.hide();
 }
 
 } // namespace

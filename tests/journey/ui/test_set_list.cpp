@@ -272,5 +272,45 @@ TEST_F(SetList, AfterThePlaylistTheMainWindowsNextSongPerformsOnItsFirstClick)
     }
 }
 
+
+// An entry of the list performed (the keyboard's folder differs from the
+// entry's, so the FNR note comes first and is answered), then Esc typed on
+// the X display over the score, twice in the run: each time display mode
+// ends and the list comes back with the main window, still holding its
+// entries, so that "Playlist" is not needed to open it again. (Which of the
+// two lies over the other is seen on the window manager's screen in the
+// frames tests; the journey's windows are drawn off the screen.)
+TEST_F(SetList, EscAfterAnEntryBringsTheListBackAlsoAfterTheFnrNote)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
+    ASSERT_NE(window, nullptr);
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    QTableView& entries = *window->DBGrid1;
+    for (const int entry : {0, 1}) {
+        SCOPED_TRACE(entry == 0 ? "the run's first Esc" : "a later Esc");
+        watcher->take();
+        doubleClickIn(entries, entries.model()->index(entry, 1));
+        ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive; })) << "no display mode";
+        if (entry == 0) {
+            EXPECT_TRUE(watcher->take().join('\n').contains(text("2211").section(QLatin1Char('"'), 0, 0)))
+                << "no FNR note before the first entry";
+        }
+        ASSERT_TRUE(waitUntil([&] { return parts.display.KeyboardHookInstalled; }));
+        waitUntil([] { return false; }, 500);
+        X11Clients(display).typeKey("Escape");
+        ASSERT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive; })) << "Esc did not end display mode";
+        EXPECT_TRUE(waitUntil([&] { return window->isVisible() && main().isVisible(); }))
+            << "the list " << window->isVisible() << ", the main window " << main().isVisible();
+        EXPECT_TRUE(window->holdsList());
+        EXPECT_EQ(entries.model()->rowCount(), journeySongs().size());
+        checkStep("list back after Esc");
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test

@@ -4,6 +4,7 @@
 // in front of the Music Finder, with the focus, for the choices that follow.
 
 #include "musicfinder/ui/tform6.h"
+#include "perform/performance_state.h"
 #include "musicfinder/ui/tform7.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/integration/frames/on_screen.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -21,18 +23,24 @@
 namespace brenkolt::test {
 namespace {
 
-class LoadCsvOnTheScreen : public ProgramWiring {
+// The Music Finder as its button opens it: a window like any other, or kept
+// above while the document viewer runs.
+class LoadCsvOnTheScreen : public ProgramWiring, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
         startForMusicFinder();
+        session->performance().WordViewerRunning = GetParam();
         main().Button10Click();
         windows->Form6->FormActivate();
     }
 };
 
-TEST_F(LoadCsvOnTheScreen, ItIsInFrontWithTheFocusWhenItsPickerCloses)
+// It opens in the middle of the Music Finder's monitor, and, after its
+// picker (a modal dialog over it, as the program's picker is) closes, lies in
+// front of the Music Finder with the focus and stays there.
+TEST_P(LoadCsvOnTheScreen, ItIsCentredAndInFrontWithTheFocusWhenItsPickerCloses)
 {
     X11Clients x(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(x.isOpen());
@@ -41,10 +49,11 @@ TEST_F(LoadCsvOnTheScreen, ItIsInFrontWithTheFocusWhenItsPickerCloses)
     finder.show();
     ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), finder.windowTitle()) >= 0; }, 5000));
 
-    // The picker: a window of its own that takes the focus and closes again.
+    // The picker: a modal window over "Load csv file" that takes the focus and closes again.
     dialogs.whenClosed = [&] {
-        QDialog picker;
+        QDialog picker(&loadCsv);
         picker.setWindowTitle(QStringLiteral("Open"));
+        picker.setModal(true);
         picker.resize(500, 350);
         picker.show();
         picker.activateWindow();
@@ -56,14 +65,27 @@ TEST_F(LoadCsvOnTheScreen, ItIsInFrontWithTheFocusWhenItsPickerCloses)
     dialogs.answers.push_back(home.file(QStringLiteral("MfD/Grüße & Lieder.csv")));
     controlOf<QPushButton>(finder, "Button5")->click(); // "Add import"
     ASSERT_TRUE(loadCsv.isVisible());
-    const bool settled = settle([&] {
+    const auto inFront = [&] {
         const QList<ClientWindow> stack = x.stacking();
         return activeTitle(x) == loadCsv.windowTitle()
             && stackIndex(stack, loadCsv.windowTitle()) > stackIndex(stack, finder.windowTitle());
-    }, 3000);
-    EXPECT_TRUE(settled) << "active: " << qPrintable(activeTitle(x));
+    };
+    EXPECT_TRUE(settle(inFront, 3000)) << "active: " << qPrintable(activeTitle(x));
+    settle([] { return false; }, 1000);
+    EXPECT_TRUE(inFront()) << "the Music Finder came back over it; active: " << qPrintable(activeTitle(x));
+    // In the middle of the work area, give or take the frame the window
+    // manager added after it was placed.
+    const QPoint middle = finder.screen()->availableGeometry().center();
+    const QPoint centre = loadCsv.frameGeometry().center();
+    EXPECT_LE((centre - middle).manhattanLength(), 60)
+        << "at " << centre.x() << "," << centre.y() << ", the middle is " << middle.x() << "," << middle.y();
     loadCsv.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(MusicFinder, LoadCsvOnTheScreen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeptAboveBesideTheDocumentViewer" : "AsOpened";
+                         });
 
 } // namespace
 } // namespace brenkolt::test

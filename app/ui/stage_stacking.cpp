@@ -1,0 +1,95 @@
+#include "app/ui/stage_stacking.h"
+
+#include "app/session.h"
+#include "app/ui/tform13.h"
+#include "app/ui/tform2.h"
+#include "app/ui/window_set.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "midi/ui/tform5.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
+#include "musicfinder/ui/tform8.h"
+#include "perform/display_mode_state.h"
+#include "perform/performance_state.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
+#include "songdb/ui/tform25.h"
+#include "songdb/ui/tform26.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+
+#include <QWidget>
+
+namespace brenkolt::app::ui {
+
+namespace {
+
+// Shown windows of the list, each once at its last place: a window raised
+// twice lies where its last raise put it.
+QList<QWidget*> shownOnce(const QList<QWidget*>& windows)
+{
+    QList<QWidget*> order;
+    for (QWidget* window : windows) {
+        if (!window || !window->isVisible())
+            continue;
+        order.removeAll(window);
+        order.append(window);
+    }
+    return order;
+}
+
+} // namespace
+
+StageStacking::StageStacking(WindowSet& windows) : m_windows(windows)
+{
+    m_stacking.keepDialogsOverWindowsKeptAbove();
+}
+
+QList<QWidget*> StageStacking::afterDisplayMode() const
+{
+    const WindowSet& w = m_windows;
+    const perform::PerformanceState& song = m_windows.session().performance();
+    QList<QWidget*> order{w.Form2, w.Form16, w.Form6, w.Form4};
+    if (song.SongSource == perform::kSourceMusicFinder)
+        order.append(w.Form6);
+    else if (song.SongSourceForm == perform::SongSourceWindow::Playlist)
+        order.append(w.Form4);
+    else if (song.SongFromMainGrid)
+        order.append(w.Form2);
+    return shownOnce(order);
+}
+
+QList<QWidget*> StageStacking::afterTrayClick() const
+{
+    const WindowSet& w = m_windows;
+    const perform::DisplayModeState& display = m_windows.session().display();
+    QList<QWidget*> order{w.Form2};
+    if (display.MonitorWasVisible)
+        order.append(w.Form16);
+    if (display.MusicFinderWasVisible)
+        order.append(w.Form6);
+    if (display.PlaylistWasVisible)
+        order.append(w.Form4);
+    order += QList<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10, w.Form11, w.Form13,
+                             w.Form14, w.Form15, w.Form16, w.Form19, w.Form21, w.Form25, w.Form26};
+    return shownOnce(order);
+}
+
+void StageStacking::displayModeLeft()
+{
+    const QList<QWidget*> order = afterDisplayMode();
+    m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
+}
+
+void StageStacking::trayClicked()
+{
+    const QList<QWidget*> order = afterTrayClick();
+    m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
+}
+
+} // namespace brenkolt::app::ui
