@@ -116,6 +116,12 @@ void TForm2::ResetMainLayout()
     BitBtn1->setIcon(BitBtn2->icon());
     setClientHeight(kMainHeight);
     hideAll({GroupBox4, GroupBox6, GroupBox5, GroupBox7, GroupBox8, GroupBox11, GroupBox1, Button1});
+    // Unfolding moved the window up to make room; folded, it goes back where
+    // the musician had it (after a bank export or a bank tool as well).
+    if (topBeforeUnfolding) {
+        move(x(), *topBeforeUnfolding);
+        topBeforeUnfolding.reset();
+    }
 }
 
 void TForm2::LockMainWindow()
@@ -138,9 +144,9 @@ void TForm2::showRunLabels()
     Label4->clear();
 }
 
-void TForm2::showFilterLabels(const char* filterRules)
+void TForm2::showFilterLabels()
 {
-    Label1->setText(foundation::caption(filterRules));
+    Label1->setText(foundation::caption(kFilterRulesCaption));
     Label4->setText(foundation::caption("Search directory"));
 }
 
@@ -391,6 +397,8 @@ void TForm2::wheelEvent(QWheelEvent* event)
 QRect TForm2::bankPickingArea() const
 {
     QRect area(GroupBoxFilter->mapToGlobal(QPoint(0, 0)), GroupBoxFilter->size());
+    // "Memory on" and "NewRegist on" beside it put the memory rows into the grid.
+    area |= QRect(GroupBox3->mapToGlobal(QPoint(0, 0)), GroupBox3->size());
     const QWidget* cells = m_songGrid->viewport();
     const QRect shownCells(cells->mapToGlobal(QPoint(0, 0)), cells->size());
     for (int column = 0; column < m_songGrid->horizontalHeader()->count(); ++column) {

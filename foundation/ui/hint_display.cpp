@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 namespace brenkolt::foundation::ui {
 
@@ -77,7 +78,18 @@ int HintDisplay::delayMs() const
 
 bool HintDisplay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+    if (!watched->isWidgetType())
+        return false;
+    // A hint is read, never clicked: it lies over the controls beside the one
+    // it explains, and a click there (a box ticked in passing) must reach the
+    // control beneath, not close the hint.
+    if (event->type() == QEvent::Show) {
+        auto* shown = static_cast<QWidget*>(watched);
+        if (shown->windowType() == Qt::ToolTip && shown->windowHandle())
+            shown->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        return false;
+    }
+    if (event->type() != QEvent::ToolTip)
         return false;
     if (!m_on)
         return true;

@@ -178,10 +178,11 @@ TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
 }
 
 // "Change entries" and "Import FNR / MIDI / MP3" open, framed, beside the
-// main window's filter line, "Clear filter" and "Select SubDir" that pick the
-// banks they work on, with the main window in the middle of the screen; on a
-// screen too narrow for both side by side (the suite's 1280 wide one) they
-// stand at its right edge, clear of those buttons still.
+// main window's filter line, "Clear filter", "Select SubDir" and "Memory on"
+// that pick the banks and memories they work on, with the main window in the
+// middle of the screen; on a screen too narrow for both side by side (the
+// suite's 1280 wide one) they stand at its right edge, clear of those buttons
+// still.
 TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -199,9 +200,12 @@ TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
         ASSERT_NE(window, nullptr) << tool;
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << tool;
-        // The filter line, "Clear filter" and "Select SubDir".
+        // The filter line, "Clear filter", "Select SubDir" and "Memory on".
         const std::pair<const char*, const QWidget*> pickers[] = {
-            {"the filter line", f.main().edit1()}, {"Clear filter", f.main().button5()}, {"Select SubDir", f.main().button4()}};
+            {"the filter line", f.main().edit1()},
+            {"Clear filter", f.main().button5()},
+            {"Select SubDir", f.main().button4()},
+            {"Memory on", f.main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))}};
         for (const auto& [name, control] : pickers) {
             const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
             EXPECT_FALSE(frame.intersects(place)) << tool << " (" << GetParam() << ") frame " << frame.x() << ","
@@ -210,6 +214,30 @@ TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
         window->close();
         f.main().ActiveFunctionName.clear();
     }
+}
+
+// Unfolded, the main window moves up to make room for its panels; folded
+// again (by its button, as a bank export and a bank tool's run do at their
+// end) it goes back to where the musician had it, not left at the top edge.
+TEST_P(WindowFramesTest, FoldingPutsTheMainWindowBackWhereItWas)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().show();
+    shownWindowsWhenFramed();
+    f.main().move(area.left() + 40, area.top() + area.height() / 3);
+    shownWindowsWhenFramed();
+    const QPoint before = f.main().frameGeometry().topLeft();
+    QPushButton* fold = f.main().findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    ASSERT_NE(fold, nullptr);
+    fold->click();
+    shownWindowsWhenFramed();
+    ASSERT_FALSE(f.main().CompactLayout);
+    ASSERT_LT(f.main().frameGeometry().top(), before.y()) << "unfolding made no room";
+    fold->click();
+    shownWindowsWhenFramed();
+    ASSERT_TRUE(f.main().CompactLayout);
+    EXPECT_EQ(f.main().frameGeometry().topLeft(), before)
+        << "at " << f.main().frameGeometry().y() << " instead of " << before.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));
