@@ -397,8 +397,6 @@ void TForm2::wheelEvent(QWheelEvent* event)
 QRect TForm2::bankPickingArea() const
 {
     QRect area(GroupBoxFilter->mapToGlobal(QPoint(0, 0)), GroupBoxFilter->size());
-    // "Memory on" and "NewRegist on" beside it put the memory rows into the grid.
-    area |= QRect(GroupBox3->mapToGlobal(QPoint(0, 0)), GroupBox3->size());
     const QWidget* cells = m_songGrid->viewport();
     const QRect shownCells(cells->mapToGlobal(QPoint(0, 0)), cells->size());
     for (int column = 0; column < m_songGrid->horizontalHeader()->count(); ++column) {

@@ -178,11 +178,10 @@ TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
 }
 
 // "Change entries" and "Import FNR / MIDI / MP3" open, framed, beside the
-// main window's filter line, "Clear filter", "Select SubDir" and "Memory on"
-// that pick the banks and memories they work on, with the main window in the
-// middle of the screen; on a screen too narrow for both side by side (the
-// suite's 1280 wide one) they stand at its right edge, clear of those buttons
-// still.
+// main window's filter line, "Clear filter" and "Select SubDir" that pick the
+// banks they work on, with the main window in the middle of the screen; on a
+// screen too narrow for both side by side (the suite's 1280 wide one) they
+// stand at its right edge, clear of those buttons still.
 TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -200,12 +199,9 @@ TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
         ASSERT_NE(window, nullptr) << tool;
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << tool;
-        // The filter line, "Clear filter", "Select SubDir" and "Memory on".
+        // The filter line, "Clear filter" and "Select SubDir".
         const std::pair<const char*, const QWidget*> pickers[] = {
-            {"the filter line", f.main().edit1()},
-            {"Clear filter", f.main().button5()},
-            {"Select SubDir", f.main().button4()},
-            {"Memory on", f.main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))}};
+            {"the filter line", f.main().edit1()}, {"Clear filter", f.main().button5()}, {"Select SubDir", f.main().button4()}};
         for (const auto& [name, control] : pickers) {
             const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
             EXPECT_FALSE(frame.intersects(place)) << tool << " (" << GetParam() << ") frame " << frame.x() << ","

@@ -37,13 +37,17 @@ TEST(ContentToolOnTheScreen, AClickOnAHintTicksTheBoxBeneathIt)
     bank::ui::TForm19& content = *f.windows->Form19;
     content.show();
     ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), content.windowTitle()) >= 0; }));
+    // Hints show over the window the musician works in.
+    x.activate(x.stacking().at(stackIndex(x.stacking(), content.windowTitle())).id);
+    ASSERT_TRUE(settle([&] { return content.isActiveWindow(); }));
 
     // "Voice Left" of the partial deletion explains itself; its hint falls over
     // the boxes below it.
     const QCheckBox* voiceLeft = content.findChild<QCheckBox*>(QStringLiteral("CheckBox21"));
     ASSERT_NE(voiceLeft, nullptr);
     ASSERT_FALSE(voiceLeft->toolTip().isEmpty());
-    const QPoint over = voiceLeft->mapToGlobal(voiceLeft->rect().center());
+    // The pointer on the start of its caption: the hint opens below it.
+    const QPoint over = voiceLeft->mapToGlobal(QPoint(voiceLeft->sizeHint().width() / 4, voiceLeft->height() / 2));
     x.movePointer(over.x(), over.y());
     ASSERT_TRUE(settle([] { return shownHint() != nullptr; })) << "no hint shown";
     const QRect hint = shownHint()->frameGeometry();
@@ -51,7 +55,8 @@ TEST(ContentToolOnTheScreen, AClickOnAHintTicksTheBoxBeneathIt)
     QCheckBox* beneath = nullptr;
     QPoint at;
     for (QCheckBox* box : content.findChildren<QGroupBox*>(QStringLiteral("GroupBox1")).value(0)->findChildren<QCheckBox*>()) {
-        const QRect shared = QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).intersected(hint);
+        // A box takes clicks on its mark and its caption, not on the rest of its cell.
+        const QRect shared = QRect(box->mapToGlobal(QPoint(0, 0)), box->sizeHint().boundedTo(box->size())).intersected(hint);
         if (box != voiceLeft && box->isEnabled() && box->isVisible() && shared.width() > 4 && shared.height() > 4) {
             beneath = box;
             at = shared.center();
