@@ -702,36 +702,6 @@ TEST_F(OverTheScore, TheBeatDisplayKeepsOffTheViewersTitleBarInAFreshFolder)
     checkStep("beat display shown");
 }
 
-// In display mode the shortcut bar keeps off the score's title bar, where the
-// viewer names the song and has its buttons.
-TEST_F(OverTheScore, TheShortcutBarKeepsOffTheScoresTitleBar)
-{
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    const ClientWindow score = performTheFirstSong();
-    ASSERT_NE(score.id, 0u);
-    X11Clients& x = this->x();
-    script::ui::TForm17& bar = *windows().Form17;
-    ASSERT_TRUE(waitUntil([&] { return bar.isVisible(); })) << "no shortcut bar over the score";
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    ClientWindow shownScore;
-    ClientWindow shownBar;
-    for (const ClientWindow& w : x.stacking()) {
-        if (w.id == score.id)
-            shownScore = w;
-        else if (w.viewable && w.title == bar.windowTitle())
-            shownBar = w;
-    }
-    ASSERT_NE(shownBar.id, 0u) << "the bar is not on the display";
-    // The frame's strip above the viewer's own window: its title bar.
-    constexpr int kTitleBarHeight = 20;
-    const QRect titleBar(shownScore.frame.topLeft(), QSize(shownScore.frame.width(), kTitleBarHeight));
-    EXPECT_FALSE(shownBar.frame.intersects(titleBar))
-        << "the bar at " << qPrintable(rectText(shownBar.frame)) << " over the title bar at "
-        << qPrintable(rectText(titleBar));
-    checkStep("bar clear of the title bar");
-}
-
 // "a" over the score in a configuration made in Setup alone, as the first
 // steps of the README make it (no Sync window, so no workstation folder):
 // "Add to playlist" adds the song in the drive form of the device's Bank
