@@ -2,6 +2,8 @@
 
 #include "app/info_editor_rules.h"
 
+#include "foundation/captions.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -26,8 +28,8 @@ QString ShowInfoStatusText(int Line, int Col, int Total, QString Folder, const Q
     // The file is named with the folder's own separators, never a mixture.
     const QChar separator =
         Folder.contains(QLatin1Char('\\')) && !Folder.contains(QLatin1Char('/')) ? QLatin1Char('\\') : QLatin1Char('/');
-    return QStringLiteral("Line: ") + number4(Line) + QStringLiteral(" Col: ") + number4(Col)
-           + QStringLiteral("       Total Characters: ") + number4(Total) + QStringLiteral("    File; ")
+    return foundation::caption("Line: ") + number4(Line) + foundation::caption(" Col: ") + number4(Col)
+           + foundation::caption("       Total Characters: ") + number4(Total) + foundation::caption("    File; ")
            + QDir::toNativeSeparators(Folder + separator + Name) + QStringLiteral("  ");
 }
 

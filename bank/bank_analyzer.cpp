@@ -2,6 +2,7 @@
 // wrote them, filling the lists and tables as items complete.
 
 #include "bank/bank_analyzer.h"
+#include "foundation/captions.h"
 
 #include "foundation/service_routines.h"
 #include "foundation/settings.h"
@@ -29,8 +30,9 @@ constexpr quint32 kSilver = 0xC0C0C0;
 // never be exactly silver.
 constexpr quint32 kSilverStandIn = 0xC0C0BF;
 
-const QString kExtMidi = QStringLiteral("External MIDI file");
-const QString kExtAudio = QStringLiteral("External audio file");
+// The list captions are shown as they stand, in the program's language.
+constexpr const char* kExtMidi = "External MIDI file";
+constexpr const char* kExtAudio = "External audio file";
 
 const QString kStyleMasks = QStringLiteral("*.sty;*.bcs;*.prs;*.fps;*.aus;*.pst;*.pcs;*.scp;*.sst");
 const QString kPadMasks = QStringLiteral("*.pd2;*.pad");
@@ -280,20 +282,20 @@ bool Scan::header(quint8 code)
     m_state.BankModelName = name;
     switch (p.captions) {
     case Captions::External:
-        m_run.midiListCaption = kExtMidi;
-        m_run.audioListCaption = kExtAudio;
+        m_run.midiListCaption = foundation::caption(kExtMidi);
+        m_run.audioListCaption = foundation::caption(kExtAudio);
         break;
     case Captions::Unsupported:
-        m_run.midiListCaption = QStringLiteral("unsupported");
-        m_run.audioListCaption = QStringLiteral("Unsupported");
+        m_run.midiListCaption = foundation::caption("unsupported");
+        m_run.audioListCaption = foundation::caption("Unsupported");
         break;
     case Captions::NoAudio:
-        m_run.midiListCaption = kExtMidi;
-        m_run.audioListCaption = QStringLiteral("External audio not available");
+        m_run.midiListCaption = foundation::caption(kExtMidi);
+        m_run.audioListCaption = foundation::caption("External audio not available");
         break;
     case Captions::Song:
-        m_run.midiListCaption = QStringLiteral("Song A");
-        m_run.audioListCaption = QStringLiteral("Song B");
+        m_run.midiListCaption = foundation::caption("Song A");
+        m_run.audioListCaption = foundation::caption("Song B");
         break;
     case Captions::Unchanged:
         break;
@@ -308,7 +310,7 @@ bool Scan::header(quint8 code)
         m_run.message = foundation::UserMessage::alert(QStringLiteral("2281"), name);
         return false;
     }
-    m_run.memoryGroupCaption = QStringLiteral("Memory ") + name;
+    m_run.memoryGroupCaption = foundation::caption("Memory ") + name;
     m_state.LookupModelName = name.left(10);
     m_column = NormalizeModelName(m_state.LookupModelName);
     m_newFormat = IsGenosOrSXModel(name);
@@ -326,14 +328,14 @@ bool Scan::header(quint8 code)
         m_state.SavedAudioListColor = *m_run.audioListColour;
 
     if (m_settings.VoiceView) {
-        m_run.midiListCaption = QStringLiteral("Voice Left");
-        m_run.audioListCaption = QStringLiteral("Voice right 1");
+        m_run.midiListCaption = foundation::caption("Voice Left");
+        m_run.audioListCaption = foundation::caption("Voice right 1");
     } else if (name.contains(QStringLiteral("Genos"))) {
-        m_run.midiListCaption = QStringLiteral("Song A");
-        m_run.audioListCaption = QStringLiteral("Song B");
+        m_run.midiListCaption = foundation::caption("Song A");
+        m_run.audioListCaption = foundation::caption("Song B");
     } else {
-        m_run.midiListCaption = kExtMidi;
-        m_run.audioListCaption = kExtAudio;
+        m_run.midiListCaption = foundation::caption(kExtMidi);
+        m_run.audioListCaption = foundation::caption(kExtAudio);
     }
     return true;
 }

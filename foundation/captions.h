@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace brenkolt::foundation {
 
@@ -21,6 +22,20 @@ inline QString caption(const char* english)
 inline QString caption(const QString& english)
 {
     return caption(english.toUtf8().constData());
+}
+
+// A file picker's filter ("Bank file (*.rgt);;All file (*.*)") with the name
+// of each entry in the program's language; the masks in parentheses stay.
+inline QString captionedFileFilter(const QString& filter)
+{
+    QStringList entries = filter.split(QStringLiteral(";;"));
+    for (QString& entry : entries) {
+        const qsizetype open = entry.indexOf(QLatin1Char('('));
+        const QString name = (open < 0 ? entry : entry.left(open)).trimmed();
+        if (!name.isEmpty())
+            entry.replace(entry.indexOf(name), name.size(), caption(name));
+    }
+    return entries.join(QStringLiteral(";;"));
 }
 
 } // namespace brenkolt::foundation

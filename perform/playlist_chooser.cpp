@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kButtonTicksBetweenClicks = 3;
 
-QString sortedByCaption(const QString& name, const QString& field)
-{
-    return QStringLiteral("Playlist \"") + name + QStringLiteral("\" sorted by ") + field;
-}
-
 } // namespace
 
 PlaylistGridColumns layOutPlaylistGridColumns(const PlaylistGridMeasures& grid, int recordCount,
@@ -104,7 +99,7 @@ void PlaylistChooser::chooserDoubleClicked()
 
     QString entry;
     if (!view.selectedEntry(entry)) {
-        controller.setCaption(sortedByCaption(controller.PlaylistName, QStringLiteral("SNR")));
+        controller.setCaption(playlist::PlaylistController::sortedCaption(controller.PlaylistName, QStringLiteral("SNR")));
         controller.SortPlaylist(QStringLiteral("SNR"));
         closingSteps();
         return;
@@ -134,7 +129,7 @@ void PlaylistChooser::chooserDoubleClicked()
     const QString search = view.chooserSearchText().trimmed();
     view.setChooserSearchText(search);
     if (!search.isEmpty()) {
-        controller.setCaption(sortedByCaption(controller.PlaylistName, QStringLiteral("SNR")));
+        controller.setCaption(playlist::PlaylistController::sortedCaption(controller.PlaylistName, QStringLiteral("SNR")));
         controller.PlaylistSearchText = search.left(playlist::kSearchTextMax);
         // A bank file's name is looked for among the banks, anything else among the titles.
         const QString field = search.toUpper().contains(QLatin1String(".RGT")) ? QStringLiteral("BANK")

@@ -85,7 +85,18 @@ PlaylistController::PlaylistController(PlaylistContext context, ListenTable& lis
                                        MemorySongTypes& songTypes, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_listen(listen), m_main(main), m_songTypes(songTypes)
 {
-    connect(&m_listen, &ListenTable::captionChanged, this, &PlaylistController::setCaption);
+    // The builder names the list it builds; the caption says its order too,
+    // the one the build leaves the table in.
+    connect(&m_listen, &ListenTable::captionChanged, this, [this](const QString& quotedName) {
+        m_caption = quotedName;
+        setCaption(sortedCaption(captionName(), m_listen.PlaylistEditorLoading() ? QStringLiteral("BANK")
+                                                                                  : QStringLiteral("SNR")));
+    });
+}
+
+QString PlaylistController::sortedCaption(const QString& name, const QString& field)
+{
+    return QStringLiteral("Playlist \"") + name + QStringLiteral("\" sorted by ") + field;
 }
 
 void PlaylistController::setCaption(const QString& caption)
@@ -500,7 +511,7 @@ bool PlaylistController::insertEntry()
         return false;
     }
     ensureSnrIndex();
-    setCaption(QStringLiteral("Playlist \"") + captionName() + QStringLiteral("\" sorted by SNR"));
+    setCaption(sortedCaption(captionName(), QStringLiteral("SNR")));
     SavedViewerIndex = ViewerIndex;
     SavedDriveIndex = DriveIndex;
     Table* regs = m_main.Dbf1();
@@ -901,7 +912,7 @@ void PlaylistController::SortPlaylist(const QString& Field)
         timedNote(QStringLiteral("Sorting not supported!"));
         return;
     }
-    setCaption(QStringLiteral("Playlist \"") + captionName() + QStringLiteral("\" sorted by ") + f);
+    setCaption(sortedCaption(captionName(), f));
     Dbf3().setIndexName(f);
     if (f == QLatin1String("SNR") && PlaylistOrderChanged) {
         if (tell(question(QStringLiteral("4217")))) {

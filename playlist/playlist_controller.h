@@ -70,6 +70,9 @@ public:
     void setCaption(const QString& caption);
     // The text between the caption's double quotes.
     QString captionName() const;
+    // The Playlist window's one caption: the list's name in quotes and the
+    // column it is sorted by ("Playlist \"Live\" sorted by SNR").
+    static QString sortedCaption(const QString& name, const QString& field);
 
     // Playing.
     QByteArray FindBankSnr(const QByteArray& SubDir, const QByteArray& Bank);

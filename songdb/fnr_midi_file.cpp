@@ -2,6 +2,7 @@
 
 #include "songdb/fnr_midi_file.h"
 
+#include "foundation/captions.h"
 #include "platform/paths/whole_file.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ int ReadFnrMidiNumber(const QString& bankFolder, const QString& SubDir, const QS
 
 QString fnrInputCaption(int channel)
 {
-    return QStringLiteral("Create MIDI files with the channel CH") + QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+    return foundation::caption("Create MIDI files with the channel ") + QStringLiteral("CH%1").arg(channel, 2, 10, QLatin1Char('0'));
 }
 
 FnrPoolOutcome createFnrPoolFiles(const QString& answer, int channel, int& FnrCounter, const QString& programDir)

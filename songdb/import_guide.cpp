@@ -20,7 +20,7 @@ QString blanks(int n)
 QStringList englishLines()
 {
     return {
-        QStringLiteral("Select your keyboard type in the setup and then create a new USBX configuration. (X=USB number)") + blanks(53) + QStringLiteral(">> “Setup” button"),
+        QStringLiteral("Create a new USBX configuration in the setup and then select your keyboard type. (X=USB number)") + blanks(53) + QStringLiteral(">> “Setup” button"),
         QStringLiteral("Select your keyboard in the setup.") + blanks(167) + QStringLiteral(">>  “Setup” button"),
         QStringLiteral("Then copy your registrations to the non-nested subdirectories below to:"),
         QStringLiteral("%%%"),
@@ -62,7 +62,7 @@ QString menuPath(std::initializer_list<const char*> entries)
 QStringList germanLines()
 {
     return {
-        QStringLiteral("Wählen Sie im Setup Ihren Keyboard Type und erstellen dann eine neue USBX Konfiguration.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49) + QStringLiteral(">>  Taster “") + caption("Setup") + QStringLiteral("”"),
+        QStringLiteral("Erstellen Sie im Setup eine neue USBX Konfiguration und wählen dann Ihren ") + caption("Keyboard Type") + QStringLiteral(".") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49) + QStringLiteral(">>  Taster “") + caption("Setup") + QStringLiteral("”"),
         QStringLiteral("Wählen Sie im Setup Ihr Keyboard aus.") + blanks(177) + QStringLiteral(">>  Taster “") + caption("Setup") + QStringLiteral("”"),
         QStringLiteral("Kopieren Sie danach Ihre Registrationen in die darunter liegenden nicht verschachtelten Unterverzeichnisse nach:"),
         QStringLiteral("%%%"),

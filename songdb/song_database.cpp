@@ -236,8 +236,10 @@ SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bo
 
     bool whole = false;
     const qlonglong number = SongNo.toLongLong(&whole);
+    out.noSuchNumber = !SongNo.isEmpty();
     if (whole) {
-        if (!t.Locate("SNR", SongNo.toLatin1()) && number > 0) {
+        out.noSuchNumber = !t.Locate("SNR", SongNo.toLatin1());
+        if (out.noSuchNumber && number > 0) {
             out.resetJumpBox = true;
             if (mainWindowVisible)
                 out.message = foundation::UserMessage::alert(QStringLiteral("2336"), SongNo);

@@ -78,6 +78,7 @@ public:
     struct JumpOutcome {
         foundation::UserMessage message; // 2336 when the number does not exist
         bool resetJumpBox = false; // the jump box then reads "1"
+        bool noSuchNumber = false; // no row has the number ("0" and a text included)
     };
     JumpOutcome GoToSongNumber(const QString& SongNo, bool mainWindowVisible);
 

@@ -415,7 +415,7 @@ BankTagsRead ReadBankTags(const QString& bankFile, const QStringList& tagList, c
     if (!image.read(bankFile))
         return out;
     out.read = true;
-    out.caption = QStringLiteral("Tag for: ") + QFileInfo(bankFile).fileName();
+    out.caption = foundation::caption("Tag for: ") + QFileInfo(bankFile).fileName();
     const QByteArray& data = image.data();
     const qint64 length = image.count();
     if (length <= 7)

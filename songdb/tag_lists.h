@@ -6,6 +6,7 @@
 // OldTag text file on old ones).
 
 #include "bank/bank_writer.h"
+#include "foundation/captions.h"
 #include "foundation/user_message.h"
 #include "songdb/song_filter.h"
 
@@ -117,7 +118,7 @@ struct TagPanelSlots {
 // A bank's tags as the panel shows them.
 struct BankTagsRead {
     bool read = false; // false: the bank did not open; tagSlots stay 255
-    QString caption = QStringLiteral("Tag search");
+    QString caption = foundation::caption("Tag search");
     TagSlots tagSlots{kTagSlotUnused, kTagSlotUnused, kTagSlotUnused, kTagSlotUnused, kTagSlotUnused};
     std::array<QString, kTagSlotCount> texts;
 };

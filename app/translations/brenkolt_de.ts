@@ -543,76 +543,76 @@
         <translation>Hilfe Schritte:</translation>
     </message>
     <message>
-        <source> 1. Choose the keyboard type of your workstation.</source>
-        <translation> 1. Den Keyboard-Typ Ihrer Workstation wählen.</translation>
+        <source>10. Choose the keyboard type of your workstation.</source>
+        <translation>10. Den Keyboard-Typ Ihrer Workstation wählen.</translation>
     </message>
     <message>
-        <source> 2. Choose the drive letter of the workstation's paths.</source>
-        <translation> 2. Den Laufwerksbuchstaben der Workstation-Pfade wählen.</translation>
+        <source>11. Choose the drive letter of the workstation's paths.</source>
+        <translation>11. Den Laufwerksbuchstaben der Workstation-Pfade wählen.</translation>
     </message>
     <message>
-        <source> 3. Genos and PSR-SX: tick "Use SysEx" and choose the SysEx drive.</source>
-        <translation> 3. Genos und PSR-SX: "SysEx nutzen" ankreuzen und das SysEx-Laufwerk wählen.</translation>
+        <source>12. Genos and PSR-SX: tick "Use SysEx" and choose the SysEx drive.</source>
+        <translation>12. Genos und PSR-SX: "SysEx nutzen" ankreuzen und das SysEx-Laufwerk wählen.</translation>
     </message>
     <message>
-        <source> 4. Or tick "Set FNR" to select registrations by FNR MIDI files.</source>
-        <translation> 4. Oder "FNR setzen" ankreuzen: Registrierungen per FNR-MIDI-Dateien wählen.</translation>
+        <source>13. Or tick "Set FNR" to select registrations by FNR MIDI files.</source>
+        <translation>13. Oder "FNR setzen" ankreuzen: Registrierungen per FNR-MIDI-Dateien wählen.</translation>
     </message>
     <message>
-        <source> 5. Set the Key/FNR channel of your workstation.</source>
-        <translation> 5. Den Key/FNR-Kanal Ihrer Workstation einstellen.</translation>
+        <source>14. Set the Key/FNR channel of your workstation.</source>
+        <translation>14. Den Key/FNR-Kanal Ihrer Workstation einstellen.</translation>
     </message>
     <message>
-        <source> 6. Set the voice channels R1, R2, R3, Left and Chord for scripts.</source>
-        <translation> 6. Die Stimmen-Kanäle R1, R2, R3, Links und Akkord für Skripte einstellen.</translation>
+        <source>15. Set the voice channels R1, R2, R3, Left and Chord for scripts.</source>
+        <translation>15. Die Stimmen-Kanäle R1, R2, R3, Links und Akkord für Skripte einstellen.</translation>
     </message>
     <message>
-        <source> 7. Tick the MIDI output device of the workstation.</source>
-        <translation> 7. Das MIDI-Ausgabegerät der Workstation ankreuzen.</translation>
+        <source>16. Tick the MIDI output device of the workstation.</source>
+        <translation>16. Das MIDI-Ausgabegerät der Workstation ankreuzen.</translation>
     </message>
     <message>
-        <source> 8. Tick the MIDI input device of the workstation.</source>
-        <translation> 8. Das MIDI-Eingabegerät der Workstation ankreuzen.</translation>
+        <source>17. Tick the MIDI input device of the workstation.</source>
+        <translation>17. Das MIDI-Eingabegerät der Workstation ankreuzen.</translation>
     </message>
     <message>
-        <source> 9. Tick a MIDI foot switch device, if you use one.</source>
-        <translation> 9. Einen MIDI-Fußschalter ankreuzen, falls Sie einen nutzen.</translation>
+        <source>18. Tick a MIDI foot switch device, if you use one.</source>
+        <translation>18. Einen MIDI-Fußschalter ankreuzen, falls Sie einen nutzen.</translation>
     </message>
     <message>
-        <source>10. Press "Add USB" to add a device configuration.</source>
-        <translation>10. "USB dazu" drücken, um eine Gerätekonfiguration anzulegen.</translation>
+        <source> 1. Press "Add USB" to add a device configuration.</source>
+        <translation> 1. "USB dazu" drücken, um eine Gerätekonfiguration anzulegen.</translation>
     </message>
     <message>
-        <source>11. Enter the names of the workstation's main folders.</source>
-        <translation>11. Die Namen der Hauptordner der Workstation eingeben.</translation>
+        <source> 2. Enter the names of the workstation's main folders.</source>
+        <translation> 2. Die Namen der Hauptordner der Workstation eingeben.</translation>
     </message>
     <message>
-        <source>12. Press "Execute" to store the configuration.</source>
-        <translation>12. "Ausführen" drücken, um die Konfiguration zu speichern.</translation>
+        <source> 3. Press "Execute" to store the configuration.</source>
+        <translation> 3. "Ausführen" drücken, um die Konfiguration zu speichern.</translation>
     </message>
     <message>
-        <source>13. Press "Create Dir" to create the device folders.</source>
-        <translation>13. "Ordner anlegen" drücken, um die Geräteordner anzulegen.</translation>
+        <source> 4. Press "Create Dir" to create the device folders.</source>
+        <translation> 4. "Ordner anlegen" drücken, um die Geräteordner anzulegen.</translation>
     </message>
     <message>
-        <source>14. Device folders: &lt;Program&gt;\Usb&lt;N&gt;\DB for the database,</source>
-        <translation>14. Geräteordner: &lt;Programm&gt;\Usb&lt;N&gt;\DB für die Datenbank,</translation>
+        <source> 5. Device folders: &lt;Program&gt;\Usb&lt;N&gt;\DB for the database,</source>
+        <translation> 5. Geräteordner: &lt;Programm&gt;\Usb&lt;N&gt;\DB für die Datenbank,</translation>
     </message>
     <message>
-        <source>15.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Bank&gt; for the registration banks,</source>
-        <translation>15.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Bank&gt; für die Registrierungsbänke,</translation>
+        <source> 6.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Bank&gt; for the registration banks,</source>
+        <translation> 6.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Bank&gt; für die Registrierungsbänke,</translation>
     </message>
     <message>
-        <source>16.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</source>
-        <translation>16.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</translation>
+        <source> 7.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</source>
+        <translation> 7.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;MIDI&gt;, &lt;Audio&gt;, &lt;Style&gt;, &lt;MPad&gt;, &lt;Text&gt;,</translation>
     </message>
     <message>
-        <source>17.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; for the playlists,</source>
-        <translation>17.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; für die Playlists,</translation>
+        <source> 8.   &lt;Program&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; for the playlists,</source>
+        <translation> 8.   &lt;Programm&gt;\Usb&lt;N&gt;\&lt;Playlist&gt; für die Playlists,</translation>
     </message>
     <message>
-        <source>18.   &lt;Program&gt;\Usb&lt;N&gt;\InfoFile for the info texts.</source>
-        <translation>18.   &lt;Programm&gt;\Usb&lt;N&gt;\InfoFile für die Info-Texte.</translation>
+        <source> 9.   &lt;Program&gt;\Usb&lt;N&gt;\InfoFile for the info texts.</source>
+        <translation> 9.   &lt;Programm&gt;\Usb&lt;N&gt;\InfoFile für die Info-Texte.</translation>
     </message>
     <message>
         <source>19. Choose the PDF folder of your scores.</source>
@@ -2941,14 +2941,6 @@
         <translation>Lese Datei: </translation>
     </message>
     <message>
-        <source>Filter case sensitive=A* a*  *Word*</source>
-        <translation>Filter Groß/klein=A* a*  *Wort*</translation>
-    </message>
-    <message>
-        <source> Filter case sensitive=A* a* *Word*</source>
-        <translation> Filter Groß/klein=A* a* *Wort*</translation>
-    </message>
-    <message>
         <source>Type selected in the setup: </source>
         <translation>Im Setup gewählter Typ: </translation>
     </message>
@@ -3403,6 +3395,147 @@
     <message>
         <source>Workstation  Playlist directory. </source>
         <translation>Playlist-Ordner der Workstation. </translation>
+    </message>
+    <!-- The names of the file pickers' filters; the masks stay as they are. -->
+    <message>
+        <source>Registration file</source>
+        <translation>Registrierungsdatei</translation>
+    </message>
+    <message>
+        <source>All file</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>YMS Scrpit</source>
+        <translation>YMS-Skript</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Midi file</source>
+        <translation>MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>Karaoke</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>tSV file</source>
+        <translation>TSV-Datei</translation>
+    </message>
+    <message>
+        <source>Save Number Pad</source>
+        <translation>Nummernblock speichern</translation>
+    </message>
+    <message>
+        <source>Number Pad</source>
+        <translation>Nummernblock</translation>
+    </message>
+    <message>
+        <source>Musicfinder import mfd files only *.mfd</source>
+        <translation>Nur Music-Finder-Importdateien *.mfd</translation>
+    </message>
+    <message>
+        <source>Excel *.csv or *.txt files only</source>
+        <translation>Nur Excel-Dateien *.csv oder *.txt</translation>
+    </message>
+    <message>
+        <source>Select a *.csv or *.mfd file</source>
+        <translation>Eine *.csv- oder *.mfd-Datei wählen</translation>
+    </message>
+    <message>
+        <source>MIDI Scrpit</source>
+        <translation>MIDI-Skript</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <!-- The tag panel. -->
+    <message>
+        <source>Add/Del</source>
+        <translation>Dazu/Weg</translation>
+    </message>
+    <message>
+        <source>Search term</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Tag for: </source>
+        <translation>Tag für: </translation>
+    </message>
+    <!-- The question before FNR MIDI files are made. -->
+    <message>
+        <source>Create MIDI files with the channel </source>
+        <translation>MIDI-Dateien erstellen mit dem Kanal </translation>
+    </message>
+    <message>
+        <source> Number of MIDI files to create?      (Cancel or zero = cancel)</source>
+        <translation> Anzahl der zu erstellenden MIDI-Dateien?      (Abbrechen oder Null = abbrechen)</translation>
+    </message>
+    <!-- The main window's link lists and their Path choice. -->
+    <message>
+        <source>Path ren</source>
+        <translation>Pfad neu</translation>
+    </message>
+    <message>
+        <source>Path del</source>
+        <translation>Pfad weg</translation>
+    </message>
+    <message>
+        <source>Memory </source>
+        <translation>Speicher </translation>
+    </message>
+    <message>
+        <source>unsupported</source>
+        <translation>nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>External audio not available</source>
+        <translation>Externes Audio nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Song A</source>
+        <translation>Song A</translation>
+    </message>
+    <message>
+        <source>Song B</source>
+        <translation>Song B</translation>
+    </message>
+    <message>
+        <source>Chord looper file</source>
+        <translation>Chord-Looper-Datei</translation>
+    </message>
+    <message>
+        <source>MIDI setting file</source>
+        <translation>MIDI-Einstellungsdatei</translation>
+    </message>
+    <!-- The Info Editor's status line. -->
+    <message>
+        <source>Line: </source>
+        <translation>Zeile: </translation>
+    </message>
+    <message>
+        <source> Col: </source>
+        <translation> Spalte: </translation>
+    </message>
+    <message>
+        <source>       Total Characters: </source>
+        <translation>       Zeichen gesamt: </translation>
+    </message>
+    <message>
+        <source>    File; </source>
+        <translation>    Datei: </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "app/ui/dialog_service.h"
 
+#include "foundation/captions.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -19,15 +21,15 @@ QString QtDialogService::chooseFile(QWidget* owner, const QString& startFolder)
 
 QString QtDialogService::chooseOpenFile(QWidget* owner, const QString& start, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), start, filter);
+    return QFileDialog::getOpenFileName(owner, QString(), start, foundation::captionedFileFilter(filter));
 }
 
 QString QtDialogService::chooseSaveFile(QWidget* owner, const QString& start, const QString& filter,
                                        const QString& defaultSuffix)
 {
     if (defaultSuffix.isEmpty())
-        return QFileDialog::getSaveFileName(owner, QString(), start, filter);
-    QFileDialog dialog(owner, QString(), start, filter);
+        return QFileDialog::getSaveFileName(owner, QString(), start, foundation::captionedFileFilter(filter));
+    QFileDialog dialog(owner, QString(), start, foundation::captionedFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

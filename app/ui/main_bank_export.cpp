@@ -124,7 +124,7 @@ void MainBankExportWindow::startProgress(int maximum)
 
 void MainBankExportWindow::restoreAfterWalk()
 {
-    m_main.showFilterLabels(" Filter case sensitive=A* a* *Word*");
+    m_main.showFilterLabels();
     m_main.ProgressBar1->hide();
     m_main.Button2->show();
     for (QWidget* control : std::initializer_list<QWidget*>{

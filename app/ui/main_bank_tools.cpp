@@ -161,7 +161,7 @@ void MainBankToolsWindow::endProgress()
     m_main.Edit2->setText(m_filterLine);
     m_main.Edit2->setGeometry(m_filterLinePlace);
     m_main.Edit1->show();
-    m_main.showFilterLabels("Filter case sensitive=A* a*  *Word*");
+    m_main.showFilterLabels();
     m_main.ProgressBar1->setGeometry(m_progressPlace);
     m_main.ProgressBar1->setVisible(m_progressShown);
     m_main.UnlockMainWindow();

@@ -1,6 +1,7 @@
 // The playlist chooser's controls on the main window and the Playlist window.
 
 #include "app/ui/main_playlist_chooser.h"
+#include "app/ui/text_prompt.h"
 
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform2.h"
@@ -16,7 +17,6 @@
 #include "songdb/ui/song_database_service.h"
 
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,9 +29,9 @@ MainPlaylistChooser::MainPlaylistChooser(foundation::AppContext& context, Window
     : m_context(context), m_windows(windows), m_controller(controller)
 {
     inputBox = [](QWidget* owner, const QString& caption, const QString& prompt, QString& answer) {
-        bool ok = false;
-        answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, QString(), &ok);
-        return ok;
+        const std::optional<QString> typed = askTextOverOwner(owner, caption, prompt, QString());
+        answer = typed.value_or(QString());
+        return typed.has_value();
     };
 }
 

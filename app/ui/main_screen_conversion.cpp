@@ -32,7 +32,7 @@ MainScreenConversion::MainScreenConversion(foundation::AppContext& context, Wind
     : m_context(context), m_windows(windows)
 {
     chooseScript = [](QWidget* owner, const QString& startFolder) {
-        return QFileDialog::getOpenFileName(owner, QString(), startFolder, QStringLiteral("YMS Scrpit (*.yms)"));
+        return QFileDialog::getOpenFileName(owner, QString(), startFolder, foundation::captionedFileFilter(QStringLiteral("YMS Scrpit (*.yms)")));
     };
 }
 

@@ -18,6 +18,11 @@ public:
                                            const QString& value) = 0;
 };
 
+// The class library's input box in the program's language, over the window
+// that asks; nullopt when it was cancelled.
+std::optional<QString> askTextOverOwner(QWidget* owner, const QString& caption, const QString& prompt,
+                                        const QString& value);
+
 // The class library's own input box.
 class QtTextPrompt final : public TextPrompt {
 public:

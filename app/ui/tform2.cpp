@@ -173,7 +173,7 @@ void TForm2::buildControls()
     GroupBoxFilter = make<QGroupBox>(c, "GroupBox2", 5, 0, 460, 62, QStringLiteral("Filter"));
     QWidget* f = GroupBoxFilter;
     // In the title row, right of "Filter".
-    Label1 = make<QLabel>(f, "Label1", 46, 0, 214, 15, QStringLiteral("Filter A*,a*,+*,*a*"));
+    Label1 = make<QLabel>(f, "Label1", 46, 0, 214, 15, QLatin1String(kFilterRulesCaption));
     Label4 = make<QLabel>(f, "Label4", 264, 0, 128, 15, QStringLiteral("Search directory"));
     // Below the "Filter" title.
     Edit1 = make<QLineEdit>(f, "Edit1", 8, 17, 120, 21);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -106,9 +107,12 @@ public:
     void LockMainWindow();
     void UnlockMainWindow();
     // The two labels over the filter line: "Read file: " and nothing while a
-    // bank tool walks the banks, the filter's rules and "Search directory" after.
+    // bank tool walks the banks; after it the filter's rules, as the window
+    // showed them before, and "Search directory".
     void showRunLabels();
-    void showFilterLabels(const char* filterRules);
+    void showFilterLabels();
+    // The filter box's rules, the one caption its label shows.
+    static constexpr const char* kFilterRulesCaption = "Filter A*,a*,+*,*a*";
     void SetHintsEnabled(bool On);
     void ShowStatusHelp(bool Show);
 
@@ -317,6 +321,8 @@ public:
     QString HelpLanguage;
     int LastMainFormTop = 0;
     int LastMainFormLeft = 0;
+    // The compact window's top before it unfolded; folding puts it back there.
+    std::optional<int> topBeforeUnfolding;
     foundation::GridWidths gridWidths;
     QString TagText1, TagText2, TagText3, TagText4, TagText5;
 

@@ -117,6 +117,12 @@ void TForm2::ResetMainLayout()
     BitBtn1->setIcon(BitBtn2->icon());
     setClientHeight(kMainHeight);
     hideAll({GroupBox4, GroupBox6, GroupBox5, GroupBox7, GroupBox8, GroupBox11, GroupBox1, Button1});
+    // Unfolding moved the window up to make room; folded, it goes back where
+    // the musician had it (after a bank export or a bank tool as well).
+    if (topBeforeUnfolding) {
+        move(x(), *topBeforeUnfolding);
+        topBeforeUnfolding.reset();
+    }
 }
 
 void TForm2::LockMainWindow()
@@ -139,9 +145,9 @@ void TForm2::showRunLabels()
     Label4->clear();
 }
 
-void TForm2::showFilterLabels(const char* filterRules)
+void TForm2::showFilterLabels()
 {
-    Label1->setText(foundation::caption(filterRules));
+    Label1->setText(foundation::caption(kFilterRulesCaption));
     Label4->setText(foundation::caption("Search directory"));
 }
 

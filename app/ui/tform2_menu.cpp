@@ -2,6 +2,7 @@
 // About, and the windows' side of Exit.
 
 #include "app/ui/tform2.h"
+#include "foundation/ui/shown_caption.h"
 #include "foundation/ui/window_places.h"
 #include "songdb/ui/link_list_handlers.h"
 #include "songdb/ui/song_filter_handlers.h"
@@ -375,7 +376,7 @@ void TForm2::ChangeDirectoryExited()
     RadioButton2->setEnabled(Button2->text() != foundation::caption("Style"));
     RadioButton1->setEnabled(true);
     RadioButton3->setEnabled(true);
-    RadioButton3->setText(QStringLiteral("Path"));
+    foundation::ui::setShownCaption(RadioButton3, QStringLiteral("Path"));
     update();
 }
 
@@ -392,7 +393,7 @@ void TForm2::ChangeDirectoryChoicesToPlay()
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(false);
     RadioButton3->setChecked(false);
-    RadioButton3->setText(QStringLiteral("Path"));
+    foundation::ui::setShownCaption(RadioButton3, QStringLiteral("Path"));
 }
 
 void TForm2::ChangeDirectoryDeleteChoiceBack()
@@ -494,10 +495,8 @@ void TForm2::MenuItem19Click()
 void TForm2::MenuItem6Click()
 {
     ShowStatusHelp(false);
-    m_services.prompts.ShowBox(QStringLiteral("About"),
-                               QLatin1String(foundation::kProgramVersionCaption)
-                                   + QStringLiteral("\nSong list for arranger keyboards: registrations, scores, "
-                                                    "playlists and scripts on stage."));
+    m_services.prompts.ShowBox(foundation::caption("About"), QLatin1String(foundation::kProgramVersionCaption)
+                                                                 + QLatin1Char('\n') + m_context.text(QStringLiteral("25902")));
 }
 
 void TForm2::MenuItem2Click()

@@ -233,6 +233,8 @@ QRect TForm2::nearestMonitor() const
 
 void TForm2::ExpandMainLayout()
 {
+    if (CompactLayout)
+        topBeforeUnfolding = y();
     const quint32 styleColour = m_context.settings.colours.ColorStyleWindow;
     for (QListWidget* list : {ListBox1, ListBox5, ListBox3, ListBox9, ListBox8, ListBox17, ListBox16})
         bank::ui::setListColour(list, styleColour);
@@ -302,11 +304,11 @@ void TForm2::Button2Click()
             list->hide();
         RadioButton2->setEnabled(false);
         RadioButton1->setChecked(true);
-        GroupBox4->setTitle(QStringLiteral("Voice Left"));
-        GroupBox6->setTitle(QStringLiteral("Voice right 1"));
-        GroupBox5->setTitle(QStringLiteral("Voice right 2"));
-        GroupBox8->setTitle(QStringLiteral("Voice right 3"));
-        GroupBox7->setTitle(QStringLiteral("External text file"));
+        GroupBox4->setTitle(foundation::caption("Voice Left"));
+        GroupBox6->setTitle(foundation::caption("Voice right 1"));
+        GroupBox5->setTitle(foundation::caption("Voice right 2"));
+        GroupBox8->setTitle(foundation::caption("Voice right 3"));
+        GroupBox7->setTitle(foundation::caption("External text file"));
         GroupBox7->hide();
         Button2->setText(foundation::caption("Style"));
         showsVoices = true;
@@ -338,9 +340,9 @@ void TForm2::Button2Click()
     CheckBox13->setEnabled(true);
     Edit20->hide();
     Label29->hide();
-    GroupBox5->setTitle(QStringLiteral("Int/External style"));
-    GroupBox8->setTitle(QStringLiteral("Int/External mpad"));
-    GroupBox7->setTitle(QStringLiteral("External text file"));
+    GroupBox5->setTitle(foundation::caption("Int/External style"));
+    GroupBox8->setTitle(foundation::caption("Int/External mpad"));
+    GroupBox7->setTitle(foundation::caption("External text file"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label20, Label21, Label2, TrackBar2})
         w->show();
     showLeftZoneIfDrawn();
@@ -351,8 +353,8 @@ void TForm2::Button2Click()
         bank::ui::setListColour(ListBox5, analysis.SavedAudioListColor);
         bank::ui::setListColour(ListBox1, analysis.SavedMidiListColor);
     } else {
-        GroupBox4->setTitle(QStringLiteral("External MIDI/Audio file"));
-        GroupBox6->setTitle(QStringLiteral("External MIDI/Audio file"));
+        GroupBox4->setTitle(foundation::caption("External MIDI/Audio file"));
+        GroupBox6->setTitle(foundation::caption("External MIDI/Audio file"));
     }
     for (int i = 0; i < 7; ++i) {
         dataSwitch(i)->setEnabled(false);

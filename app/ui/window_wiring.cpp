@@ -69,6 +69,7 @@
 #include "perform/perform_song.h"
 #include "app/ui/tform22.h"
 #include "foundation/ui/window_places.h"
+#include "app/ui/text_prompt.h"
 #include "perform/media_player.h"
 #include "perform/song_grid_pointer.h"
 #include "perform/playlist_chooser.h"
@@ -128,7 +129,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
@@ -551,10 +551,10 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                 context.messages.show(overMain ? static_cast<QWidget*>(main) : addTo, note, ms);
             },
             [addTo](QString& name) {
-                bool ok = false;
-                name = QInputDialog::getText(addTo, foundation::caption("Question"), foundation::caption("Playlist name?"),
-                                             QLineEdit::Normal, QString(), &ok);
-                return ok;
+                const std::optional<QString> typed =
+                    askTextOverOwner(addTo, foundation::caption("Question"), foundation::caption("Playlist name?"), {});
+                name = typed.value_or(QString());
+                return typed.has_value();
             },
             [displayMode, legends] { displayMode->LeaveAddToPlaylist(legends->state().ShortcutBarFile); },
             [barViews] { barViews->setBarHeight(0); }});

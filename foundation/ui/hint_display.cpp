@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -77,7 +78,29 @@ int HintDisplay::delayMs() const
 
 bool HintDisplay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+    if (!watched->isWidgetType())
+        return false;
+    // A hint is read, never clicked: it lies over the controls beside the one
+    // it explains, and a click there (a box ticked in passing) belongs to the
+    // control beneath. The hint goes and the click is handed on.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick) {
+        auto* hint = static_cast<QWidget*>(watched);
+        if (hint->windowType() != Qt::ToolTip)
+            return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        hint->hide();
+        QWidget* beneath = QApplication::widgetAt(click->globalPosition().toPoint());
+        if (beneath && beneath->windowType() != Qt::ToolTip) {
+            const QPointF at = click->globalPosition();
+            QMouseEvent handedOn(type, beneath->mapFromGlobal(at), beneath->window()->mapFromGlobal(at), at,
+                                 click->button(), click->buttons(), click->modifiers());
+            QApplication::sendEvent(beneath, &handedOn);
+        }
+        return true;
+    }
+    if (event->type() != QEvent::ToolTip)
         return false;
     if (!m_on)
         return true;

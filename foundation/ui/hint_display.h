@@ -10,7 +10,8 @@ class QWidget;
 namespace brenkolt::foundation::ui {
 
 // The application-wide hint behaviour; one per program, applied again whenever
-// the delay may have changed.
+// the delay may have changed. A shown hint lets clicks through to the
+// controls beneath it.
 class HintDisplay : public QObject {
 public:
     static constexpr int kShownMs = 5000;

@@ -117,6 +117,7 @@ void TForm7::buildControls()
         field->setReadOnly(true);
         field->setPalette(yellow);
         auto* box = loadCsvControl<QComboBox>(GroupBox1, QLatin1String(row.box));
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto* sample = loadCsvControl<QLineEdit>(GroupBox1, QLatin1String(row.sample));
         sample->setReadOnly(true);
         sample->setPalette(yellow);
@@ -151,6 +152,7 @@ void TForm7::buildControls()
     Label4 = loadCsvControl<QLabel>(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Your keyboard or read all"));
     Label4->hide();
     ComboBox8 = loadCsvControl<QComboBox>(GroupBox1, QStringLiteral("ComboBox8"));
+    ComboBox8->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     grid->addWidget(Label4, line, 0);
     grid->addWidget(ComboBox8, line, 1);
     layout->addWidget(GroupBox1);
@@ -287,7 +289,7 @@ void TForm7::FormShow()
         }
         m_options.SelectedFile = mfdTempCsvPath(context.programDir);
     }
-    Edit19->setText(QStringLiteral("File: ") + m_options.SelectedFile);
+    Edit19->setText(foundation::caption("File: ") + m_options.SelectedFile);
 
     const CsvPreparation prep = prepareCsvFile(m_options.SelectedFile);
     if (prep.status == CsvPreparation::Status::CannotOpen) {
@@ -316,6 +318,11 @@ void TForm7::FormShow()
         box->addItems(prep.items);
     }
     ComboBox4->addItem(foundation::caption(kSetModelItem));
+    // The file's column names and the models found are read whole: each list
+    // is as wide as its longest entry, and the window grows with them.
+    for (QComboBox* box : m_columnBoxes)
+        box->setMinimumWidth(box->sizeHint().width());
+    ComboBox8->setMinimumWidth(ComboBox8->sizeHint().width());
     // The Info check marks stay as the last choice left them; new items
     // start unchecked.
     while (InfoColumnChecked.size() < ComboBox11->count())

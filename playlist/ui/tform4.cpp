@@ -376,7 +376,7 @@ void TForm4::FormActivate()
             const QMargins frame = frameAround();
             move(s.right() + 1 - 20 - (frame.left() + width() + frame.right()), s.top() + kTopGap);
         }
-        m_c->setCaption(QStringLiteral("Playlist \"") + m_c->captionName() + QStringLiteral("\" sorted by SNR"));
+        m_c->setCaption(PlaylistController::sortedCaption(m_c->captionName(), QStringLiteral("SNR")));
         m_c->SortPlaylist(QStringLiteral("SNR"));
     }
     keepBottomAboveEdge();

@@ -2,6 +2,8 @@
 
 #include "script/ui/script_dialogs.h"
 
+#include "foundation/captions.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -30,7 +32,7 @@ QString qtFileFilter(const QString& filter)
         }
         names << name;
     }
-    return names.join(QStringLiteral(";;"));
+    return foundation::captionedFileFilter(names.join(QStringLiteral(";;")));
 }
 
 QString ScriptDialogs::getSaveFileName(QWidget* owner, const QString& folder, const QString& proposedName,

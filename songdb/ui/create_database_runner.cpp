@@ -4,6 +4,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/busy_guard.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
@@ -90,11 +91,14 @@ void runCreateFnrMidiFiles(foundation::AppContext& context, QWidget* mainWindow,
     }
     ActiveFunctionName = QStringLiteral("Create FNR MIDI");
     const int channel = context.settings.setup.fnrChannel;
-    bool ok = false;
-    QString answer = QInputDialog::getText(mainWindow, fnrInputCaption(channel), QLatin1String(kFnrInputPrompt),
-                                           QLineEdit::Normal, QStringLiteral("0"), &ok);
-    if (!ok)
-        answer = QStringLiteral("0");
+    QInputDialog ask(mainWindow);
+    ask.setObjectName(QStringLiteral("FnrCountQuestion"));
+    ask.setWindowTitle(fnrInputCaption(channel));
+    ask.setLabelText(foundation::caption(kFnrInputPrompt));
+    ask.setTextValue(QStringLiteral("0"));
+    ask.setOkButtonText(foundation::caption("Ok"));
+    ask.setCancelButtonText(foundation::caption("Cancel"));
+    const QString answer = ask.exec() == QDialog::Accepted ? ask.textValue() : QStringLiteral("0");
     if (setLongJobRunning)
         setLongJobRunning(true);
     const FnrPoolOutcome out = createFnrPoolFiles(answer, channel, context.settings.FnrCounter, context.programDir);

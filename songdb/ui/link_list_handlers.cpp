@@ -2,6 +2,8 @@
 // songdb/link_lists.h.
 
 #include "songdb/ui/link_list_handlers.h"
+#include "foundation/captions.h"
+#include "foundation/ui/shown_caption.h"
 #include "foundation/event_pump.h"
 
 #include "batch/ui/tform10.h"
@@ -293,7 +295,7 @@ void LinkListHandlers::rowPainted(LinkList list, int row)
 
 PathAction LinkListHandlers::pathAction() const
 {
-    return m_c.RadioButton3 ? pathActionOf(m_c.RadioButton3->text()) : PathAction::None;
+    return m_c.RadioButton3 ? pathActionOf(foundation::ui::shownCaptionOf(m_c.RadioButton3)) : PathAction::None;
 }
 
 void LinkListHandlers::setMemoryBoxHeight(int height)
@@ -316,13 +318,13 @@ void LinkListHandlers::ShowPathModeOnMain(const QString& newDirectory)
 {
     m_c.RadioButton3->setChecked(true);
     if (newDirectory.isEmpty()) {
-        m_c.RadioButton3->setText(QStringLiteral("Path del"));
+        foundation::ui::setShownCaption(m_c.RadioButton3, QStringLiteral("Path del"));
         m_c.Label22->hide();
         setMemoryBoxHeight(69);
         LinkFileName.clear();
         return;
     }
-    m_c.RadioButton3->setText(QStringLiteral("Path ren"));
+    foundation::ui::setShownCaption(m_c.RadioButton3, QStringLiteral("Path ren"));
     setMemoryBoxHeight(80);
     QString tail = newDirectory.right(24);
     if (newDirectory.size() >= 24)
@@ -344,7 +346,7 @@ void LinkListHandlers::RadioButton1Click()
         m_links.clearActiveFunction();
     if (m_pathWindow)
         m_pathWindow->Button7Click();
-    m_c.RadioButton3->setText(QStringLiteral("Path"));
+    foundation::ui::setShownCaption(m_c.RadioButton3, QStringLiteral("Path"));
     m_c.Label22->hide();
     setMemoryBoxHeight(69);
     repaintLists(false);
@@ -356,7 +358,7 @@ void LinkListHandlers::RadioButton2Click()
 {
     if (m_links.ShowStatusHelp)
         m_links.ShowStatusHelp(false);
-    m_c.RadioButton3->setText(QStringLiteral("Path"));
+    foundation::ui::setShownCaption(m_c.RadioButton3, QStringLiteral("Path"));
     if (batch::ui::TForm10* w = m_pathWindow)
         w->lockVoiceRootChoice();
     m_c.Label22->hide();
@@ -405,8 +407,8 @@ bool LinkListHandlers::extensionOn() const
 void LinkListHandlers::CheckBox13Change()
 {
     const bool on = extensionOn();
-    m_c.GroupBox8->setTitle(on ? QStringLiteral("Chord looper file") : QStringLiteral("Int/External mpad file"));
-    m_c.GroupBox5->setTitle(on ? QStringLiteral("MIDI setting file") : QStringLiteral("Int/External  style file"));
+    m_c.GroupBox8->setTitle(foundation::caption(on ? "Chord looper file" : "Int/External mpad file"));
+    m_c.GroupBox5->setTitle(foundation::caption(on ? "MIDI setting file" : "Int/External  style file"));
     // The voice view keeps the file lists hidden; it unticks the box itself.
     const bool voiceView = m_c.ListBox10 && !m_c.ListBox10->isHidden();
     m_c.ListBox3->setVisible(!on && !voiceView);

@@ -150,8 +150,12 @@ void SongFilterHandlers::Button12Click()
     const SongDatabase::JumpOutcome outcome = m_database.GoToSongNumber(wanted, window && window->isVisible());
     if (outcome.resetJumpBox)
         m_c.Edit4->setText(QStringLiteral("1"));
-    if (!outcome.message.isEmpty() && showMessage)
-        showMessage(outcome.message);
+    // "Jump" answers every number no song has, "0" too, which lands on the first row.
+    const foundation::UserMessage said = outcome.message.isEmpty() && outcome.noSuchNumber
+                                             ? foundation::UserMessage::alert(QStringLiteral("2336"), wanted)
+                                             : outcome.message;
+    if (!said.isEmpty() && showMessage)
+        showMessage(said);
     if (outcome.resetJumpBox && window)
         window->show();
 }

@@ -26,7 +26,7 @@ namespace {
 
 using foundation::UserMessage;
 
-const QString kSearchTerm = QStringLiteral("Search term");
+constexpr const char* kSearchTerm = "Search term";
 // When the new-tag list has no selection, "Del" says so. (The key the text
 // names for it already belongs to the analyser's incomplete-bank alert.)
 const QString kNoNewTagChosen = QStringLiteral("2383!");
@@ -97,11 +97,11 @@ TagPanel::TagPanel(foundation::AppContext& context, SongDatabase& database, std:
     Panel4 = make<QLabel>(listParent, "Panel4", 0, 0, 200, 18, QStringLiteral("Included tags"));
     ListBox14 = make<QListWidget>(listParent, "ListBox14", 0, 18, 200, 180);
     foundation::ui::showHint(ListBox14, QStringLiteral("2105"), context.text(QStringLiteral("2105")));
-    Edit19 = make<QLineEdit>(listParent, "Edit19", 0, 200, 200, 22, kSearchTerm);
+    Edit19 = make<QLineEdit>(listParent, "Edit19", 0, 200, 200, 22, foundation::caption(kSearchTerm));
     foundation::ui::showHint(Edit19, QStringLiteral("2107"), context.text(QStringLiteral("2107")));
     Panel5 = make<QLabel>(listParent, "Panel5", 0, 0, 200, 18, QStringLiteral("New tags"));
     foundation::ui::showHint(ListBox15, QStringLiteral("2106"), context.text(QStringLiteral("2106")));
-    Edit18 = make<QLineEdit>(listParent, "Edit18", 0, 200, 200, 22, kSearchTerm);
+    Edit18 = make<QLineEdit>(listParent, "Edit18", 0, 200, 200, 22, foundation::caption(kSearchTerm));
     foundation::ui::showHint(Edit18, QStringLiteral("2108"), context.text(QStringLiteral("2108")));
     // The captions stand over the grid's first row: each hides the cells
     // behind it, as a panel does.
@@ -235,8 +235,8 @@ void TagPanel::Button17Click()
         EndAddTagMode();
     if (m_links.closeInfoEditor)
         m_links.closeInfoEditor();
-    Edit19->setText(kSearchTerm);
-    Edit18->setText(kSearchTerm);
+    Edit19->setText(foundation::caption(kSearchTerm));
+    Edit18->setText(foundation::caption(kSearchTerm));
     RadioButton4->setChecked(true);
 
     GroupBox13->show();
@@ -418,8 +418,13 @@ void TagPanel::ListBox15Click()
         m_links.hideStatusHelp();
     TagLists& tags = lists();
     QListWidgetItem* item = selected(ListBox15);
-    if (!item || tags.tags.size() > kMaxTagListEntries || BitBtn15->text() == foundation::caption("Cancel"))
+    if (!item || tags.tags.size() > kMaxTagListEntries)
         return;
+    // While new tags are added and deleted, a click only chooses the one "Del" removes.
+    if (BitBtn15->text() == foundation::caption("Cancel")) {
+        tell({QStringLiteral("2106!"), {}, {}, {}, UserMessage::Kind::TimedNote});
+        return;
+    }
     const int index = tags.newTags.indexOf(item->text());
     foundation::UserMessage failure;
     const int moved = tags.moveNewTag(index, &failure);
@@ -509,7 +514,7 @@ void TagPanel::Button18Click()
 
 void TagPanel::RadioButton4Change()
 {
-    GroupBox13->setTitle(QStringLiteral("Tag search"));
+    GroupBox13->setTitle(foundation::caption("Tag search"));
     ClearTagSlots();
     applyFilter();
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox15, Panel5, Edit18})

@@ -151,6 +151,22 @@ TEST(TextKeys, CataloguesAreWellFormedAndHoldBothLanguages)
     EXPECT_TRUE(onlyOne.isEmpty()) << onlyOne.join('\n').toStdString();
 }
 
+// Folders on this machine are written with "/"; a text that names one with
+// "\\" sends the musician looking for a folder name with a backslash in it.
+TEST(TextKeys, TextsNameFoldersWithSlashes)
+{
+    static const QRegularExpression backslashPath(QStringLiteral("[A-Za-z>]\\\\[A-Za-z<]"));
+    QStringList faults;
+    for (const char* language : {"EN", "DE"}) {
+        const TextCatalogue catalogue = LanguageTexts::embeddedCatalogue(QLatin1String(language));
+        for (auto it = catalogue.texts.cbegin(); it != catalogue.texts.cend(); ++it) {
+            if (backslashPath.match(it.value()).hasMatch())
+                faults << QLatin1String(language) + QLatin1Char(' ') + it.key() + QStringLiteral(": ") + it.value();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 TEST(TextKeys, EveryKeyUsedInTheSourcesHasBothTexts)
 {
     const QDir root = sourceRoot();

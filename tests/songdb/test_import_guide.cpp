@@ -17,7 +17,8 @@ TEST(ImportGuide, EditionLanguageAndBankFolder)
     const QString bank = QStringLiteral("/music/Usb1/Bank");
     QStringList lines = importGuideLines(false, false, bank);
     ASSERT_EQ(lines.size(), 23);
-    EXPECT_EQ(lines[0], QStringLiteral("Select your keyboard type in the setup and then create a new USBX configuration. "
+    // A keyboard type is refused before a configuration exists.
+    EXPECT_EQ(lines[0], QStringLiteral("Create a new USBX configuration in the setup and then select your keyboard type. "
                                        "(X=USB number)") + blanks(53) + QStringLiteral(">> “Setup” button"));
     EXPECT_EQ(lines[2], bank);
     EXPECT_EQ(lines[8], QStringLiteral(" ") + bank);
@@ -48,8 +49,8 @@ TEST(ImportGuide, EditionLanguageAndBankFolder)
 
     lines = importGuideLines(true, false, QStringLiteral(">>"));
     ASSERT_EQ(lines.size(), 23);
-    EXPECT_EQ(lines[0], QStringLiteral("Wählen Sie im Setup Ihren Keyboard Type und erstellen dann eine neue USBX "
-                                       "Konfiguration.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49)
+    EXPECT_EQ(lines[0], QStringLiteral("Erstellen Sie im Setup eine neue USBX Konfiguration und wählen dann Ihren "
+                                       "Keyboard Type.") + blanks(3) + QStringLiteral("(X=USB-Nummer)") + blanks(49)
                             + QStringLiteral(">>  Taster “Setup”"));
     EXPECT_EQ(lines[2], QStringLiteral("Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"));
     EXPECT_EQ(lines[8], QStringLiteral("  Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"));

@@ -83,6 +83,7 @@ TEST_F(SongDbTest, JumpToZeroOrTextGoesToTheFirstRowSilently)
         regs().last();
         const auto outcome = db->GoToSongNumber(QString::fromLatin1(number), true);
         EXPECT_TRUE(outcome.message.isEmpty());
+        EXPECT_TRUE(outcome.noSuchNumber) << number;
         EXPECT_FALSE(outcome.resetJumpBox);
         EXPECT_EQ(current("SNR"), QByteArray("5")) << number;
     }

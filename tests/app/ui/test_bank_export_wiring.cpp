@@ -112,6 +112,9 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
         if (shown.contains(QLatin1String("S917")))
             runLabels << label1->text() + '|' + label4->text();
     });
+    // Where the musician keeps the compact window, low on the screen.
+    main().move(30, 400);
+    const QPoint placed = main().pos();
     messages.answerNext(false, context.text(QStringLiteral("2436")).left(10));
     messages.answerNext(true);
     exportFromMenu([&] {
@@ -132,10 +135,11 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     EXPECT_FALSE(exitButton()->isHidden());
     EXPECT_EQ(QDir::fromNativeSeparators(main().LastExportFile), QDir::fromNativeSeparators(file));
     EXPECT_TRUE(main().CompactLayout);
+    EXPECT_EQ(main().pos(), placed) << "the export unfolded the window and left it where it unfolded";
     EXPECT_FALSE(main().dbGrid1()->isHidden());
     EXPECT_EQ(main().edit1()->text(), QStringLiteral("*"));
-    EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              QStringLiteral(" Filter case sensitive=A* a* *Word*"));
+    EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Filter A*,a*,+*,*a*"))
+        << "the filter's rules as the window showed them before the export";
     EXPECT_EQ(main().findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Search directory"));
     expectCleared();
 
@@ -186,7 +190,7 @@ TEST_F(BankExportWiring, CancelWritesNothing)
         inChoice<QPushButton>("MessageButton2")->click();
     });
     EXPECT_TRUE(QDir(home.path() + QStringLiteral("Usb1/DB")).entryList({"*.csv"}).isEmpty());
-    EXPECT_TRUE(messages.records().empty());
+    EXPECT_TRUE(messages.records().empty()) << messages.texts().join(QLatin1Char('|')).toStdString();
     expectCleared();
 }
 

@@ -230,7 +230,8 @@ TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack
     EXPECT_EQ(session->analyzer().state().BankModelName, QStringLiteral("Tyros 1"));
     EXPECT_EQ(line->geometry(), linePlace);
     EXPECT_EQ(filterLine(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
-    EXPECT_EQ(rules->text(), QStringLiteral("Filter case sensitive=A* a*  *Word*"));
+    // The filter's rules as the window showed them before the check.
+    EXPECT_EQ(rules->text(), QStringLiteral("Filter A*,a*,+*,*a*"));
     EXPECT_EQ(lineLabel->text(), QStringLiteral("Search directory"));
 }
 

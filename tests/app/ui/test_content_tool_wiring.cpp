@@ -192,6 +192,24 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button3")->isEnabled());
 }
 
+// Choosing the target unticks every group, as the window does on purpose; a
+// Delete then refused tells the musician why the ticked "Style" is gone.
+TEST_F(ContentToolWiring, ChoosingTheTargetUnticksTheGroupsAndTheRefusalSaysSo)
+{
+    openFromMenu();
+    QCheckBox* style = controlOf<QCheckBox>(content(), "CheckBox2");
+    style->setChecked(true);
+    dialogs.answers.push_back(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
+    controlOf<QPushButton>(content(), "Button4")->click();
+    EXPECT_FALSE(style->isChecked());
+    messages.clear();
+    controlOf<QPushButton>(content(), "Button3")->click();
+    ASSERT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
+    const QString said = messages.texts().join(QLatin1Char('|'));
+    for (const char* button : {"Button4", "Button5"})
+        EXPECT_TRUE(said.contains(controlOf<QPushButton>(content(), button)->text())) << qPrintable(said);
+}
+
 // A log that cannot be written out (a full disk) is named with the system's
 // reason, and no note points to it as done.
 TEST_F(ContentToolWiring, ALogThatCannotBeWrittenIsSaidWithItsReason)

@@ -10,14 +10,19 @@
 #include "tests/support/control_of.h"
 #include "tests/support/part_channels.h"
 
+#include "app/ui/main_song_list.h"
+#include "app/ui/tform22.h"
 #include "bank/ui/tform19.h"
 #include "batch/change_entries_run.h"
-#include "platform/dbf/table.h"
-#include "songdb/song_database.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
+#include "platform/dbf/table.h"
+#include "platform/rtf/rtf_document.h"
 #include "script/ui/script_dialogs.h"
 #include "script/ui/tform16.h"
+#include "songdb/info_panel.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/tag_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,12 +32,19 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -55,6 +67,15 @@ enum class GermanRunKind {
     StyleNotFound,
     GridNotSet,
     GridMovedMemory,
+    CompressQuestion,
+    CsvFileLine,
+    CsvChoicesWhole,
+    FnrQuestion,
+    AboutBox,
+    UnfoldedLists,
+    TagPanelTexts,
+    TagsOfABank,
+    InfoEditorStatus,
 };
 
 struct GermanRun {
@@ -113,8 +134,8 @@ protected:
     musicfinder::ui::TForm7& loadList()
     {
         openFinder();
-        home.write(QStringLiteral("MfD/Lieder & Grüße.csv"), "Title;Style;Tempo;Workstation\r\n"
-                                                             "my song;8BeatBallad;100;Tyros1\r\n");
+        home.write(QStringLiteral("MfD/Lieder & Grüße.csv"), "Title;Style;Tempo;Workstation;Manufacturer\r\n"
+                                                             "my song;8BeatBallad;100;Tyros1;Yamaha\r\n");
         dialogs.answers.push_back(home.file(QStringLiteral("MfD/Lieder & Grüße.csv")));
         controlOf<QPushButton>(finder(), "Button5")->click();
         return *windows->Form7;
@@ -265,6 +286,89 @@ protected:
                     shown << grid->index(row, column).data().toString();
             return shown.join(QLatin1Char('|'));
         }
+        case GermanRunKind::CompressQuestion: {
+            openFinder();
+            messages.answerNext(false);
+            messages.answerNext(true);
+            controlOf<QPushButton>(finder(), "Button6")->click();
+            return controlOf<QPushButton>(finder(), "Button6")->text() + QLatin1Char('|')
+                   + messages.texts().join(QLatin1Char('|'));
+        }
+        case GermanRunKind::CsvFileLine:
+            return controlOf<QLineEdit>(loadList(), "Edit19")->text();
+        case GermanRunKind::CsvChoicesWhole: {
+            musicfinder::ui::TForm7& list = loadList();
+            list.show();
+            QApplication::processEvents();
+            QStringList cut;
+            for (const QComboBox* box : list.findChildren<QComboBox*>()) {
+                if (!box->isVisible())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                option.editable = box->isEditable();
+                option.frame = box->hasFrame();
+                const QRect field =
+                    box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+                if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width())
+                    cut << QStringLiteral("cut: ") + box->objectName() + QStringLiteral(" \"") + box->currentText()
+                               + QLatin1Char('"');
+            }
+            list.hide();
+            return cut.isEmpty() ? QStringLiteral("nothing cut") : cut.join(QLatin1Char('|'));
+        }
+        case GermanRunKind::FnrQuestion: {
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                auto* question = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!question) {
+                    shown = QStringLiteral("no question");
+                    return;
+                }
+                shown = question->windowTitle() + QLatin1Char('|') + question->labelText() + QLatin1Char('|')
+                        + question->okButtonText() + QLatin1Char('|') + question->cancelButtonText()
+                        + QStringLiteral("|menu:") + main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title();
+                question->reject();
+            });
+            main().menuItem8()->trigger();
+            return shown;
+        }
+        case GermanRunKind::AboutBox:
+            main().findChild<QAction*>(QStringLiteral("MenuItem6"))->trigger();
+            return prompts.boxes.join(QLatin1Char('|'));
+        case GermanRunKind::UnfoldedLists: {
+            const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+            writeFileBytes(abba, BankBuilder::tyros().memory({bankNameItem("Dancing Queen")}).build());
+            main().ExpandMainLayout();
+            main().songList().AnalyzeBankFile(abba, 0);
+            return controlOf<QGroupBox>(main(), "GroupBox4")->title() + QLatin1Char('|')
+                   + controlOf<QGroupBox>(main(), "GroupBox6")->title() + QLatin1Char('|')
+                   + controlOf<QRadioButton>(main(), "RadioButton3")->text() + QLatin1Char('|');
+        }
+        case GermanRunKind::TagPanelTexts: {
+            controlOf<QPushButton>(main(), "Button17")->click();
+            controlOf<QRadioButton>(main(), "RadioButton5")->setChecked(true);
+            const QString setTag = controlOf<QLineEdit>(main(), "Edit19")->text() + QLatin1Char('|')
+                                   + controlOf<QPushButton>(main(), "BitBtn15")->text();
+            controlOf<QRadioButton>(main(), "RadioButton4")->setChecked(true);
+            return setTag + QLatin1Char('|') + controlOf<QGroupBox>(main(), "GroupBox13")->title();
+        }
+        case GermanRunKind::TagsOfABank: {
+            const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+            writeFileBytes(abba, BankBuilder::genos().memory({bankNameItem("Dancing Queen")}).build());
+            controlOf<QPushButton>(main(), "Button17")->click();
+            main().tagPanel().ReadBankTags(abba);
+            return controlOf<QGroupBox>(main(), "GroupBox13")->title();
+        }
+        case GermanRunKind::InfoEditorStatus: {
+            context.settings.setup.infoFolder = home.path() + QStringLiteral("InfoFile");
+            QTextDocument text;
+            text.setPlainText(QStringLiteral("Capo 2"));
+            home.write(QStringLiteral("InfoFile/Pop/Abba.rtf"), platform::writeRtf(text));
+            main().songList().infoPanel().state().InfoFileName = home.file(QStringLiteral("InfoFile/Pop/Abba.rtf"));
+            main().BitBtn9Click();
+            return windows->Form22->StatusBar1->currentMessage();
+        }
         case GermanRunKind::GridNotSet: {
             const QAbstractItemModel* grid = main().songGrid()->model();
             QStringList shown;
@@ -317,7 +421,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Source Style"}},
         GermanRun{GermanRunKind::StyleNotFound, "MainWindowStyleNotFound", {"Nicht gefunden Tyros 1 (09999)"}, {"Not found"}},
         GermanRun{GermanRunKind::GridNotSet, "SongGridNotSet", {"Nicht gesetzt"}, {"Not set"}},
-        GermanRun{GermanRunKind::GridMovedMemory, "SongGridMovedMemory", {"|Verschoben nach 7|"}, {"Relocated"}}),
+        GermanRun{GermanRunKind::GridMovedMemory, "SongGridMovedMemory", {"|Verschoben nach 7|"}, {"Relocated"}},
+        GermanRun{GermanRunKind::CompressQuestion,
+                  "MusicFinderCompressQuestionNamesTheButton",
+                  {"\"Verdichten\" entfernt"},
+                  {"Komprimieren", "Compress"}},
+        GermanRun{GermanRunKind::CsvFileLine, "LoadCsvFileLine", {"Datei: "}, {"File:"}},
+        GermanRun{GermanRunKind::CsvChoicesWhole, "LoadCsvChoicesReadWhole", {"nothing cut"}, {"cut:"}},
+        GermanRun{GermanRunKind::FnrQuestion,
+                  "FnrFilesQuestion",
+                  {"MIDI-Dateien erstellen mit dem Kanal CH", "Anzahl der zu erstellenden MIDI-Dateien?", "|Abbrechen|",
+                   "|menu:Menü"},
+                  {"Create MIDI", "Number of", "Cancel", "menu:Menu"}},
+        GermanRun{GermanRunKind::AboutBox, "AboutBox", {"Über|Brenkolt", "Songliste"}, {"About", "Song list"}},
+        GermanRun{GermanRunKind::UnfoldedLists,
+                  "MainWindowUnfoldedLists",
+                  {"Externe MIDI-Datei|Externe Audio-Datei|Pfad|"},
+                  {"External", "Path"}},
+        GermanRun{GermanRunKind::TagPanelTexts,
+                  "TagPanelTexts",
+                  {"Suchbegriff|Dazu/Weg|Tag-Suche"},
+                  {"Search term", "Add/Del", "Tag search"}},
+        GermanRun{GermanRunKind::TagsOfABank, "TagPanelTagsOfABank", {"Tag für: Abba.S917.RGT"}, {"Tag for"}},
+        GermanRun{GermanRunKind::InfoEditorStatus,
+                  "InfoEditorStatusLine",
+                  {"Zeile:", "Spalte:", "Zeichen gesamt:", "Datei: "},
+                  {"Line:", "Col:", "Total Characters", "File;"}}),
     [](const ::testing::TestParamInfo<GermanRun>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(ProgramWiring, TheImportGuideExplainsAndOpensTheTools)
         int line; // the line checked besides the count
         const char* start;
     };
-    const Case cases[] = {{"German", false, true, 0, "Select your keyboard type"},
+    const Case cases[] = {{"German", false, true, 0, "Create a new USBX configuration"},
                           {"German", true, false, 2, "The directories have not yet been stored in the setup!"},
                           {"Englisch", false, false, 2, "Die Verzeichnisse wurden noch nicht im Setup hinterlegt!"},
                           {"Englisch", true, true, 0, "Wählen Sie im Setup Ihr Keyboard aus."}};

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,32 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
                 || model->index(row, column).data().toString().trimmed() == QLatin1String("Bohemian"))
                 titles << model->index(row, column).data().toString().trimmed();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Waterloo"), QStringLiteral("Bohemian")}));
+}
+
+// The Playlist window names its list one way only, with the order it shows:
+// opening the list again while it is shown, after sorting it by title, never
+// shows the bare quoted name.
+TEST_F(PlaylistWiring, ThePlaylistTitleAlwaysNamesItsOrder)
+{
+    writeSongsAndPlaylist();
+    start();
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    QStringList shownTitles;
+    QObject::connect(&playlistWindow, &QWidget::windowTitleChanged, &playlistWindow,
+                     [&](const QString& title) {
+                         if (playlistWindow.isVisible())
+                             shownTitles << title;
+                     });
+    openLiveFromTheChooser();
+    ASSERT_TRUE(playlistWindow.isVisible());
+    wiring->playlistController()->titleClick(QStringLiteral("TITLE"), false);
+    EXPECT_EQ(playlistWindow.windowTitle(), QStringLiteral("Playlist \"Live\" sorted by TITLE"));
+    openLiveFromTheChooser();
+    EXPECT_EQ(playlistWindow.windowTitle(), QStringLiteral("Playlist \"Live\" sorted by SNR"));
+    ASSERT_FALSE(shownTitles.isEmpty());
+    static const QRegularExpression oneForm(QStringLiteral("^Playlist \"Live\" sorted by (SNR|TITLE)$"));
+    for (const QString& title : shownTitles)
+        EXPECT_TRUE(oneForm.match(title).hasMatch()) << qPrintable(title);
 }
 
 // On the small laptop's screen the Playlist window opens whole, its frame

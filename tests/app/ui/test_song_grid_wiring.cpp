@@ -334,6 +334,29 @@ TEST_F(SongGridOnStage, OneLetterAfterClearFilterIsACapitalPrefix)
         EXPECT_EQ(filter.text(), QStringLiteral("B*")) << (clickFirst ? "clicked first" : "typed at once");
         EXPECT_EQ(gridRows(), 1);
     }
+    // A whole word typed in small letters finds the names that begin with it.
+    main().findChild<QPushButton*>(QStringLiteral("Button5"))->click();
+    type(filter, QStringLiteral("blue"));
+    EXPECT_EQ(filter.text(), QStringLiteral("Blue*"));
+    EXPECT_EQ(gridRows(), 1);
+}
+
+// "Jump" to a number no song has says so, whether the number lies beyond the
+// list or is "0"; the jump box and the song shown stay usable.
+TEST_F(SongGridOnStage, AJumpToANumberNoSongHasSaysSo)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    QLineEdit& jump = *main().edit4();
+    for (const char* number : {"987654", "0"}) {
+        messages.clear();
+        jump.setText(QLatin1String(number));
+        main().findChild<QPushButton*>(QStringLiteral("Button12"))->click();
+        EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2336")).replace(QStringLiteral("%%%"),
+                                                                                         QLatin1String(number))))
+            << number << ": " << qPrintable(messages.texts().join(QLatin1Char('|')));
+        EXPECT_TRUE(main().isVisible());
+    }
 }
 
 // The sub-folder list takes the stay-on-top style from the Playlist and the

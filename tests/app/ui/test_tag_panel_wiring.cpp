@@ -326,13 +326,20 @@ TEST_F(TagPanelWiring, NewTagsAreAddedMovedAndDeleted)
     control<QPushButton>("Button18")->click();
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2383!"))));
 
+    // While adding, a click on a new tag only chooses it for "Del", and says so.
+    QListWidget* newTags = control<QListWidget>("ListBox15");
+    messages.clear();
+    newTags->setCurrentRow(0);
+    emit newTags->itemClicked(newTags->item(0));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2106!"))));
+    EXPECT_EQ(listTexts("ListBox15"), QStringList{"slow_dance"});
+
     control<QPushButton>("BitBtn15")->click(); // "Cancel"
     control<QPushButton>("Button17")->click();
     control<QPushButton>("Button17")->click();
     control<QRadioButton>("RadioButton5")->setChecked(true);
     // A click on the new tag moves it into the tag list, numbered after the
     // last line of Tag.txt, and into the first slot.
-    QListWidget* newTags = control<QListWidget>("ListBox15");
     ASSERT_EQ(newTags->count(), 1);
     newTags->setCurrentRow(0);
     emit newTags->itemClicked(newTags->item(0));

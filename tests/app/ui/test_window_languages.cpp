@@ -7,6 +7,7 @@
 #include "tests/support/window_checks.h"
 
 #include "app/language_choice.h"
+#include "app/ui/dialog_service.h"
 #include "app/ui/export_choice_dialog.h"
 #include "app/ui/main_screen_conversion.h"
 #include "app/ui/message_windows.h"
@@ -35,6 +36,7 @@
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
 #include "songdb/create_db_log.h"
+#include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
@@ -48,6 +50,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -339,6 +342,37 @@ TEST(WindowLanguagesTest, GermanImportGuideNamesButtonsAndMenuAsShown)
     EXPECT_TRUE(text.contains(QLatin1Char('"') + createDatabase + QLatin1Char('"'))) << createDatabase.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Batch Processing")));
     EXPECT_FALSE(text.contains(QStringLiteral("Menu/")));
+    // Setup's list as Setup shows it, named after the configuration it needs.
+    EXPECT_FALSE(text.contains(QStringLiteral("Keyboard Type")));
+    EXPECT_LT(text.indexOf(QStringLiteral("USBX Konfiguration")), text.indexOf(QStringLiteral("Keyboard-Typ")));
+}
+
+// The file pickers name their kinds of file in German, the masks as they
+// are: Create Database's bank picker and a picker of two kinds.
+TEST(WindowLanguagesTest, FilePickersNameTheirKindsOfFileInGerman)
+{
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    app::ui::QtDialogService pickers;
+    const struct {
+        QString filter;
+        QStringList shown;
+    } rows[] = {
+        {QLatin1String(songdb::ui::kDefaultBankFilter), {QStringLiteral("Registrierungsdatei (*.rgt *.RGT)")}},
+        {QStringLiteral("Bank file (*.rgt *.RGT);;All file (*.*)"),
+         {QStringLiteral("Bank-Datei (*.rgt *.RGT)"), QStringLiteral("Alle Dateien (*.*)")}},
+    };
+    for (const auto& row : rows) {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = picker->nameFilters();
+                picker->reject();
+            }
+        });
+        pickers.chooseOpenFile(nullptr, QDir::tempPath(), row.filter);
+        EXPECT_EQ(shown, row.shown) << qPrintable(row.filter);
+    }
 }
 
 // The script window's fields show their prompts in German until used.

@@ -414,8 +414,11 @@ TEST_P(WindowLayoutTest, CaptionsFollowTheLanguage)
     const QStringList help =
         windows->Form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(help.first(), german ? QStringLiteral("Hilfe Schritte:") : QStringLiteral("Help Steps:"));
-    EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. Den Keyboard-Typ Ihrer Workstation wählen.")
-                                 : QStringLiteral(" 1. Choose the keyboard type of your workstation."));
+    // The steps in the order Setup takes them: a keyboard type needs a configuration.
+    EXPECT_EQ(help.at(1), german ? QStringLiteral(" 1. \"USB dazu\" drücken, um eine Gerätekonfiguration anzulegen.")
+                                 : QStringLiteral(" 1. Press \"Add USB\" to add a device configuration."));
+    EXPECT_EQ(help.at(10), german ? QStringLiteral("10. Den Keyboard-Typ Ihrer Workstation wählen.")
+                                  : QStringLiteral("10. Choose the keyboard type of your workstation."));
     EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MenuItem1"))->title(), german ? QStringLiteral("Menü") : QStringLiteral("Menu"));
     EXPECT_EQ(windows->Form22->btnSave->text(), german ? QStringLiteral("Speichern") : QStringLiteral("Save"));
     // Captions set while the program runs come from the same catalogue.

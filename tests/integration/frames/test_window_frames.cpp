@@ -212,6 +212,30 @@ TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
     }
 }
 
+// Unfolded, the main window moves up to make room for its panels; folded
+// again (by its button, as a bank export and a bank tool's run do at their
+// end) it goes back to where the musician had it, not left at the top edge.
+TEST_P(WindowFramesTest, FoldingPutsTheMainWindowBackWhereItWas)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().show();
+    shownWindowsWhenFramed();
+    f.main().move(area.left() + 40, area.top() + area.height() / 3);
+    shownWindowsWhenFramed();
+    const QPoint before = f.main().frameGeometry().topLeft();
+    QPushButton* fold = f.main().findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    ASSERT_NE(fold, nullptr);
+    fold->click();
+    shownWindowsWhenFramed();
+    ASSERT_FALSE(f.main().CompactLayout);
+    ASSERT_LT(f.main().frameGeometry().top(), before.y()) << "unfolding made no room";
+    fold->click();
+    shownWindowsWhenFramed();
+    ASSERT_TRUE(f.main().CompactLayout);
+    EXPECT_EQ(f.main().frameGeometry().topLeft(), before)
+        << "at " << f.main().frameGeometry().y() << " instead of " << before.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));
 
 } // namespace
