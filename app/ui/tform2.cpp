@@ -314,7 +314,7 @@ void TForm2::buildControls()
     ProgressBar1->hide();
     ProgressBar2 = make<QProgressBar>(c, "ProgressBar2", 310, 470, 150, 16);
     LabelConnected = make<QLabel>(c, "LabelConnected", 465, 468, 80, 20, QStringLiteral("Connected"));
-    Button1 = make<QPushButton>(c, "Button1", 5, 492, 80, 27, QStringLiteral("Play Midi"));
+    Button1 = make<QPushButton>(c, "Button1", 5, 492, 84, 27, QStringLiteral("Play Midi"));
     BitBtn6 = make<QPushButton>(c, "BitBtn6", 90, 492, 60, 27, QStringLiteral("Stop"));
     BitBtn6->hide();
     BitBtn5 = make<QPushButton>(c, "BitBtn5", 155, kNextSongTop, 90, kNextSongHeight, QStringLiteral("Next song"));

@@ -248,18 +248,27 @@ TEST_P(MainWindowOnScreen, AStartShowsNoProgressBar)
     EXPECT_FALSE(main().findChild<QWidget*>(QStringLiteral("ProgressBar1"))->isVisible());
 }
 
-// The tag panel ("Tag") shows every caption whole ("Tag setzen", not "Tag
-// setzer"; "Ausführen").
-TEST_P(MainWindowOnScreen, TheTagPanelShowsItsCaptionsWhole)
+// The tag panel ("Tag") and the unfolded data panel switched to the voices
+// ("Voice") show every caption whole ("Tag setzen", not "Tag setzer").
+TEST_P(MainWindowOnScreen, TheTagAndVoicePanelsShowTheirCaptionsWhole)
 {
+    const auto cutCaptions = [this] {
+        QStringList cut;
+        for (const QString& fault : layoutFaults(&main()))
+            if (fault.contains(QLatin1String(" needs ")))
+                cut << fault;
+        return cut.join(QStringLiteral("\n  ")).toStdString();
+    };
     main().findChild<QPushButton*>(QStringLiteral("Button17"))->click(); // "Tag"
     QWidget* panel = main().findChild<QWidget*>(QStringLiteral("GroupBox13"));
     ASSERT_TRUE(settle([&] { return panel->isVisible(); })) << "\"Tag\" opened nothing";
-    QStringList cut;
-    for (const QString& fault : layoutFaults(&main()))
-        if (fault.contains(QLatin1String(" needs ")))
-            cut << fault;
-    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_EQ(cutCaptions(), "") << GetParam() << ", the tag panel";
+
+    main().findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); // unfolds the data panel
+    main().findChild<QPushButton*>(QStringLiteral("Button2"))->click(); // "Voice"
+    QWidget* voices = main().findChild<QWidget*>(QStringLiteral("ListBox10"));
+    ASSERT_TRUE(settle([&] { return voices->isVisible(); })) << "\"Voice\" showed no voices";
+    EXPECT_EQ(cutCaptions(), "") << GetParam() << ", the voice panel";
 }
 
 // The on-screen keyboard's keys "Shift", "Space", "Del" and the letters show
