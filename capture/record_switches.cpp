@@ -128,9 +128,11 @@ void PartSettings::recordOnChanged()
         for (const script::CheckState* toggle : {&c.recordR1, &c.recordR2, &c.recordR3, &c.recordLeft,
                                                  &c.keyboardChannel1On}) {
             if (!toggle->checked) {
-                e.view().showTimedNote(foundation::UserMessage{QStringLiteral("17263"), {}, {}, {},
-                                                               foundation::UserMessage::Kind::TimedNote},
-                                       5000);
+                // A switched-off part loses its notes only while "No R1,R2,R3,L"
+                // is ticked ("All on" unticks it); its other messages always.
+                const QString key = c.noPartNotes.checked ? QStringLiteral("17263") : QStringLiteral("17282");
+                e.view().showTimedNote(
+                    foundation::UserMessage{key, {}, {}, {}, foundation::UserMessage::Kind::TimedNote}, 5000);
                 break;
             }
         }

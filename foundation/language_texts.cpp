@@ -137,8 +137,19 @@ QString LanguageTexts::messageText(const UserMessage& message) const
     // Keys are looked up as written, also those marked with a "!" to keep them
     // apart from another text of the same number; a text that is no key
     // stands for itself.
-    const QString base = text(message.key);
-    return InsertTextParams(base, message.p1, message.p2, message.p3);
+    // A text that counts has its wording for a count of one under the key
+    // followed by "." and the number of the parameter that counts ("15206.1"
+    // when "%%%" is 1): "1 bank", not "1 banks".
+    QString key = message.key;
+    const QString params[] = {message.p1, message.p2, message.p3};
+    for (int i = 0; i < 3; ++i) {
+        const QString singular = message.key + QLatin1Char('.') + QString::number(i + 1);
+        if (params[i].trimmed() == QLatin1String("1") && m_texts.contains(singular)) {
+            key = singular;
+            break;
+        }
+    }
+    return InsertTextParams(text(key), message.p1, message.p2, message.p3);
 }
 
 } // namespace brenkolt::foundation

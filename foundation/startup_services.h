@@ -6,6 +6,7 @@
 #include "foundation/settings_files.h"
 
 #include <QChar>
+#include <QObject>
 #include <QString>
 
 namespace brenkolt::foundation {
@@ -17,6 +18,13 @@ public:
     virtual ~StartupPrompts() = default;
     // A box with the program's title and OK.
     virtual void ShowMessage(const QString& text) = 0;
+    // The same box over the window whose work it reports on (a tool window
+    // at the end of its run), wherever the activation happens to be.
+    virtual void ShowMessageOver(QObject* owner, const QString& text)
+    {
+        (void)owner;
+        ShowMessage(text);
+    }
     // A box with the given title and OK.
     virtual void ShowBox(const QString& title, const QString& text) = 0;
     // Yes/No; true for Yes.

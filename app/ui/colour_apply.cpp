@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -130,6 +131,21 @@ QColor toQColor(quint32 bbggrr)
                   static_cast<int>((bbggrr >> 16) & 0xFF));
 }
 
+namespace {
+
+QColor disabledTextOn(const QColor& background)
+{
+    // The style's own grey for a switched-off caption is made for its own
+    // light-grey windows and all but vanishes on a silver one; a caption keeps
+    // a fixed distance in brightness from whatever it stands on instead.
+    constexpr int kContrast = 100;
+    const int lightness = qGray(background.rgb());
+    const int grey = lightness >= 128 ? std::max(0, lightness - kContrast) : std::min(255, lightness + kContrast);
+    return QColor(grey, grey, grey);
+}
+
+} // namespace
+
 void paintControl(QWidget* widget, const QColor& colour)
 {
     const QPalette::ColorRole role = usesBase(widget) ? QPalette::Base : QPalette::Window;
@@ -141,6 +157,11 @@ void paintControl(QWidget* widget, const QColor& colour)
         palette.setColor(QPalette::Window, chosen);
         palette.setColor(QPalette::Button, chosen);
     }
+    // The text of switched-off controls on it (captions, entries, the buttons
+    // the window's children inherit the palette for) stays readable.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextOn(palette.color(QPalette::Window)));
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledTextOn(palette.color(QPalette::Base)));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledTextOn(palette.color(QPalette::Button)));
     widget->setPalette(palette);
     if (role == QPalette::Window)
         widget->setAutoFillBackground(true);

@@ -2,6 +2,8 @@
 
 #include "app/ui/standard_boxes.h"
 
+#include "foundation/ui/window_places.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -15,13 +17,17 @@ namespace {
 // window that stays on top (Setup, a tool window) the window set's stacking
 // keeps it above too, as every dialog.
 int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-           QMessageBox::StandardButtons buttons)
+           QMessageBox::StandardButtons buttons, QWidget* speaksFor = nullptr)
 {
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = speaksFor && speaksFor->isVisible() ? speaksFor : QApplication::activeWindow();
     if (!owner || !owner->isVisible())
         owner = parent;
     QMessageBox box(icon, title, text, buttons, owner);
     box.setObjectName(QStringLiteral("StandardBox"));
+    // Placed by the program over its owner: left to the window manager, a box
+    // made to stay on top lands in the screen's corner, far from the window
+    // whose run it reports on.
+    foundation::ui::centreOnOwner(&box, owner);
     return box.exec();
 }
 
@@ -30,6 +36,13 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
 void StandardBoxes::ShowMessage(const QString& text)
 {
     ShowBox(QCoreApplication::applicationName(), text);
+}
+
+void StandardBoxes::ShowMessageOver(QObject* owner, const QString& text)
+{
+    auto* window = qobject_cast<QWidget*>(owner);
+    runBox(m_parent, QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+           window ? window->window() : nullptr);
 }
 
 void StandardBoxes::ShowBox(const QString& title, const QString& text)

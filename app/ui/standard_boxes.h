@@ -15,6 +15,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const QString& text) override;
+    void ShowMessageOver(QObject* owner, const QString& text) override;
     void ShowBox(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
 

@@ -1299,8 +1299,11 @@ void TForm1::applyFit(const SetupFit& fit, const QRect& workArea)
     // window cannot show stays reachable by scrolling.
     ScrollBox->setVerticalScrollBarPolicy(fit.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox->verticalScrollBar()->setValue(0);
+    // Only a window sized anew starts at the top: the activation after each
+    // message keeps the place the musician scrolled to, or the next click
+    // would land on whatever moved under the pointer.
     if (!m_keepSizeOnFit) {
+        ScrollBox->verticalScrollBar()->setValue(0);
         const int scrollBarWidth = ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
         const int needed = ScrollBox->widget()->sizeHint().width() + scrollBarWidth;
         resize(qMin(qMax(fit.width, needed), workArea.width()), qMin(fit.height, workArea.height()));

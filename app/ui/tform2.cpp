@@ -310,9 +310,11 @@ void TForm2::buildControls()
 
     // Bars and buttons under the grid.
     ProgressBar1 = make<QProgressBar>(c, "ProgressBar1", 5, 470, 300, 16);
+    // Shown by each run for its time only: a start without one shows no "0%".
+    ProgressBar1->hide();
     ProgressBar2 = make<QProgressBar>(c, "ProgressBar2", 310, 470, 150, 16);
     LabelConnected = make<QLabel>(c, "LabelConnected", 465, 468, 80, 20, QStringLiteral("Connected"));
-    Button1 = make<QPushButton>(c, "Button1", 5, 492, 80, 27, QStringLiteral("Play Midi"));
+    Button1 = make<QPushButton>(c, "Button1", 5, 492, 84, 27, QStringLiteral("Play Midi"));
     BitBtn6 = make<QPushButton>(c, "BitBtn6", 90, 492, 60, 27, QStringLiteral("Stop"));
     BitBtn6->hide();
     BitBtn5 = make<QPushButton>(c, "BitBtn5", 155, kNextSongTop, 90, kNextSongHeight, QStringLiteral("Next song"));

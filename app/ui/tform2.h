@@ -581,6 +581,7 @@ private:
     void closeHelpTree();
     QRect nearestMonitor() const;
     void placeDetailZone(int top);
+    void placeDriveRow();
     void showLeftZoneIfDrawn();
     void buildMenu();
     void setInitialValuesA();

@@ -9,6 +9,7 @@
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "foundation/text_params.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/hint_display.h"
 #include "platform/paths/whole_file.h"
 #include "platform/rtf/rtf_document.h"
@@ -33,7 +34,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,19 +51,20 @@ constexpr int kMinimumPanelHeight = 50;
 constexpr qint64 kMaxInfoFileSize = 8 * 1024 * 1024;
 const char* const kSizes[] = {"8", "10", "12", "14", "16", "18", "26", "36", "72"};
 
-QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, bool checkable = false)
+QToolButton* toolButton(QWidget* bar, const char* name, const QString& text, bool checkable = false)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setCheckable(checkable);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
+    button->setAutoRaise(true);
+    bar->layout()->addWidget(button);
     return button;
 }
 
 // A caption and its box side by side on the toolbar.
-QFrame* labelled(QToolBar* bar, const char* panelName, const char* labelName, const QString& caption,
+QFrame* labelled(QWidget* bar, const char* panelName, const char* labelName, const QString& caption,
                  QLabel*& label, QComboBox*& box, const char* boxName)
 {
     auto* panel = new QFrame(bar);
@@ -76,7 +77,7 @@ QFrame* labelled(QToolBar* bar, const char* panelName, const char* labelName, co
     box->setObjectName(QLatin1String(boxName));
     row->addWidget(label);
     row->addWidget(box);
-    bar->addWidget(panel);
+    bar->layout()->addWidget(panel);
     return panel;
 }
 
@@ -112,8 +113,11 @@ TForm22::TForm22(QWidget* parent) : QWidget(parent)
     }
     column->setMenuBar(MainMenu1);
 
-    ToolBar1 = new QToolBar(this);
+    // The tool bar goes on in a second row where the window is narrower than
+    // it, so that no button is ever out of reach.
+    ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    new foundation::ui::FlowLayout(ToolBar1);
     btnNew = toolButton(ToolBar1, "btnNew", QStringLiteral("New"));
     btnOpen = toolButton(ToolBar1, "btnOpen", QStringLiteral("Open"));
     btnSave = toolButton(ToolBar1, "btnSave", QStringLiteral("Save"));

@@ -16,7 +16,6 @@ class QMenuBar;
 class QStatusBar;
 class QTextCharFormat;
 class QTextEdit;
-class QToolBar;
 class QToolButton;
 class QFrame;
 
@@ -91,7 +90,7 @@ public:
     void InfoWindowState(const QString& StateText, bool Save, bool WithBounds);
 
     QTextEdit* RichEdit1 = nullptr;
-    QToolBar* ToolBar1 = nullptr;
+    QWidget* ToolBar1 = nullptr;
     QToolButton* btnNew = nullptr;
     QToolButton* btnOpen = nullptr;
     QToolButton* btnSave = nullptr;

@@ -251,6 +251,7 @@ void TForm2::ExpandMainLayout()
         w->show();
     Button2->setText(foundation::caption("Voice"));
     showsVoices = false;
+    placeDriveRow();
     const QRect monitor = nearestMonitor();
     // A monitor too low for the unfolded window with its menu and frame (the
     // small laptop's 768 pixels) gets the detail boxes moved up into the
@@ -268,6 +269,20 @@ void TForm2::ExpandMainLayout()
     const int framedHeight = frame.top() + height() + frame.bottom();
     const int centred = monitor.top() + (monitor.height() - kExpandedHeight - 40) / 2;
     move(x(), std::max(monitor.top(), std::min(centred, monitor.bottom() + 1 - framedHeight)));
+}
+
+// The drive letters side by side, each as wide as its caption in the shown
+// language ("D: CD/DVD-Laufwerk"), the box as wide as the row.
+void TForm2::placeDriveRow()
+{
+    int left = 6;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, Label7, Label11, Label8, Label10, Label12, Label3,
+                                                     CheckBox13}) {
+        const int width = std::max(96, w->sizeHint().width());
+        w->setGeometry(left, w->y(), width, w->height());
+        left += width + 4;
+    }
+    GroupBox1->resize(std::min(std::max(808, left + 2), kMainWidth - 2 * GroupBox1->x()), GroupBox1->height());
 }
 
 // The boxes below the compact window's height, their tops kept apart as built.

@@ -368,7 +368,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         };
     }
     foundation::StartupPrompts& prompts = services.prompts;
-    hexCode.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
+    hexCode.showMessage = [&prompts, this](const QString& text) { prompts.ShowMessageOver(Form12, text); };
     Form12->setLinks(std::move(hexCode));
     Form14 = create<sync::ui::TForm14>(created);
     Form14->attach(context);
@@ -407,7 +407,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
             return dialogs->chooseOpenFile(Form21, start, filter);
         };
     }
-    convertLinks.showMessage = [&prompts](const QString& text) { prompts.ShowMessage(text); };
+    convertLinks.showMessage = [&prompts, this](const QString& text) { prompts.ShowMessageOver(Form21, text); };
     convertLinks.exitDone = [this] {
         Form2->releaseBusyName(foundation::busy_names::kConvertRegistrations);
         Form2->show();

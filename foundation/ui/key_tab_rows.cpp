@@ -11,10 +11,6 @@
 
 namespace brenkolt::foundation::ui {
 
-namespace {
-constexpr int kCaptionPadding = 12;
-}
-
 KeyTabRows::KeyTabRows(QWidget* parent) : QWidget(parent)
 {
     // The filter box keeps the focus while the keys are pressed.
@@ -51,9 +47,29 @@ void KeyTabRows::setCurrentIndex(int index)
     emit currentChanged(index);
 }
 
+QStyleOptionTab KeyTabRows::keyOption(int index, const QRect& rect) const
+{
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.rect = rect;
+    option.text = m_tabs.at(index);
+    option.shape = QTabBar::RoundedNorth;
+    option.position = QStyleOptionTab::Middle;
+    if (index == m_current)
+        option.state |= QStyle::State_Selected;
+    return option;
+}
+
 int KeyTabRows::naturalWidth(int index) const
 {
-    return std::max(kMinKeyWidth, fontMetrics().horizontalAdvance(m_tabs.at(index)) + kCaptionPadding);
+    // As a tab bar sizes its tabs: the caption's width, the room the style
+    // keeps on both sides of a tab's text, and the style's own frame, so that
+    // the style draws the whole caption inside the key.
+    const QStyleOptionTab option = keyOption(index, {});
+    const QSize text(fontMetrics().horizontalAdvance(option.text)
+                         + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+                     fontMetrics().height());
+    return std::max(kMinKeyWidth, style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, this).width());
 }
 
 QList<QList<int>> KeyTabRows::rows() const
@@ -113,15 +129,7 @@ void KeyTabRows::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     for (int i = 0; i < count(); ++i) {
-        QStyleOptionTab option;
-        option.initFrom(this);
-        option.rect = tabRect(i);
-        option.text = m_tabs.at(i);
-        option.shape = QTabBar::RoundedNorth;
-        option.position = QStyleOptionTab::Middle;
-        if (i == m_current)
-            option.state |= QStyle::State_Selected;
-        painter.drawControl(QStyle::CE_TabBarTab, option);
+        painter.drawControl(QStyle::CE_TabBarTab, keyOption(i, tabRect(i)));
     }
 }
 

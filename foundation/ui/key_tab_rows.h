@@ -5,6 +5,7 @@
 // sliver.
 
 #include <QStringList>
+#include <QStyleOptionTab>
 #include <QWidget>
 
 namespace brenkolt::foundation::ui {
@@ -38,7 +39,10 @@ protected:
 private:
     // The keys of each row, first to last, as the width allows.
     QList<QList<int>> rows() const;
+    // The narrowest the key shows its whole caption at.
     int naturalWidth(int index) const;
+    // How the style is told to draw the key in the rectangle.
+    QStyleOptionTab keyOption(int index, const QRect& rect) const;
 
     QStringList m_tabs;
     int m_current = -1;

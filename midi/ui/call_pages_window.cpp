@@ -4,10 +4,14 @@
 
 #include "foundation/language_texts.h"
 #include "foundation/message_service.h"
+#include "foundation/ui/screen_fit.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QList>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -18,6 +22,8 @@ namespace {
 constexpr int kLineFontSize = 20;
 constexpr int kHeadFontSize = 40;
 constexpr int kFirstLineTop = 10;
+// The window's height below the picture at the least.
+constexpr int kRoomBelowPicture = 200;
 
 // Sized to the text, as the window's labels always were: the lines are wider
 // than their nominal 190 pixels at this font size.
@@ -72,24 +78,6 @@ void CallPages::build()
     QRect mainRect = inputs.mainWindow ? inputs.mainWindow->frameGeometry() : QRect(0, 0, 900, 600);
     const QSize size(static_cast<int>(mainRect.width() / 1.5), static_cast<int>(mainRect.height() / 1.5));
     m_window->resize(size);
-    m_window->move(mainRect.center() - QPoint(size.width() / 2, size.height() / 2));
-
-    auto* picture = new QLabel(m_window.get());
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->move(1, 1);
-    int pictureHeight = 0;
-    const QPixmap pixmap(inputs.picturePath);
-    if (pixmap.isNull()) {
-        QString text = m_texts.text(QStringLiteral("2310"));
-        if (!text.isEmpty() && !text.back().isSpace())
-            text += QLatin1Char(' ');
-        m_messages.ShowAlert(inputs.mainWindow, text + QDir::toNativeSeparators(inputs.picturePath));
-    } else {
-        picture->setPixmap(pixmap);
-        picture->resize(pixmap.size());
-        pictureHeight = pixmap.height();
-        m_window->resize(pixmap.width(), pixmap.height() + 200);
-    }
 
     const QString lines[] = {
         QStringLiteral("1. Previous page (disabled)"),
@@ -101,18 +89,60 @@ void CallPages::build()
         QStringLiteral("6. Assigned number pad functions 0-9"),
         QStringLiteral("7. Also note the function display"),
     };
-    // Each line below the one before, as high as the font makes it; the window
-    // grows to hold them all.
-    int top = pictureHeight + kFirstLineTop;
-    int right = 0;
+    // Each line below the one before, as high as the font makes it, under the
+    // picture; the window grows to hold them all.
+    QList<QLabel*> texts;
+    int top = kFirstLineTop;
     for (const QString& line : lines) {
-        const QLabel* label = makeLabel(m_window.get(), line, 20, top, kLineFontSize);
-        top += label->height();
+        texts << makeLabel(m_window.get(), line, 20, top, kLineFontSize);
+        top += texts.last()->height();
+    }
+    texts << makeLabel(m_window.get(), QStringLiteral("Choose a function"), 110, top + 10, kHeadFontSize);
+    const int textHeight = texts.last()->geometry().bottom() + 10;
+    const int below = std::max(textHeight, kRoomBelowPicture);
+
+    // The whole window, frame and all, fits the screen the main window is on:
+    // a picture too tall for it is shown smaller, never the lines cut off.
+    const QScreen* screen = inputs.mainWindow ? inputs.mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = foundation::ui::kLargestWindowFrame;
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    auto* picture = new QLabel(m_window.get());
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->move(1, 1);
+    int pictureHeight = 0;
+    QPixmap pixmap(inputs.picturePath);
+    if (pixmap.isNull()) {
+        QString text = m_texts.text(QStringLiteral("2310"));
+        if (!text.isEmpty() && !text.back().isSpace())
+            text += QLatin1Char(' ');
+        m_messages.ShowAlert(inputs.mainWindow, text + QDir::toNativeSeparators(inputs.picturePath));
+    } else {
+        if (area.isValid()) {
+            const QSize room(area.width() - frame.left() - frame.right() - 2,
+                             area.height() - frame.top() - frame.bottom() - below - 2);
+            if (room.isValid() && (pixmap.width() > room.width() || pixmap.height() > room.height()))
+                pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        picture->setPixmap(pixmap);
+        picture->resize(pixmap.size());
+        pictureHeight = pixmap.height();
+        m_window->resize(pixmap.width(), pixmap.height() + kRoomBelowPicture);
+    }
+    int right = 0;
+    for (QLabel* label : std::as_const(texts)) {
+        label->move(label->x(), label->y() + pictureHeight);
         right = std::max(right, label->geometry().right());
     }
-    const QLabel* head = makeLabel(m_window.get(), QStringLiteral("Choose a function"), 110, top + 10, kHeadFontSize);
-    right = std::max(right, head->geometry().right());
-    m_window->resize(m_window->size().expandedTo(QSize(right + 20, head->geometry().bottom() + 10)));
+    m_window->resize(m_window->size().expandedTo(QSize(right + 20, pictureHeight + textHeight)));
+    // Centred on the main window once its size is final, and kept inside the
+    // screen with the frame the window manager will draw.
+    // A window's position is its frame's: the frame it will get counts.
+    const QSize whole = m_window->size().grownBy(frame);
+    QRect placed(mainRect.center() - QPoint(whole.width() / 2, whole.height() / 2), whole);
+    if (area.isValid())
+        placed = foundation::ui::fitFrameInside(placed, area);
+    m_window->resize(placed.size().shrunkBy(frame));
+    m_window->move(placed.topLeft());
 
     picture->show();
     if (inputs.beatOn || (inputs.mainWindow && inputs.mainWindow->isVisible())) {

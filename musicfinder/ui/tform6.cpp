@@ -246,10 +246,12 @@ void TForm6::FormActivate()
             m_links.context->messages.ShowNote(this, m_links.context->text(QStringLiteral("7223")));
             MissingTableNoted = true;
         }
-        Button5->setEnabled(true);
-        BitBtn3->setEnabled(true);
+        if (!subWindowOpen()) {
+            Button5->setEnabled(true);
+            BitBtn3->setEnabled(true);
+        }
     } else {
-        if (!GroupBox2->isVisible() && !TreeView1->isVisible())
+        if (!GroupBox2->isVisible() && !TreeView1->isVisible() && !subWindowOpen())
             EnableMusicFinderControls();
         if (!tableOpen())
             openTable();
@@ -257,6 +259,14 @@ void TForm6::FormActivate()
     if (!m_links.host->displayButtonShown())
         raise();
     m_links.context->pump.runPending();
+}
+
+bool TForm6::subWindowOpen() const
+{
+    // "Load csv file" and "Export" keep the controls off until they close,
+    // however often the Music Finder is activated meanwhile.
+    return (m_links.loadCsv && m_links.loadCsv->isVisible())
+           || (m_links.exportWindow && m_links.exportWindow->isVisible());
 }
 
 void TForm6::openTable()

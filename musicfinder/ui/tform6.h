@@ -279,6 +279,8 @@ private:
     void FormCreate();
     void saveBounds();
     void openTable();
+    // "Load csv file" or "Export" stands open over the Music Finder.
+    bool subWindowOpen() const;
     void setTableFilter();
     bool tableOpen() const;
     void setEdit1(const QString& text);

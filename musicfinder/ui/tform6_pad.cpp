@@ -65,7 +65,8 @@ void TForm6::buildPadControls()
 
     ListBox4 = new QListWidget(this);
     ListBox4->setObjectName(QStringLiteral("ListBox4"));
-    ListBox4->setGeometry(kPadLeft - 245, kPadTop, 240, 460);
+    // As low as the voice-set tree, so that the effect row under it stays in sight.
+    ListBox4->setGeometry(kPadLeft - 245, kPadTop, 240, kVoiceSetTreeArea.bottom() + 1 - kPadTop);
     ListBox4->hide();
 
     FlowPanel1 = new QWidget(this);

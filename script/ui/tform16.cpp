@@ -789,11 +789,13 @@ void TForm16::showControls()
     GroupBox4->setVisible(c.chordPositionsVisible);
     Image1->setVisible(c.helpPictureVisible);
     Memo1->setReadOnly(c.tableReadOnly);
+    // The height is the least the table keeps; a taller window gives it more,
+    // after the chord list or an analysis as before them.
     if (c.tableHeight > 0)
-        Memo1->setFixedHeight(c.tableHeight);
+        Memo1->setMinimumHeight(c.tableHeight);
     Memo2->setVisible(c.chordListVisible);
     Memo4->setVisible(c.chordHelpVisible);
-    ListBox3->setVisible(c.loopSlotsVisible);
+    placeLoopSlotList(c.loopSlotsVisible);
     TabControl1->setVisible(c.hexKeypadVisible);
     TabControl4->setVisible(c.sectionTabsVisible);
     showCheck(CheckBox6, c.sysExSize);

@@ -374,6 +374,8 @@ public:
     void SpinEdit19Exit();
     void SpinEdit20Change();
     void showLoopControls();
+    // The slot list drops down under "Loop num." while it lists, over what lies there.
+    void placeLoopSlotList(bool shown);
 
     // --- The MFC10 command list (tform16_mfc10.cpp) ---
     QPushButton* Button41 = nullptr; // "MFC "

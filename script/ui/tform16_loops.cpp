@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace brenkolt::script::ui {
 
 namespace {
@@ -43,9 +45,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // A click on a spin box's text lands on its line edit: it counts as
+        // a click on the spin box, as one on its arrows does.
         QObject* edit = watched;
-        if (watched->parent() == m_form.SpinEdit19)
-            edit = m_form.SpinEdit19;
+        if (watched->parent() == m_form.SpinEdit19 || watched->parent() == m_form.SpinEdit5)
+            edit = watched->parent();
         if (type == QEvent::MouseButtonPress) {
             if (edit == m_form.Edit6)
                 m_form.Edit6Click();
@@ -218,6 +222,25 @@ void TForm16::Edit7DblClick() { m_editor.chooseWholeTable(); }
 void TForm16::CheckBox18Change() { m_editor.setLoopToggled(); }
 void TForm16::CheckBox19Change() { m_editor.toLoopToggled(); }
 void TForm16::SpinEdit5Click() { m_editor.showLoopSlots(); }
+
+void TForm16::placeLoopSlotList(bool shown)
+{
+    if (!shown || !SpinEdit5) {
+        ListBox3->hide();
+        return;
+    }
+    const int rows = std::max(1, ListBox3->count());
+    const int width = std::max(SpinEdit5->width(), ListBox3->sizeHintForColumn(0) + 2 * ListBox3->frameWidth() + 8);
+    const int height = rows * std::max(1, ListBox3->sizeHintForRow(0)) + 2 * ListBox3->frameWidth();
+    QPoint at = SpinEdit5->mapTo(this, QPoint(0, SpinEdit5->height()));
+    // Kept inside the window: near its right or lower edge it opens leftwards or upwards.
+    at.setX(std::clamp(at.x(), 0, std::max(0, this->width() - width)));
+    if (at.y() + height > this->height())
+        at.setY(std::max(0, SpinEdit5->mapTo(this, QPoint(0, 0)).y() - height));
+    ListBox3->setGeometry(QRect(at, QSize(width, height)));
+    ListBox3->raise();
+    ListBox3->show();
+}
 void TForm16::ListBox3Click() { m_editor.loopSlotChosen(ListBox3->currentRow()); }
 void TForm16::ListBox3DblClick() { m_editor.hideLoopSlots(); }
 void TForm16::MenuItem1Click() { m_editor.deleteSelectedLoop(); }

@@ -12,6 +12,7 @@
 #include "songdb/song_database.h"
 #include "foundation/captions.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace brenkolt::songdb::ui {
 
@@ -238,6 +241,19 @@ void TagPanel::Button17Click()
     Edit19->setText(foundation::caption(kSearchTerm));
     Edit18->setText(foundation::caption(kSearchTerm));
     RadioButton4->setChecked(true);
+    // The two modes and the buttons under the slots side by side, each as
+    // wide as its caption in the shown language ("Tag setzen", "Ausführen"),
+    // never narrower than made.
+    const auto fitRow = [](std::initializer_list<QAbstractButton*> row) {
+        int left = (*row.begin())->x();
+        for (QAbstractButton* button : row) {
+            const int width = std::max(button->width(), button->sizeHint().width());
+            button->setGeometry(std::max(left, button->x()), button->y(), width, button->height());
+            left = button->geometry().right() + 6;
+        }
+    };
+    fitRow({RadioButton4, RadioButton5});
+    fitRow({BitBtn14, BitBtn15, Button18});
 
     GroupBox13->show();
     GroupBox13->raise();

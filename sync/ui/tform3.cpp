@@ -166,27 +166,34 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     options->setGeometry(760, 258, 220, 284);
     CheckBox7 = new QCheckBox(QStringLiteral("No bit comparison, only size"), options);
     CheckBox7->setObjectName(QStringLiteral("CheckBox7"));
-    CheckBox7->setGeometry(8, 22, 204, 22);
+    CheckBox7->setGeometry(8, 20, 204, 22);
     CheckBox9 = new QCheckBox(QStringLiteral("Sync empty directories."), options);
     CheckBox9->setObjectName(QStringLiteral("CheckBox9"));
-    CheckBox9->setGeometry(8, 46, 204, 22);
+    CheckBox9->setGeometry(8, 42, 204, 22);
     CheckBox5 = new QCheckBox(QStringLiteral("Synchronize without asking"), options);
     CheckBox5->setObjectName(QStringLiteral("CheckBox5"));
-    CheckBox5->setGeometry(8, 70, 204, 22);
+    CheckBox5->setGeometry(8, 64, 204, 22);
     Button6 = new QPushButton(QStringLiteral("<<   Start    >> "), options);
     Button6->setObjectName(QStringLiteral("Button6"));
-    Button6->setGeometry(8, 98, 204, 32);
+    Button6->setGeometry(8, 90, 204, 28);
+    // The marker state may be a long sentence (no stick, the bank folder on
+    // this computer's disk): it wraps over the lines the room above "Exit"
+    // gives, so the musician reads it whole.
     auto* marker = new QGroupBox(QStringLiteral("HD/USB"), options);
     marker->setObjectName(QStringLiteral("GroupBox4"));
-    marker->setGeometry(8, 136, 204, 64);
-    auto* info = new QLineEdit(QStringLiteral("Connected USB/HD:"), marker);
-    info->setObjectName(QStringLiteral("Edit7"));
-    info->setReadOnly(true);
-    info->setStyleSheet(QStringLiteral("background-color: yellow"));
-    info->setGeometry(8, 26, 188, 28);
+    marker->setGeometry(4, 120, 212, 126);
+    Edit7 = new QPlainTextEdit(QStringLiteral("Connected USB/HD:"), marker);
+    Edit7->setObjectName(QStringLiteral("Edit7"));
+    Edit7->setReadOnly(true);
+    Edit7->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Edit7->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Edit7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Edit7->document()->setDocumentMargin(2);
+    Edit7->setStyleSheet(QStringLiteral("background-color: yellow"));
+    Edit7->setGeometry(3, 18, 206, 105);
     BitBtn1 = new QPushButton(QStringLiteral("Exit"), options);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(8, 242, 204, 32);
+    BitBtn1->setGeometry(8, 250, 204, 28);
 
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
@@ -349,7 +356,7 @@ void TForm3::FormActivate()
     Label3->setText(label);
     if (m_links.setSyncOrCreateActive)
         m_links.setSyncOrCreateActive(true);
-    edit(7)->setText(m_context->text(QStringLiteral("3245")));
+    Edit7->setPlainText(m_context->text(QStringLiteral("3245")));
     m_memory.driveConfigName.clear();
     if (m_links.driveBoxShown && m_links.driveBoxShown())
         ShowPlaylistRow();
@@ -364,9 +371,9 @@ void TForm3::FormActivate()
         const QString name = m_links.configName ? m_links.configName() : QString();
         const QString found = root.isEmpty() ? QString() : findDriveConfigName(root, name);
         if (root.isEmpty())
-            edit(7)->setText(m_context->text(QStringLiteral("3258")).replace(QLatin1String("%%%"), name));
+            Edit7->setPlainText(m_context->text(QStringLiteral("3258")).replace(QLatin1String("%%%"), name));
         if (!found.isEmpty()) {
-            edit(7)->setText(QStringLiteral("Config:") + name + QStringLiteral(" USB/HD:") + found);
+            Edit7->setPlainText(QStringLiteral("Config:") + name + QStringLiteral(" USB/HD:") + found);
             m_memory.driveConfigName = found;
         }
     }
@@ -686,7 +693,7 @@ void TForm3::markFolderInvalid(int row)
 
 void TForm3::showMarkerState(const QString& text)
 {
-    edit(7)->setText(text);
+    Edit7->setPlainText(text);
 }
 
 void TForm3::showFolderLabels(const QString& workstation, const QString& computer)

@@ -96,7 +96,7 @@ protected:
 
 private:
     // Edit1 Bank, Edit2 MIDI, Edit3 Style, Edit4 Audio, Edit5 MPad, Edit6 Text,
-    // Edit7 (information), Edit8 Playlist; CheckBox1 Bank, CheckBox2 MIDI,
+    // Edit8 Playlist; CheckBox1 Bank, CheckBox2 MIDI,
     // CheckBox3 Style, CheckBox4 Audio, CheckBox6 MPad, CheckBox8 Text,
     // CheckBox10 Playlist.
     QLineEdit* edit(int number) const;
@@ -149,6 +149,8 @@ private:
     QListWidget* ListBox2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    // The configuration marker's state, wrapped over as many lines as it takes.
+    QPlainTextEdit* Edit7 = nullptr;
     QPushButton* folderButtons[7] = {};
 };
 

@@ -4,6 +4,7 @@
 
 #include "part_settings_fixture.h"
 
+#include "capture/midi_recorder.h"
 #include "midi/loopback_backend.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
@@ -76,11 +77,46 @@ TEST_F(RecordSwitches, RepeatedStartsWithPartChangeLeaveOneResetPairAtTheTop)
     EXPECT_EQ(editor.state.CurrentTableLine, lines().size() - 1);
 }
 
+// The note at "Record On" with a part switched off says what the recording
+// then does with that part's notes: kept out only while "No R1,R2,R3,L" is
+// ticked, recorded with "All on" (which unticks it).
+TEST_F(RecordSwitches, ThePartOffNoteSaysWhetherThePartsNotesAreRecorded)
+{
+    struct Case {
+        const char* what;
+        script::CheckState script::ScriptControls::*box;
+        const char* note;
+        bool notesRecorded;
+    };
+    const Case cases[] = {
+        {"All on", &script::ScriptControls::allOn, "17282 5000", true},
+        {"No R1,R2,R3,L", &script::ScriptControls::noPartNotes, "17263 5000", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        record(false);
+        view.timedNotes.clear();
+        setLines({});
+        c().recordLeft.checked = false; // Left, channel 5, switched off
+        parts.setBox(c().*k.box, true);
+        record(true);
+        EXPECT_EQ(view.timedNotes, QStringList{QLatin1String(k.note)});
+        MidiRecorder recorder(editor, logDir.path());
+        recorder.RecordChannelMessage(0, 0x94, 0x3C, 0x64, {});
+        recorder.RecordChannelMessage(0, 0xB4, 0x07, 0x64, {});
+        EXPECT_EQ(count(QStringLiteral("94 3C 64")), k.notesRecorded ? 1 : 0)
+            << qPrintable(lines().join(QLatin1Char('|')));
+        EXPECT_EQ(count(QStringLiteral("B4 07 64")), 0) << "its control changes are kept out in both";
+        parts.setBox(c().*k.box, false);
+    }
+}
+
 TEST_F(RecordSwitches, StartAndStopSetTheSharedStateWarnAndReadThePartsBack)
 {
     c().recordLeft.checked = false; // one part switched off: a warning only
     record(true);
-    EXPECT_EQ(view.timedNotes, QStringList{QStringLiteral("17263 5000")});
+    // "All on" is ticked at the start: the part's notes are recorded all the same.
+    EXPECT_EQ(view.timedNotes, QStringList{QStringLiteral("17282 5000")});
     EXPECT_TRUE(parts.MonitorRecording());
     EXPECT_TRUE(parts.ApplyPartSettingsPending());
     EXPECT_FALSE(c().importLog.enabled) << "no log: the box rests while recording";

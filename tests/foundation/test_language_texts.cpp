@@ -80,6 +80,35 @@ TEST(LanguageTexts, MessageTextFillsArgumentsOfKeyOrFixedText)
     EXPECT_TRUE(texts.hasText(key, "en"));
 }
 
+// A count of one reads in the singular in both languages, whichever
+// parameter counts; other counts keep the plural.
+TEST(LanguageTexts, ACountOfOneReadsInTheSingular)
+{
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* p1;
+        const char* p2;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"EN", "15206", "1", "", "One bank links FNR MIDI files and was set aside; its name is not changed."},
+        {"EN", "15206", "3", "", "3 banks link FNR MIDI files and were set aside; their names are not changed."},
+        {"DE", "15206", "1", "", "Eine Bank verweist auf FNR-MIDI-Dateien und wurde zurückgestellt; ihr Name bleibt."},
+        {"DE", "15206", "11", "", "11 Bänke verweisen auf FNR-MIDI-Dateien und wurden zurückgestellt; ihre Namen bleiben."},
+        {"EN", "7853", "1", "1", "The conversion is finished, but 1 of 1 bank could not be written into the target folder."},
+        {"EN", "7853", "1", "4", "The conversion is finished, but 1 of 4 banks could not be written into the target folder."},
+        {"DE", "7917", "1", "", "Der Lauf ist beendet: ein Link wurde geändert."},
+    };
+    for (const Case& c : cases) {
+        LanguageTexts texts;
+        ASSERT_TRUE(texts.load(QLatin1String(c.language)));
+        const UserMessage message{QLatin1String(c.key), QString::fromUtf8(c.p1), QString::fromUtf8(c.p2), {},
+                                  UserMessage::Kind::Note};
+        EXPECT_EQ(texts.messageText(message).trimmed(), QString::fromUtf8(c.shown)) << c.language << " " << c.key;
+    }
+}
+
 // A message whose argument came out empty (a model without a name, a file
 // name not known yet) must still read as a sentence, in every catalogue text.
 TEST(LanguageTexts, NoPlaceholderRemainsWhenArgumentsAreEmpty)

@@ -122,8 +122,10 @@ TEST(SyncWindow, FoldersAndFlagsRoundTrip)
     EXPECT_TRUE(form.kindIncluded(Kind::Mpad));
     EXPECT_FALSE(form.kindIncluded(Kind::Bank));
     EXPECT_TRUE(form.fromWorkstation());
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8})
+    for (int n : {1, 2, 3, 4, 5, 6, 8})
         EXPECT_NE(form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)), nullptr) << n;
+    // The marker state wraps over several lines.
+    EXPECT_NE(form.findChild<QPlainTextEdit*>(QStringLiteral("Edit7")), nullptr);
     for (int n : {1, 2, 3, 4, 6, 8, 10})
         EXPECT_NE(form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)), nullptr) << n;
 

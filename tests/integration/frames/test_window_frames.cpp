@@ -6,16 +6,27 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 
 #include "app/language_choice.h"
+#include "app/ui/standard_boxes.h"
+#include "app/ui/tform1.h"
+#include "batch/ui/tform21.h"
+#include "tests/integration/frames/on_screen.h"
+#include "midi/ui/call_pages_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -152,6 +163,88 @@ TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
     convert->close();
 }
 
+// A plain box a tool window shows at the end of its run ("The conversion is
+// finished") stands over that window, not in a corner of the screen nor
+// over another window that has the activation.
+TEST_P(WindowFramesTest, ThePlainBoxOfConvertRegistrationsStandsOverIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().showNormal();
+    f.main().setGeometry(area.left() + area.width() / 3, area.top() + area.height() / 4, area.width() / 2,
+                         area.height() / 2);
+    shownWindowsWhenFramed();
+    f.main().findChild<QAction*>(QStringLiteral("MenuItem24"))->trigger();
+    QWidget* convert = f.windows->Form21;
+    shownWindowsWhenFramed();
+    ASSERT_TRUE(convert->isVisible());
+    app::ui::StandardBoxes boxes(&f.main());
+    QRect boxFrame;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("StandardBox") || !w->isVisible() || w->frameGeometry() == w->geometry())
+                continue;
+            boxFrame = w->frameGeometry();
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                box->button(QMessageBox::Ok)->click();
+        }
+    });
+    look.start();
+    // Said for the Convert window, as its run says it, even where another
+    // window has the activation by then.
+    f.main().activateWindow();
+    settle([&] { return f.main().isActiveWindow(); }, 2000);
+    boxes.ShowMessageOver(convert, QStringLiteral("The conversion is finished"));
+    look.stop();
+    ASSERT_TRUE(boxFrame.isValid());
+    const QPoint offset = boxFrame.center() - convert->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 60) << GetParam() << ": box at " << boxFrame.x() << "," << boxFrame.y()
+                                            << ", its window centred at " << convert->frameGeometry().center().x()
+                                            << "," << convert->frameGeometry().center().y();
+    convert->close();
+}
+
+// Setup on a laptop's screen (768 high) scrolls; after a message, which takes
+// the activation and gives it back, it stays where the musician scrolled to,
+// so the control under the pointer is still the one aimed at.
+TEST_P(WindowFramesTest, SetupKeepsItsScrolledPlaceWhenActiveAgain)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect laptop(screen.topLeft(), QSize(screen.width(), 768));
+    f.desktop.setScreens({{laptop, laptop}});
+    f.main().show();
+    f.main().findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();
+    app::ui::TForm1& setup = *f.windows->Form1;
+    shownWindowsWhenFramed();
+    ASSERT_TRUE(setup.isVisible());
+    auto* scroll = setup.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << GetParam() << ": Setup does not scroll on a screen 768 high";
+    X11Clients x(qEnvironmentVariable("DISPLAY"));
+    x.activate(setup.winId());
+    ASSERT_TRUE(settle([&] { return setup.isActiveWindow(); }));
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    const QPoint aim = scroll->viewport()->mapToGlobal(scroll->viewport()->rect().center());
+    const QWidget* aimedAt = QApplication::widgetAt(aim);
+
+    // A message window comes, takes the activation, and goes.
+    QWidget message;
+    message.setWindowTitle(QStringLiteral("Message"));
+    message.setGeometry(laptop.left() + 40, laptop.top() + 60, 300, 120);
+    message.show();
+    ASSERT_TRUE(settle([&] { return x.activeWindow() == message.winId() && message.isActiveWindow(); }));
+    message.hide();
+    x.activate(setup.winId());
+    ASSERT_TRUE(settle([&] { return x.activeWindow() == setup.winId() && setup.isActiveWindow(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum()) << GetParam() << ": Setup jumped back to " << bar->value();
+    EXPECT_EQ(QApplication::widgetAt(aim), aimedAt) << "another control lies under the pointer now";
+    setup.hide();
+}
+
 // The file-name cleaner opens with its "Scan" in sight, not below the end of
 // its scrolled view.
 TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
@@ -234,6 +327,37 @@ TEST_P(WindowFramesTest, FoldingPutsTheMainWindowBackWhereItWas)
     ASSERT_TRUE(f.main().CompactLayout);
     EXPECT_EQ(f.main().frameGeometry().topLeft(), before)
         << "at " << f.main().frameGeometry().y() << " instead of " << before.y();
+}
+
+// Display mode's call-pages window opens whole on the screen, frame and all,
+// over a main window in the lower half of it, with a mouse picture taller
+// than the screen leaves room for: the picture is shown smaller, the lines
+// under it whole.
+TEST_P(WindowFramesTest, TheCallPagesWindowOpensInsideTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    f.main().showNormal();
+    f.main().setGeometry(area.left() + 8, area.top() + area.height() / 2, area.width() - 16, area.height() / 2 - 8);
+    shownWindowsWhenFramed();
+    const QString picture = f.home.file(QStringLiteral("WorkSt/Picture/mouse.jpg"));
+    QDir().mkpath(QFileInfo(picture).path());
+    QImage mouse(700, 700, QImage::Format_RGB32);
+    mouse.fill(Qt::white);
+    ASSERT_TRUE(mouse.save(picture, "JPG"));
+    midi::ui::CallPages pages(f.messages, f.context.texts, [&] {
+        return midi::ui::CallPagesInputs{&f.main(), QStringLiteral("Tom & Jörg"), picture, true};
+    });
+    pages.ShowCallPages(true);
+    QWidget* window = pages.CallPagesWindow();
+    ASSERT_NE(window, nullptr);
+    shownWindowsWhenFramed();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << GetParam() << ": frame " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height() << " on a work area "
+                                      << area.width() << "x" << area.height();
+    for (const QLabel* line : window->findChildren<QLabel*>())
+        EXPECT_TRUE(window->rect().contains(line->geometry())) << line->text().toStdString() << " cut off";
+    pages.ShowCallPages(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFramesTest, ::testing::Values("EN", "DE"));

@@ -92,6 +92,8 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     EXPECT_EQ(settings().setup.chordChannel, setupLeft.chordChannel);
     EXPECT_EQ(settings().setup.keyboardType, setupLeft.keyboardType);
     EXPECT_EQ(settings().setup.showPdfFile, setupLeft.showPdfFile);
+    // No run is going on: no progress bar standing at "0%".
+    EXPECT_FALSE(main().findChild<QWidget*>(QStringLiteral("ProgressBar1"))->isVisible());
     EXPECT_TRUE(waitUntil([&] {
         if (!main().listBox7()->isVisible())
             control(&main(), "Button9")->click(); // "Playlist"

@@ -238,6 +238,15 @@ TEST_F(VoiceSetPanelTest, PanelSwitchesBothWaysAndRefusesWithoutChannelsOrTable)
     }
     const QStringList overlaps = brenkolt::test::overlappingControls(&form);
     EXPECT_TRUE(overlaps.isEmpty()) << qPrintable(overlaps.join('\n'));
+    // The number-pad list opened beside the tree ("Set NPS") lies over the
+    // tree on purpose, and leaves the effect row ("Send-Eff.", "Clear-Eff.") in sight.
+    controlOf<QPushButton>(form, "Button13")->click();
+    ASSERT_TRUE(controlOf<QWidget>(form, "ListBox4")->isVisible());
+    const QStringList withPad = brenkolt::test::overlappingControls(
+        &form, {{QStringLiteral("ListBox4"), QStringLiteral("TreeView1")},
+                {QStringLiteral("FlowPanel1"), QStringLiteral("TreeView1")}});
+    EXPECT_TRUE(withPad.isEmpty()) << qPrintable(withPad.join('\n'));
+    controlOf<QPushButton>(form, "Button25")->click(); // the pad's "Exit"
 
     // A channel of 0 keeps the tree, too.
     context.settings.setup.r2Channel = 0;

@@ -117,6 +117,7 @@ protected:
 
     QCheckBox& box(const char* name) { return *controlOf<QCheckBox>(form(), name); }
     QLineEdit& field(const char* name) { return *controlOf<QLineEdit>(form(), name); }
+    QString marker() { return controlOf<QPlainTextEdit>(form(), "Edit7")->toPlainText(); }
     QWidget& control(const char* name) { return *controlOf<QWidget>(form(), name); }
     void clickBox(const char* name)
     {
@@ -308,7 +309,7 @@ TEST_F(SyncWindowTest, ActivationShowsTheSubFolderTheMarkerAndLocksTheMainWindow
             c.filter.contains(QLatin1String("Pop")) ? QStringLiteral("\"Pop\"") : QStringLiteral("\"*\"");
         EXPECT_EQ(controlOf<QLabel>(form(), "Label2")->text(),
                   QStringLiteral(" > ") + context.text(QStringLiteral("3244")) + sub);
-        EXPECT_EQ(field("Edit7").text(), c.shown.isEmpty() ? context.text(QStringLiteral("3245")) : c.shown);
+        EXPECT_EQ(marker(), c.shown.isEmpty() ? context.text(QStringLiteral("3245")) : c.shown);
         EXPECT_TRUE(syncOrCreateActive);
         EXPECT_TRUE(events.contains(QStringLiteral("lock main")));
         EXPECT_TRUE(events.contains(QStringLiteral("main R3 field painted")));
@@ -322,8 +323,8 @@ TEST_F(SyncWindowTest, ActivationOnTheComputersOwnDiskSaysNoMarkerIsKept)
 {
     stickMounted = false;
     form().FormActivate();
-    EXPECT_EQ(field("Edit7").text(), context.text(QStringLiteral("3258")).replace(QStringLiteral("%%%"), "01"));
-    EXPECT_TRUE(field("Edit7").text().startsWith(QStringLiteral("Config:01  USB/HD: none")));
+    EXPECT_EQ(marker(), context.text(QStringLiteral("3258")).replace(QStringLiteral("%%%"), "01"));
+    EXPECT_TRUE(marker().startsWith(QStringLiteral("Config:01  USB/HD: none")));
 }
 
 // On this computer's own mounts, a workstation bank folder in /dev/shm or in

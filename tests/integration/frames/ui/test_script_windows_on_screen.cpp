@@ -14,6 +14,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -58,6 +63,88 @@ TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     x11.movePointer(over.x() + 3, over.y() + 2);
     EXPECT_TRUE(settle([&] { return x11.activeWindow() == script.winId(); }))
         << "the active window is " << x11.activeWindow() << ", the script window " << script.winId();
+}
+
+// The script window shown on the display, as the menu opens it with Setup's
+// "Script" box ticked, over a program folder of the test's.
+class ScriptWindowShown : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
+        ASSERT_TRUE(x11.isOpen());
+        qputenv("BRENKOLT_HOME", f.home.path().toUtf8());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
+        foundation::SetupValues& setup = f.context.settings.setup;
+        brenkolt::test::givePartsTheirChannels(setup);
+        setup.fnrChannel = 1;
+        setup.script = true;
+        f.start();
+        script().show();
+        ASSERT_TRUE(settle([&] { return script().isVisible() && script().frameGeometry() != script().geometry(); }));
+    }
+    void TearDown() override { qunsetenv("BRENKOLT_HOME"); }
+    script::ui::TForm16& script() { return *f.windows->Form16; }
+
+    MainWindowFixture f;
+    X11Clients x11{qEnvironmentVariable("DISPLAY")};
+};
+
+// A click on the words "Loop num." opens the stored loops as a click on its
+// arrows does, and the list drops down under the box, not in the window's corner.
+TEST_F(ScriptWindowShown, AClickOnLoopNumOpensTheSlotListUnderIt)
+{
+    f.home.write(QStringLiteral("Loop.yml"), "*1;*5 Verse\r\n\r\n*9;*17 Chorus & Bridge\r\n");
+    QSpinBox* slot = script().SpinEdit5;
+    ASSERT_TRUE(slot && slot->isVisible());
+    const QWidget* text = slot->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    // Scrolled into sight, as the musician scrolls a window taller than the screen.
+    for (QWidget* w = slot->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(slot);
+    // The script window in front, where the musician works in it: the menu
+    // that opens it puts the main window away.
+    f.main().showMinimized();
+    x11.activate(script().winId());
+    ASSERT_TRUE(settle([&] { return x11.activeWindow() == script().winId() && script().isActiveWindow(); }));
+    QApplication::processEvents();
+    const QPoint on = text->mapToGlobal(QPoint(text->width() / 3, text->height() / 2));
+    x11.click(on.x(), on.y());
+    QWidget* list = script().ListBox3;
+    ASSERT_TRUE(settle([&] { return list->isVisible(); }))
+        << "the click at " << on.x() << "," << on.y() << " on the text opened nothing; window at "
+        << script().frameGeometry().x() << "," << script().frameGeometry().y() << " "
+        << script().frameGeometry().width() << "x" << script().frameGeometry().height() << ", under the pointer "
+        << [&] {
+               std::string chain;
+               for (QWidget* w = QApplication::widgetAt(on); w; w = w->parentWidget())
+                   chain += w->objectName().toStdString() + ":" + w->metaObject()->className() + " < ";
+               return chain;
+           }();
+    EXPECT_EQ(qobject_cast<QListWidget*>(list)->count(), 2);
+    const QRect box(slot->mapTo(&script(), QPoint(0, 0)), slot->size());
+    const QRect dropped(list->mapTo(&script(), QPoint(0, 0)), list->size());
+    EXPECT_TRUE(dropped.top() == box.bottom() + 1 || dropped.bottom() + 1 == box.top())
+        << "list at " << dropped.x() << "," << dropped.y() << ", the box at " << box.x() << "," << box.y();
+    EXPECT_TRUE(dropped.left() <= box.right() && dropped.right() >= box.left());
+    EXPECT_TRUE(script().rect().contains(dropped));
+}
+
+// After the chord list closes ("Record chords", an analysis) the table takes
+// the height the window gives it again, not a fixed one.
+TEST_F(ScriptWindowShown, TheTableKeepsTheWindowsHeightAfterTheChordList)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    script().resize(script().width(), area.height() - 60);
+    QPlainTextEdit* table = script().Memo1;
+    ASSERT_TRUE(settle([&] { return table->height() > 340; })) << "the table is only " << table->height() << " high";
+    const int before = table->height();
+    script().editor().closeChordInput();
+    QApplication::processEvents();
+    EXPECT_TRUE(settle([&] { return table->height() == before; }, 2000))
+        << "the table is " << table->height() << " high, " << before << " before the chord list";
 }
 
 TEST(ScriptHintOnTheScreen, TheHintStaysOverTheViewerAndLeavesItTheKeys)
