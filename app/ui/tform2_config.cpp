@@ -85,24 +85,8 @@ void TForm2::ComboBox1Change()
     }
     database.OpenSongDatabase();
 
-    if (sync::ui::TForm3* syncWindow = m_windows.Form3) {
-        using Kind = sync::ui::TForm3::Kind;
-        const std::pair<Kind, const QString*> folders[] = {
-            {Kind::Bank, &s.WorkstationBankDir},   {Kind::Midi, &s.WorkstationMidiDir},
-            {Kind::Style, &s.WorkstationStyleDir}, {Kind::Audio, &s.WorkstationAudioDir},
-            {Kind::Mpad, &s.WorkstationMpadDir},   {Kind::Text, &s.WorkstationTextDir},
-            {Kind::Playlist, &s.WorkstationPlaylistDir}};
-        for (const auto& [kind, folder] : folders) {
-            if (*folder != QLatin1String(foundation::kUnselected))
-                syncWindow->setWorkstationFolder(kind, *folder);
-        }
-        const std::pair<Kind, QChar> boxes[] = {{Kind::Bank, s.SyncBank},   {Kind::Midi, s.SyncMidi},
-                                                {Kind::Style, s.SyncStyle}, {Kind::Audio, s.SyncAudio},
-                                                {Kind::Mpad, s.SyncMpad},   {Kind::Text, s.SyncText},
-                                                {Kind::Playlist, s.SyncPlaylist}};
-        for (const auto& [kind, flag] : boxes)
-            syncWindow->setKindIncluded(kind, flag == QLatin1Char('1'));
-    }
+    if (m_windows.Form3)
+        m_windows.Form3->loadRows(s);
 
     if (foundation::folderHoldsFile(s.setup.dbFolder, QLatin1String(foundation::RegsFileName)) && database.songTableOpen()
         && outside.songTableActive())

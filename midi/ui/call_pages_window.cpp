@@ -79,6 +79,11 @@ void CallPages::build()
     const QSize size(static_cast<int>(mainRect.width() / 1.5), static_cast<int>(mainRect.height() / 1.5));
     m_window->resize(size);
 
+    // The picture first: its lines follow it among the window's children.
+    auto* picture = new QLabel(m_window.get());
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->move(1, 1);
+
     const QString lines[] = {
         QStringLiteral("1. Previous page (disabled)"),
         QStringLiteral("2. Next page (disabled)"),
@@ -106,9 +111,6 @@ void CallPages::build()
     const QScreen* screen = inputs.mainWindow ? inputs.mainWindow->screen() : QGuiApplication::primaryScreen();
     const QMargins frame = foundation::ui::kLargestWindowFrame;
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    auto* picture = new QLabel(m_window.get());
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->move(1, 1);
     int pictureHeight = 0;
     QPixmap pixmap(inputs.picturePath);
     if (pixmap.isNull()) {

@@ -48,11 +48,13 @@ bool isBelow(const QString& path, const QString& folder)
 }
 
 // System mount points: the run-time folders, except /run/media where desktops
-// mount sticks.
+// mount sticks, and the system's temporary folders themselves.
 bool isSystemMountPoint(const QString& mountPoint)
 {
     if (isBelow(mountPoint, QStringLiteral("/run/media")))
         return false;
+    if (mountPoint == QLatin1String("/tmp") || mountPoint == QLatin1String("/var/tmp"))
+        return true;
     for (const char* folder : {"/proc", "/sys", "/dev", "/run", "/snap"}) {
         if (isBelow(mountPoint, QLatin1String(folder)))
             return true;
@@ -218,8 +220,9 @@ bool MountTable::isSeparateVolume(const MountEntry& entry) const
 {
     if (entry.mountPoint == QLatin1String("/") || isSystemMountPoint(entry.mountPoint) || isPseudoFs(entry.fsType))
         return false;
-    const DriveType type = classify(entry);
-    if (type == DriveType::Unknown || type == DriveType::RamDisk)
+    // A memory file system mounted by its user away from the system's folders
+    // holds what the user put there, as a stick does.
+    if (classify(entry) == DriveType::Unknown)
         return false;
     const MountEntry* root = mountOf(QStringLiteral("/"));
     return !root || !sameFileSystem(*root, entry);

@@ -314,6 +314,12 @@ bool TForm3::playlistModel() const
 
 void TForm3::loadFromSettings(const foundation::Settings& settings)
 {
+    loadRows(settings);
+    setFromWorkstation(settings.SyncSourceUsb == QLatin1Char('1'));
+}
+
+void TForm3::loadRows(const foundation::Settings& settings)
+{
     for (int i = 0; i < 7; ++i) {
         const Category& category = kCategories[i];
         const QString folder = settings.*category.folder;
@@ -322,7 +328,6 @@ void TForm3::loadFromSettings(const foundation::Settings& settings)
         edit(category.edit)->setText(unset ? m_initialTexts[i] : folder);
         checkBox(category.box)->setChecked(settings.*category.flag == QLatin1Char('1'));
     }
-    setFromWorkstation(settings.SyncSourceUsb == QLatin1Char('1'));
 }
 
 void TForm3::storeToSettings(foundation::Settings& settings) const

@@ -73,6 +73,9 @@ public:
     // Fills the edits with the workstation folders and the boxes with the
     // flags; a folder never chosen keeps the field's instruction text.
     void loadFromSettings(const foundation::Settings& settings);
+    // The seven rows' folders and boxes from a configuration: a folder it
+    // never set shows the field's prompt, never another configuration's folder.
+    void loadRows(const foundation::Settings& settings);
     void storeToSettings(foundation::Settings& settings) const;
 
     void FormCreate();

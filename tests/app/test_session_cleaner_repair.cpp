@@ -11,6 +11,7 @@
 #include "sync/name_cleaner.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/home_folder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/unwritable_file.h"
@@ -38,6 +39,46 @@ public:
     void bankSetAside(const QString&) override {}
 };
 
+// The cleaner's Rename List over the configuration's banks, as its window
+// runs it (scan first), stopped where `stopAt` says; what its completion said.
+QList<foundation::UserMessage> renameList(Session& session, const foundation::Settings& settings,
+                                          foundation::EventPump& pump, const QStringList& proposals,
+                                          const sync::CleanerStopAt& stopAt = {})
+{
+    platform::VirtualClock clock;
+    sync::NameCleaner cleaner(clock, &pump);
+    sync::ScanRequest scan;
+    scan.scanText = settings.setup.bankFolder + QStringLiteral("/*.*");
+    scan.bankFolder = settings.setup.bankFolder;
+    scan.dbFolder = settings.setup.dbFolder;
+    NullScanView scanView;
+    EXPECT_EQ(cleaner.scan(scan, scanView).end, sync::ScanEnd::Done);
+    cleaner.endJob();
+    sync::RenameRequest request;
+    request.proposals = proposals;
+    request.scanText = scan.scanText;
+    request.bankFolder = settings.setup.bankFolder;
+    request.playlists = &session.playlistContext();
+    request.stopAt = stopAt;
+    NullRenameView view;
+    return cleaner.renameList(request, view).completionMessages;
+}
+
+// A start over the configuration: the main window opens the song database;
+// what the start said.
+QList<foundation::UserMessage> startSays(foundation::Settings& settings, const QString& programDir,
+                                         foundation::EventPump& pump)
+{
+    Session session(settings, programDir, pump);
+    QList<foundation::UserMessage> shown;
+    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+        shown << m;
+        return true;
+    });
+    session.songDatabase().OpenSongDatabase();
+    return shown;
+}
+
 const QByteArray kList = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
                          "Tom & Jerry\tI:/Bank/Pop/Tom & Jerry.rgt\t1\tOFF\n"
                          "Über uns\tI:/Bank/Pop/Über uns.rgt\t1\tOFF\n";
@@ -63,25 +104,11 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     test::FakeEventPump pump;
     {
         Session session(settings, home.path() + QLatin1Char('/'), pump);
-        platform::VirtualClock clock;
-        sync::NameCleaner cleaner(clock, &pump);
-        sync::ScanRequest scan;
-        scan.scanText = settings.setup.bankFolder + QStringLiteral("/*.*");
-        scan.bankFolder = settings.setup.bankFolder;
-        scan.dbFolder = settings.setup.dbFolder;
-        NullScanView scanView;
-        ASSERT_EQ(cleaner.scan(scan, scanView).end, sync::ScanEnd::Done);
-        cleaner.endJob();
-        sync::RenameRequest request;
-        request.proposals = {QStringLiteral("0: /Pop/Tom & Jerry.rgt >> TomAndJerry.rgt"),
-                             QStringLiteral("1: /Pop/Über uns.rgt >> UeberUns.rgt")};
-        request.scanText = scan.scanText;
-        request.bankFolder = settings.setup.bankFolder;
-        request.playlists = &session.playlistContext();
         // The kill comes right after the first bank took its new name.
-        request.stopAt = [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; };
-        NullRenameView view;
-        cleaner.renameList(request, view);
+        renameList(session, settings, pump,
+                   {QStringLiteral("0: /Pop/Tom & Jerry.rgt >> TomAndJerry.rgt"),
+                    QStringLiteral("1: /Pop/Über uns.rgt >> UeberUns.rgt")},
+                   [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; });
         ASSERT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/TomAndJerry.rgt"))));
         ASSERT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))), kList);
         // A change of a note's case killed between its two steps.
@@ -92,13 +119,7 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     }
 
     // The next start: the main window opens the song database.
-    Session next(settings, home.path() + QLatin1Char('/'), pump);
-    QStringList shown;
-    next.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
-        shown << m.key;
-        return true;
-    });
-    next.songDatabase().OpenSongDatabase();
+    const QList<foundation::UserMessage> shown = startSays(settings, home.path() + QLatin1Char('/'), pump);
     EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))),
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
               "TomAndJerry\tI:/Bank/Pop/TomAndJerry.rgt\t1\tOFF\n"
@@ -137,38 +158,12 @@ protected:
     {
         return QByteArray(title) + "\tI:/Bank/Pop/" + bank + ".rgt\t1\tOFF\r\n";
     }
-    // The cleaner's Rename List over the banks, as its window runs it.
     QList<foundation::UserMessage> renameList(Session& session, const QStringList& proposals)
     {
-        platform::VirtualClock clock;
-        sync::NameCleaner cleaner(clock, &pump);
-        sync::ScanRequest scan;
-        scan.scanText = settings.setup.bankFolder + QStringLiteral("/*.*");
-        scan.bankFolder = settings.setup.bankFolder;
-        scan.dbFolder = settings.setup.dbFolder;
-        NullScanView scanView;
-        EXPECT_EQ(cleaner.scan(scan, scanView).end, sync::ScanEnd::Done);
-        cleaner.endJob();
-        sync::RenameRequest request;
-        request.proposals = proposals;
-        request.scanText = scan.scanText;
-        request.bankFolder = settings.setup.bankFolder;
-        request.playlists = &session.playlistContext();
-        NullRenameView view;
-        return cleaner.renameList(request, view).completionMessages;
+        return app::renameList(session, settings, pump, proposals);
     }
     // The next start: the main window opens the song database; what it said.
-    QList<foundation::UserMessage> start()
-    {
-        Session session(settings, home.path() + QLatin1Char('/'), pump);
-        QList<foundation::UserMessage> shown;
-        session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
-            shown << m;
-            return true;
-        });
-        session.songDatabase().OpenSongDatabase();
-        return shown;
-    }
+    QList<foundation::UserMessage> start() { return startSays(settings, home.path() + QLatin1Char('/'), pump); }
 
     test::TempHome home;
     foundation::Settings settings;
@@ -265,13 +260,7 @@ TEST(SessionCleanerRepair, ARenameEntryPointingOutsideIsKeptAndNamedAtTheStart)
     QDir().mkpath(home.file(QStringLiteral("RenameJournal")));
     test::writeFileBytes(entry, (outsideDir.path() + "\r\nTom & Jerry.txt\r\n" + hidden + "\r\nÜber uns.txt\r\n").toUtf8());
     test::FakeEventPump pump;
-    Session session(settings, home.path() + QLatin1Char('/'), pump);
-    QList<foundation::UserMessage> shown;
-    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
-        shown << m;
-        return true;
-    });
-    session.songDatabase().OpenSongDatabase();
+    const QList<foundation::UserMessage> shown = startSays(settings, home.path() + QLatin1Char('/'), pump);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front().key, QStringLiteral("2461"));
     EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(entry));
@@ -299,13 +288,7 @@ TEST(SessionCleanerRepair, ACleanerRenameThroughALinkOutOfTheBankFolderMovesNoth
     const QByteArray entry = "brenkolt cleaner journal 2\nbank\tLnk/victim.txt\tLnk/VICTIM.txt\tstarted\nend\n";
     test::writeFileBytes(journal, entry);
     test::FakeEventPump pump;
-    Session session(settings, home.path() + QLatin1Char('/'), pump);
-    QList<foundation::UserMessage> shown;
-    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
-        shown << m;
-        return true;
-    });
-    session.songDatabase().OpenSongDatabase();
+    const QList<foundation::UserMessage> shown = startSays(settings, home.path() + QLatin1Char('/'), pump);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(journal));
     EXPECT_EQ(QDir(outsideDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("VICTIM.txt-")});
@@ -326,17 +309,7 @@ TEST(SessionCleanerRepair, ARenameEntryUnderTheRootOrTheHomeFolderOrDamagedIsKep
     for (const QString& folder : {program.file(QStringLiteral("Bank/Pop")), program.file(QStringLiteral("Db")),
                                   program.file(QStringLiteral("Notes")), home + QStringLiteral("/Briefe")})
         QDir().mkpath(folder);
-    struct HomeFor {
-        explicit HomeFor(const QString& folder) : previous(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
-        ~HomeFor()
-        {
-            if (previous.isNull())
-                qunsetenv("HOME");
-            else
-                qputenv("HOME", previous);
-        }
-        const QByteArray previous;
-    } homeFor(home);
+    const test::HomeFolderFor homeFor(home);
     foundation::Settings settings;
     settings.setup.bankFolder = program.file(QStringLiteral("Bank"));
     settings.setup.dbFolder = program.file(QStringLiteral("Db"));
@@ -355,13 +328,7 @@ TEST(SessionCleanerRepair, ARenameEntryUnderTheRootOrTheHomeFolderOrDamagedIsKep
     test::writeFileBytes(journal + "b.rename", lines(home + QStringLiteral("/Briefe")));
     test::writeFileBytes(journal + "c.rename", lines(program.file(QStringLiteral("Notes")), QStringLiteral("more\n")));
     test::FakeEventPump pump;
-    Session session(settings, program.path(), pump);
-    QList<foundation::UserMessage> shown;
-    session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
-        shown << m;
-        return true;
-    });
-    session.songDatabase().OpenSongDatabase();
+    const QList<foundation::UserMessage> shown = startSays(settings, program.path(), pump);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front().key, QStringLiteral("2461"));
     EXPECT_EQ(shown.front().p1, QDir::toNativeSeparators(journal + "a.rename") + QLatin1Char('\n')

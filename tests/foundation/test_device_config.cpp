@@ -4,6 +4,7 @@
 #include "foundation/device_config.h"
 #include "platform/paths/mount_table.h"
 #include "tests/support/bind_mount.h"
+#include "tests/support/home_folder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace brenkolt::foundation;
+using brenkolt::test::HomeFolderFor;
 using brenkolt::test::TempHome;
 
 bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
@@ -283,17 +285,7 @@ TEST(DeviceConfig, TheRootAndTheHomeFolderAreNoneOfTheProgramsFolders)
     QTemporaryDir homeDir;
     const QString home = homeDir.filePath(QStringLiteral("users/anna"));
     QDir().mkpath(home + QStringLiteral("/Musik & Noten/Bank"));
-    struct HomeFor {
-        explicit HomeFor(const QString& folder) : previous(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
-        ~HomeFor()
-        {
-            if (previous.isNull())
-                qunsetenv("HOME");
-            else
-                qputenv("HOME", previous);
-        }
-        const QByteArray previous;
-    } homeFor(home);
+    const HomeFolderFor homeFor(home);
     ASSERT_EQ(QDir::homePath(), home);
     Settings settings;
     settings.setup.bankFolder = home + QStringLiteral("/Musik & Noten/Bank");
@@ -320,8 +312,8 @@ TEST(DeviceConfig, TheRootAndTheHomeFolderAreNoneOfTheProgramsFolders)
     EXPECT_FALSE(programAndConfigurationFolders(settings, program.path()).contains(settings.setup.midiFolder));
 }
 
-// The stick's volume is a drive of its own: the system's run-time and pseudo
-// file systems (/dev/shm, /proc, /sys, a tmpfs) are none, nor is the root
+// The stick's volume is a drive of its own: the system's run-time, temporary
+// and pseudo file systems (/dev/shm, /proc, /sys, /tmp) are none, nor is the root
 // volume's file system seen a second time through a bind mount, nor the
 // program's. A bind mount of the stick itself is still the stick.
 TEST(DeviceConfig, TheSticksVolumeIsADriveOfItsOwn)
@@ -337,7 +329,8 @@ TEST(DeviceConfig, TheSticksVolumeIsADriveOfItsOwn)
                                  "31 27 8:1 /srv/keyboard /mnt/fake\\040stick rw - ext4 /dev/sda1 rw\n"
                                  "32 27 8:17 /Songs /mnt/songs rw - vfat /dev/sdb1 rw\n"
                                  "33 27 8:2 /anna/Music /mnt/music rw - ext4 /dev/sda2 rw\n"
-                                 "34 27 0:41 / /mnt/ram rw - tmpfs tmpfs rw\n";
+                                 "34 27 0:41 / /mnt/ram rw - tmpfs tmpfs rw\n"
+                                 "35 27 0:42 / /tmp rw - tmpfs tmpfs rw\n";
     const brenkolt::platform::MountTable mounts = brenkolt::platform::MountTable::fromMountInfo(
         mountInfo, [](const QString& source, const QString&) { return source == QLatin1String("/dev/sdb1"); });
     const struct {
@@ -355,7 +348,8 @@ TEST(DeviceConfig, TheSticksVolumeIsADriveOfItsOwn)
         {"/proc/Bank", "/opt/brenkolt/", ""},
         {"/sys/Bank", "/opt/brenkolt/", ""},
         {"/run/Bank", "/opt/brenkolt/", ""},
-        {"/mnt/ram/Bank", "/opt/brenkolt/", ""},
+        {"/mnt/ram/Bank", "/opt/brenkolt/", "/mnt/ram/"},
+        {"/tmp/Bank", "/opt/brenkolt/", ""},
         {"/srv/keyboard/Bank", "/opt/brenkolt/", ""},
     };
     for (const auto& c : cases)

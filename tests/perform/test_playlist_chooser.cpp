@@ -188,8 +188,8 @@ TEST_F(PlaylistChooserTest, DoubleClickOnAPlaylistOpensItAndClosesTheChooser)
     EXPECT_FALSE(view.buttonEnabled);
     EXPECT_FALSE(view.chooserShown);
     EXPECT_EQ(view.buttonCaption, QStringLiteral("Playlist"));
-    // Without a search the caption is the table's and nothing is sorted here.
-    EXPECT_EQ(c->caption(), QStringLiteral("\"Live\""));
+    // Without a search the list comes in the table's order, and the caption says so.
+    EXPECT_EQ(c->caption(), QStringLiteral("Playlist \"Live\" sorted by SNR"));
     EXPECT_EQ(view.playlistSearch, QString());
     // The pointer comes back to the middle of the playlist grid.
     EXPECT_EQ(display.SavedMouseX, 300);

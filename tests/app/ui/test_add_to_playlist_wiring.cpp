@@ -66,6 +66,23 @@ protected:
         desktopWindows.pressKey({'A', false, false});
         QCoreApplication::processEvents();
     }
+    // The window opened by its key over the Beatles bank's row, as the grid
+    // selected it; the row added to the list with the viewer and drive chosen.
+    void addTheBeatlesBankTo(const QString& list, const QString& viewer)
+    {
+        openByKey();
+        selectTheBeatlesRow();
+        form().ComboBox1->setCurrentText(viewer);
+        form().ComboBox2->setCurrentText(QStringLiteral("I"));
+        doubleClick(list);
+    }
+    void selectTheBeatlesRow()
+    {
+        platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+        ASSERT_TRUE(songs.first());
+        while (songs.value("BANK") != "Beatles.S917.RGT")
+            ASSERT_TRUE(songs.next());
+    }
 };
 
 TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong)
@@ -76,10 +93,8 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Live"), QStringLiteral("+ New list")}));
 
     // The second bank's row, as the grid selected it.
+    selectTheBeatlesRow();
     platform::dbf::Table& songs = *session->songDatabase().Dbf1();
-    ASSERT_TRUE(songs.first());
-    while (songs.value("BANK") != "Beatles.S917.RGT")
-        ASSERT_TRUE(songs.next());
     const int recNo = songs.RecNo();
     form().ComboBox1->setCurrentText(QStringLiteral("SCORE"));
     form().ComboBox2->setCurrentText(QStringLiteral("I"));
@@ -106,14 +121,7 @@ TEST_F(AddToPlaylistWiring, TheEntryTakesThePlaylistsOwnLineEnd)
 {
     const QByteArray crlf = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nTom’s & Süß\tI:/Bank/Pop/Tom.RGT\t1\tOFF\r\n";
     home.write(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv"), crlf);
-    openByKey();
-    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
-    ASSERT_TRUE(songs.first());
-    while (songs.value("BANK") != "Beatles.S917.RGT")
-        ASSERT_TRUE(songs.next());
-    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
-    form().ComboBox2->setCurrentText(QStringLiteral("I"));
-    doubleClick(QString::fromUtf8("Gig’s & Süß"));
+    addTheBeatlesBankTo(QString::fromUtf8("Gig’s & Süß"), QStringLiteral("OFF"));
     EXPECT_EQ(home.read(QString::fromUtf8("Usb1/PlayList/Gig’s & Süß.tsv")),
               crlf + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\r\n");
 }
@@ -153,14 +161,7 @@ TEST_F(AddToPlaylistWiring, AnEntryAddedWhileARenamingWaitsIsNotRenamedAtTheNext
     }
     // The song table still names the bank that now carries the name
     // Beatles.S917.RGT: its row is the one added.
-    openByKey();
-    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
-    ASSERT_TRUE(songs.first());
-    while (songs.value("BANK") != "Beatles.S917.RGT")
-        ASSERT_TRUE(songs.next());
-    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
-    form().ComboBox2->setCurrentText(QStringLiteral("I"));
-    doubleClick(QStringLiteral("Live"));
+    addTheBeatlesBankTo(QStringLiteral("Live"), QStringLiteral("OFF"));
     const QByteArray live = kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\n";
     ASSERT_EQ(home.read(QStringLiteral("Usb1/PlayList/Live.tsv")), live);
 

@@ -251,9 +251,10 @@ TEST_F(Scripts, WhatIsPlayedWhileRecordOnsNoteIsUpIsRecordedAfterTheResets)
     ASSERT_FALSE(window().ToggleBox4->isChecked());
     const QStringList before = table();
 
-    PlayDuringNote player(*peer, text("17263"), {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40")});
+    // With "All on" the note says the part's notes are still recorded.
+    PlayDuringNote player(*peer, text("17282"), {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40")});
     window().ToggleBox2->click(); // "Record On"
-    ASSERT_EQ(player.shown, 1) << "no note 17263: " << qPrintable(watcher->take().join('\n'));
+    ASSERT_EQ(player.shown, 1) << "no note 17282: " << qPrintable(watcher->take().join('\n'));
     ASSERT_TRUE(window().ToggleBox2->isChecked());
     EXPECT_TRUE(waitUntil([&] { return table().filter(QStringLiteral("80 3C 40")).size() == 1; }))
         << qPrintable(table().join('\n'));

@@ -342,12 +342,13 @@ TEST_F(SyncWindowTest, NoMarkerOnSharedMemoryOrABindMountOfTheComputersDisk)
     const QStringList before = markers();
     context.settings.WorkstationBankDir = shm.filePath(QStringLiteral("Bänke & Co"));
     QDir().mkpath(context.settings.WorkstationBankDir);
+    form().loadRows(context.settings);
     write(stick + QStringLiteral("/Midi/Pop/New.mid"), "new");
     form().setKindIncluded(Kind::Midi, true);
     form().setFromWorkstation(true);
     form().show();
     form().FormActivate();
-    EXPECT_EQ(field("Edit7").text(), noMarker);
+    EXPECT_EQ(marker(), noMarker);
     messages.answerNext(true); // direction
     messages.answerNext(true); // copy
     controlOf<QPushButton>(form(), "Button6")->click();
@@ -355,7 +356,7 @@ TEST_F(SyncWindowTest, NoMarkerOnSharedMemoryOrABindMountOfTheComputersDisk)
     EXPECT_TRUE(QFileInfo::exists(pc + QStringLiteral("Midi/Pop/New.mid")));
     EXPECT_EQ(markers(), before);
     EXPECT_TRUE(QDir(shm.path()).entryList({QStringLiteral("ConfigV13_*")}, QDir::Files).isEmpty());
-    EXPECT_EQ(field("Edit7").text(), noMarker);
+    EXPECT_EQ(marker(), noMarker);
 
     const QString disk = dir.filePath(QStringLiteral("disk"));
     const QString view = dir.filePath(QStringLiteral("view"));
@@ -365,8 +366,9 @@ TEST_F(SyncWindowTest, NoMarkerOnSharedMemoryOrABindMountOfTheComputersDisk)
     if (!bound.mounted())
         GTEST_SKIP() << "mounting is not permitted here";
     context.settings.WorkstationBankDir = view + QStringLiteral("/Banks");
+    form().loadRows(context.settings);
     form().FormActivate();
-    EXPECT_EQ(field("Edit7").text(), noMarker);
+    EXPECT_EQ(marker(), noMarker);
 }
 
 TEST_F(SyncWindowTest, CreationHasThePlaylistWindowPlaceItselfAnew)
@@ -591,7 +593,7 @@ TEST_F(SyncWindowTest, TheFirstStartAfterChoosingTheSticksFoldersMarksTheStick)
         window.attach(context, std::move(links));
         window.show();
         window.FormActivate();
-        ASSERT_EQ(controlOf<QLineEdit>(window, "Edit7")->text(), context.text(QStringLiteral("3245")));
+        ASSERT_EQ(controlOf<QPlainTextEdit>(window, "Edit7")->toPlainText(), context.text(QStringLiteral("3245")));
         for (const auto& [button, folder] : {std::pair{"Button2", sticksBanks}, std::pair{"Button3", stick + QStringLiteral("/Midi")},
                                              std::pair{"Button5", stick + QStringLiteral("/Audio")}}) {
             chosenFolder = folder;
@@ -608,7 +610,7 @@ TEST_F(SyncWindowTest, TheFirstStartAfterChoosingTheSticksFoldersMarksTheStick)
 
         EXPECT_EQ(messages.pendingAnswers(), 0) << messages.texts().join('\n').toStdString();
         EXPECT_TRUE(QFileInfo::exists(stick + QStringLiteral("/ConfigV13_01")));
-        EXPECT_EQ(controlOf<QLineEdit>(window, "Edit7")->text(), QStringLiteral("Config:01  USB/HD:01"));
+        EXPECT_EQ(controlOf<QPlainTextEdit>(window, "Edit7")->toPlainText(), QStringLiteral("Config:01  USB/HD:01"));
         QFile copied(target);
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << target.toStdString();
         EXPECT_EQ(copied.readAll(), bank);

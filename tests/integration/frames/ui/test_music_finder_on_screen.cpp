@@ -43,6 +43,9 @@ TEST_F(MusicFinderOnTheScreen, ItsButtonsStayOffWhileLoadCsvIsOpen)
     dialogs.answers.push_back(home.file(QStringLiteral("MfD/Grüße & Lieder.csv")));
     addImport->click(); // "Add import"
     ASSERT_TRUE(settle([&] { return loadCsv.isVisible() && stackIndex(x.stacking(), loadCsv.windowTitle()) >= 0; }));
+    // It is laid over the Music Finder with the focus before the musician
+    // turns back to the Music Finder.
+    ASSERT_TRUE(settle([&] { return activeTitle(x) == loadCsv.windowTitle(); })) << "active: " << qPrintable(activeTitle(x));
 
     // The Music Finder activated as a click on its window does.
     x.activate(finder.winId());

@@ -163,11 +163,13 @@ TEST_P(TextsOnScreen, SwitchedOffCaptionsOfDeleteImportContentStandOut)
 // says so in a sentence of some 130 characters, which must show whole.
 TEST_P(TextsOnScreen, TheSyncMarkerStateShowsWhole)
 {
+    // The configuration's stick folder, as Setup's memory locations fill it in.
+    sync::ui::TForm3& sync = *f.windows->Form3;
     f.context.settings.WorkstationBankDir = f.home.file(QStringLiteral("Workstation/Bank"));
     QDir().mkpath(f.context.settings.WorkstationBankDir);
+    sync.loadRows(f.context.settings);
     f.main().show();
     f.main().findChild<QAction*>(QStringLiteral("MenuItem4"))->trigger();
-    sync::ui::TForm3& sync = *f.windows->Form3;
     showFramed(&sync);
     QWidget* field = sync.findChild<QWidget*>(QStringLiteral("Edit7"));
     ASSERT_NE(field, nullptr);
