@@ -593,15 +593,24 @@ private:
     void centreOnRecordedMonitor();
     void firstActivationDatabase();
     void centreImportGuide();
-    // A shown bank tool ("Change entries", "Import FNR / MIDI / MP3") moved
-    // sideways off keepClear, on its monitor's work area.
-    void placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools);
-    // Shows a bank tool beside what it must keep clear: placed before it
+    // What a bank tool ("Change entries", "Import FNR / MIDI / MP3") leaves
+    // in sight, on the screen: `must` always, `rather` too where there is room.
+    struct BankToolClearance {
+        QRect must;
+        QRect rather;
+    };
+    // The filter line with its buttons and "Memory on" beside them always,
+    // the grid's bank columns too.
+    BankToolClearance bankPickingClearance() const;
+    // A shown bank tool moved off what it must leave in sight, on its
+    // monitor's work area.
+    void placeBankToolsClearOf(const BankToolClearance& clearance, std::initializer_list<QWidget*> tools);
+    // Shows a bank tool clear of what it must leave in sight: placed before it
     // shows, so that the window manager takes that place rather than one of
     // its own, and again once its real frame is known.
-    void showBankToolClearOf(QWidget* tool, const QRect& keepClear);
-    void placeBankToolClearOf(QWidget* tool, const QRect& keepClear);
-    void placeBankToolsClearOf(const QRect& keepClear);
+    void showBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
+    void placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
+    void placeBankToolsClearOf(const BankToolClearance& clearance);
     void FormPaint();
     void FormCloseQuery();
     void connectMenu();

@@ -399,40 +399,75 @@ QRect TForm2::bankPickingArea() const
     return area;
 }
 
+namespace {
+QRect onScreen(const QWidget* control)
+{
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+}
+} // namespace
+
 // A shown tool by its frame; one not shown yet by its size and the largest
 // frame a window manager draws, so that it is placed before it shows.
-void TForm2::placeBankToolClearOf(QWidget* tool, const QRect& keepClear)
+// Clear of all it would rather leave in sight where it can, else of what it
+// must. Where no side of that has room (a tool about as wide as the main
+// window's top row on a screen 1280 or 1366 wide), the main window steps to
+// the work area's top left corner, as it moves up to unfold its panels, and
+// the tool stands beside or below it there.
+void TForm2::placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance)
 {
     const QRect frame = tool->isVisible()
         ? tool->frameGeometry()
         : QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
     const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
     const QRect workArea = screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
-    const QRect placed = foundation::ui::frameBeside(frame, keepClear, workArea);
+    QRect rather = clearance.rather | clearance.must;
+    QRect must = clearance.must;
+    const auto clearPlace = [&] {
+        QRect placed = foundation::ui::frameClearOf(frame, rather, workArea);
+        return placed.isNull() ? foundation::ui::frameClearOf(frame, must, workArea) : placed;
+    };
+    QRect placed = clearPlace();
+    if (placed.isNull() && !workArea.isEmpty()) {
+        const QPoint shift = workArea.topLeft() - frameGeometry().topLeft();
+        if (!shift.isNull()) {
+            move(pos() + shift);
+            rather.translate(shift);
+            must.translate(shift);
+            placed = clearPlace();
+        }
+    }
+    if (placed.isNull())
+        placed = foundation::ui::frameBeside(frame, must, workArea);
     if (placed.topLeft() != frame.topLeft())
         tool->move(placed.topLeft());
 }
 
-void TForm2::placeBankToolsClearOf(const QRect& keepClear, std::initializer_list<QWidget*> tools)
+void TForm2::placeBankToolsClearOf(const BankToolClearance& clearance, std::initializer_list<QWidget*> tools)
 {
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
-            placeBankToolClearOf(tool, keepClear);
+            placeBankToolClearOf(tool, clearance);
 }
 
-void TForm2::showBankToolClearOf(QWidget* tool, const QRect& keepClear)
+void TForm2::showBankToolClearOf(QWidget* tool, const BankToolClearance& clearance)
 {
     if (!tool)
         return;
     if (!tool->isVisible())
-        placeBankToolClearOf(tool, keepClear);
+        placeBankToolClearOf(tool, clearance);
     tool->show();
-    placeBankToolClearOf(tool, keepClear);
+    placeBankToolClearOf(tool, clearance);
 }
 
-void TForm2::placeBankToolsClearOf(const QRect& keepClear)
+void TForm2::placeBankToolsClearOf(const BankToolClearance& clearance)
 {
-    placeBankToolsClearOf(keepClear, {m_windows.Form9, m_windows.Form11});
+    placeBankToolsClearOf(clearance, {m_windows.Form9, m_windows.Form11});
+}
+
+TForm2::BankToolClearance TForm2::bankPickingClearance() const
+{
+    const QRect memoryOn = onScreen(ToggleBox2);
+    return {onScreen(GroupBoxFilter) | memoryOn, bankPickingArea() | memoryOn};
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
@@ -449,9 +484,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             Edit3MouseDown(static_cast<QMouseEvent*>(event)->button());
     } else if (watched == ListBox2) {
         if (event->type() == QEvent::Show)
-            placeBankToolsClearOf(QRect(ListBox2->mapToGlobal(QPoint(0, 0)), ListBox2->size()));
+            placeBankToolsClearOf({onScreen(ListBox2), onScreen(ListBox2) | onScreen(ToggleBox2)});
         else if (event->type() == QEvent::Hide)
-            placeBankToolsClearOf(bankPickingArea());
+            placeBankToolsClearOf(bankPickingClearance());
     } else if (watched == ListBox4) {
         if (event->type() == QEvent::Leave)
             ListBox4MouseLeave();

@@ -357,7 +357,7 @@ void TForm2::MenuItem9Click()
 {
     if (!openTool(ToolOpener::ImportFnr, m_windows.Form9))
         return;
-    showBankToolClearOf(m_windows.Form9, bankPickingArea());
+    showBankToolClearOf(m_windows.Form9, bankPickingClearance());
 }
 
 void TForm2::MenuItem11Click()
@@ -417,7 +417,7 @@ void TForm2::MenuItem13Click()
     const int memories = workstationMemoryCount(model);
     entries->prepareForModel(memories, changeEntriesModelLabel(model));
     // Banks are picked in the main window while it shows: it opens beside them.
-    showBankToolClearOf(entries, bankPickingArea());
+    showBankToolClearOf(entries, bankPickingClearance());
 }
 
 void TForm2::MenuItem23Click()

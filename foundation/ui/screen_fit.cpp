@@ -28,20 +28,41 @@ QRect fitFrameInside(const QRect& frame, const QRect& area)
     return fitted;
 }
 
+namespace {
+constexpr int kGapToKeptClear = 10;
+} // namespace
+
 QRect frameBeside(const QRect& frame, const QRect& keepClear, const QRect& area)
 {
     if (keepClear.isEmpty() || !frame.intersects(keepClear))
         return fitFrameInside(frame, area);
-    constexpr int kGap = 10;
     QRect right = frame;
-    right.moveLeft(keepClear.right() + 1 + kGap);
+    right.moveLeft(keepClear.right() + 1 + kGapToKeptClear);
     QRect left = frame;
-    left.moveRight(keepClear.left() - 1 - kGap);
+    left.moveRight(keepClear.left() - 1 - kGapToKeptClear);
     if (area.isEmpty() || right.right() <= area.right())
         return fitFrameInside(right, area);
     if (left.left() >= area.left())
         return fitFrameInside(left, area);
     return fitFrameInside(right, area);
+}
+
+QRect frameClearOf(const QRect& frame, const QRect& keepClear, const QRect& area)
+{
+    const QRect fitted = fitFrameInside(frame, area);
+    if (keepClear.isEmpty() || !fitted.intersects(keepClear))
+        return fitted;
+    QRect right = frame, left = frame, below = frame, above = frame;
+    right.moveLeft(keepClear.right() + 1 + kGapToKeptClear);
+    left.moveRight(keepClear.left() - 1 - kGapToKeptClear);
+    below.moveTop(keepClear.bottom() + 1 + kGapToKeptClear);
+    above.moveBottom(keepClear.top() - 1 - kGapToKeptClear);
+    for (const QRect& place : {right, left, below, above}) {
+        const QRect inside = fitFrameInside(place, area);
+        if (inside.size() == frame.size() && !inside.intersects(keepClear))
+            return inside;
+    }
+    return {};
 }
 
 namespace {

@@ -36,6 +36,11 @@ QRect fitFrameInside(const QRect& frame, const QRect& area);
 // stands as far right as the area lets it. A frame already clear stays.
 QRect frameBeside(const QRect& frame, const QRect& keepClear, const QRect& area);
 
+// Where the frame stands clear of keepClear and inside area: to its right,
+// else its left, else below it, else above it; a frame already clear only
+// fitted inside. A null rectangle where none of these has room.
+QRect frameClearOf(const QRect& frame, const QRect& keepClear, const QRect& area);
+
 // Moves and, where needed, shrinks the window so that its frame lies inside
 // area. A window that cannot shrink that far keeps its title bar inside. While
 // the window system has not yet told the frame (a window just shown), the

@@ -369,6 +369,30 @@ TEST(ScreenFitTest, ToolFramesStepBesideTheControlsTheyWorkWith)
         EXPECT_EQ(foundation::ui::frameBeside(c.frame, c.keepClear, area), c.placed) << c.frame.x() << "," << c.frame.y();
 }
 
+// A tool window as tall as most of the screen and about as wide as the
+// controls beside it goes wherever it stays clear of them: beside them, else
+// below or above them; where none has room the caller learns so.
+TEST(ScreenFitTest, ToolFramesGoWhereTheyLeaveTheControlsClear)
+{
+    const QRect wide(0, 0, 1366, 768), tall(0, 0, 1280, 800);
+    const struct {
+        QRect area;
+        QRect frame;
+        QRect keepClear;
+        QRect placed;
+    } cases[] = {
+        {wide, {300, 50, 743, 718}, {5, 100, 558, 30}, {573, 50, 743, 718}},   // right of them
+        {tall, {700, 50, 400, 300}, {900, 0, 300, 700}, {490, 50, 400, 300}},  // no room right: left of them
+        {tall, {300, 50, 743, 718}, {5, 40, 558, 30}, {300, 80, 743, 718}},    // neither side: below them
+        {tall, {300, 600, 743, 500}, {5, 700, 1200, 30}, {300, 190, 743, 500}}, // nor below: above them
+        {tall, {300, 50, 743, 718}, {5, 100, 558, 30}, {}},                     // no room anywhere
+        {tall, {800, 0, 400, 300}, {5, 40, 558, 30}, {800, 0, 400, 300}},       // already clear
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::ui::frameClearOf(c.frame, c.keepClear, c.area), c.placed)
+            << c.frame.x() << "," << c.frame.y() << " clear of " << c.keepClear.x() << "," << c.keepClear.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)));
 
 // German mode shows German captions from the project's catalogue; English mode

@@ -270,38 +270,52 @@ TEST_P(WindowFramesTest, TheCleanerOpensWithScanInSight)
     cleaner->close();
 }
 
-// "Change entries" and "Import FNR / MIDI / MP3" open, framed, beside the
+// "Change entries" and "Import FNR / MIDI / MP3" open, framed, clear of the
 // main window's filter line, "Clear filter" and "Select SubDir" that pick the
-// banks they work on, with the main window in the middle of the screen; on a
-// screen too narrow for both side by side (the suite's 1280 wide one) they
-// stand at its right edge, clear of those buttons still.
+// banks they work on, and of "Memory on" next to them, wherever the main
+// window stands: as it opens, in the middle of the screen, at its lower right.
+// On a screen too narrow for the tool beside that row (the suite's 1280 wide
+// one, the musician's 1366 one) the main window steps aside.
 TEST_P(WindowFramesTest, TheBankToolsOpenBesideTheControlsThatPickBanks)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     f.main().show();
     shownWindowsWhenFramed();
-    f.main().move(area.left() + (area.width() - f.main().frameGeometry().width()) / 2,
-                  area.top() + (area.height() - f.main().frameGeometry().height()) / 2);
-    shownWindowsWhenFramed();
-    for (const auto& [item, tool] : {std::pair{"MenuItem13", "Form11"}, std::pair{"MenuItem9", "Form9"}}) {
-        f.main().findChild<QAction*>(QLatin1String(item))->trigger();
-        QWidget* window = nullptr;
-        for (QWidget* shown : shownWindowsWhenFramed())
-            if (shown->objectName() == QLatin1String(tool))
-                window = shown;
-        ASSERT_NE(window, nullptr) << tool;
-        const QRect frame = window->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << tool;
-        // The filter line, "Clear filter" and "Select SubDir".
-        const std::pair<const char*, const QWidget*> pickers[] = {
-            {"the filter line", f.main().edit1()}, {"Clear filter", f.main().button5()}, {"Select SubDir", f.main().button4()}};
-        for (const auto& [name, control] : pickers) {
-            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
-            EXPECT_FALSE(frame.intersects(place)) << tool << " (" << GetParam() << ") frame " << frame.x() << ","
-                                                  << frame.y() << " over " << name << " at " << place.x();
+    const QWidget* memoryOn = f.main().findChild<QWidget*>(QStringLiteral("ToggleBox2"));
+    ASSERT_NE(memoryOn, nullptr);
+    enum class Stand { AsOpened, Centred, LowerRight };
+    for (const Stand stand : {Stand::AsOpened, Stand::Centred, Stand::LowerRight}) {
+        const QSize size = f.main().frameGeometry().size();
+        if (stand == Stand::Centred)
+            f.main().move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+        else if (stand == Stand::LowerRight)
+            f.main().move(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
+        shownWindowsWhenFramed();
+        for (const auto& [item, tool] : {std::pair{"MenuItem13", "Form11"}, std::pair{"MenuItem9", "Form9"}}) {
+            f.main().findChild<QAction*>(QLatin1String(item))->trigger();
+            QWidget* window = nullptr;
+            for (QWidget* shown : shownWindowsWhenFramed())
+                if (shown->objectName() == QLatin1String(tool))
+                    window = shown;
+            ASSERT_NE(window, nullptr) << tool;
+            const QRect frame = window->frameGeometry();
+            const int where = int(stand);
+            EXPECT_TRUE(area.contains(frame)) << tool << " main window stand " << where;
+            EXPECT_TRUE(area.contains(f.main().frameGeometry())) << tool << " main window stand " << where;
+            const std::pair<const char*, const QWidget*> inSight[] = {{"the filter line", f.main().edit1()},
+                                                                      {"Clear filter", f.main().button5()},
+                                                                      {"Select SubDir", f.main().button4()},
+                                                                      {"Memory on", memoryOn}};
+            for (const auto& [name, control] : inSight) {
+                const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+                EXPECT_FALSE(frame.intersects(place))
+                    << tool << " (" << GetParam() << ", main window stand " << where << ") frame " << frame.x() << ","
+                    << frame.y() << " " << frame.width() << "x" << frame.height() << " over " << name << " at "
+                    << place.x() << "," << place.y();
+            }
+            window->close();
+            f.main().ActiveFunctionName.clear();
         }
-        window->close();
-        f.main().ActiveFunctionName.clear();
     }
 }
 
