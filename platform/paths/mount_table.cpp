@@ -48,13 +48,11 @@ bool isBelow(const QString& path, const QString& folder)
 }
 
 // System mount points: the run-time folders, except /run/media where desktops
-// mount sticks, and the system's temporary folders themselves.
+// mount sticks.
 bool isSystemMountPoint(const QString& mountPoint)
 {
     if (isBelow(mountPoint, QStringLiteral("/run/media")))
         return false;
-    if (mountPoint == QLatin1String("/tmp") || mountPoint == QLatin1String("/var/tmp"))
-        return true;
     for (const char* folder : {"/proc", "/sys", "/dev", "/run", "/snap"}) {
         if (isBelow(mountPoint, QLatin1String(folder)))
             return true;
@@ -218,7 +216,10 @@ bool MountTable::sameFileSystem(const MountEntry& a, const MountEntry& b)
 
 bool MountTable::isSeparateVolume(const MountEntry& entry) const
 {
-    if (entry.mountPoint == QLatin1String("/") || isSystemMountPoint(entry.mountPoint) || isPseudoFs(entry.fsType))
+    // The system's temporary folders are the computer's own, whatever holds them.
+    if (entry.mountPoint == QLatin1String("/") || entry.mountPoint == QLatin1String("/tmp")
+        || entry.mountPoint == QLatin1String("/var/tmp") || isSystemMountPoint(entry.mountPoint)
+        || isPseudoFs(entry.fsType))
         return false;
     // A memory file system mounted by its user away from the system's folders
     // holds what the user put there, as a stick does.
