@@ -232,7 +232,7 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     EXPECT_TRUE(jack->messages.isEmpty()) << qPrintable(jack->messages.join(QLatin1Char(' ')));
 }
 
-// The score and the lyrics of a song in two viewers, the score in front. The
+// The score and the lyrics of a song in two viewers, in display mode. The
 // musician clicks the lyrics forward and presses Page Down once: the lyrics
 // turn their page, and the score is not turned with them. Keys typed through
 // the X server, each viewer logging the keys it got.
@@ -249,8 +249,7 @@ TEST_F(PerformOnDesktopAndJack, APageKeyTypedIntoTheLyricsTurnsTheLyricsAlone)
         return score != 0 && text != 0;
     })) << qPrintable(logLines().join(QLatin1Char('|')));
     qunsetenv("BRK_FAKE_VIEWER_SAYS_WHO");
-    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == score; }));
-    ASSERT_TRUE(parts.display.DisplayModeActive);
+    ASSERT_TRUE(waitFor([&] { return parts.display.DisplayModeActive; }));
     const auto keysOf = [this](const char* document) {
         return logLines().filter(QRegularExpression(QStringLiteral("^%1: key ").arg(QLatin1String(document))));
     };
@@ -260,7 +259,9 @@ TEST_F(PerformOnDesktopAndJack, APageKeyTypedIntoTheLyricsTurnsTheLyricsAlone)
     for (int attempt = 0; attempt < 5 && keysOf("Lyrics.txt").isEmpty(); ++attempt) {
         ASSERT_TRUE(waitFor([&] { return !parts.timers->viewerRequestPauseRunning(); }));
         const qsizetype focused = logLines().filter(QStringLiteral("Lyrics.txt: focus in")).size();
-        ASSERT_TRUE(waitFor([&] {
+        // The lyrics may be in front with the focus already: opened last.
+        const bool alreadyFocused = focused > 0 && desktop->foregroundWindow() == text;
+        ASSERT_TRUE(alreadyFocused || waitFor([&] {
             return desktop->activateWindow(text) && desktop->foregroundWindow() == text
                 && logLines().filter(QStringLiteral("Lyrics.txt: focus in")).size() > focused;
         })) << "the lyrics never got the focus";
