@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -35,6 +36,13 @@ inline qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& tit
         if (stack[i].viewable && stack[i].title == title)
             return i;
     return -1;
+}
+
+// Shows the window and waits until the window manager has it in its stacking.
+inline bool shownInTheStack(const X11Clients& x, QWidget& window)
+{
+    window.show();
+    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; });
 }
 
 // The title of the window manager's active window.

@@ -3,25 +3,15 @@
 // of "+ New list" must open over it, where the pointer reaches it without
 // leaving the window, and the window must still be there once the list is made.
 
-#include "app/ui/performance_parts.h"
-#include "app/ui/window_set.h"
-#include "app/ui/window_wiring.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
 #include "perform/display_mode.h"
-#include "perform/fake_desktop_windows.h"
 #include "playlist/playlist_format.h"
 #include "playlist/ui/tform18.h"
 #include "tests/app/ui/live_playlist.h"
-#include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QListWidget>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,32 +27,19 @@ QRect frameOf(const X11Clients& x, const QString& title)
     return {};
 }
 
-TEST(AddToPlaylistOnTheScreen, TheNewListQuestionOpensOverItsWindowWhichStays)
+class AddToPlaylistOnTheScreen : public ProgramOnScreen<> {};
+
+TEST_F(AddToPlaylistOnTheScreen, TheNewListQuestionOpensOverItsWindowWhichStays)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-    X11Clients x(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(x.isOpen());
-    MainWindowFixture f;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-    foundation::SetupValues& setup = f.context.settings.setup;
-    setup.dbFolder = f.home.file(QStringLiteral("Db"));
-    setup.bankFolder = f.home.file(QStringLiteral("Bank"));
-    setup.playlistFolder = f.home.file(QStringLiteral("Playlist"));
-    for (const QString& folder : {setup.dbFolder, setup.bankFolder, setup.playlistFolder})
-        QDir().mkpath(folder);
+    foundation::SetupValues& setup = prepare({.playlistFolder = true});
     writeLivePlaylist(setup);
     f.start();
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::FakeDesktopWindows desktopWindows;
-    app::ui::WindowWiring wiring(f.context, *f.windows, f.settingsFile, &selection, &ports, &desktopWindows);
-    app::ui::PerformanceParts& parts = *wiring.performance();
+    LoopbackWiring wired(f);
+    perform::FakeDesktopWindows& desktopWindows = wired.desktopWindows;
+    app::ui::PerformanceParts& parts = wired.parts();
 
     app::ui::TForm2& main = f.main();
-    main.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, main));
 
     // Display mode's key "A" opens the window; the pointer goes into it.
     parts.displayMode->StartDisplayHooks();

@@ -35,8 +35,7 @@ TEST(ContentToolOnTheScreen, AClickOnAHintTicksTheBoxBeneathIt)
     f.start();
     f.windows->hintDisplay().apply(1);
     bank::ui::TForm19& content = *f.windows->Form19;
-    content.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), content.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, content));
     // Hints show over the window the musician works in.
     x.activate(x.stacking().at(stackIndex(x.stacking(), content.windowTitle())).id);
     ASSERT_TRUE(settle([&] { return content.isActiveWindow(); }));

@@ -10,13 +10,9 @@
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform21.h"
 #include "songdb/ui/tform26.h"
-#include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
 #include <QDialog>
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,25 +28,14 @@ struct KeptAbove {
     std::function<QWidget*(MainWindowFixture&)> open;
 };
 
-class DialogOverWindowKeptAbove : public ::testing::TestWithParam<KeptAbove> {};
+class DialogOverWindowKeptAbove : public ProgramOnScreen<::testing::TestWithParam<KeptAbove>> {};
 
 TEST_P(DialogOverWindowKeptAbove, ThePickerLiesOverIt)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-    X11Clients x(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(x.isOpen());
-    MainWindowFixture f;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-    foundation::SetupValues& setup = f.context.settings.setup;
-    setup.dbFolder = f.home.file(QStringLiteral("Db"));
-    setup.bankFolder = f.home.file(QStringLiteral("Bank"));
-    QDir().mkpath(setup.dbFolder);
-    QDir().mkpath(setup.bankFolder);
+    foundation::SetupValues& setup = prepare({});
     f.start();
     app::ui::TForm2& main = f.main();
-    main.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, main));
 
     QWidget* kept = GetParam().open(f);
     ASSERT_NE(kept, nullptr);

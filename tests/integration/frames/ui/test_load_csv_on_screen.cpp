@@ -46,8 +46,7 @@ TEST_P(LoadCsvOnTheScreen, ItIsCentredAndInFrontWithTheFocusWhenItsPickerCloses)
     ASSERT_TRUE(x.isOpen());
     musicfinder::ui::TForm6& finder = *windows->Form6;
     musicfinder::ui::TForm7& loadCsv = *windows->Form7;
-    finder.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), finder.windowTitle()) >= 0; }, 5000));
+    ASSERT_TRUE(shownInTheStack(x, finder));
 
     // The picker: a modal window over "Load csv file" that takes the focus and closes again.
     dialogs.whenClosed = [&] {

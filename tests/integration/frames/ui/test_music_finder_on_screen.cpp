@@ -34,8 +34,7 @@ TEST_F(MusicFinderOnTheScreen, ItsButtonsStayOffWhileLoadCsvIsOpen)
     ASSERT_TRUE(x.isOpen());
     musicfinder::ui::TForm6& finder = *windows->Form6;
     musicfinder::ui::TForm7& loadCsv = *windows->Form7;
-    finder.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), finder.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, finder));
     auto* addImport = controlOf<QPushButton>(finder, "Button5");
     ASSERT_TRUE(addImport->isEnabled());
     // "Load csv file" opens with its picker; the musician picks a list.

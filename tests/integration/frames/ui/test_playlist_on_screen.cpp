@@ -8,24 +8,14 @@
 // run is placed and stacked apart from later ones.
 
 #include "app/session.h"
-#include "app/ui/performance_parts.h"
-#include "app/ui/window_set.h"
-#include "app/ui/window_wiring.h"
-#include "midi/loopback_backend.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_ports.h"
 #include "perform/display_mode.h"
 #include "perform/external_viewers.h"
-#include "perform/fake_desktop_windows.h"
 #include "perform/performance_state.h"
 #include "playlist/ui/tform4.h"
 #include "tests/app/ui/live_playlist.h"
-#include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -45,36 +35,22 @@ struct WayOut {
     bool firstInRun;
 };
 
-class PlaylistOnTheScreen : public ::testing::TestWithParam<WayOut> {};
+class PlaylistOnTheScreen : public ProgramOnScreen<::testing::TestWithParam<WayOut>> {};
 
 TEST_P(PlaylistOnTheScreen, LeavingDisplayModeLaysNextAndExitOverTheMainWindow)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-    X11Clients x(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(x.isOpen());
-    MainWindowFixture f;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-    foundation::SetupValues& setup = f.context.settings.setup;
-    setup.dbFolder = f.home.file(QStringLiteral("Db"));
-    setup.bankFolder = f.home.file(QStringLiteral("Bank"));
-    setup.playlistFolder = f.home.file(QStringLiteral("Playlist"));
+    foundation::SetupValues& setup = prepare({.playlistFolder = true});
     f.context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
-    for (const QString& folder : {setup.dbFolder, setup.bankFolder, setup.playlistFolder})
-        QDir().mkpath(folder);
     writeLivePlaylist(setup);
     f.start();
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports{backend};
-    midi::MidiPortSelection selection{ports};
-    perform::FakeDesktopWindows desktopWindows;
-    const auto viewer = desktopWindows.addWindow(QStringLiteral("SONG.PDF - VIEWER"));
-    app::ui::WindowWiring wiring(f.context, *f.windows, f.settingsFile, &selection, &ports, &desktopWindows);
-    app::ui::PerformanceParts& parts = *wiring.performance();
+    LoopbackWiring wired(f, {QStringLiteral("SONG.PDF - VIEWER")});
+    perform::FakeDesktopWindows& desktopWindows = wired.desktopWindows;
+    const auto viewer = wired.others.front();
+    app::ui::WindowWiring& wiring = wired.wiring;
+    app::ui::PerformanceParts& parts = wired.parts();
 
     app::ui::TForm2& main = f.main();
-    main.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, main));
     openLiveFromTheChooser(main);
     playlist::ui::TForm4& list = *f.windows->Form4;
     ASSERT_TRUE(list.isVisible());

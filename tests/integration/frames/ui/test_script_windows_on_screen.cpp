@@ -4,8 +4,7 @@
 // reach it; a hint shows over the score's viewer, another program, and leaves
 // it the keys.
 
-#include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 #include "tests/support/part_channels.h"
 
 #include "app/ui/window_set.h"
@@ -16,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QPlainTextEdit>
@@ -29,53 +27,14 @@
 namespace brenkolt::test {
 namespace {
 
-TEST(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
-{
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-    MainWindowFixture f;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-    foundation::SetupValues& setup = f.context.settings.setup;
-    brenkolt::test::givePartsTheirChannels(setup);
-    setup.fnrChannel = 1;
-    setup.script = true;
-    f.start();
-    script::ui::TForm16& script = *f.windows->Form16;
-    X11Clients x11(qEnvironmentVariable("DISPLAY"));
-    ASSERT_TRUE(x11.isOpen());
-
-    script.show();
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("Other"));
-    other.setGeometry(10, 10, 200, 150); // clear of the table's middle
-    other.show();
-    ASSERT_TRUE(settle([&] { return script.isVisible() && x11.activeWindow() != 0; }));
-
-    // Nothing else of the program lies over the script window.
-    f.main().showMinimized();
-    x11.activate(other.winId());
-    // Both the window manager and the program know it.
-    ASSERT_TRUE(settle([&] { return x11.activeWindow() == other.winId() && QApplication::activeWindow() == &other; }));
-    const QWidget* table = script.Memo1->viewport();
-    const QPoint over = table->mapToGlobal(table->rect().center());
-    // Two steps, so that the pointer moves inside the table and not only enters it.
-    x11.movePointer(over.x(), over.y());
-    x11.movePointer(over.x() + 3, over.y() + 2);
-    EXPECT_TRUE(settle([&] { return x11.activeWindow() == script.winId(); }))
-        << "the active window is " << x11.activeWindow() << ", the script window " << script.winId();
-}
-
 // The script window shown on the display, as the menu opens it with Setup's
 // "Script" box ticked, over a program folder of the test's.
-class ScriptWindowShown : public ::testing::Test {
+class ScriptWindowShown : public ProgramOnScreen<> {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-        ASSERT_TRUE(x11.isOpen());
+        ASSERT_NO_FATAL_FAILURE(ProgramOnScreen::SetUp());
         qputenv("BRENKOLT_HOME", f.home.path().toUtf8());
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
         foundation::SetupValues& setup = f.context.settings.setup;
         brenkolt::test::givePartsTheirChannels(setup);
         setup.fnrChannel = 1;
@@ -84,12 +43,37 @@ protected:
         script().show();
         ASSERT_TRUE(settle([&] { return script().isVisible() && script().frameGeometry() != script().geometry(); }));
     }
-    void TearDown() override { qunsetenv("BRENKOLT_HOME"); }
+    void TearDown() override
+    {
+        qunsetenv("BRENKOLT_HOME");
+        ProgramOnScreen::TearDown();
+    }
     script::ui::TForm16& script() { return *f.windows->Form16; }
-
-    MainWindowFixture f;
-    X11Clients x11{qEnvironmentVariable("DISPLAY")};
 };
+
+class ScriptWindowOnTheScreen : public ScriptWindowShown {};
+
+TEST_F(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.setGeometry(10, 10, 200, 150); // clear of the table's middle
+    other.show();
+    ASSERT_TRUE(settle([&] { return script().isVisible() && x.activeWindow() != 0; }));
+
+    // Nothing else of the program lies over the script window.
+    f.main().showMinimized();
+    x.activate(other.winId());
+    // Both the window manager and the program know it.
+    ASSERT_TRUE(settle([&] { return x.activeWindow() == other.winId() && QApplication::activeWindow() == &other; }));
+    const QWidget* table = script().Memo1->viewport();
+    const QPoint over = table->mapToGlobal(table->rect().center());
+    // Two steps, so that the pointer moves inside the table and not only enters it.
+    x.movePointer(over.x(), over.y());
+    x.movePointer(over.x() + 3, over.y() + 2);
+    EXPECT_TRUE(settle([&] { return x.activeWindow() == script().winId(); }))
+        << "the active window is " << x.activeWindow() << ", the script window " << script().winId();
+}
 
 // A click on the words "Loop num." opens the stored loops as a click on its
 // arrows does, and the list drops down under the box, not in the window's corner.
@@ -107,11 +91,11 @@ TEST_F(ScriptWindowShown, AClickOnLoopNumOpensTheSlotListUnderIt)
     // The script window in front, where the musician works in it: the menu
     // that opens it puts the main window away.
     f.main().showMinimized();
-    x11.activate(script().winId());
-    ASSERT_TRUE(settle([&] { return x11.activeWindow() == script().winId() && script().isActiveWindow(); }));
+    x.activate(script().winId());
+    ASSERT_TRUE(settle([&] { return x.activeWindow() == script().winId() && script().isActiveWindow(); }));
     QApplication::processEvents();
     const QPoint on = text->mapToGlobal(QPoint(text->width() / 3, text->height() / 2));
-    x11.click(on.x(), on.y());
+    x.click(on.x(), on.y());
     QWidget* list = script().ListBox3;
     ASSERT_TRUE(settle([&] { return list->isVisible(); }))
         << "the click at " << on.x() << "," << on.y() << " on the text opened nothing; window at "

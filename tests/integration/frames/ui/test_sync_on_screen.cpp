@@ -10,7 +10,7 @@
 #include "platform/clock/clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "sync/ui/tform3.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,8 +52,7 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
     foundation::QtEventPump pump;
     app::ui::MessageWindows messages(pump);
     platform::FakeDesktop desktop;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
+    tellTheRealScreen(desktop);
     foundation::AppContext context(messages, platform::systemClock(), desktop, pump);
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
@@ -87,15 +85,13 @@ TEST(SyncOnTheScreen, EveryMessageOfARunWithCaseTwinsComesUpOverTheWindowAndTheF
     window.attach(context, std::move(links));
     window.setKindIncluded(sync::ui::TForm3::Kind::Midi, true);
     window.setFromWorkstation(false);
-    window.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 5000));
+    ASSERT_TRUE(shownInTheStack(x, window));
     // Opened for the second time this evening: Exit took its stay-on-top
     // style, and the pointer coming over it puts that back.
     QPushButton* exitButton = window.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     click(x, exitButton->mapToGlobal(exitButton->rect().center()));
     ASSERT_TRUE(settle([&] { return !window.isVisible(); }, 3000));
-    window.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 5000)) << [&] {
+    ASSERT_TRUE(shownInTheStack(x, window)) << [&] {
         QString all;
         for (const ClientWindow& w : x.stacking())
             all += QStringLiteral("%1 %2 %3\n").arg(w.id).arg(w.title).arg(w.viewable);

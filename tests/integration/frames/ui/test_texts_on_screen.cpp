@@ -11,8 +11,7 @@
 #include "sync/ui/tform3.h"
 #include "tests/app/ui/layout_faults.h"
 #include "tests/app/ui/program_wiring_fixture.h"
-#include "tests/app/ui/test_main_window_fixture.h"
-#include "tests/integration/frames/on_screen.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
 #include "app/language_choice.h"
 
@@ -39,30 +38,14 @@
 namespace brenkolt::test {
 namespace {
 
-class TextsOnScreen : public ::testing::TestWithParam<const char*> {
+class TextsOnScreen : public ProgramOnScreen<::testing::TestWithParam<const char*>> {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-        f.context.LanguageCode = QLatin1String(GetParam());
-        f.context.texts.load(f.context.LanguageCode);
-        app::installCaptionTranslator(*QCoreApplication::instance(), captions, f.context.LanguageCode,
-                                      f.context.programDir);
+        ASSERT_NO_FATAL_FAILURE(ProgramOnScreen::SetUp());
+        prepare({.language = GetParam(), .songListOpen = true});
         foundation::DefaultColors(f.context.settings.colours);
-        foundation::SetupValues& s = f.context.settings.setup;
-        s.dbFolder = f.home.file(QStringLiteral("Db"));
-        s.bankFolder = f.home.file(QStringLiteral("Bank"));
-        QDir().mkpath(s.dbFolder);
-        QDir().mkpath(s.bankFolder);
-        f.database.open = true;
         f.start();
-    }
-    void TearDown() override
-    {
-        f.windows.reset();
-        QCoreApplication::removeTranslator(&captions);
     }
 
     // Shown, framed by the window manager and drawn.
@@ -107,9 +90,6 @@ protected:
         const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
         return QRect(box->mapTo(box->window(), text.topLeft()), text.size()).intersected(box->window()->rect());
     }
-
-    MainWindowFixture f;
-    QTranslator captions;
 };
 
 // "Delete/Import content": in delete mode the import group is switched off,

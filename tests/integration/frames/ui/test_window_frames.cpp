@@ -3,14 +3,11 @@
 // display), in English and in German: the frame is known only after a window
 // is shown, and some windows place themselves after that.
 
-#include "tests/app/ui/test_main_window_fixture.h"
-
-#include "app/language_choice.h"
 #include "app/ui/standard_boxes.h"
 #include "app/ui/tform1.h"
 #include "batch/ui/tform21.h"
-#include "tests/integration/frames/on_screen.h"
 #include "midi/ui/call_pages_window.h"
+#include "tests/integration/frames/ui/program_on_screen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,29 +33,13 @@
 namespace brenkolt::test {
 namespace {
 
-class WindowFramesTest : public ::testing::TestWithParam<const char*> {
+class WindowFramesTest : public ProgramOnScreen<::testing::TestWithParam<const char*>> {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "the private display fixture did not run";
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        f.desktop.setScreens({{screen->geometry(), screen->availableGeometry()}});
-        f.context.LanguageCode = QLatin1String(GetParam());
-        f.context.texts.load(f.context.LanguageCode);
-        app::installCaptionTranslator(*QCoreApplication::instance(), captions, f.context.LanguageCode,
-                                      f.context.programDir);
-        foundation::SetupValues& s = f.context.settings.setup;
-        s.dbFolder = f.home.file(QStringLiteral("Db"));
-        s.bankFolder = f.home.file(QStringLiteral("Bank"));
-        QDir().mkpath(s.dbFolder);
-        QDir().mkpath(s.bankFolder);
-        f.database.open = true; // the tools that need the song list open
+        ASSERT_NO_FATAL_FAILURE(ProgramOnScreen::SetUp());
+        prepare({.language = GetParam(), .songListOpen = true}); // the tools that need the song list open
         f.start();
-    }
-    void TearDown() override
-    {
-        f.windows.reset();
-        QCoreApplication::removeTranslator(&captions);
     }
 
     // The window manager answers in its own time: until every shown window
@@ -92,8 +73,18 @@ protected:
         return shown;
     }
 
-    MainWindowFixture f;
-    QTranslator captions;
+    // "Convert registrations" opened from the menu of a main window that
+    // stands off the screen's middle and corners; the shown windows, framed.
+    QList<QWidget*> convertRegistrationsOverAMainWindowAside()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        f.main().showNormal();
+        f.main().setGeometry(area.left() + area.width() / 3, area.top() + area.height() / 4, area.width() / 2,
+                             area.height() / 2);
+        shownWindowsWhenFramed();
+        f.main().findChild<QAction*>(QStringLiteral("MenuItem24"))->trigger();
+        return shownWindowsWhenFramed();
+    }
 };
 
 TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
@@ -139,13 +130,8 @@ TEST_P(WindowFramesTest, EveryToolWindowFromTheMenuShowsItsWholeFrame)
 TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    f.main().showNormal();
-    f.main().setGeometry(area.left() + area.width() / 3, area.top() + area.height() / 4, area.width() / 2,
-                         area.height() / 2);
-    shownWindowsWhenFramed();
-    f.main().findChild<QAction*>(QStringLiteral("MenuItem24"))->trigger();
     QWidget* convert = nullptr;
-    for (QWidget* window : shownWindowsWhenFramed())
+    for (QWidget* window : convertRegistrationsOverAMainWindowAside())
         if (window->objectName() == QLatin1String("Form21"))
             convert = window;
     ASSERT_NE(convert, nullptr);
@@ -168,14 +154,8 @@ TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
 // over another window that has the activation.
 TEST_P(WindowFramesTest, ThePlainBoxOfConvertRegistrationsStandsOverIt)
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    f.main().showNormal();
-    f.main().setGeometry(area.left() + area.width() / 3, area.top() + area.height() / 4, area.width() / 2,
-                         area.height() / 2);
-    shownWindowsWhenFramed();
-    f.main().findChild<QAction*>(QStringLiteral("MenuItem24"))->trigger();
+    convertRegistrationsOverAMainWindowAside();
     QWidget* convert = f.windows->Form21;
-    shownWindowsWhenFramed();
     ASSERT_TRUE(convert->isVisible());
     app::ui::StandardBoxes boxes(&f.main());
     QRect boxFrame;
@@ -222,7 +202,6 @@ TEST_P(WindowFramesTest, SetupKeepsItsScrolledPlaceWhenActiveAgain)
     ASSERT_NE(scroll, nullptr);
     QScrollBar* bar = scroll->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << GetParam() << ": Setup does not scroll on a screen 768 high";
-    X11Clients x(qEnvironmentVariable("DISPLAY"));
     x.activate(setup.winId());
     ASSERT_TRUE(settle([&] { return setup.isActiveWindow(); }));
     bar->setValue(bar->maximum());

@@ -195,8 +195,7 @@ TEST_F(TrayIconTest, ItsClickBringsTheMainWindowBackUnderTheScriptWindow)
     X11Clients x(qEnvironmentVariable("DISPLAY"));
     ASSERT_TRUE(x.isOpen());
     app::ui::TForm2& main = f.main();
-    main.show();
-    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), main.windowTitle()) >= 0; }));
+    ASSERT_TRUE(shownInTheStack(x, main));
     const QRect place = dockedIcon();
     ASSERT_FALSE(place.isEmpty()) << "the tray icon never docked";
 
