@@ -367,7 +367,9 @@ QString analysisPath(const QString& bankFolder, const QString& subDir, const QSt
     // at one look-up per bank, the analyser's own.
     if (bank == bankExt || QFileInfo::exists(real))
         return real;
-    const QString restored = restoreUmlauts(songdb::joinPath(bankFolder, subDir, bankExt));
+    // Only the file name was transliterated: the folders keep their letters
+    // ("Joe" in a folder's name is no "Jö").
+    const QString restored = songdb::joinPath(bankFolder, subDir, restoreUmlauts(bankExt));
     return QFileInfo::exists(restored) ? restored : real;
 }
 

@@ -389,7 +389,8 @@ TEST_F(BankWalk, RealAnalyserFindsTheStylesOfBuiltBanks)
 TEST(BankExportFiles, AnalysisPathPrefersTheRealName)
 {
     QTemporaryDir dir;
-    const QString folder = dir.path();
+    // A bank folder whose name reads like a transliteration keeps its letters.
+    const QString folder = dir.filePath(QStringLiteral("Joe & Raoul"));
     QDir().mkpath(folder + QStringLiteral("/Sub"));
     // "Blues" would become "Blüs" if umlauts were put back into the whole path.
     const QString real = QString::fromUtf8("Blues \xc3\xbc.RGT");
