@@ -121,6 +121,7 @@ QList<ClientWindow> X11Clients::stacking() const
         Window child = 0;
         XTranslateCoordinates(display, Window(id), root, 0, 0, &x, &y, &child);
         QRect frame(x, y, attributes.width, attributes.height);
+        w.client = frame;
         const QList<unsigned long> extents = longProperty(display, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);
         if (extents.size() == 4) // left, right, top, bottom
             frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
@@ -192,6 +193,22 @@ void X11Clients::click(int x, int y)
     XSync(display, False);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+void X11Clients::doubleClick(int x, int y)
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return;
+    movePointer(x, y);
+    XSync(display, False);
+    // A hand's pace, well within the double-click time: the server spaces
+    // the presses by these milliseconds.
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, 40);
+    XTestFakeButtonEvent(display, 1, True, 60);
+    XTestFakeButtonEvent(display, 1, False, 40);
     XSync(display, False);
 }
 
@@ -331,14 +348,15 @@ qsizetype StackingWatch::waitForInFront(qsizetype mark, quint64 window, quint64 
 struct WindowGrab::Watch {
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
-    QImage image;
+    QList<QImage> images;
     std::thread thread;
 };
 
-WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs) : m_watch(std::make_unique<Watch>())
+WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs, int everyMs)
+    : m_watch(std::make_unique<Watch>())
 {
     Watch* watch = m_watch.get();
-    watch->thread = std::thread([watch, display, title, afterMs] {
+    watch->thread = std::thread([watch, display, title, afterMs, everyMs] {
         X11Clients x(display);
         QDeadlineTimer deadline(30000);
         quint64 seen = 0;
@@ -352,8 +370,13 @@ WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs
                     }
                 }
             } else if (grabAt.hasExpired()) {
-                watch->image = x.contents(seen);
-                break;
+                // A window gone gives no image: the watch is over.
+                const QImage grabbed = x.contents(seen);
+                if (!grabbed.isNull())
+                    watch->images << grabbed;
+                if (grabbed.isNull() || everyMs <= 0 || watch->images.size() >= 200)
+                    break;
+                grabAt = QDeadlineTimer(everyMs);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -375,7 +398,12 @@ bool WindowGrab::done() const
 
 QImage WindowGrab::image() const
 {
-    return m_watch->done ? m_watch->image : QImage();
+    return m_watch->done ? m_watch->images.value(0) : QImage();
+}
+
+QList<QImage> WindowGrab::images() const
+{
+    return m_watch->done ? m_watch->images : QList<QImage>();
 }
 
 } // namespace brenkolt::test

@@ -20,6 +20,8 @@ struct ClientWindow {
     qint64 pid = 0;
     // The window with the frame the window manager gave it, on the root.
     QRect frame;
+    // The window's own area inside that frame, on the root.
+    QRect client;
     bool viewable = false;
 };
 
@@ -47,6 +49,8 @@ public:
     // The pointer moved there and the left button pressed and released: the
     // click lands on whatever window the screen shows there.
     void click(int x, int y);
+    // Two clicks at a point within the double-click time, as a hand gives them.
+    void doubleClick(int x, int y);
     // Whether a program holds the pointer the way display mode's mouse hook
     // does: a mapped one-pixel input-only window outside the window manager's
     // care, made just before the hook's grab.
@@ -88,16 +92,19 @@ private:
 class WindowGrab {
 public:
     // Watches the display for a shown window with the title and grabs it
-    // `afterMs` after it first showed.
-    WindowGrab(const QString& display, const QString& title, int afterMs = 600);
+    // `afterMs` after it first showed; with `every` it goes on grabbing at
+    // that interval for as long as the window stays up.
+    WindowGrab(const QString& display, const QString& title, int afterMs = 600, int everyMs = 0);
     ~WindowGrab();
     WindowGrab(const WindowGrab&) = delete;
     WindowGrab& operator=(const WindowGrab&) = delete;
 
     // The watch is over: the grab taken, or the window never shown in time.
     bool done() const;
-    // The grab; null before it was taken or when the window never showed.
+    // The first grab; null before it was taken or when the window never showed.
     QImage image() const;
+    // Every grab, in the order taken, once the watch is over.
+    QList<QImage> images() const;
 
 private:
     struct Watch;

@@ -63,6 +63,108 @@ void Journey::TearDown()
         ::umount2(mountedStick.toLocal8Bit().constData(), MNT_DETACH);
 }
 
+QString stackText(const X11Clients& x)
+{
+    QStringList titles;
+    for (const ClientWindow& w : x.stacking()) {
+        if (w.viewable)
+            titles << (w.id == x.activeWindow() ? QStringLiteral("*") : QString()) + w.title;
+    }
+    return titles.join(QStringLiteral(" | "));
+}
+
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms)
+{
+    ClientWindow found;
+    waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == title)
+                found = w;
+        }
+        return found.id != 0;
+    }, ms);
+    return found;
+}
+
+QRgb dominantColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int px = 0; px < image.width(); ++px)
+            ++counts[image.pixel(px, y) & 0xFFFFFF];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+bool showsLetters(const QImage& image)
+{
+    qsizetype strokes = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int px = 0; px < image.width(); ++px)
+            strokes += qGray(image.pixel(px, y)) < 80;
+    return strokes > 40;
+}
+
+namespace {
+
+// Whether two grabs differ by more than a text cursor's blink.
+bool drawnAnew(const QImage& before, const QImage& after)
+{
+    if (before.isNull() || after.isNull() || before.size() != after.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int px = 0; px < after.width(); ++px)
+            changed += before.pixel(px, y) != after.pixel(px, y);
+    return changed > 64;
+}
+
+} // namespace
+
+bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms)
+{
+    QImage last;
+    QDeadlineTimer steadySince;
+    return waitUntil([&] {
+        const QImage now = x.contents(window);
+        if (drawnAnew(last, now)) {
+            last = now;
+            steadySince = QDeadlineTimer(500);
+            return false;
+        }
+        return steadySince.hasExpired();
+    }, ms);
+}
+
+ClientWindow Journey::startTheRealProgram(const X11Clients& x)
+{
+    click(&main(), "BitBtn8"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+    program.reset();
+    real = std::make_unique<RealStart>(home.path(), display, runtime.path());
+    ClientWindow mainWindow;
+    waitUntil([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.pid == real->pid() && w.title.startsWith(QLatin1String("Brenkolt V")))
+                mainWindow = w;
+        }
+        return mainWindow.id != 0 || !real->running();
+    }, kStartWaitMs);
+    EXPECT_NE(mainWindow.id, 0u) << "no main window; the program said: " << qPrintable(real->output());
+    // Its start goes on drawing the song grid after the window shows; a
+    // click meanwhile would fall on a window still being laid out.
+    if (mainWindow.id != 0) {
+        EXPECT_TRUE(waitForSteadyContents(x, mainWindow.id)) << "the main window was never drawn whole";
+    }
+    return mainWindow;
+}
+
 void Journey::startAndExitTheRealProgram(const char* which)
 {
     SCOPED_TRACE(which);

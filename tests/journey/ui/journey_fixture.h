@@ -235,6 +235,19 @@ private:
 };
 
 
+// The shown windows from the bottom, and the one with the focus.
+QString stackText(const X11Clients& x);
+// The shown window with that title, once it is there.
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs);
+// The commonest colour of an image: a window's background.
+QRgb dominantColour(const QImage& image);
+// Whether a grab of a message shows its text: dark strokes on its background,
+// not one flat colour.
+bool showsLetters(const QImage& image);
+// Waits until a window's pixels have stayed the same for half a second, but
+// for a text cursor's blink: the program has drawn what it was drawing.
+bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms = kStartWaitMs);
+
 class Journey : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -247,6 +260,10 @@ protected:
     // real screen, and closes the main window by its title bar: the process
     // must end, with status 0.
     void startAndExitTheRealProgram(const char* which);
+    // The in-process program left by its "Exit" and the binary started on its
+    // folder in its place (`real`): its main window as shown, none when it did
+    // not come.
+    ClientWindow startTheRealProgram(const X11Clients& x);
 
     // --- the shared set-up -------------------------------------------------
 
@@ -349,6 +366,7 @@ protected:
 
     TempHome home;
     QTemporaryDir runtime;
+    std::unique_ptr<RealStart> real;
     QString display;
     std::unique_ptr<midi::JackPeerProcess> peer;
     std::unique_ptr<MessageWatcher> watcher;

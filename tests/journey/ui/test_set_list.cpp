@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QColor>
+#include <QFile>
 #include <QTableView>
 
 namespace brenkolt::test {
@@ -310,6 +312,151 @@ TEST_F(SetList, EscAfterAnEntryBringsTheListBackAlsoAfterTheFnrNote)
         EXPECT_EQ(entries.model()->rowCount(), journeySongs().size());
         checkStep("list back after Esc");
     }
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// The part of a window's pixels in a rectangle of it, to see a control change.
+QImage pixelsOf(const X11Clients& x, quint64 window, const QRect& area)
+{
+    const QImage shown = x.contents(window);
+    return shown.isNull() ? shown : shown.copy(area);
+}
+
+// A one-entry list walked with the real program on the desktop, every step a
+// click or key through the X server: the entry performed after the FNR note,
+// "a" in display mode (which a playlist's performance answers with a note),
+// Esc, the list raised by its title and "Next" past its one entry. The note
+// that the list is over shows its text over the list for as long as it is
+// up, never the list's pixels or a flat colour.
+TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Solo"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        // Its first entry alone: Blue Moon, the first title.
+        QFile list(playlistFile(QStringLiteral("Solo")));
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = list.readAll().split('\n');
+        list.close();
+        ASSERT_GE(lines.size(), 3);
+        ASSERT_TRUE(lines.value(1).contains("Blue Moon")) << lines.value(1).constData();
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(lines.value(0) + '\n' + lines.value(1) + '\n');
+        list.close();
+    }
+
+    // Where the musician's pointer finds the controls: the same windows, laid
+    // out by the same code on a screen of the same size, in this process.
+    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
+        return control->mapTo(window, area.center());
+    };
+    QPushButton* playlistButton = control(&main(), "Button9");
+    ASSERT_NE(playlistButton, nullptr);
+    const QPoint playlistAt = middleIn(playlistButton, &main(), playlistButton->rect());
+    QListWidget* chooser = main().listBox7();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            click(&main(), "Button9");
+        return chooser->isVisible();
+    })) << "the chooser did not open";
+    const QList<QListWidgetItem*> solo = chooser->findItems(QStringLiteral("Solo"), Qt::MatchExactly);
+    ASSERT_EQ(solo.size(), 1);
+    const QRect soloItem = chooser->visualItemRect(solo.first());
+    const QPoint soloAt = middleIn(chooser->viewport(), &main(), soloItem);
+    doubleClickIn(*chooser, chooser->indexFromItem(solo.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    QTableView& entries = *list.DBGrid1;
+    ASSERT_EQ(entries.model()->rowCount(), 1);
+    const QPoint entryAt = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
+    const QPoint nextAt = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
+    const QSize listSize = list.size();
+    click(&list, "BitBtn4"); // "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    // Where the window manager has the window now: it frames and places a
+    // window after it first shows.
+    const auto now = [&](const ClientWindow& window) {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.id == window.id)
+                return w;
+        }
+        return window;
+    };
+    mainWindow = now(mainWindow);
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+
+    // "Playlist", then a double-click on "Solo" once the chooser shows it.
+    const QRect soloArea(soloAt - QPoint(10, 3), QSize(20, 6));
+    const QImage beforeChooser = pixelsOf(x, mainWindow.id, soloArea);
+    // "Playlist" takes a click only a moment after the program's start: the
+    // musician clicks again when the first one opened nothing.
+    const auto chooserShown = [&] { return pixelsOf(x, mainWindow.id, soloArea) != beforeChooser; };
+    ASSERT_TRUE(waitUntil([&] {
+        x.click(mainWindow.client.left() + playlistAt.x(), mainWindow.client.top() + playlistAt.y());
+        return waitUntil(chooserShown, 1000);
+    })) << "the chooser did not show: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+
+    x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
+    const QString listTitle = QStringLiteral("Playlist \"Solo\" sorted by SNR");
+    ClientWindow shownList = shownWindow(x, listTitle);
+    ASSERT_NE(shownList.id, 0u) << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
+    shownList = now(shownList);
+    ASSERT_EQ(shownList.client.size(), listSize) << "the list is laid out apart from this process's";
+
+    // The entry: the FNR note first, answered with OK (its default button),
+    // then the score in display mode.
+    x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
+    ASSERT_NE(shownWindow(x, QStringLiteral("Note")).id, 0u) << "no FNR note: " << qPrintable(said());
+    x.typeKey("Return");
+    ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kStartWaitMs).id, 0u)
+        << qPrintable(said());
+    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "no display mode";
+
+    // "a": the performance came from the list, so a note says so.
+    x.typeKey("a");
+    ASSERT_NE(shownWindow(x, QStringLiteral("Note")).id, 0u) << "no note after \"a\": " << qPrintable(said());
+    ASSERT_TRUE(waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id == 0; }))
+        << "the note after \"a\" stayed: " << qPrintable(said());
+
+    // Esc: the list comes back; its title bar raises it.
+    x.typeKey("Escape");
+    shownList = shownWindow(x, listTitle);
+    ASSERT_NE(shownList.id, 0u) << "the list did not come back: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
+    shownList = now(shownList);
+    x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == shownList.id; })) << qPrintable(said());
+
+    // "Next" past the one entry: every grab while the note is up shows its text.
+    const WindowGrab grabs(display, QStringLiteral("Note"), 100, 40);
+    x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
+    ASSERT_TRUE(waitUntil([&] { return grabs.done(); }, kStartWaitMs));
+    const QList<QImage> images = grabs.images();
+    ASSERT_FALSE(images.isEmpty()) << "no note past the end: " << qPrintable(said());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        if (!showsLetters(images[i])) {
+            images[i].save(home.file(QStringLiteral("end-note.png")));
+            ADD_FAILURE() << "grab " << i + 1 << " of " << images.size() << " shows no letters, only "
+                          << QColor(dominantColour(images[i])).name().toStdString() << ": " << qPrintable(said());
+            break;
+        }
+    }
+    EXPECT_GT(images.size(), 10) << "the note was not up for its second";
 }
 
 } // namespace

@@ -340,31 +340,6 @@ bool inFrontOf(const X11Clients& x, quint64 window, quint64 other)
     return at > otherAt && x.activeWindow() == window;
 }
 
-// The shown windows from the bottom, and the one with the focus.
-QString stackText(const X11Clients& x)
-{
-    QStringList titles;
-    for (const ClientWindow& w : x.stacking()) {
-        if (w.viewable)
-            titles << (w.id == x.activeWindow() ? QStringLiteral("*") : QString()) + w.title;
-    }
-    return titles.join(QStringLiteral(" | "));
-}
-
-// The shown window with that title, once it is there.
-ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs)
-{
-    ClientWindow found;
-    waitUntil([&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title == title)
-                found = w;
-        }
-        return found.id != 0;
-    }, ms);
-    return found;
-}
-
 // The tick's interval and a moment for the window manager.
 constexpr int kTickAndWindowManagerMs = 1000;
 
@@ -534,20 +509,7 @@ protected:
             }
         }
         EXPECT_TRUE(noted) << qPrintable(gridText());
-        click(&main(), "BitBtn8"); // "Exit"
-        EXPECT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
-        program.reset();
-
-        real = std::make_unique<RealStart>(home.path(), display, runtime.path());
-        const bool started = waitUntil([&] {
-            for (const ClientWindow& w : x.stacking()) {
-                if (w.pid == real->pid() && w.viewable && w.title.startsWith(QLatin1String("Brenkolt V")))
-                    return true;
-            }
-            return !real->running();
-        }, kStartWaitMs) && real->running();
-        EXPECT_TRUE(started) << "no main window; the program said: " << qPrintable(real->output());
-        if (!started)
+        if (startTheRealProgram(x).id == 0)
             return {};
 
         // The keyboard reports the registration chosen on it: the FNR capture
@@ -583,8 +545,6 @@ protected:
             return {};
         return chooseTheFirstSongOnTheKeyboard(x);
     }
-
-    std::unique_ptr<RealStart> real;
 };
 
 // In display mode the score stays in front with the real program too.
@@ -606,23 +566,6 @@ TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnother
                                               << "; the program said: " << qPrintable(real->output());
     }
     x.close(score.id);
-}
-
-// The commonest colour of an image: a window's background.
-QRgb dominantColour(const QImage& image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int px = 0; px < image.width(); ++px)
-            ++counts[image.pixel(px, y) & 0xFFFFFF];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return best;
 }
 
 // "r" over the score switches the script's run and says so in a timed note:
@@ -653,11 +596,7 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
                                 << qPrintable(real->output());
     note.save(home.file(QStringLiteral("r-note.png")));
     EXPECT_NE(dominantColour(note), dominantColour(scoreImage)) << "the note shows the score's pixels";
-    qsizetype strokes = 0;
-    for (int y = 0; y < note.height(); ++y)
-        for (int px = 0; px < note.width(); ++px)
-            strokes += qGray(note.pixel(px, y)) < 80;
-    EXPECT_GT(strokes, 40) << "no letters on the note";
+    EXPECT_TRUE(showsLetters(note)) << "no letters on the note";
     x.close(score.id);
 }
 
