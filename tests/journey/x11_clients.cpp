@@ -186,17 +186,15 @@ void X11Clients::movePointer(int x, int y)
 
 void X11Clients::click(int x, int y)
 {
-    Display* display = asDisplay(m_display);
-    if (!display)
-        return;
-    movePointer(x, y);
-    XSync(display, False);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XSync(display, False);
+    clicks(x, y, 1);
 }
 
 void X11Clients::doubleClick(int x, int y)
+{
+    clicks(x, y, 2);
+}
+
+void X11Clients::clicks(int x, int y, int count)
 {
     Display* display = asDisplay(m_display);
     if (!display)
@@ -204,11 +202,11 @@ void X11Clients::doubleClick(int x, int y)
     movePointer(x, y);
     XSync(display, False);
     // A hand's pace, well within the double-click time: the server spaces
-    // the presses by these milliseconds.
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, 40);
-    XTestFakeButtonEvent(display, 1, True, 60);
-    XTestFakeButtonEvent(display, 1, False, 40);
+    // a second press from the first by these milliseconds.
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(display, 1, True, i == 0 ? CurrentTime : 60);
+        XTestFakeButtonEvent(display, 1, False, count == 1 ? CurrentTime : 40);
+    }
     XSync(display, False);
 }
 

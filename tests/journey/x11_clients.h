@@ -60,6 +60,7 @@ public:
     QImage contents(quint64 window) const;
 
 private:
+    void clicks(int x, int y, int count);
     // A client message to the window manager about a window, with its first two values.
     void askWindowManager(quint64 window, const char* request, long first, long second);
 

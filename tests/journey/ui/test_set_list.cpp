@@ -335,7 +335,6 @@ QImage pixelsOf(const X11Clients& x, quint64 window, const QRect& area)
 // up, never the list's pixels or a flat colour.
 TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
 {
-    x11Desktop = true;
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     buildPlaylist(QStringLiteral("Solo"), QStringLiteral("1"));
