@@ -238,6 +238,8 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
         ui.show(UserMessage::alert(QStringLiteral("2320")));
         return;
     }
+    if (!m_services.PlaylistRenameMayStart(m_editBank))
+        return;
     regs.DisableControls();
     if (!ui.askYesNo(navigatorQuestion("2430"))) {
         m_database.RefreshSongGrid();

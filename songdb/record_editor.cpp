@@ -204,6 +204,11 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
         refuse();
         return;
     }
+    if (!m_services.PlaylistRenameMayStart(oldName)) {
+        out.restoreTimeSignature = true;
+        stop = true;
+        return;
+    }
 
     // Everything named after the bank is written beside its file first; the
     // bank's rename then decides, and a stop at any moment leaves the old
@@ -438,6 +443,9 @@ void RecordEditor::postRegistrationRow(const QString& text, const QString& marke
     }
     const QString mem = fieldText(regs.value("MEM"));
     const QString subDir = fieldText(regs.value("SUBDIR"));
+    const QString bankFile = QFileInfo(bankPath).fileName();
+    if (!m_services.PlaylistRenameMayStart(bankFile))
+        return;
     // The bank first: a row naming a registration the bank does not hold
     // would send the wrong memory's name to the playlists.
     const bank::BankEdit edit = m_services.SetRegistrationName(bankPath, mem, newName.toUtf8());
@@ -461,7 +469,6 @@ void RecordEditor::postRegistrationRow(const QString& text, const QString& marke
     QString suffix;
     if (oldName.size() >= 5 && oldName.at(oldName.size() - 5) == QLatin1Char('.'))
         suffix = oldName.right(5);
-    const QString bankFile = QFileInfo(bankPath).fileName();
     m_services.RenameInPlaylists(QStringLiteral("BT"), bankFile, oldTitle, mem, subDir, bankFile, text + suffix);
 
     followLinks(plain, plain, text, false);

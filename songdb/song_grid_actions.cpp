@@ -321,6 +321,9 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
     const QString mem = fieldText(regs.value("MEM"));
     const QString subDir = fieldText(regs.value("SUBDIR"));
+    const QString bankFile = QFileInfo(bankPath).fileName();
+    if (!m_services.PlaylistRenameMayStart(bankFile))
+        return {};
     const bank::BankEdit edit = m_services.SetRegistrationName(bankPath, mem, newName);
     if (edit != bank::BankEdit::Written) {
         if (edit == bank::BankEdit::NotRead)
@@ -347,7 +350,6 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
         if (!m.isEmpty())
             messages.append(m);
     }
-    const QString bankFile = QFileInfo(bankPath).fileName();
     m_services.RenameInPlaylists(QStringLiteral("BT"), bankFile, oldText, mem, subDir, bankFile, newText);
     return messages;
 }
@@ -363,6 +365,8 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     const QString newText = fieldText(newName);
     if (!fitsTables(newName) || !tablesWritable())
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
+    if (!m_services.PlaylistRenameMayStart(oldText))
+        return {};
     const QString from = platform::existingAnyCase(joinPath(m_database.bankFolder(), subDir, oldText));
     const QString to = joinPath(m_database.bankFolder(), subDir, newText);
     if (platform::renameNoReplace(from, to) != platform::RenameResult::Ok) {

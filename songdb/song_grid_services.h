@@ -23,6 +23,17 @@ public:
     virtual void ReadBankTags(const QString& TagBankName) = 0;
     // "File select" of the Change entries window, while it is visible.
     virtual void ChangeEntriesFileSelect() = 0;
+    // Asked before a bank's rename, a new name of one of its registrations
+    // or its deletion changes anything: what another tool renamed earlier
+    // and the playlists still wait for reaches them first, so that they take
+    // the renames in their order. False, with the reason shown, when some
+    // playlists still wait for renames that name this bank (nothing may be
+    // changed then); true where no such renames are kept.
+    virtual bool PlaylistRenameMayStart(const QString& BankFile)
+    {
+        Q_UNUSED(BankFile)
+        return true;
+    }
     // Renames a bank file and a title in every playlist (Kind "BF" or "BT";
     // Extra1 and Extra2 are passed along and not used for matching).
     virtual void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,

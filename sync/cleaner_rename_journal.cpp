@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 namespace brenkolt::sync {
 
 namespace {
@@ -660,6 +662,33 @@ foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& con
     if (!done.unfinished.isEmpty())
         return foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n')));
     return done.playlistsKept;
+}
+
+bool WaitingCleanerRenames::meets(const QString& bankFile) const
+{
+    if (!waiting)
+        return false;
+    if (unknown)
+        return true;
+    return std::any_of(banks.cbegin(), banks.cend(), [&bankFile](const QString& bank) {
+        return bank.compare(bankFile, Qt::CaseInsensitive) == 0;
+    });
+}
+
+WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistContext& context,
+                                                    const JournalWriter& write, const CleanerStopAt& stopAt)
+{
+    WaitingCleanerRenames left;
+    left.said = RepairCleanerRename(context, write, stopAt);
+    if (!platform::isFolderSet(context.dbFolder().trimmed())
+        || !QFileInfo::exists(cleanerRenameJournalPath(context.dbFolder())))
+        return left;
+    left.waiting = true;
+    const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
+    left.unknown = !journal.problemKey.isEmpty() || journal.renames.isEmpty();
+    for (const CleanerBankRename& r : journal.renames)
+        left.banks << QFileInfo(r.oldPath).fileName() << QFileInfo(r.newPath).fileName();
+    return left;
 }
 
 } // namespace brenkolt::sync

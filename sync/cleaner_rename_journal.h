@@ -128,4 +128,27 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
 foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,
                                             const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
 
+// What is left of an earlier run once it was completed as the start
+// completes it, before anything else rewrites playlists for a rename.
+struct WaitingCleanerRenames {
+    foundation::UserMessage said; // what the completion said, as the start would say it
+    bool waiting = false;         // its journal is still there: some playlists wait for its renames
+    // The banks its renames name, by their old and their new file names; with
+    // `unknown` the journal cannot be read whole and may name any bank.
+    QStringList banks;
+    bool unknown = false;
+    // Whether a playlist rewrite for this bank (its rename, a new title of
+    // one of its registrations, its deletion) may reach a line of a waiting
+    // playlist before the renames it waits for: that playlist still names
+    // the bank as it was before them.
+    bool meets(const QString& bankFile) const;
+};
+
+// The one rule before a playlist rewrite for a rename may start, whoever
+// renames: a run whose journal waits is completed first, so that every
+// playlist takes the renames in the order they were made.
+WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistContext& context,
+                                                    const JournalWriter& write = {},
+                                                    const CleanerStopAt& stopAt = {});
+
 } // namespace brenkolt::sync

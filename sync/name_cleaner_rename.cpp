@@ -274,11 +274,12 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
     // A run a stop or an unwritable playlist left unfinished is completed
     // first: a new journal would lose it, and its renames would never reach
     // the playlists it did not yet reach.
-    if (journalled && !journal.isEmpty() && QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
-        const foundation::UserMessage waiting = RepairCleanerRename(*playlists, request.writeJournal, request.stopAt);
-        if (!waiting.isEmpty())
-            outcome.completionMessages.append(waiting);
-        if (QFileInfo::exists(cleanerRenameJournalPath(playlists->dbFolder()))) {
+    if (journalled && !journal.isEmpty()) {
+        const WaitingCleanerRenames earlier =
+            completeWaitingCleanerRenames(*playlists, request.writeJournal, request.stopAt);
+        if (!earlier.said.isEmpty())
+            outcome.completionMessages.append(earlier.said);
+        if (earlier.waiting) {
             outcome.message = foundation::UserMessage::alert(QStringLiteral("15239"));
             outcome.end = RenameEnd::ContentsFailed;
             return false;

@@ -9,6 +9,7 @@
 #include "app/ui/tform2.h"
 #include "playlist/playlist_context.h"
 #include "playlist/rename_in_playlists.h"
+#include "sync/cleaner_rename_journal.h"
 
 #include <QFile>
 
@@ -30,24 +31,39 @@ bool MainGridServices::tell(const foundation::UserMessage& message)
     return m_context.messages.show(&m_main, message);
 }
 
+playlist::PlaylistContext MainGridServices::playlistContext()
+{
+    return {m_context.settings, *m_playlistFile,
+            [this](const foundation::UserMessage& message) { return tell(message); }, m_context.programDir};
+}
+
+bool MainGridServices::PlaylistRenameMayStart(const QString& BankFile)
+{
+    const sync::WaitingCleanerRenames earlier = sync::completeWaitingCleanerRenames(playlistContext());
+    // Renames of other banks meet no line the waiting ones will change: they
+    // go on, and the start names the waiting playlists again.
+    if (earlier.waiting && !earlier.meets(BankFile))
+        return true;
+    if (!earlier.said.isEmpty())
+        tell(earlier.said);
+    if (!earlier.waiting)
+        return true;
+    tell(foundation::UserMessage::alert(QStringLiteral("15247"), BankFile));
+    return false;
+}
+
 void MainGridServices::RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                                          const QString& Extra1, const QString& Extra2, const QString& NewBank,
                                          const QString& NewTitle)
 {
-    const playlist::PlaylistContext context{m_context.settings, *m_playlistFile,
-                                            [this](const foundation::UserMessage& message) { return tell(message); },
-                                            m_context.programDir};
     QStringList names;
-    playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
+    playlist::RenameInPlaylists(playlistContext(), names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle);
 }
 
 bool MainGridServices::StageRenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                                               const QString& Extra1, const QString& Extra2, const QString& NewBank,
                                               const QString& NewTitle, QList<std::pair<QString, QString>>& staged)
 {
-    const playlist::PlaylistContext context{m_context.settings, *m_playlistFile,
-                                            [this](const foundation::UserMessage& message) { return tell(message); },
-                                            m_context.programDir};
     QStringList names;
     const auto beside = [&staged](const QString& path, const QByteArray& content) {
         const QString written = path + QStringLiteral(".new");
@@ -56,7 +72,7 @@ bool MainGridServices::StageRenameInPlaylists(const QString& Kind, const QString
             staged.append({written, path});
         return result;
     };
-    if (playlist::RenameInPlaylists(context, names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle, beside))
+    if (playlist::RenameInPlaylists(playlistContext(), names, Kind, OldBank, OldTitle, Extra1, Extra2, NewBank, NewTitle, beside))
         return true;
     for (const auto& pair : std::as_const(staged))
         QFile::remove(pair.first);

@@ -6,6 +6,7 @@
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
 #include "bank/registration_namer.h"
+#include "playlist/playlist_context.h"
 #include "playlist/playlist_file.h"
 #include "songdb/song_grid_services.h"
 
@@ -37,6 +38,7 @@ public:
             m_changeEntriesFileSelect();
     }
     void setChangeEntriesFileSelect(std::function<void()> fileSelect) { m_changeEntriesFileSelect = std::move(fileSelect); }
+    bool PlaylistRenameMayStart(const QString& BankFile) override;
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle,
                            const QString& Extra1, const QString& Extra2, const QString& NewBank,
                            const QString& NewTitle) override;
@@ -50,6 +52,7 @@ public:
 
 private:
     bool tell(const foundation::UserMessage& message);
+    playlist::PlaylistContext playlistContext();
 
     foundation::AppContext& m_context;
     TForm2& m_main;

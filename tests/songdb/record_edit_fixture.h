@@ -21,6 +21,11 @@ public:
     bool SetTagChoiceSelected() const override { return false; }
     void ReadBankTags(const QString&) override {}
     void ChangeEntriesFileSelect() override {}
+    bool PlaylistRenameMayStart(const QString& BankFile) override
+    {
+        askedToStart.append(BankFile);
+        return mayStart;
+    }
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle, const QString&,
                            const QString&, const QString& NewBank, const QString& NewTitle) override
     {
@@ -53,7 +58,8 @@ public:
         return nameResult;
     }
 
-    QStringList playlists, renamed;
+    QStringList playlists, renamed, askedToStart;
+    bool mayStart = true;
     QString playlistFile;
     bank::BankEdit nameResult = bank::BankEdit::Written;
 };

@@ -289,6 +289,21 @@ TEST_F(RecordEditTest, AFailedBankWriteLeavesTheRowAlone)
     EXPECT_TRUE(services.playlists.isEmpty());
 }
 
+// While earlier renames still wait for playlists that name the bank, a new
+// name of one of its registrations changes neither the bank nor the row.
+TEST_F(RecordEditTest, ARegistrationKeepsItsNameWhileEarlierRenamesOfItsBankWait)
+{
+    open();
+    showAll();
+    services.mayStart = false;
+    ASSERT_TRUE(openEdit("4"));
+    editor->Post(QStringLiteral("Tune Two"), QStringLiteral("Auto"), ui);
+    EXPECT_EQ(services.askedToStart, Strings{"Abba.S917.RGT"});
+    EXPECT_EQ(rowValue("4", "BANK"), "Waterloo");
+    EXPECT_TRUE(services.renamed.isEmpty());
+    EXPECT_TRUE(services.playlists.isEmpty());
+}
+
 struct LinkCase {
     const char* pdf;
     const char* txt;

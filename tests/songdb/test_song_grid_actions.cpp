@@ -30,6 +30,11 @@ public:
     bool SetTagChoiceSelected() const override { return setTag; }
     void ReadBankTags(const QString& TagBankName) override { tagsRead.append(TagBankName); }
     void ChangeEntriesFileSelect() override { ++fileSelects; }
+    bool PlaylistRenameMayStart(const QString& BankFile) override
+    {
+        askedToStart.append(BankFile);
+        return mayStart;
+    }
     void RenameInPlaylists(const QString& Kind, const QString& OldBank, const QString& OldTitle, const QString&,
                            const QString&, const QString& NewBank, const QString& NewTitle) override
     {
@@ -42,7 +47,8 @@ public:
         return nameResult;
     }
 
-    QStringList tagsRead, playlists, renamed;
+    QStringList tagsRead, playlists, renamed, askedToStart;
+    bool mayStart = true;
     int voiceData = 0;
     int fileSelects = 0;
     bool setTag = false;
@@ -425,6 +431,29 @@ TEST_F(GridActionsTest, MiddleClickOnAMemoryRowRenamesTheRegistrationInItsOwnBan
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).key, QStringLiteral("2289"));
     EXPECT_EQ(current("BANK"), QByteArray("Yesterday+4"));
+}
+
+// While earlier renames still wait for playlists that name the bank, the
+// marker click changes neither the bank's file nor a registration's name.
+TEST_F(GridActionsTest, MiddleClickChangesNothingWhileEarlierRenamesOfTheBankWait)
+{
+    open();
+    showAll();
+    services.mayStart = false;
+    goTo("8");
+    EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+    EXPECT_TRUE(QFile::exists(path("Bank/Rock/Queen+3.S917.RGT")));
+    EXPECT_FALSE(QFile::exists(path("Bank/Rock/Queen.S917.RGT")));
+    EXPECT_EQ(current("BANK"), QByteArray("Queen+3.S917.RGT"));
+
+    db->filter().setRowView(true, true);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().setNamePattern(QStringLiteral("*Yesterday*"))));
+    goTo("6");
+    EXPECT_TRUE(actions->TimeSignatureClick(4, {}, false).isEmpty());
+    EXPECT_EQ(current("BANK"), QByteArray("Yesterday"));
+    EXPECT_TRUE(services.renamed.isEmpty());
+    EXPECT_TRUE(services.playlists.isEmpty());
+    EXPECT_EQ(services.askedToStart, QStringList({"Queen+3.S917.RGT", "Beatles.S917.RGT"}));
 }
 
 TEST_F(GridActionsTest, MiddleClickRefusals)

@@ -845,6 +845,45 @@ TEST_F(CleanerChain, AWaitingJournalRenamesOnlyThePlaylistsItCouldNotWrite)
     }
 }
 
+// Before any other rename rewrites playlists, a waiting journal is
+// completed; while a playlist still cannot take it, every bank its renames
+// name, by an old or a new name in any case, is one another rename must not
+// reach first; any bank when the journal cannot be read whole.
+TEST_F(CleanerChain, WhatAWaitingJournalStillHoldsBackBeforeAnotherRename)
+{
+    const ChainCase chain{"", {"Song01", "Song02", "Song03", "Song04"}, {"Song03>Song99", "Song02>Song03", "Song01>Song02"}};
+    writeBanks(chain.banks);
+    f.write(QStringLiteral("Playlist/Gig2.tsv"), kListHeader + "Song01\tI:/Bank/Pop/Song01.rgt\t1\tOFF\n");
+    test::UnwritableFile gig2(f.path(QStringLiteral("Playlist/Gig2.tsv")));
+    if (gig2.writable())
+        GTEST_SKIP() << "no way to make a file unwritable here";
+    scan(bank() + QStringLiteral("/*.*"));
+    cleaner.renameList(bankRequest(proposals(chain.renames)), view);
+
+    const WaitingCleanerRenames waiting = completeWaitingCleanerRenames(f.context);
+    EXPECT_TRUE(waiting.waiting);
+    EXPECT_EQ(waiting.said.key, QStringLiteral("15238"));
+    EXPECT_EQ(waiting.said.p2, QStringLiteral("Gig2"));
+    for (const char* bank : {"Song01.rgt", "SONG02.RGT", "song03.rgt", "Song99.rgt"})
+        EXPECT_TRUE(waiting.meets(QLatin1String(bank))) << bank;
+    for (const char* bank : {"Song04.rgt", "Song9.rgt", "Süß & Co’s.rgt"})
+        EXPECT_FALSE(waiting.meets(QString::fromUtf8(bank))) << bank;
+
+    const QByteArray journal = f.read(QStringLiteral("DB/CleanerRename.journal"));
+    f.write(QStringLiteral("DB/CleanerRename.journal"), journal.left(journal.size() / 2));
+    const WaitingCleanerRenames damaged = completeWaitingCleanerRenames(f.context);
+    EXPECT_EQ(damaged.said.key, QStringLiteral("15235"));
+    EXPECT_TRUE(damaged.meets(QStringLiteral("Song04.rgt")));
+    f.write(QStringLiteral("DB/CleanerRename.journal"), journal);
+
+    gig2.makeWritable();
+    const WaitingCleanerRenames done = completeWaitingCleanerRenames(f.context);
+    EXPECT_FALSE(done.waiting);
+    EXPECT_TRUE(done.said.isEmpty()) << done.said.key.toStdString();
+    EXPECT_FALSE(done.meets(QStringLiteral("Song99.rgt")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig2.tsv")), kListHeader + "Song02\tI:/Bank/Pop/Song02.rgt\t1\tOFF\n");
+}
+
 // A journal a kill left, as the next start finds it: killed after the first
 // rename of the renumbering.
 class CleanerJournalAtStart : public CleanerChain {

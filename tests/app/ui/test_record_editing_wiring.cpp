@@ -1,5 +1,7 @@
 // Renaming a bank through the name edit and linking a songbook page through
-// the navigator, over the program's real windows and song tables.
+// the navigator, over the program's real windows and song tables; a rename
+// made while the file-name cleaner's earlier renames still wait for a
+// playlist reaches that playlist after them, or not at all.
 
 #include "foundation/ui/db_navigator.h"
 #include "app/ui/main_record_editing.h"
@@ -11,11 +13,17 @@
 #include "songdb/fnr_column_actions.h"
 #include "songdb/navigator_actions.h"
 #include "songdb/song_tables.h"
+#include "sync/ui/tform14.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+#include "tests/support/unwritable_file.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -189,6 +197,125 @@ TEST_F(RecordEditingWiring, TheFnrColumnGoesToTheActionsTheProgramHandsOver)
     press("Abba.S917.RGT", songdb::colFNR, foundation::ui::DbNavigator::nbEdit);
     EXPECT_EQ(fnr.deletes, 1);
     EXPECT_EQ(fnr.edits, 1);
+}
+
+// The cleaner renamed "Mamma Mia" to MammaMia while the playlist Gig could
+// not be written: its journal waits for Gig, which still names Mamma Mia.
+class WaitingCleanerRenames : public RecordEditingWiring {
+protected:
+    void SetUp() override
+    {
+        RecordEditingWiring::SetUp();
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+        context.settings.setup.docFolder = home.path() + QStringLiteral("Doc");
+        QDir().mkpath(context.settings.setup.docFolder);
+        // Real banks, as the rebuild of the song table reads them.
+        for (const char* bank : {"Pop/Mamma Mia.S917.RGT", "Pop/Abba.S917.RGT", "Pop/Beatles.S917.RGT",
+                                 "Rock/Queen.S917.RGT"})
+            writeFileBytes(bankFolder + QLatin1String(bank), BankBuilder().memory({bankNameItem("Reg")}).build());
+        home.write(QStringLiteral("Usb1/PlayList/Gig.tsv"), kHeader + "Mamma Mia\tI:/Bank/Pop/Mamma Mia.S917.RGT\t1\tOFF\n"
+                                                               + "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+        gig = std::make_unique<UnwritableFile>(gigPath());
+        if (gig->writable())
+            GTEST_SKIP() << "no way to make a file unwritable here";
+
+        // Rename List through the cleaner's window; Exit rebuilds the song table.
+        main().MenuItem15Click();
+        sync::ui::TForm14& cleaner = *windows->Form14;
+        ASSERT_TRUE(cleaner.isVisible());
+        controlOf<QPushButton>(cleaner, "Button6")->click();
+        controlOf<QPushButton>(cleaner, "Button2")->click();
+        controlOf<QCheckBox>(cleaner, "CheckBox14")->setChecked(true);
+        controlOf<QCheckBox>(cleaner, "CheckBox1")->setChecked(true);
+        controlOf<QPushButton>(cleaner, "Button3")->click();
+        auto* list = controlOf<QListWidget>(cleaner, "ListBox1");
+        ASSERT_EQ(list->count(), 1);
+        ASSERT_TRUE(list->item(0)->text().endsWith(QStringLiteral("/Pop/Mamma Mia.S917.RGT >> MammaMia.S917.RGT")))
+            << list->item(0)->text().toStdString();
+        messages.clear();
+        messages.answerNext(false); // no default bank: choose one?
+        controlOf<QPushButton>(cleaner, "Button7")->click();
+        ASSERT_TRUE(messages.anyTextContains(QStringLiteral("Gig"))) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(QFile::exists(bankFolder + QStringLiteral("Pop/MammaMia.S917.RGT")));
+        ASSERT_TRUE(QFile::exists(journal()));
+        // The rebuild restarts the program; its start cannot complete Gig yet.
+        wiring.reset();
+        windows.reset();
+        program.reset();
+        sessionServices.reset();
+        session.reset();
+        messages.clear();
+        startProgram();
+        openSongTable();
+        ASSERT_TRUE(messages.anyTextContains(QStringLiteral("Gig"))) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(session->songDatabase().Dbf1()->Locate("BANK", "MammaMia.S917.RGT"));
+        messages.clear();
+    }
+
+    QString gigPath() { return home.path() + QStringLiteral("Usb1/PlayList/Gig.tsv"); }
+    QString journal() { return home.path() + QStringLiteral("Usb1/DB/CleanerRename.journal"); }
+    void renameInTheNameEdit(const QByteArray& bank, const QString& name)
+    {
+        press(bank, songdb::colBank, foundation::ui::DbNavigator::nbEdit);
+        ASSERT_FALSE(edit3()->isHidden());
+        edit3()->setText(name);
+        post()->click();
+    }
+
+    static inline const QByteArray kHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    std::unique_ptr<UnwritableFile> gig;
+};
+
+// Gig became writable meanwhile: the main window's rename of MammaMia
+// reaches Gig after the cleaner's, so Gig names the bank as it is now.
+TEST_F(WaitingCleanerRenames, ARenameInTheMainWindowReachesTheWaitingPlaylistAfterTheCleanersRenames)
+{
+    gig->makeWritable();
+    renameInTheNameEdit("MammaMia.S917.RGT", QStringLiteral("Waterloo"));
+    EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("Pop/Waterloo.S917.RGT")));
+    EXPECT_EQ(readFileBytes(gigPath()), kHeader + "Waterloo\tI:/Bank/Pop/Waterloo.S917.RGT\t1\tOFF\n"
+                                                 + "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+    EXPECT_FALSE(QFile::exists(journal()));
+    EXPECT_FALSE(messages.anyTextContains(QStringLiteral("Gig"))) << messages.texts().join('|').toStdString();
+}
+
+// Gig still cannot be written: the renaming or deleting of the bank the
+// cleaner's renames name is refused and says why; another bank's rename
+// meets no line the waiting renames change and goes on.
+TEST_F(WaitingCleanerRenames, WhileThePlaylistStillWaitsOnlyTheBanksItsRenamesNameAreKept)
+{
+    const QByteArray gigBefore = readFileBytes(gigPath());
+    const QString refused =
+        context.text(QStringLiteral("15247")).replace(QStringLiteral("%%%"), QStringLiteral("MammaMia.S917.RGT"));
+
+    renameInTheNameEdit("MammaMia.S917.RGT", QStringLiteral("Waterloo"));
+    EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("Pop/MammaMia.S917.RGT")));
+    EXPECT_FALSE(QFile::exists(bankFolder + QStringLiteral("Pop/Waterloo.S917.RGT")));
+    EXPECT_TRUE(messages.anyTextContains(refused.trimmed())) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Gig"))); // the waiting playlist is named first
+    cancel()->click();
+
+    messages.clear();
+    press("MammaMia.S917.RGT", songdb::colBank, foundation::ui::DbNavigator::nbDelete);
+    EXPECT_TRUE(messages.anyTextContains(refused.trimmed())) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("Pop/MammaMia.S917.RGT")));
+
+    messages.clear();
+    renameInTheNameEdit("Queen.S917.RGT", QStringLiteral("Königin"));
+    EXPECT_TRUE(QFile::exists(bankFolder + QStringLiteral("Rock/Königin.S917.RGT")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(messages.anyTextContains(refused.trimmed()));
+    EXPECT_EQ(readFileBytes(gigPath()), gigBefore);
+    EXPECT_TRUE(QFile::exists(journal()));
+
+    // Once Gig can be written, the next open of the song tables completes it.
+    gig->makeWritable();
+    session->songDatabase().OpenSongDatabase();
+    EXPECT_EQ(readFileBytes(gigPath()), kHeader + "MammaMia\tI:/Bank/Pop/MammaMia.S917.RGT\t1\tOFF\n"
+                                                 + "Yesterday\tI:/Bank/Pop/Beatles.S917.RGT\t1\tOFF\n");
+    EXPECT_FALSE(QFile::exists(journal()));
 }
 
 } // namespace
