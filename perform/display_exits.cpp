@@ -237,6 +237,7 @@ void DisplayModeExits::SwitchToMusicFinder()
     d.WheelNotchCount = 0;
     d.MusicFinderAutoHide = false;
     d.DisplayModeActive = false;
+    ++d.DisplayModeEnds;
 }
 
 void DisplayModeExits::LeaveDisplayModeByMouse()

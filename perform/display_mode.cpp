@@ -179,6 +179,7 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     m_state.KeyboardHookInstalled = false;
     m_state.MouseHookInstalled = false;
     m_state.DisplayModeActive = false;
+    ++m_state.DisplayModeEnds;
     m_pointerHoldReleased = false;
     if (variant == RemovalVariant::MouseMode) {
         m_clock.sleepMs(kMouseModePauseMs);

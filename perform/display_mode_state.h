@@ -10,6 +10,9 @@ namespace brenkolt::perform {
 
 struct DisplayModeState {
     bool DisplayModeActive = false;
+    // How often display mode has ended: a routine that runs the program's
+    // events sees whether the musician left it meanwhile.
+    quint32 DisplayModeEnds = 0;
     // The desktop layer's hooks; "installed" is what the handles said.
     bool MouseHookInstalled = false;
     bool KeyboardHookInstalled = false;

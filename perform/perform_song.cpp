@@ -527,6 +527,15 @@ void SongPerformer::arrangeWindows(const Song& song)
     const PerformViews& views = m_l.views;
     const bool viewerStarted = flags.PdfViewerStarted || flags.WordViewerStarted;
 
+    // What display mode will hide is noted before anything is hidden: its
+    // keys may come in while this performance still runs, and Esc then
+    // brings back what the screen showed before.
+    DisplayModeState& display = m_l.display;
+    m_displayModeEndsBefore = display.DisplayModeEnds;
+    display.PlaylistWasVisible = display.PlaylistWasVisible || views.playlist.PlaylistVisible();
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || views.musicFinder.MusicFinderVisible();
+    display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
+
     const int playlistMonitor = views.playlist.PlaylistVisible() ? views.playlist.PlaylistMonitor() : kHiddenMonitor;
     const int mainMonitor = views.main.MainWindowMonitor();
     const int foregroundMonitor = viewerStarted && !setup.noFileDisplay ? views.display.ForegroundMonitor() : kNoViewerMonitor;
@@ -574,16 +583,17 @@ void SongPerformer::arrangeWindows(const Song& song)
     finish();
 }
 
+bool SongPerformer::leftDisplayModeMeanwhile() const
+{
+    return m_l.display.DisplayModeEnds != m_displayModeEndsBefore;
+}
+
 void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     DisplayModeState& display = m_l.display;
     const PerformViews& views = m_l.views;
-
-    display.PlaylistWasVisible = display.PlaylistWasVisible || views.playlist.PlaylistVisible();
-    display.MusicFinderWasVisible = display.MusicFinderWasVisible || views.musicFinder.MusicFinderVisible();
-    display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
 
     if (!viewerStarted) {
         if (!flags.BeatDisplayShown)
@@ -594,6 +604,8 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     }
 
     m_l.pump.runPending();
+    if (leftDisplayModeMeanwhile())
+        return;
     display.PerformMouseX = display.SavedMouseX;
     display.PerformMouseY = display.SavedMouseY;
 
@@ -603,6 +615,8 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         views.bar.PlaceShortcutBar(views.callPages.CallPagesExists() ? views.callPages.CallPagesMonitor() : foregroundMonitor);
         views.bar.ShowMonitorFunctions();
     }
+    if (leftDisplayModeMeanwhile())
+        return;
     m_l.viewers.state().ViewerPageNumber = 0;
 
     if (viewerStarted) {
@@ -619,6 +633,8 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
             y = monitor.Top;
         }
         views.display.MoveMouseTo(x, y);
+        if (leftDisplayModeMeanwhile())
+            return;
         if (views.main.MainWindowMonitor() == display.OverlayMonitor)
             views.main.HideMainWindow();
         if (views.playlist.PlaylistMonitor() == display.OverlayMonitor)
@@ -632,6 +648,8 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     }
 
     m_l.pump.runPending();
+    if (leftDisplayModeMeanwhile())
+        return;
     flags.RestoreFormsPending = true;
 
     const quint8 code = m_l.BeatSignatureCode;

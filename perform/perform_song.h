@@ -96,6 +96,11 @@ private:
     bool showScore(QString scoreFile);
     void arrangeWindows(const Song& song);
     void enterDisplayMode(bool viewerStarted, int foregroundMonitor);
+    // Display mode takes the musician's keys while the screen is still being
+    // arranged, and the program's events run meanwhile: an Esc among them has
+    // ended display mode and put the windows back, and nothing may be hidden
+    // or shown for display mode after that.
+    bool leftDisplayModeMeanwhile() const;
     void finish();
     QString waitForViewerWindow(const QString& titleKey, bool pdf);
     QString viewerWindowTitle(const QString& titleKey);
@@ -107,6 +112,7 @@ private:
     SongPerformerLinks m_l;
     LineReader m_readLine;
     bool m_keptBeatDisplayShown = false;
+    quint32 m_displayModeEndsBefore = 0;
     int m_keptTimeSignatureItem = 0;
     // The file names whose viewer windows are waited for.
     QString m_pdfTitleKey;

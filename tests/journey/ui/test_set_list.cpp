@@ -19,6 +19,7 @@
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
+#include "platform/desktop/desktop_windows.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
@@ -32,6 +33,7 @@
 #include <QColor>
 #include <QFile>
 #include <QTableView>
+#include <QTimer>
 
 namespace brenkolt::test {
 namespace {
@@ -314,6 +316,44 @@ TEST_F(SetList, EscAfterAnEntryBringsTheListBackAlsoAfterTheFnrNote)
     }
 }
 
+// Esc the moment display mode takes the keys, while the entry's performance
+// is still finishing (display mode's keys come in as the program's events
+// run, and a performance runs them before it ends): the list comes back all
+// the same.
+TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
+    ASSERT_NE(window, nullptr);
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    bool performing = false;
+    bool escapedWhilePerforming = false;
+    QTimer escape;
+    escape.setInterval(0);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (!parts.display.KeyboardHookInstalled)
+            return;
+        escape.stop();
+        escapedWhilePerforming = performing;
+        parts.displayMode->KeyboardHookProc({platform::vk::kEscape, false, false});
+    });
+    escape.start();
+    performing = true;
+    QTableView& entries = *window->DBGrid1;
+    doubleClickIn(entries, entries.model()->index(0, 1));
+    performing = false;
+    ASSERT_TRUE(waitUntil([&] { return !escape.isActive(); })) << "display mode never took the keys";
+    EXPECT_TRUE(escapedWhilePerforming) << "Esc came only after the performance";
+    EXPECT_FALSE(parts.display.DisplayModeActive);
+    EXPECT_TRUE(waitUntil([&] { return window->isVisible() && main().isVisible(); }))
+        << "the list " << window->isVisible() << ", the main window " << main().isVisible();
+    checkStep("list back after an early Esc");
+}
+
 } // namespace
 } // namespace brenkolt::test
 
@@ -420,15 +460,21 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     // The entry: the FNR note first, answered with OK (its default button),
     // then the score in display mode.
     x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
-    ASSERT_NE(shownWindow(x, QStringLiteral("Note")).id, 0u) << "no FNR note: " << qPrintable(said());
+    const ClientWindow fnrNote = shownWindow(x, QStringLiteral("Note"));
+    ASSERT_NE(fnrNote.id, 0u) << "no FNR note: " << qPrintable(said());
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; })) << qPrintable(said());
     x.typeKey("Return");
     ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kStartWaitMs).id, 0u)
         << qPrintable(said());
     ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "no display mode";
 
     // "a": the performance came from the list, so a note says so.
-    x.typeKey("a");
-    ASSERT_NE(shownWindow(x, QStringLiteral("Note")).id, 0u) << "no note after \"a\": " << qPrintable(said());
+    // Display mode's key hook follows its pointer hold at once; a key typed
+    // in between goes to the score alone, and the musician presses again.
+    ASSERT_TRUE(waitUntil([&] {
+        x.typeKey("a");
+        return shownWindow(x, QStringLiteral("Note"), 2000).id != 0;
+    })) << "no note after \"a\": " << qPrintable(said());
     ASSERT_TRUE(waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id == 0; }))
         << "the note after \"a\" stayed: " << qPrintable(said());
 
