@@ -73,6 +73,19 @@ protected:
         return window;
     }
 
+    // The evening prepared, a list of every bank's memory 1 built and opened
+    // from the chooser; none when a step failed.
+    playlist::ui::TForm4* openEveningList(const QString& name)
+    {
+        prepareEvening();
+        if (HasFatalFailure())
+            return nullptr;
+        buildPlaylist(name, QStringLiteral("1"));
+        if (HasFatalFailure())
+            return nullptr;
+        return openFromChooser(name);
+    }
+
     // What the keyboard must hear and the viewer must show for a memory of
     // a song (0: the bank row's).
     void expectPerformed(const JourneySong& song, int memory, int viewersBefore, const char* how)
@@ -287,11 +300,7 @@ TEST_F(SetList, AfterThePlaylistTheMainWindowsNextSongPerformsOnItsFirstClick)
 TEST_F(SetList, EscAfterAnEntryBringsTheListBackAlsoAfterTheFnrNote)
 {
     x11Desktop = true;
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
-    ASSERT_FALSE(HasFatalFailure());
-    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
+    playlist::ui::TForm4* window = openEveningList(QStringLiteral("Abend"));
     ASSERT_NE(window, nullptr);
     app::ui::PerformanceParts& parts = *program->wiring->performance();
     QTableView& entries = *window->DBGrid1;
@@ -323,11 +332,7 @@ TEST_F(SetList, EscAfterAnEntryBringsTheListBackAlsoAfterTheFnrNote)
 TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
 {
     x11Desktop = true;
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
-    ASSERT_FALSE(HasFatalFailure());
-    playlist::ui::TForm4* window = openFromChooser(QStringLiteral("Abend"));
+    playlist::ui::TForm4* window = openEveningList(QStringLiteral("Abend"));
     ASSERT_NE(window, nullptr);
     app::ui::PerformanceParts& parts = *program->wiring->performance();
     bool performing = false;
