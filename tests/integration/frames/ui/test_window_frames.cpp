@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -43,7 +44,10 @@ protected:
     }
 
     // The window manager answers in its own time: until every shown window
-    // has its frame and no window moves any more.
+    // has its frame and none has moved for a while. While it frames a window
+    // the window may be reported for a moment at the screen's corner, so a
+    // look is steady only when it stays the same across time, not across a
+    // few event runs that took no time at all.
     QList<QWidget*> shownWindowsWhenFramed()
     {
         QElapsedTimer time;
@@ -51,7 +55,9 @@ protected:
         QString last;
         int steady = 0;
         while (time.elapsed() < 5000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            QEventLoop pause;
+            QTimer::singleShot(40, &pause, &QEventLoop::quit);
+            pause.exec();
             QString now;
             bool framed = true;
             for (QWidget* w : QApplication::topLevelWidgets()) {
