@@ -307,7 +307,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
-            m_viewer.PageRequestByKey = true;
+            m_viewer.PrevRequestByKey = true;
             m_views.program.runViewerRequests();
         }
         return;
@@ -316,7 +316,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kDown:
         if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
             m_viewer.PageNextRequest = true;
-            m_viewer.PageRequestByKey = true;
+            m_viewer.NextRequestByKey = true;
             m_views.program.runViewerRequests();
         }
         return;
@@ -621,7 +621,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     case mouse_msg::kLButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PagePrevRequest = true;
-            m_viewer.PageRequestByKey = false;
+            m_viewer.PrevRequestByKey = false;
             m_viewer.PrevPageButtonDown = true;
             m_views.program.runViewerRequests();
         }
@@ -632,7 +632,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     case mouse_msg::kRButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
             m_viewer.PageNextRequest = true;
-            m_viewer.PageRequestByKey = false;
+            m_viewer.NextRequestByKey = false;
             m_viewer.NextPageButtonDown = true;
             m_views.program.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;

@@ -170,7 +170,8 @@ void ExternalViewers::ClearDisplayRequests()
 {
     m_state.PagePrevRequest = false;
     m_state.PageNextRequest = false;
-    m_state.PageRequestByKey = false;
+    m_state.PrevRequestByKey = false;
+    m_state.NextRequestByKey = false;
     m_state.ExitDisplayRequest = false;
     m_state.NextSongRequest = false;
 }
@@ -270,8 +271,11 @@ void ExternalViewers::TurnViewerPage()
     // front (the score, or the text the musician brought forward). A key
     // pressed over another window and a mouse button are carried to the
     // viewer here.
-    const bool keyTurnedThePage = m_state.PageRequestByKey && isSongViewer(m_windows.foregroundWindow());
-    m_state.PageRequestByKey = false;
+    const bool viewerInFront = isSongViewer(m_windows.foregroundWindow());
+    const bool keyTurnedBack = m_state.PrevRequestByKey && viewerInFront;
+    const bool keyTurnedOn = m_state.NextRequestByKey && viewerInFront;
+    m_state.PrevRequestByKey = false;
+    m_state.NextRequestByKey = false;
     m_state.ViewerKeyTarget = window;
     m_windows.activateWindow(window);
     m_clock.sleepMs(kActivationPauseMs);
@@ -287,16 +291,19 @@ void ExternalViewers::TurnViewerPage()
     } else {
         // A turn uses up the page requests only: an exit or next song
         // asked for while the page timer ran must still be carried out.
+        // One page is posted per turn, back before on; a page the key has
+        // turned already is only counted.
         if (m_state.PagePrevRequest) {
             if (m_state.ViewerPageNumber > 0)
                 --m_state.ViewerPageNumber;
-            if (!keyTurnedThePage)
+            if (!keyTurnedBack) {
                 postPageKey(Qt::Key_PageUp);
+                m_state.PageNextRequest = false;
+            }
             m_state.PagePrevRequest = false;
-            m_state.PageNextRequest = false;
         }
         if (m_state.PageNextRequest) {
-            if (!keyTurnedThePage)
+            if (!keyTurnedOn)
                 postPageKey(Qt::Key_PageDown);
             ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
             m_state.PageNextRequest = false;

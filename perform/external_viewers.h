@@ -38,10 +38,13 @@ struct ViewerState {
     quint8 ViewerPageNumber = 1;
     bool PagePrevRequest = false;
     bool PageNextRequest = false;
-    // The page request came from a key, which the desktop also hands to the
-    // window that has the focus (a viewer of the song turns its own page);
-    // from a mouse button, which it does not.
-    bool PageRequestByKey = false;
+    // Each page request came from a key, which the desktop also hands to the
+    // window that has the focus (a viewer of the song turns its own page), or
+    // from a mouse button, a trigger, the bar or a script, which it does not.
+    // Kept for each direction: a request that waits through the request
+    // pause keeps its own origin when a later one of the other kind comes.
+    bool PrevRequestByKey = false;
+    bool NextRequestByKey = false;
     bool ExitDisplayRequest = false;
     bool NextSongRequest = false;
     bool PrevPageButtonDown = false;

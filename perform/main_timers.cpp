@@ -350,11 +350,11 @@ void MainTimers::handleTrigger(int which)
     switch (which) {
     case 0:
         viewers.PagePrevRequest = true;
-        viewers.PageRequestByKey = false;
+        viewers.PrevRequestByKey = false;
         break;
     case 1:
         viewers.PageNextRequest = true;
-        viewers.PageRequestByKey = false;
+        viewers.NextRequestByKey = false;
         break;
     case 2:
         m_state.display.ShowMainWindowOnExit = true;

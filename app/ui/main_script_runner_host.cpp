@@ -70,13 +70,13 @@ void MainScriptRunnerHost::beep()
 void MainViewerPages::setPagePrevRequest(bool on)
 {
     m_viewers.state().PagePrevRequest = on;
-    m_viewers.state().PageRequestByKey = false;
+    m_viewers.state().PrevRequestByKey = false;
 }
 
 void MainViewerPages::setPageNextRequest(bool on)
 {
     m_viewers.state().PageNextRequest = on;
-    m_viewers.state().PageRequestByKey = false;
+    m_viewers.state().NextRequestByKey = false;
 }
 
 void MainViewerPages::setPrevPageButtonDown(bool on)

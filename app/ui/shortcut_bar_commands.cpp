@@ -150,6 +150,8 @@ void ShortcutBarCommands::turnViewerPage(bool forward)
         m_links.desktop.activateWindow(viewer.ViewerWindowHandle);
     viewer.PagePrevRequest = !forward;
     viewer.PageNextRequest = forward;
+    viewer.PrevRequestByKey = false;
+    viewer.NextRequestByKey = false;
     m_links.viewers.TurnViewerPage();
 }
 

@@ -166,12 +166,46 @@ TEST_F(PageTurnTest, APageKeyPressedOverTheViewerTurnsOnePage)
         viewers.state().ViewerPageNumber = 3;
         const int before = keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp);
         (c.next ? viewers.state().PageNextRequest : viewers.state().PagePrevRequest) = true;
-        viewers.state().PageRequestByKey = c.byKey;
+        (c.next ? viewers.state().NextRequestByKey : viewers.state().PrevRequestByKey) = c.byKey;
         viewers.TurnViewerPage();
         EXPECT_EQ(keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp) - before, c.posts);
         EXPECT_EQ(viewers.state().ViewerPageNumber, c.next ? 4 : 2) << "the count follows every page";
         EXPECT_EQ(windows.foregroundWindow(), viewer);
-        EXPECT_FALSE(viewers.state().PageRequestByKey);
+        EXPECT_FALSE(viewers.state().PrevRequestByKey || viewers.state().NextRequestByKey);
+    }
+}
+
+// A request raised during the request pause waits for the next turn. A page
+// key's request that waited has turned the viewer already; a mouse button
+// pressed after it is carried out as itself, not as the waiting key.
+TEST_F(PageTurnTest, AKeysWaitingRequestTurnsNothingMoreWhenAButtonFollows)
+{
+    windows.activateWindow(viewer);
+    const struct {
+        const char* how;
+        bool prevByKey;
+        bool nextByKey;
+        int pageUps;
+        int pageDowns;
+    } cases[] = {
+        {"Page Up waited, then the right button", true, false, 0, 1},
+        {"Page Up and Page Down both waited", true, true, 0, 0},
+        {"the left button waited, then Page Down", false, true, 1, 0},
+        {"both buttons waited: one page back only", false, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        viewers.state().ViewerPageNumber = 3;
+        const int ups = keyPosts(Qt::Key_PageUp);
+        const int downs = keyPosts(Qt::Key_PageDown);
+        viewers.state().PagePrevRequest = true;
+        viewers.state().PrevRequestByKey = c.prevByKey;
+        viewers.state().PageNextRequest = true;
+        viewers.state().NextRequestByKey = c.nextByKey;
+        viewers.TurnViewerPage();
+        EXPECT_EQ(keyPosts(Qt::Key_PageUp) - ups, c.pageUps);
+        EXPECT_EQ(keyPosts(Qt::Key_PageDown) - downs, c.pageDowns);
+        EXPECT_FALSE(viewers.state().PagePrevRequest || viewers.state().PageNextRequest);
     }
 }
 

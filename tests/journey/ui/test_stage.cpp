@@ -621,7 +621,16 @@ TEST_F(OverTheScore, OnePageKeyTurnsOnePageOfTheScore)
         EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), key);
         EXPECT_TRUE(parts().display.DisplayModeActive);
     }
-    // A mouse button, which the hook keeps from the score, still turns one.
+    // Two quick presses, the second while the program still pauses after the
+    // first turn: two pages, and the second's waiting request turns none
+    // later.
+    const qsizetype beforeTwo = viewerKeys().size();
+    x.typeKey("Prior");
+    x.typeKey("Prior");
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_EQ(viewerKeys().mid(beforeTwo).join(QLatin1Char(' ')).toStdString(), "Prior Prior");
+    // A mouse button, which the hook keeps from the score, still turns one,
+    // the way it says.
     const qsizetype before = viewerKeys().size();
     parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonDown});
     parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonUp});
