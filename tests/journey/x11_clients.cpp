@@ -184,9 +184,9 @@ void X11Clients::movePointer(int x, int y)
     XFlush(display);
 }
 
-void X11Clients::click(int x, int y)
+void X11Clients::click(int x, int y, int button)
 {
-    clicks(x, y, 1);
+    clicks(x, y, 1, button);
 }
 
 void X11Clients::doubleClick(int x, int y)
@@ -194,7 +194,7 @@ void X11Clients::doubleClick(int x, int y)
     clicks(x, y, 2);
 }
 
-void X11Clients::clicks(int x, int y, int count)
+void X11Clients::clicks(int x, int y, int count, int button)
 {
     Display* display = asDisplay(m_display);
     if (!display)
@@ -204,8 +204,8 @@ void X11Clients::clicks(int x, int y, int count)
     // A hand's pace, well within the double-click time: the server spaces
     // a second press from the first by these milliseconds.
     for (int i = 0; i < count; ++i) {
-        XTestFakeButtonEvent(display, 1, True, i == 0 ? CurrentTime : 60);
-        XTestFakeButtonEvent(display, 1, False, count == 1 ? CurrentTime : 40);
+        XTestFakeButtonEvent(display, button, True, i == 0 ? CurrentTime : 60);
+        XTestFakeButtonEvent(display, button, False, count == 1 ? CurrentTime : 40);
     }
     XSync(display, False);
 }

@@ -48,7 +48,7 @@ public:
     void movePointer(int x, int y);
     // The pointer moved there and the left button pressed and released: the
     // click lands on whatever window the screen shows there.
-    void click(int x, int y);
+    void click(int x, int y, int button = 1);
     // Two clicks at a point within the double-click time, as a hand gives them.
     void doubleClick(int x, int y);
     // Whether a program holds the pointer the way display mode's mouse hook
@@ -60,7 +60,7 @@ public:
     QImage contents(quint64 window) const;
 
 private:
-    void clicks(int x, int y, int count);
+    void clicks(int x, int y, int count, int button = 1);
     // A client message to the window manager about a window, with its first two values.
     void askWindowManager(quint64 window, const char* request, long first, long second);
 

@@ -476,17 +476,32 @@ std::string Journey::hexLines(const QList<QByteArray>& messages)
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
-QStringList Journey::viewerStarts()
+QStringList Journey::viewerLogLines(const QByteArray& prefix)
 {
-    QStringList documents;
+    QStringList rest;
     QFile log(home.file(QStringLiteral("viewer.log")));
     if (!log.open(QIODevice::ReadOnly))
-        return documents;
+        return rest;
     for (const QByteArray& line : log.readAll().split('\n')) {
-        if (line.startsWith("args: ["))
-            documents << QString::fromUtf8(line.mid(7, line.lastIndexOf(']') - 7));
+        if (line.startsWith(prefix))
+            rest << QString::fromUtf8(line.mid(prefix.size()));
+    }
+    return rest;
+}
+
+QStringList Journey::viewerStarts()
+{
+    QStringList documents = viewerLogLines("args: [");
+    for (QString& document : documents) {
+        if (const qsizetype end = document.lastIndexOf(QLatin1Char(']')); end >= 0)
+            document.truncate(end);
     }
     return documents;
+}
+
+QStringList Journey::viewerKeys()
+{
+    return viewerLogLines("key ");
 }
 
 const QStringList& Journey::deviceFolderNames()

@@ -363,6 +363,10 @@ protected:
     static std::string hexLines(const QList<QByteArray>& messages);
     // The documents the viewer was started with, one per start.
     QStringList viewerStarts();
+    // The keys the viewer got, by their X names, in their order.
+    QStringList viewerKeys();
+    // The viewer's log lines that begin with prefix, without it.
+    QStringList viewerLogLines(const QByteArray& prefix);
 
     TempHome home;
     QTemporaryDir runtime;

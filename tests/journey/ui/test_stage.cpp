@@ -437,20 +437,6 @@ protected:
 
     app::ui::PerformanceParts& parts() { return *program->wiring->performance(); }
 
-    // The keys the viewer got, by their X names, in their order.
-    QStringList viewerKeys()
-    {
-        QStringList keys;
-        QFile log(home.file(QStringLiteral("viewer.log")));
-        if (!log.open(QIODevice::ReadOnly))
-            return keys;
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            if (line.startsWith("key "))
-                keys << QString::fromUtf8(line.mid(4));
-        }
-        return keys;
-    }
-
 private:
     std::unique_ptr<X11Clients> m_x;
 };
@@ -597,6 +583,32 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
     note.save(home.file(QStringLiteral("r-note.png")));
     EXPECT_NE(dominantColour(note), dominantColour(scoreImage)) << "the note shows the score's pixels";
     EXPECT_TRUE(showsLetters(note)) << "no letters on the note";
+    x.close(score.id);
+}
+
+// With the real program, keys and the button through the X server: two quick
+// Page Ups over the score turn two pages back, and the right button after
+// them one page on, not back once more.
+TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSays)
+{
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow score = scoreOfTheRealProgram(x);
+    ASSERT_NE(score.id, 0u);
+    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; })) << qPrintable(stackText(x));
+    // Display mode's key hook follows its pointer hold.
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    const qsizetype before = viewerKeys().size();
+    x.typeKey("Prior");
+    x.typeKey("Prior");
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), "Prior Prior");
+    const qsizetype beforeButton = viewerKeys().size();
+    x.click(score.client.center().x(), score.client.center().y(), 3);
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+    EXPECT_EQ(viewerKeys().mid(beforeButton).join(QLatin1Char(' ')).toStdString(), "Next")
+        << "the program said: " << qPrintable(real->output());
     x.close(score.id);
 }
 
