@@ -504,6 +504,14 @@ QStringList Journey::viewerKeys()
     return viewerLogLines("key ");
 }
 
+std::string Journey::viewerKeysFor(const std::function<void()>& action, int waitMs)
+{
+    const qsizetype before = viewerKeys().size();
+    action();
+    waitUntil([] { return false; }, waitMs);
+    return viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString();
+}
+
 const QStringList& Journey::deviceFolderNames()
 {
     static const QStringList names = {QStringLiteral("Bank"), QStringLiteral("Style"), QStringLiteral("MIDI"),

@@ -365,6 +365,9 @@ protected:
     QStringList viewerStarts();
     // The keys the viewer got, by their X names, in their order.
     QStringList viewerKeys();
+    // The keys the viewer got for what the action did, given waitMs to come,
+    // joined by blanks.
+    std::string viewerKeysFor(const std::function<void()>& action, int waitMs);
     // The viewer's log lines that begin with prefix, without it.
     QStringList viewerLogLines(const QByteArray& prefix);
 

@@ -531,6 +531,17 @@ protected:
             return {};
         return chooseTheFirstSongOnTheKeyboard(x);
     }
+
+    // That score with display mode's hooks in place: the pointer held.
+    ClientWindow scoreInDisplayMode(X11Clients& x)
+    {
+        const ClientWindow score = scoreOfTheRealProgram(x);
+        if (score.id == 0)
+            return {};
+        const bool held = waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs);
+        EXPECT_TRUE(held) << "display mode holds no pointer";
+        return held ? score : ClientWindow{};
+    }
 };
 
 // In display mode the score stays in front with the real program too.
@@ -562,11 +573,9 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
 {
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
-    const ClientWindow score = scoreOfTheRealProgram(x);
+    const ClientWindow score = scoreInDisplayMode(x);
     ASSERT_NE(score.id, 0u);
-    // Display mode's hooks in place in the real program, and the score as
-    // drawn: two grabs alike.
-    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
+    // The score as drawn: two grabs alike.
     QImage scoreImage;
     ASSERT_TRUE(waitUntil([&] {
         const QImage now = x.contents(score.id);
@@ -593,21 +602,19 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
 {
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
-    const ClientWindow score = scoreOfTheRealProgram(x);
+    const ClientWindow score = scoreInDisplayMode(x);
     ASSERT_NE(score.id, 0u);
-    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
     ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; })) << qPrintable(stackText(x));
     // Display mode's key hook follows its pointer hold.
     waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    const qsizetype before = viewerKeys().size();
-    x.typeKey("Prior");
-    x.typeKey("Prior");
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), "Prior Prior");
-    const qsizetype beforeButton = viewerKeys().size();
-    x.click(score.client.center().x(), score.client.center().y(), 3);
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_EQ(viewerKeys().mid(beforeButton).join(QLatin1Char(' ')).toStdString(), "Next")
+    EXPECT_EQ(viewerKeysFor([&] {
+                  x.typeKey("Prior");
+                  x.typeKey("Prior");
+              }, kTickAndWindowManagerMs),
+              "Prior Prior");
+    EXPECT_EQ(viewerKeysFor([&] { x.click(score.client.center().x(), score.client.center().y(), 3); },
+                            kTickAndWindowManagerMs),
+              "Next")
         << "the program said: " << qPrintable(real->output());
     x.close(score.id);
 }
@@ -626,28 +633,25 @@ TEST_F(OverTheScore, OnePageKeyTurnsOnePageOfTheScore)
     ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; })) << qPrintable(stackText(x));
     for (const char* key : {"Next", "Right", "Prior", "Down"}) {
         SCOPED_TRACE(key);
-        const qsizetype before = viewerKeys().size();
-        x.typeKey(key);
         // The page timer's start, the viewer's activation and a posted key's way.
-        waitUntil([] { return false; }, kTickAndWindowManagerMs);
-        EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), key);
+        EXPECT_EQ(viewerKeysFor([&] { x.typeKey(key); }, kTickAndWindowManagerMs), key);
         EXPECT_TRUE(parts().display.DisplayModeActive);
     }
     // Two quick presses, the second while the program still pauses after the
     // first turn: two pages, and the second's waiting request turns none
     // later.
-    const qsizetype beforeTwo = viewerKeys().size();
-    x.typeKey("Prior");
-    x.typeKey("Prior");
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_EQ(viewerKeys().mid(beforeTwo).join(QLatin1Char(' ')).toStdString(), "Prior Prior");
+    EXPECT_EQ(viewerKeysFor([&] {
+                  x.typeKey("Prior");
+                  x.typeKey("Prior");
+              }, kTickAndWindowManagerMs),
+              "Prior Prior");
     // A mouse button, which the hook keeps from the score, still turns one,
     // the way it says.
-    const qsizetype before = viewerKeys().size();
-    parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonDown});
-    parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonUp});
-    waitUntil([] { return false; }, kTickAndWindowManagerMs);
-    EXPECT_EQ(viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString(), "Next");
+    EXPECT_EQ(viewerKeysFor([&] {
+                  parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonDown});
+                  parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonUp});
+              }, kTickAndWindowManagerMs),
+              "Next");
     checkStep("pages turned");
 }
 
