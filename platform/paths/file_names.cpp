@@ -464,4 +464,11 @@ QString bankNamePart(const QString& bankFileName)
     return name;
 }
 
+QString fileNameWithSuffix(const QString& typed, const QString& suffix)
+{
+    if (typed.endsWith(suffix, Qt::CaseInsensitive))
+        return typed;
+    return typed + suffix;
+}
+
 } // namespace brenkolt::platform

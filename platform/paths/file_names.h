@@ -23,6 +23,10 @@ QString resolveCaseInsensitive(const QString& path);
 // this name: no control character, none of " * / : < > ? \ |, and no final
 // dot or blank.
 bool fatCanHoldName(const QString& name);
+// The name a save dialog's typed name stands for: one without the suffix
+// (".mfd", ".nps", compared ignoring case) gets it, so that the open dialogs'
+// masks and the keyboard list the file.
+QString fileNameWithSuffix(const QString& typed, const QString& suffix);
 // Whether the path exists in any letter case.
 bool existsAnyCase(const QString& path);
 // The path as it exists in any letter case. Of a path that does not exist

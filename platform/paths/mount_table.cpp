@@ -82,6 +82,39 @@ QString decodeField(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
+// The folders an overlay shows, from its super options: "lowerdir=" with
+// its layers joined by ":" (a ":" in a name written as "\:"), "upperdir=",
+// and the one-layer-per-option forms "lowerdir+=" and "datadir+=".
+QStringList overlayLayers(const QByteArray& superOptions)
+{
+    QStringList layers;
+    for (const QByteArray& option : superOptions.split(',')) {
+        const qsizetype equals = option.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray name = option.left(equals);
+        const QString value = decodeField(option.mid(equals + 1));
+        if (name == "upperdir" || name == "lowerdir+" || name == "datadir+") {
+            layers << value;
+        } else if (name == "lowerdir") {
+            QString layer;
+            for (qsizetype i = 0; i < value.size(); ++i) {
+                if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
+                    layer += value.at(++i);
+                } else if (value.at(i) == QLatin1Char(':')) {
+                    layers << layer;
+                    layer.clear();
+                } else {
+                    layer += value.at(i);
+                }
+            }
+            layers << layer;
+        }
+    }
+    layers.removeAll(QString());
+    return layers;
+}
+
 QString normalizedMountPoint(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -140,6 +173,9 @@ MountTable MountTable::fromMountInfo(const QByteArray& text, const RemovableProb
         if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size())
             continue;
         MountEntry entry;
+        bool numbered = false;
+        const int mountId = fields.at(0).toInt(&numbered);
+        entry.mountId = numbered ? mountId : -1;
         entry.device = QString::fromLatin1(fields.at(2));
         entry.root = decodeField(fields.at(3));
         entry.mountPoint = normalizedMountPoint(decodeField(fields.at(4)));
@@ -147,6 +183,8 @@ MountTable MountTable::fromMountInfo(const QByteArray& text, const RemovableProb
         entry.source = decodeField(fields.at(dash + 2));
         if (!entry.mountPoint.startsWith(QLatin1Char('/')))
             continue;
+        if (entry.fsType == QLatin1String("overlay") && dash + 3 < fields.size())
+            entry.layers = overlayLayers(fields.at(dash + 3));
         entry.removable = removable ? removable(entry.source, entry.mountPoint) : false;
         entries.append(entry);
     }
@@ -214,19 +252,74 @@ bool MountTable::sameFileSystem(const MountEntry& a, const MountEntry& b)
     return a.source.startsWith(QLatin1String("/dev/")) && a.source == b.source;
 }
 
+const MountEntry* MountTable::byMountId(int mountId) const
+{
+    if (mountId < 0)
+        return nullptr;
+    for (const MountEntry& entry : m_entries) {
+        if (entry.mountId == mountId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const MountEntry* MountTable::boundFrom(const MountEntry& entry) const
+{
+    const QString root = entry.root.isEmpty() ? QStringLiteral("/") : entry.root;
+    const MountEntry* source = nullptr;
+    for (const MountEntry& other : m_entries) {
+        // Mounts are listed in the order they were made: a bind mount comes
+        // after the mount it was made from.
+        if (&other == &entry)
+            break;
+        const QString otherRoot = other.root.isEmpty() ? QStringLiteral("/") : other.root;
+        if (other.mountPoint == entry.mountPoint || !sameFileSystem(other, entry)
+            || !(otherRoot == QLatin1String("/") || isBelow(root, otherRoot)))
+            continue;
+        if (!source || otherRoot.size() < source->root.size())
+            source = &other;
+    }
+    return source;
+}
+
 bool MountTable::isSeparateVolume(const MountEntry& entry) const
 {
-    // The system's temporary folders are the computer's own, whatever holds them.
-    if (entry.mountPoint == QLatin1String("/") || entry.mountPoint == QLatin1String("/tmp")
-        || entry.mountPoint == QLatin1String("/var/tmp") || isSystemMountPoint(entry.mountPoint)
-        || isPseudoFs(entry.fsType))
+    return isSeparateVolume(entry, 0);
+}
+
+bool MountTable::isSeparateVolume(const MountEntry& entry, int depth) const
+{
+    const auto computersOwn = [](const QString& mountPoint) {
+        // The system's temporary folders are the computer's own, whatever holds them.
+        return mountPoint == QLatin1String("/") || mountPoint == QLatin1String("/tmp")
+            || mountPoint == QLatin1String("/var/tmp") || isSystemMountPoint(mountPoint);
+    };
+    if (computersOwn(entry.mountPoint) || isPseudoFs(entry.fsType))
         return false;
     // A memory file system mounted by its user away from the system's folders
     // holds what the user put there, as a stick does.
     if (classify(entry) == DriveType::Unknown)
         return false;
+    // An overlay has a device number of its own but holds the files of the
+    // folders it shows: it is as much a drive as they are.
+    if (entry.fsType == QLatin1String("overlay")) {
+        if (entry.layers.isEmpty() || depth > 8)
+            return false;
+        for (const QString& layer : entry.layers) {
+            const MountEntry* volume = mountOf(layer);
+            if (!volume || !isSeparateVolume(*volume, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    // The same file system mounted at one of the computer's own places (the
+    // root volume, /dev/shm, /tmp) is the computer's, wherever else it shows.
     const MountEntry* root = mountOf(QStringLiteral("/"));
-    return !root || !sameFileSystem(*root, entry);
+    if (root && sameFileSystem(*root, entry))
+        return false;
+    return std::none_of(m_entries.begin(), m_entries.end(), [&](const MountEntry& other) {
+        return &other != &entry && computersOwn(other.mountPoint) && sameFileSystem(other, entry);
+    });
 }
 
 QList<DriveEntry> MountTable::drives() const

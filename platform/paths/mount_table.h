@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,10 @@ struct MountEntry {
     QString fsType;     // "ext4", "vfat", "nfs4", ...
     bool removable = false;
     QString device = {}; // "major:minor" of the file system, empty when not known
+    int mountId = -1;    // the mount's number in /proc/self/mountinfo, -1 when not known
+    // An overlay's folders (lower, upper and data layers): it shows their
+    // files and holds none of its own. Empty for other file systems.
+    QStringList layers = {};
 };
 
 struct DriveEntry {
@@ -69,11 +74,21 @@ public:
 
     static DriveType classify(const MountEntry& entry);
 
+    // The entry of that mount number; null when there is none.
+    const MountEntry* byMountId(int mountId) const;
+    // The mount a bind mount shows a part of: an earlier mount of the same
+    // file system whose root holds the bind mount's root (the root volume
+    // for "mount --bind /home/anna/x /mnt/y"); null for a mount of a file
+    // system of its own.
+    const MountEntry* boundFrom(const MountEntry& entry) const;
+
     // Whether the volume is a drive of its own, as a stick is: none of the
     // system's run-time or pseudo file systems (/proc, /sys, /dev/shm, a
-    // tmpfs), and not the file system of the root volume seen a second time
-    // (a bind mount of the computer's own disk). The root volume itself is
-    // none either.
+    // tmpfs), and not a file system the computer also mounts at one of its
+    // own places (a bind mount of the computer's own disk or of a folder of
+    // /dev/shm: the same device number). An overlay is one only when every
+    // folder it shows lies on such a drive. The root volume itself is none
+    // either.
     bool isSeparateVolume(const MountEntry& entry) const;
     // Whether two entries show the same file system (a bind mount shows one
     // twice): by device number, or by the device file where a number is not
@@ -81,6 +96,8 @@ public:
     static bool sameFileSystem(const MountEntry& a, const MountEntry& b);
 
 private:
+    bool isSeparateVolume(const MountEntry& entry, int depth) const;
+
     QList<MountEntry> m_entries;
 };
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace brenkolt::platform {
@@ -20,6 +21,46 @@ struct ReachedLevels {
     QString existing = QStringLiteral("/");
     QStringList missing;
 };
+
+bool sameOnDisk(const QString& a, const QString& b);
+
+// The number of the mount that holds the path; -1 when it cannot be told.
+int mountIdOf(const QString& path)
+{
+    struct statx status {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_MNT_ID, &status) != 0
+        || (status.stx_mask & STATX_MNT_ID) == 0)
+        return -1;
+    return int(status.stx_mnt_id);
+}
+
+// An existing canonical path where its file system shows it from its own
+// mount: a folder bind-mounted elsewhere ("mount --bind") is one folder seen
+// at two places, as a link is, and counts where it really lies (a bind mount
+// of /dev/shm/x inside the Bank folder lies in /dev/shm). A place another
+// mount covers, where the folder cannot be reached, keeps the path as given.
+QString seenFromItsOwnMount(QString path)
+{
+    const int rootId = mountIdOf(QStringLiteral("/"));
+    int id = mountIdOf(path);
+    if (id < 0 || id == rootId)
+        return path;
+    const MountTable mounts = MountTable::system();
+    for (qsizetype step = 0; step < mounts.entries().size() && id != rootId; ++step) {
+        const MountEntry* mount = mounts.byMountId(id);
+        const MountEntry* source = mount ? mounts.boundFrom(*mount) : nullptr;
+        if (!source)
+            break;
+        const QString below = mount->mountPoint == QLatin1String("/") ? path : path.mid(mount->mountPoint.size());
+        const QString root = source->root == QLatin1String("/") ? mount->root : mount->root.mid(source->root.size());
+        const QString seen = QDir::cleanPath(source->mountPoint + QLatin1Char('/') + root + QLatin1Char('/') + below);
+        if (seen == path || !sameOnDisk(seen, path))
+            break;
+        path = seen;
+        id = mountIdOf(path);
+    }
+    return path;
+}
 
 std::optional<ReachedLevels> reachLevels(const QString& absolute)
 {
@@ -55,6 +96,7 @@ std::optional<ReachedLevels> reachLevels(const QString& absolute)
             return std::nullopt;
         out.existing = canonical;
     }
+    out.existing = seenFromItsOwnMount(out.existing);
     return out;
 }
 

@@ -18,13 +18,15 @@ bool isFolderSet(const QString& folder);
 // The path as the file system reaches it: level by level, each level that
 // exists with its links followed before a ".." after it is taken (as the
 // system takes it), the levels from the first missing one on as given. A
-// relative path is only made clean. Nothing when a level is a link that
-// reaches nothing (a loop, or a target that is gone).
+// folder bind-mounted elsewhere counts where its file system shows it from
+// its own mount, as a link's target does. A relative path is only made
+// clean. Nothing when a level is a link that reaches nothing (a loop, or a
+// target that is gone).
 std::optional<QString> reachedPath(const QString& path);
 
 // Whether path is folder itself or lies below it, as the file system reaches
-// both (reachedPath): a path through a link into another folder lies there,
-// not below the link's folder. The levels that exist are compared as the
+// both (reachedPath): a path through a link, or through a bind mount, into
+// another folder lies there, not below the link's or the mount's folder. The levels that exist are compared as the
 // same folder on the disk (so a stick that ignores letter case is one folder
 // in any spelling); the levels that do not exist yet ignore letter case, as
 // the keyboard's own names do. A path or folder through a broken link or a

@@ -380,6 +380,31 @@ TEST(DeviceConfig, NoStickOnThisComputersSharedMemoryOrABindMountOfItsDisk)
     EXPECT_EQ(stickVolumeOf(disk.filePath(QStringLiteral("view/Bank")), program.path(), withView), QString());
 }
 
+// A bind mount of a folder of /dev/shm, and an overlay of folders of the
+// computer's disk, are the computer's too: each has a mount of its own (the
+// overlay even a device number of its own), but what it holds lies on the
+// computer.
+TEST(DeviceConfig, NoStickOnABindMountOfSharedMemoryOrAnOverlayOfTheDisk)
+{
+    TempHome program;
+    QTemporaryDir shm(QStringLiteral("/dev/shm/brk-stick-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    QTemporaryDir disk;
+    for (const char* folder : {"shm view", "lower/Bank", "upper", "work", "merged"})
+        ASSERT_TRUE(QDir().mkpath(disk.filePath(QLatin1String(folder))));
+    ASSERT_TRUE(QDir().mkpath(shm.filePath(QStringLiteral("Bank"))));
+    brenkolt::test::BindMount shmView(shm.path(), disk.filePath(QStringLiteral("shm view")));
+    if (!shmView.mounted())
+        GTEST_SKIP() << "mounting is not permitted here";
+    brenkolt::test::OverlayMount merged(disk.filePath(QStringLiteral("lower")), disk.filePath(QStringLiteral("upper")),
+                                        disk.filePath(QStringLiteral("work")), disk.filePath(QStringLiteral("merged")));
+    const brenkolt::platform::MountTable system = brenkolt::platform::MountTable::system();
+    EXPECT_EQ(stickVolumeOf(disk.filePath(QStringLiteral("shm view/Bank")), program.path(), system), QString());
+    if (!merged.mounted())
+        GTEST_SKIP() << "no overlay file system here";
+    EXPECT_EQ(stickVolumeOf(disk.filePath(QStringLiteral("merged/Bank")), program.path(), system), QString());
+}
+
 // The chosen folder and the device folders are compared as the file system
 // reaches them: a device folder that is a link to the stick takes the stick's
 // real path too, and a link inside the device that leads out of it is no

@@ -3,6 +3,7 @@
 
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
+#include "tests/support/bind_mount.h"
 #include "tests/support/qt_print.h"
 
 #include <QDir>
@@ -33,6 +34,19 @@ protected:
     }
     QTemporaryDir m_dir;
 };
+
+struct InsideCase {
+    QString path;
+    QString folder;
+    bool inside;
+};
+
+template <std::size_t N>
+void expectInside(const InsideCase (&cases)[N])
+{
+    for (const InsideCase& c : cases)
+        EXPECT_EQ(isInsideFolder(c.path, c.folder), c.inside) << c.path.toStdString() << " in " << c.folder.toStdString();
+}
 
 } // namespace
 
@@ -97,11 +111,7 @@ TEST_F(Folder, InsideAFolderIsDecidedWithItsLinksFollowed)
     ASSERT_TRUE(QFile::link(path("Bank/LoopB"), path("Bank/LoopA")));
     ASSERT_TRUE(QFile::link(path("Bank/LoopA"), path("Bank/LoopB")));
     const QString bank = path("Bank");
-    const struct {
-        QString path;
-        QString folder;
-        bool inside;
-    } cases[] = {
+    const InsideCase cases[] = {
         {path("Bank/Pop/Über & uns.rgt"), bank, true},
         {path("Bank/Pop/Neu/x.rgt"), bank, true},
         {path("Bank/Lnk/victim.txt"), bank, false},
@@ -121,8 +131,60 @@ TEST_F(Folder, InsideAFolderIsDecidedWithItsLinksFollowed)
         {"Pop/x.rgt", "pop", true},
         {"Pop/x.rgt", bank, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(isInsideFolder(c.path, c.folder), c.inside) << c.path.toStdString() << " in " << c.folder.toStdString();
+    expectInside(cases);
+}
+
+// The same rule on real mounts: a folder bind-mounted into the Bank folder
+// shows files that lie elsewhere (a folder of the disk, or of /dev/shm), as a
+// link would; a Bank folder bound to a second place holds the same files
+// there. Mounts of the computer's own disk or /dev/shm are no drives of
+// their own.
+TEST_F(Folder, InsideAFolderAndTheVolumeAreDecidedThroughBindMountsAndOverlays)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/brk-inside-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    write("Bank/Pop/Über & uns.rgt");
+    write("Outside/Gig & Co.rgt");
+    QFile(shm.path() + "/Kill.rgt").open(QIODevice::WriteOnly);
+    for (const char* folder : {"Bank/Inner", "Bank/Shm", "View", "Upper", "Work", "Merged"})
+        QDir().mkpath(path(QLatin1String(folder)));
+    brenkolt::test::BindMount inner(path("Outside"), path("Bank/Inner"));
+    if (!inner.mounted())
+        GTEST_SKIP() << "mounting is not permitted here";
+    brenkolt::test::BindMount ownShm(shm.path(), path("Bank/Shm"));
+    brenkolt::test::BindMount view(path("Bank"), path("View"));
+    brenkolt::test::OverlayMount merged(path("Bank"), path("Upper"), path("Work"), path("Merged"));
+    ASSERT_TRUE(ownShm.mounted() && view.mounted());
+
+    const QString bank = path("Bank");
+    const InsideCase cases[] = {
+        {path("Bank/Inner/Gig & Co.rgt"), bank, false},
+        {path("Bank/Inner/Neu.rgt"), bank, false},
+        {path("Bank/Inner"), bank, false},
+        {path("Bank/Shm/Kill.rgt"), bank, false},
+        {path("Bank/Inner/Gig & Co.rgt"), path("Outside"), true},
+        {path("View/Pop/Über & uns.rgt"), bank, true},
+        {path("Bank/Pop/Über & uns.rgt"), path("View"), true},
+        {path("View/Pop/Neu/x.rgt"), path("Bank/Pop"), true},
+        {path("Bank/Pop/Über & uns.rgt"), bank, true},
+    };
+    expectInside(cases);
+    EXPECT_EQ(reachedPath(path("Bank/Inner/Gig & Co.rgt")), path("Outside/Gig & Co.rgt"));
+    EXPECT_EQ(reachedPath(path("Bank/Inner/../Pop")), path("Bank/Pop")) << "\"..\" leaves a mount as the system does";
+
+    const MountTable mounts = MountTable::system();
+    for (const QString& folder : {path("Bank/Inner"), path("Bank/Shm"), path("View")}) {
+        const MountEntry* volume = mounts.mountOf(folder);
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->mountPoint, folder);
+        EXPECT_FALSE(mounts.isSeparateVolume(*volume)) << qPrintable(folder);
+    }
+    if (merged.mounted()) {
+        const MountEntry* overlay = mounts.mountOf(path("Merged"));
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->fsType, QStringLiteral("overlay"));
+        EXPECT_FALSE(mounts.isSeparateVolume(*overlay));
+    }
 }
 
 TEST_F(Folder, ListingIsSortedOwnFilesFirstThenSubFoldersDepthFirst)

@@ -165,3 +165,56 @@ TEST_F(KeyboardSide, UnmountedOrUnsetFolderIsAnErrorNotAWrongPath)
     EXPECT_EQ(keyboardSidePath("Pop", "USB1:", m_mounts).error, KeyboardPath::Error::NotSet);
     EXPECT_EQ(keyboardSidePath(m_stick, "USB1:", MountTable()).error, KeyboardPath::Error::NotMounted);
 }
+
+// A drive of its own is told by its device and its mounts, not by its path:
+// the device of /dev/shm or of the root volume seen again elsewhere (a bind
+// mount) is the computer's, and an overlay is a drive only when every folder
+// it shows lies on one.
+TEST(MountTable, ASeparateVolumeIsToldByItsDeviceAndWhatAnOverlayShows)
+{
+    const QByteArray mountInfo = "21 27 0:20 / /proc rw - proc proc rw\n"
+                                 "23 27 0:6 / /dev rw - devtmpfs devtmpfs rw\n"
+                                 "25 23 0:27 / /dev/shm rw - tmpfs tmpfs rw,size=100k\n"
+                                 "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                 "31 27 8:17 / /media/anna/STICK rw - vfat /dev/sdb1 rw\n"
+                                 "32 27 0:41 / /mnt/ram rw - tmpfs tmpfs rw\n"
+                                 "40 27 0:27 /brk\\040x /mnt/shm\\040view rw - tmpfs tmpfs rw,size=100k\n"
+                                 "41 27 8:1 /home/anna/folder /mnt/disk rw - ext4 /dev/sda1 rw\n"
+                                 "42 27 0:50 / /mnt/overlay rw - overlay overlay "
+                                 "rw,lowerdir=/home/anna/l1:/home/anna/a\\134:b,upperdir=/home/anna/u,workdir=/home/anna/w\n"
+                                 "43 27 0:51 / /mnt/stick\\054overlay rw - overlay overlay "
+                                 "rw,lowerdir=/media/anna/STICK/l,upperdir=/mnt/ram/u,workdir=/mnt/ram/w\n"
+                                 "44 27 0:52 / /mnt/mixed rw - overlay overlay "
+                                 "rw,lowerdir=/media/anna/STICK/l:/home/anna/l,upperdir=/mnt/ram/u,workdir=/mnt/ram/w\n"
+                                 "45 27 0:53 / /mnt/unknown rw - overlay overlay rw\n"
+                                 "46 27 8:17 /Songs /mnt/songs rw - vfat /dev/sdb1 rw\n";
+    const MountTable table = MountTable::fromMountInfo(
+        mountInfo, [](const QString& source, const QString&) { return source == QLatin1String("/dev/sdb1"); });
+    ASSERT_NE(table.byMountId(42), nullptr);
+    EXPECT_EQ(table.byMountId(42)->layers,
+              QStringList({"/home/anna/l1", "/home/anna/a:b", "/home/anna/u"}));
+    EXPECT_EQ(table.byMountId(99), nullptr);
+
+    const struct {
+        int mountId;
+        bool separate;
+        int boundFrom; // 0: none
+    } cases[] = {
+        {31, true, 0},  // the stick
+        {32, true, 0},  // a memory file system of its own
+        {40, false, 25}, // a folder of /dev/shm bound elsewhere
+        {41, false, 27}, // a folder of the root volume bound elsewhere
+        {42, false, 0}, // an overlay of the computer's disk
+        {43, true, 0},  // an overlay of the stick, written into the user's memory file system
+        {44, false, 0}, // one of its folders on the computer's disk
+        {45, false, 0}, // an overlay that does not say what it shows
+        {46, true, 31}, // a folder of the stick bound elsewhere
+    };
+    for (const auto& c : cases) {
+        const MountEntry* entry = table.byMountId(c.mountId);
+        ASSERT_NE(entry, nullptr) << c.mountId;
+        EXPECT_EQ(table.isSeparateVolume(*entry), c.separate) << qPrintable(entry->mountPoint);
+        const MountEntry* source = table.boundFrom(*entry);
+        EXPECT_EQ(source ? source->mountId : 0, c.boundFrom) << qPrintable(entry->mountPoint);
+    }
+}

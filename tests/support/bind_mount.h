@@ -1,8 +1,9 @@
 #pragma once
 // A second view of a folder of the computer's own disk, as "mount --bind"
-// makes it, for the tests of what counts as a drive of its own. Needs the
-// right to mount (root); mounted() says whether it was granted, so that a
-// test can skip itself. Taken away again when the object goes.
+// makes it, or an overlay of folders, for the tests of what counts as a drive
+// of its own and what lies inside a folder. Needs the right to mount (root);
+// mounted() says whether it was granted, so that a test can skip itself.
+// Taken away again when the object goes.
 
 #include <QFile>
 #include <QString>
@@ -11,26 +12,53 @@
 
 namespace brenkolt::test {
 
-class BindMount {
+class TestMount {
 public:
-    BindMount(const QString& folder, const QString& view)
-        : m_view(QFile::encodeName(view))
-    {
-        m_mounted = ::mount(QFile::encodeName(folder).constData(), m_view.constData(), nullptr, MS_BIND, nullptr) == 0;
-    }
-    ~BindMount()
+    TestMount(const TestMount&) = delete;
+    TestMount& operator=(const TestMount&) = delete;
+    ~TestMount()
     {
         if (m_mounted)
             ::umount2(m_view.constData(), MNT_DETACH);
     }
-    BindMount(const BindMount&) = delete;
-    BindMount& operator=(const BindMount&) = delete;
 
     bool mounted() const { return m_mounted; }
+
+protected:
+    TestMount(const QByteArray& source, const QString& view, const char* type, unsigned long flags,
+              const QByteArray& options)
+        : m_view(QFile::encodeName(view))
+    {
+        m_mounted = ::mount(source.constData(), m_view.constData(), type, flags,
+                            options.isEmpty() ? nullptr : options.constData())
+                    == 0;
+    }
 
 private:
     QByteArray m_view;
     bool m_mounted = false;
+};
+
+// "mount --bind folder view".
+class BindMount : public TestMount {
+public:
+    BindMount(const QString& folder, const QString& view)
+        : TestMount(QFile::encodeName(folder), view, nullptr, MS_BIND, {})
+    {
+    }
+};
+
+// "mount -t overlay -o lowerdir=…,upperdir=…,workdir=… overlay view": the
+// files of lower, written into upper; work must be an empty folder on
+// upper's file system.
+class OverlayMount : public TestMount {
+public:
+    OverlayMount(const QString& lower, const QString& upper, const QString& work, const QString& view)
+        : TestMount("overlay", view, "overlay", 0,
+                    "lowerdir=" + QFile::encodeName(lower) + ",upperdir=" + QFile::encodeName(upper)
+                        + ",workdir=" + QFile::encodeName(work))
+    {
+    }
 };
 
 } // namespace brenkolt::test

@@ -9,6 +9,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "tests/playlist/playlist_fixture.h"
+#include "tests/support/bind_mount.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/unwritable_file.h"
 #include "tests/support/qt_print.h"
@@ -963,6 +964,38 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
         EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
         EXPECT_EQ(filesIn(QStringLiteral("Bank/Pop")), QStringList({"Song01.rgt", "Song99.rgt"}));
         EXPECT_EQ(filesIn(QStringLiteral("InfoFile/Pop")), QStringList({"Song01.rtf", "Song02.rtf"}));
+    }
+}
+
+// A folder inside the Bank folder that shows files lying elsewhere, through
+// a link or a bind mount, is no folder of the Bank: a journal entry naming a
+// bank there renames nothing and is named.
+TEST_F(CleanerJournalAtStart, AnEntryThroughABindMountOrALinkOutOfTheBankFolderRenamesNothing)
+{
+    const QByteArray outsideBank = "Not a bank of the Bank folder";
+    for (const char* name : {"Outside/Song01.rgt", "Outside/Song02.rgt"})
+        f.write(QLatin1String(name), outsideBank);
+    const QString inner = bank() + QStringLiteral("/Inner & Co");
+    ASSERT_TRUE(QFile::link(f.path(QStringLiteral("Outside")), inner));
+    const QByteArray throughInner = QByteArray(journal).replace("\tPop/", "\tInner & Co/");
+    for (const char* road : {"link", "bind mount"}) {
+        SCOPED_TRACE(road);
+        std::optional<test::BindMount> bound;
+        if (QLatin1String(road) == QLatin1String("bind mount")) {
+            ASSERT_TRUE(QFile::remove(inner));
+            ASSERT_TRUE(QDir().mkpath(inner));
+            bound.emplace(f.path(QStringLiteral("Outside")), inner);
+            if (!bound->mounted())
+                GTEST_SKIP() << "mounting is not permitted here";
+        }
+        f.write(QStringLiteral("DB/CleanerRename.journal"), throughInner);
+        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        EXPECT_EQ(message.key, QStringLiteral("15245"));
+        EXPECT_TRUE(message.p2.contains(QStringLiteral("Inner & Co"))) << message.p2.toStdString();
+        EXPECT_EQ(filesIn(QStringLiteral("Outside")), QStringList({"Song01.rgt", "Song02.rgt"}));
+        EXPECT_EQ(f.read(QStringLiteral("Outside/Song02.rgt")), outsideBank);
+        EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), throughInner);
+        EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
     }
 }
 
