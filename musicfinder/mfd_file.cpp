@@ -261,13 +261,6 @@ QString AskManufacturer(const ManufacturerQuery& query)
     return answer ? *answer : QStringLiteral("Mfd");
 }
 
-QString mfdFileName(const QString& typed)
-{
-    if (typed.endsWith(QLatin1String(".mfd"), Qt::CaseInsensitive))
-        return typed;
-    return typed + QStringLiteral(".mfd");
-}
-
 QString mfdTempCsvPath(const QString& programDir)
 {
     const QString folder = platform::existingAnyCase(QDir::cleanPath(programDir + QStringLiteral("MfD")));

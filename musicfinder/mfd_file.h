@@ -95,10 +95,6 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
                              const CatalogueStyleFinder& styles, int ModelIndex, const QString& FileName,
                              const MfdWriteHooks& hooks = {});
 
-// The name the keyboard lists: a typed name without ".mfd" (any case) gets it,
-// as the save dialog of *.yms files adds its own.
-QString mfdFileName(const QString& typed);
-
 // Asks for the maker of the records read: the caption, the prompt and an
 // empty starting text; nullopt when cancelled.
 using ManufacturerQuery =

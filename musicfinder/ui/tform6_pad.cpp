@@ -11,6 +11,7 @@
 #include "perform/display_mode_state.h"
 #include "perform/shortcut_bar.h"
 #include "perform/shortcut_bar_texts.h"
+#include "platform/paths/file_names.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -203,10 +204,12 @@ void TForm6::Button26Click()
     if (!m_links.chooseSaveFile)
         return;
     const PadDialogMark mark(m_links.display);
-    const QString path = m_links.chooseSaveFile(this, programDir() + QStringLiteral("NPS/"),
-                                                QStringLiteral("Save Number Pad  (*.nps);;All file (*)"));
-    if (path.isEmpty())
+    const QString chosen = m_links.chooseSaveFile(this, programDir() + QStringLiteral("NPS/"),
+                                                  QStringLiteral("Save Number Pad  (*.nps);;All file (*)"));
+    if (chosen.isEmpty())
         return;
+    // "Load" lists only *.nps files: a name typed without the suffix gets it.
+    const QString path = platform::fileNameWithSuffix(chosen, QStringLiteral(".nps"));
     // A pad that cannot be written ends the save quietly; the old file stays.
     if (!m_pad.saveNumberPadFile(path).isEmpty())
         return;

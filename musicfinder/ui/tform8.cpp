@@ -249,7 +249,8 @@ bool TForm8::ExportMusicFinder()
         endExport();
         return false;
     }
-    return mfd ? writeMfd(mfdFileName(path)) : writeText(path);
+    // The keyboard lists only *.mfd files.
+    return mfd ? writeMfd(platform::fileNameWithSuffix(path, QStringLiteral(".mfd"))) : writeText(path);
 }
 
 bool TForm8::writeMfd(const QString& path)

@@ -10,6 +10,7 @@
 #include "musicfinder/record_marks.h"
 #include "musicfinder/style_finder.h"
 #include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
 
 #include "tests/musicfinder/finder_records.h"
 #include "tests/support/file_size_limit.h"
@@ -472,7 +473,9 @@ TEST(MfdFileName, ATypedNameEndsInMfd)
         {"/home/me/MfD/Grüße.mfd.bak", "/home/me/MfD/Grüße.mfd.bak.mfd"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mfdFileName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.written)) << c.typed;
+        EXPECT_EQ(platform::fileNameWithSuffix(QString::fromUtf8(c.typed), QStringLiteral(".mfd")),
+                  QString::fromUtf8(c.written))
+            << c.typed;
 }
 
 } // namespace

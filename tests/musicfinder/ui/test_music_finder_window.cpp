@@ -9,6 +9,7 @@
 #include "musicfinder/ui/music_finder_host.h"
 #include "musicfinder/style_finder.h"
 #include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
 
 #include "tests/musicfinder/finder_records.h"
 #include "tests/musicfinder/ui/music_finder_window_rig.h"
@@ -19,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -527,6 +530,39 @@ TEST_F(MusicFinderWindowTest, PadKeyWithoutScriptAndListClicksThatChangeNothing)
 
     button("Button25")->click(); // "Exit": the pad closes, the keys keep their captions
     EXPECT_FALSE(controlOf<QWidget>(form, "FlowPanel1")->isVisible());
+}
+
+// "Save" writes the pad under the name typed, with ".nps" added where it is
+// missing, so that "Load" (which lists *.nps) finds it again.
+TEST_F(MusicFinderWindowTest, APadSavedUnderATypedNameGetsTheSuffixThatLoadLists)
+{
+    QStringList typed{home.file(QStringLiteral("NPS/Abendpads")), home.file(QStringLiteral("NPS/Grüße & Co.NPS"))};
+    QString loadFilter;
+    TForm6Links windowLinks = links();
+    windowLinks.styles = &styles;
+    windowLinks.player = &player;
+    windowLinks.chooseSaveFile = [&typed](QWidget*, const QString&, const QString&) { return typed.takeFirst(); };
+    windowLinks.chooseOpenFile = [&loadFilter](QWidget*, const QString&, const QString& filter) {
+        loadFilter = filter;
+        return QString();
+    };
+    QDir().mkpath(home.file(QStringLiteral("NPS")));
+    openWith(windowLinks);
+    button("Button13")->click(); // "Set NPS"
+    button("Button26")->click(); // "Save" as NPS/Abendpads
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("NPS/Abendpads"))));
+    QFile saved(home.file(QStringLiteral("NPS/Abendpads.nps")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count('\n'), 10);
+    EXPECT_EQ(edit("Edit14")->text(), QStringLiteral("Abendpads.nps"));
+    button("Button26")->click(); // a name with the suffix in capitals keeps it
+    EXPECT_EQ(QDir(home.file(QStringLiteral("NPS"))).entryList(QDir::Files, QDir::Name),
+              QStringList({"Abendpads.nps", "Grüße & Co.NPS"}));
+
+    button("Button27")->click(); // "Load" lists what was saved
+    ASSERT_TRUE(loadFilter.contains(QStringLiteral("*.nps")));
+    for (const QString& name : QDir(home.file(QStringLiteral("NPS"))).entryList(QDir::Files))
+        EXPECT_TRUE(platform::matchesMask(name, QStringLiteral("*.nps"))) << name.toStdString();
 }
 
 TEST_F(MusicFinderWindowTest, PointerLeavingHandsBackOnlyWhenCalledUpFromDisplayMode)
