@@ -145,10 +145,34 @@ bool sortingAllowed(const QString& source, const QString& destination, bool anyD
 
 namespace {
 
+// The first keyLength letters of a file name as the folder rows sort it:
+// upper case, and a letter with an umlaut or accent under its base letter
+// ("Über" under U, "Émile" under E), as a musician looks for it.
+QString sortKey(const QString& fileName, int keyLength)
+{
+    QString base;
+    for (const QChar c : fileName.left(keyLength * 2).normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            base += c;
+    }
+    return base.left(keyLength).toUpper().left(keyLength);
+}
+
 // One run of the sorting: the found files and what was done with them.
 class Sorter {
 public:
     Sorter(const SortRequest& request, SortOutcome& out) : m_request(request), m_out(out) {}
+
+    // Every found file that no folder took, named in the log: a file is never
+    // left behind unsaid.
+    void nameFilesLeftOver()
+    {
+        for (const QString& file : std::as_const(m_out.filesFound)) {
+            if (!m_placed.contains(file))
+                m_out.logLines << QDir::toNativeSeparators(file)
+                                      + QStringLiteral(" was copied nowhere: no directory takes its name");
+        }
+    }
 
     void digitsFolder(const QString& folder)
     {
@@ -156,6 +180,7 @@ public:
             const QString name = QFileInfo(file).fileName();
             if (name.isEmpty() || !name.at(0).isDigit() || name.at(0).unicode() > 127)
                 continue;
+            m_placed.insert(file);
             const QString target = QDir(folder).filePath(name);
             if (QFileInfo::exists(target))
                 continue;
@@ -175,11 +200,12 @@ public:
                 continue;
             const QString fileName = QFileInfo(file).fileName();
             if (bounded) {
-                const QString key = fileName.left(keyLength).toUpper();
+                const QString key = sortKey(fileName, keyLength);
                 if (QString::compare(key, prefix) < 0 || QString::compare(key, upper) > 0)
                     continue;
             }
             handled.insert(file);
+            m_placed.insert(file);
             const QString target = QDir(folder).filePath(fileName);
             if (m_request.overwrite && QFileInfo::exists(target))
                 QFile::remove(target);
@@ -202,6 +228,7 @@ private:
     const SortRequest& m_request;
     SortOutcome& m_out;
     QHash<QString, QSet<QString>> m_handled;
+    QSet<QString> m_placed; // copied, or already at a destination
 };
 
 QStringList foldersBelow(const QString& root)
@@ -267,6 +294,7 @@ SortOutcome sortFilesIntoFolders(const SortRequest& request, const std::function
             for (int i = frontIndex; i <= backIndex; ++i)
                 sorter.CopyMatchingFiles(int(front.size()), folder, front.chopped(1) + alphabetAt(i));
         }
+        sorter.nameFilesLeftOver();
     }
 
     if (!out.logLines.isEmpty()) {

@@ -69,7 +69,7 @@ struct SortOutcome {
     bool logUnwritten = false; // the lines could not be written at the end
     QString patternsUsed;     // what the pattern edit shows afterwards
     QString resultKey;        // "26201", "26204", "26206" or empty
-    QStringList logLines;     // files left alone because they existed
+    QStringList logLines;     // files left alone because they existed, and files no folder took
     QStringList filesFound;   // sorted
     QStringList foldersFound; // sorted
     int copied = 0;

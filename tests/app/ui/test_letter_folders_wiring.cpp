@@ -142,6 +142,53 @@ TEST_F(ProgramWiring, ChoosingAFolderKeepsTheLastLetterOfTheLetterRow)
     tool.Button5Click();
 }
 
+// Sorting PDF files by their titles: every file found lands in a letter
+// folder (an umlaut or accent under its base letter) or in the digits folder,
+// and what no folder takes is named in the log, which the end alert names.
+TEST_F(ProgramWiring, EveryFileFoundIsSortedOrNamedInTheLog)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    for (const char* name : {"Über den Wolken.pdf", "Ärger & Co.pdf", "Émile’s Song.pdf", "Rote Rosen.pdf",
+                             "99 Luftballons.pdf", "Öl.PDF"})
+        home.write(QStringLiteral("Scores/Pop/") + QString::fromUtf8(name), "pdf");
+    home.write(QStringLiteral("Scores/_Intro.pdf"), "pdf");
+    home.write(QStringLiteral("Letters/.keep"), {});
+    startProgram();
+    openSongTable();
+    songdb::ui::TForm25& tool = *windows->Form25;
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    controlOf<QLineEdit>(tool, "Edit3")->setText(QStringLiteral("Ziffern"));
+    controlOf<QRadioButton>(tool, "RadioButton7")->click(); // "Any directory"
+    dialogs.answers = {home.file(QStringLiteral("Letters"))};
+    controlOf<QPushButton>(tool, "Button3")->click();
+    tool.Button1Click();
+    controlOf<QLineEdit>(tool, "Edit8")->setText(QStringLiteral("*.pdf"));
+    dialogs.answers = {home.file(QStringLiteral("Scores"))};
+    tool.Button4Click();
+    dialogs.answers = {home.file(QStringLiteral("Letters"))};
+    tool.Button6Click();
+    ASSERT_TRUE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
+
+    messages.clear();
+    tool.Button2Click();
+    const QString letters = home.file(QStringLiteral("Letters/"));
+    for (const char* placed : {"Ua-Uz/Über den Wolken.pdf", "Aa-Az/Ärger & Co.pdf", "Ea-Ez/Émile’s Song.pdf",
+                               "Ra-Rz/Rote Rosen.pdf", "Ziffern/99 Luftballons.pdf", "Oa-Oz/Öl.PDF"})
+        EXPECT_TRUE(QFileInfo::exists(letters + QString::fromUtf8(placed))) << placed;
+    QFile log(settings().setup.dbFolder + QStringLiteral("/FileSorting.Log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QStringLiteral("_Intro.pdf"))) << logged.toStdString();
+    EXPECT_EQ(logged.count(QLatin1Char('\n')), 1) << logged.toStdString();
+    ASSERT_FALSE(messages.records().empty());
+    EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowAlert"));
+    EXPECT_TRUE(messages.records().back().text.endsWith(QStringLiteral(" >> ") + settings().setup.dbFolder +
+                                                        QStringLiteral("/FileSorting.Log")));
+    tool.Button5Click();
+}
+
 TEST_F(ProgramWiring, ChangePathEntriesOffersTheKindsAndTheOldFolder)
 {
     writeConfigurationWithSongs(1);
