@@ -278,9 +278,12 @@ void MainTimers::followingTick()
     const foundation::SetupValues& setup = m_settings.setup;
     PerformanceState& perf = m_state.performance;
 
+    // A long job (Create Database, the bank export's walk …) disabled the
+    // button for its run; the job gives it back when it ends.
     if (perf.playlistButtonDelayTicks < 3) {
         ++perf.playlistButtonDelayTicks;
-    } else if (m_views.app.ActiveFunctionName() != QLatin1String("Create Database") && !m_views.songList.tagSearchShown()) {
+    } else if (m_views.app.ActiveFunctionName() != QLatin1String("Create Database") && !m_state.gates.LongJobRunning()
+               && !m_views.songList.tagSearchShown()) {
         m_views.steps.enablePlaylistOpening();
     }
 

@@ -300,7 +300,9 @@ void TForm2::FormActivate()
     const foundation::SetupValues& setup = m_context.settings.setup;
     ComboBox3->setEnabled(setup.beatOn);
     applyColours();
-    if (TreeView1->isHidden())
+    // A run that disabled "KeyOn" (the bank export's walk, a locked window)
+    // gives it back itself when it ends; activation meanwhile leaves it.
+    if (TreeView1->isHidden() && ActiveFunctionName.isEmpty())
         Button11->setEnabled(true);
 
     if (!FirstActivation && BitBtn4->isHidden()) {

@@ -2,10 +2,12 @@
 // choice window with its rules, a contents list shown over the grid and its
 // "Exit", and the run flags cleared on every way out.
 
+#include "app/ui/performance_parts.h"
 #include "app/ui/text_prompt.h"
 #include "app/ui/tform2.h"
 #include "foundation/last_config.h"
 #include "foundation/message_service.h"
+#include "perform/main_timers.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/app/ui/test_main_window_fixture.h"
@@ -154,6 +156,51 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     EXPECT_TRUE(contentsList()->isHidden());
     EXPECT_TRUE(exitButton()->isHidden());
     EXPECT_TRUE(main().LastExportFile.isEmpty());
+    expectCleared();
+}
+
+// "Playlist", "KeyOn" and "NewRegist on" stay disabled while the banks are
+// walked and while the end note shows, however often the main window's
+// timer ticks and the window is activated meanwhile (the choice window and
+// the note give the main window back its activation); afterwards they are
+// enabled again.
+TEST_F(BankExportWiring, TheStageButtonsStayDisabledDuringTheWalkAndItsEndNote)
+{
+    QDir().mkpath(home.path() + QStringLiteral("MfD"));
+    const QStringList names{QStringLiteral("Button9"), QStringLiteral("Button11"), QStringLiteral("ToggleBox1")};
+    QStringList enabledSeen;
+    int looks = 0;
+    const auto look = [&](const QString& when) {
+        for (int i = 0; i < 4; ++i) {
+            wiring->performance()->timers->followingTick();
+            wiring->performance()->timers->housekeepingTick();
+        }
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&main(), &activate);
+        for (const QString& name : names) {
+            if (main().findChild<QWidget*>(name)->isEnabled())
+                enabledSeen << name + QLatin1Char('@') + when;
+        }
+        ++looks;
+    };
+    QObject::connect(main().edit1(), &QLineEdit::textChanged, &main(), [&](const QString& shown) {
+        if (shown.contains(QLatin1String("S917")))
+            look(shown);
+    });
+    messages.whileOpen = [&](const ScriptedMessages::Record& record) {
+        if (record.routine != QLatin1String("AskYesNo"))
+            look(QStringLiteral("the end note"));
+    };
+    messages.answerNext(true); // the Music Finder list: go on
+    exportFromMenu([&] {
+        inChoice<QCheckBox>("CheckBoxC")->click();
+        inChoice<QPushButton>("MessageButton1")->click();
+    });
+    messages.whileOpen = {};
+    EXPECT_GE(looks, 4) << "three banks and the end note";
+    EXPECT_TRUE(enabledSeen.isEmpty()) << enabledSeen.join(QLatin1String(", ")).toStdString();
+    for (const QString& name : names)
+        EXPECT_TRUE(main().findChild<QWidget*>(name)->isEnabled()) << name.toStdString();
     expectCleared();
 }
 
