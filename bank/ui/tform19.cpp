@@ -132,6 +132,8 @@ TForm19::TForm19(QWidget* parent) : QWidget(parent), m_tool(std::make_unique<Con
         if (control.number == 1)
             row = 8; // the Tyros/PSR-S songs under their heading
         groups->addWidget(box, row++, control.column);
+        // A box the player ticks or unticks makes every tick his choice.
+        connect(box, &QCheckBox::clicked, this, [this] { m_ticksFromScan = false; });
     }
     groups->addWidget(new QLabel(QStringLiteral("/Arpeggio"), GroupBox1), rows[4], 4);
     Button7 = makeButton(GroupBox1, "Button7", QStringLiteral("All off"));
@@ -488,6 +490,7 @@ void TForm19::Button7Click()
     Button7->setText(foundation::caption(tick ? "All off" : "All on"));
     SetDeleteGroupChecks(tick);
     SetImportGroupChecks(tick);
+    m_ticksFromScan = false;
     SpinEdit1->setMaximum(kAllMemories);
 }
 
@@ -594,6 +597,7 @@ void TForm19::Button6Click()
         if (QCheckBox* control = groupBox(box))
             control->setChecked(true);
     }
+    m_ticksFromScan = true;
     SetControlsEnabled(true);
     showMessages(messages);
 }
@@ -695,7 +699,16 @@ void TForm19::Button4Click()
         Edit1->setText(chosen);
         TargetDir = chosen;
     }
-    SetDeleteGroupChecks(false);
+    targetChosen();
+}
+
+void TForm19::targetChosen()
+{
+    // What a Scan found belongs to the banks it scanned; the groups the player
+    // ticked are what he wants done to the new target, and stay.
+    if (m_ticksFromScan)
+        SetDeleteGroupChecks(false);
+    m_ticksFromScan = false;
     SpinEdit1->setMaximum(kAllMemories);
 }
 
@@ -713,8 +726,7 @@ void TForm19::Button5Click()
         return;
     }
     TargetDir = QFileInfo(chosen).absolutePath();
-    SetDeleteGroupChecks(false);
-    SpinEdit1->setMaximum(kAllMemories);
+    targetChosen();
 }
 
 // ------------------------------------------------------------------- source

@@ -153,6 +153,9 @@ private:
     void loadSourceMemory(bool ShowAlerts, bool mayMoveOn);
     void untickAndDisable(QCheckBox* box);
     void setSourceMemory(int value, int maximum);
+    // After "Select directory" or "Select file": the target memory's range,
+    // and only a Scan's ticks given up.
+    void targetChosen();
 
     foundation::AppContext* m_context = nullptr;
     ContentToolLinks m_links;
@@ -161,6 +164,8 @@ private:
     ContentToolOptions m_voiceFilter; // the chosen voice's numbers
     QString TargetDir;
     bool GlobalVoiceImport = false;
+    // The delete groups' ticks are a Scan's findings until the player changes one.
+    bool m_ticksFromScan = false;
 };
 
 } // namespace brenkolt::bank::ui

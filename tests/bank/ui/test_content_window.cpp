@@ -371,6 +371,35 @@ TEST_F(ContentWindowTest, ClosingRunsExitOnlyWhileExitIsEnabled)
 namespace brenkolt::test {
 namespace {
 
+// The groups the player ticks stay ticked when he then chooses the target
+// (after setting the target memory too), and "Delete" runs with them; what a
+// Scan ticked belongs to the banks it scanned and goes with a new target.
+TEST_F(ContentWindowTest, ChoosingTheTargetKeepsThePlayersTicksAndDropsAScansFindings)
+{
+    const QString target = bank(QStringLiteral("Pop & Rock/Über den Wolken.RGT"), source);
+    box(3).click(); // "Voice"
+    box(9).click(); // "Text"
+    controlOf<QSpinBox>(form, "SpinEdit1")->setValue(1); // "Target Mem."
+    chosenFolder = home.file(QStringLiteral("Bank/Pop & Rock"));
+    controlOf<QPushButton>(form, "Button4")->click(); // "Select directory"
+    EXPECT_EQ(ticked(), QStringList({"CheckBox3", "CheckBox9"}));
+    chosenFile = target;
+    controlOf<QPushButton>(form, "Button5")->click(); // "Select file"
+    EXPECT_EQ(ticked(), QStringList({"CheckBox3", "CheckBox9"}));
+
+    messages.clear();
+    messages.answerNext(true, QStringLiteral("Continue"));
+    controlOf<QPushButton>(form, "Button3")->click(); // "Delete"
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_NE(readFileBytes(target), source) << "the voice went from memory 1";
+
+    controlOf<QPushButton>(form, "Button6")->click(); // "Scan" ticks what it finds
+    ASSERT_FALSE(ticked().isEmpty());
+    controlOf<QPushButton>(form, "Button4")->click();
+    EXPECT_TRUE(ticked().isEmpty()) << ticked().join(' ').toStdString();
+}
+
 TEST_F(ContentWindowTest, DeleteRefusesBeforeItAsksWhenNothingCanBeDeleted)
 {
     const QString target = bank(QStringLiteral("TARGET.RGT"), source);
