@@ -24,6 +24,7 @@
 #include "app/session.h"
 #include "songdb/song_database.h"
 #include "foundation/ui/hint_display.h"
+#include "foundation/ui/scroll_panel.h"
 #include "batch/ui/tform10.h"
 #include "midi/midi_port_selection.h"
 #include "platform/desktop/desktop.h"
@@ -51,7 +52,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -250,10 +250,7 @@ void TForm1::buildControls(const foundation::Settings& initial)
     // The controls sit in a scroll box so that a low monitor can scroll them.
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setWidgetResizable(true);
-    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox = foundation::ui::makeScrollPanel(this, "ScrollBox");
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;

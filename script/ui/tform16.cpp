@@ -3,6 +3,7 @@
 #include "script/ui/tform16.h"
 #include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
+#include "foundation/ui/scroll_panel.h"
 
 #include "script/ui/script_dialogs.h"
 
@@ -301,10 +302,7 @@ void TForm16::build()
 {
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("ScrollBox"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = foundation::ui::makeScrollPanel(this, "ScrollBox");
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("ScriptContent"));
     m_scroll->setWidget(content);

@@ -8,6 +8,7 @@
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/ui/make_widget.h"
+#include "foundation/ui/scroll_panel.h"
 #include "foundation/ui/window_places.h"
 #include "platform/clock/clock.h"
 #include "platform/desktop/desktop.h"
@@ -52,9 +53,7 @@ TForm14::TForm14(QWidget* parent) : QWidget(parent), m_cleaner(platform::systemC
     setWindowTitle(QStringLiteral("Remove special charters"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = make<QScrollArea>(this, "ScrollBox1");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = foundation::ui::makeScrollPanel(this, "ScrollBox1");
     outer->addWidget(scroll);
     auto* c = new QWidget(scroll);
     c->setObjectName(QStringLiteral("CleanerContent"));

@@ -42,7 +42,9 @@
 #include "foundation/last_config.h"
 #include "foundation/settings.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -51,7 +53,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -121,6 +125,40 @@ TEST_P(WindowLayoutTest, EveryWindowShowsAllItsControlsAtItsDefaultSize)
         window->hide();
     }
     QCoreApplication::removeTranslator(&captions);
+}
+
+// In every window whose controls scroll in a panel, the wheel over any spin
+// box or closed combo box in it changes no value: the wheel is the panel's.
+TEST_F(WiredWindowsTest, NoWheelChangesAValueInAnyScrollingPanel)
+{
+    start();
+    int boxes = 0;
+    for (QWidget* window : test::allWindows(*windows)) {
+        for (QScrollArea* panel : window->findChildren<QScrollArea*>()) {
+            QList<QWidget*> valueBoxes;
+            for (QAbstractSpinBox* spin : panel->findChildren<QAbstractSpinBox*>())
+                valueBoxes << spin;
+            for (QComboBox* combo : panel->findChildren<QComboBox*>())
+                valueBoxes << combo;
+            for (QWidget* box : valueBoxes) {
+                const auto value = [box] {
+                    if (auto* combo = qobject_cast<QComboBox*>(box))
+                        return QString::number(combo->currentIndex()) + combo->currentText();
+                    return static_cast<QAbstractSpinBox*>(box)->text();
+                };
+                const QString before = value();
+                for (const int delta : {120, -120, -120}) {
+                    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(box, &wheel);
+                    EXPECT_EQ(value(), before) << window->objectName().toStdString() << " "
+                                               << box->objectName().toStdString();
+                }
+                ++boxes;
+            }
+        }
+    }
+    EXPECT_GT(boxes, 20) << "Setup's, the cleaner's and the script window's panels hold value boxes";
 }
 
 // The shortcut bar as a performance fills it: ten number-pad captions from the

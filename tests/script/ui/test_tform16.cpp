@@ -14,6 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -70,6 +75,46 @@ protected:
     script::test::FakeScriptHost host;
     TForm16 form;
 };
+
+// The wheel over the panel scrolls it, also where the pointer happens to be
+// over a spin box or a closed combo box: "R2 Octave" and the other values
+// stay as the musician set them.
+TEST_F(ScriptWindow, TheWheelOverAValueBoxScrollsThePanelAndChangesNoValue)
+{
+    form.resize(700, 240);
+    form.show();
+    auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    QScrollBar* scroll = panel->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the panel is taller than the window";
+    auto* octave = form.findChild<QSpinBox*>(QStringLiteral("SpinEdit9"));
+    ASSERT_NE(octave, nullptr);
+    QComboBox* combo = nullptr;
+    for (QComboBox* candidate : panel->findChildren<QComboBox*>()) {
+        if (candidate->count() > 1) {
+            combo = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(0);
+    const int comboIndex = combo->currentIndex();
+    const auto wheelDown = [](QWidget* over) {
+        QWheelEvent wheel(QPointF(3, 3), over->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+    };
+    QWidget* octaveField = octave->findChild<QLineEdit*>();
+    ASSERT_NE(octaveField, nullptr);
+    for (QWidget* over : {static_cast<QWidget*>(octave), octaveField, static_cast<QWidget*>(combo)}) {
+        SCOPED_TRACE(over->metaObject()->className());
+        scroll->setValue(0);
+        wheelDown(over);
+        EXPECT_EQ(octave->value(), 0);
+        EXPECT_EQ(combo->currentIndex(), comboIndex);
+        EXPECT_GT(scroll->value(), 0) << "the panel scrolled down";
+    }
+}
 
 TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
 {
