@@ -47,6 +47,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QGroupBox>
@@ -488,7 +489,11 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::Hide)
             placeBankToolsClearOf(bankPickingClearance());
     } else if (watched == ListBox4) {
-        if (event->type() == QEvent::Leave)
+        // The repair question answers the musician turning from the check's
+        // result: a tool window opened over the list, or holding the keyboard
+        // meanwhile, makes a Leave too, and the question would stand in it.
+        const QWidget* active = QApplication::activeWindow();
+        if (event->type() == QEvent::Leave && ActiveFunctionName.isEmpty() && (!active || active == this))
             ListBox4MouseLeave();
     } else if (watched == BitBtn8 || watched == Button2 || watched == Button20) {
         auto* button = static_cast<QWidget*>(watched);

@@ -9,6 +9,8 @@
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+#include "batch/ui/tform9.h"
 #include "tests/support/real_header_bank.h"
 #include "tests/support/tiny_midi.h"
 #include "bank/fnr_midi_template.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -56,6 +59,18 @@ protected:
     QAction* menuItem(const char* name) { return main().findChild<QAction*>(QLatin1String(name)); }
     QListWidget* resultList() { return main().findChild<QListWidget*>(QStringLiteral("ListBox4")); }
     QString filterLine() { return main().findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(); }
+    // Checks the banks, one of which has a wrong length field, so that the
+    // result list shows; gives that bank's bytes.
+    QByteArray checkWithABrokenBank(const QByteArray& name, const QString& relativePath)
+    {
+        QByteArray bad = goodBank(name);
+        bank::writeFileLengthField(bad, 7);
+        writeFileBytes(bankFolder + relativePath, bad);
+        messages.answerNext(true);  // check the banks?
+        messages.answerNext(false); // and those of _FOREIGN_?
+        menuItem("MenuItem12")->trigger();
+        return bad;
+    }
 
     QString bankFolder;
 };
@@ -248,12 +263,7 @@ TEST_F(BankToolsWiring, NoToTheCheckKeepsTheCompactLayoutFlag)
 
 TEST_F(BankToolsWiring, NoToTheRepairLeavesTheBanks)
 {
-    QByteArray bad = goodBank("Queen");
-    bank::writeFileLengthField(bad, 7);
-    writeFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT"), bad);
-    messages.answerNext(true);
-    messages.answerNext(false);
-    menuItem("MenuItem12")->trigger();
+    const QByteArray bad = checkWithABrokenBank("Queen", QStringLiteral("Rock/Queen.S917.RGT"));
     messages.answerNext(false);
     main().ListBox4MouseLeave();
     EXPECT_FALSE(resultList()->isVisibleTo(&main()));
@@ -261,6 +271,36 @@ TEST_F(BankToolsWiring, NoToTheRepairLeavesTheBanks)
     // Leaving the hidden list asks nothing.
     main().ListBox4MouseLeave();
     EXPECT_EQ(messages.pendingAnswers(), 0);
+}
+
+// "Import FNR / MIDI / MP3" opened while the check's result shows lays its
+// window over the list: the Leave that makes asks nothing, and the repair
+// question comes when the musician, back in the main window, leaves the list.
+TEST_F(BankToolsWiring, TheRepairQuestionWaitsWhileAToolWindowIsOpenOverTheResult)
+{
+    const QByteArray bad = checkWithABrokenBank("Queen", QStringLiteral("Rock/Queen.S917.RGT"));
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    const QString repair = context.text(QStringLiteral("2420")).section(QLatin1String("%%%"), 0, 0);
+    const auto pointerLeavesList = [this] {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(resultList(), &leave);
+    };
+
+    messages.clear();
+    menuItem("MenuItem9")->trigger();
+    ASSERT_TRUE(windows->Form9->isVisible());
+    pointerLeavesList();
+    EXPECT_FALSE(messages.anyTextContains(repair)) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(resultList()->isVisibleTo(&main()));
+
+    controlOf<QPushButton>(*windows->Form9, "BitBtn1")->click(); // "Exit"
+    ASSERT_FALSE(windows->Form9->isVisible());
+    messages.answerNext(false);
+    pointerLeavesList();
+    EXPECT_TRUE(messages.anyTextContains(repair));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_FALSE(resultList()->isVisibleTo(&main()));
+    EXPECT_EQ(readFileBytes(bankFolder + QStringLiteral("Rock/Queen.S917.RGT")), bad);
 }
 
 TEST_F(BankToolsWiring, TheCheckWaitsForARunningToolAndTheOpenPlaylist)

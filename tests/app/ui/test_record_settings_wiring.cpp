@@ -182,6 +182,34 @@ TEST_F(RecordSettingsWiring, ApplyWritesThePartLinesAndCrashSilencesTheKeyboard)
     EXPECT_EQ(script().scriptTable.lines(), lines);
 }
 
+// "Apply" on a table of seven lines: nothing without "Part change" (and
+// nothing is sent either way); with it, the reset lines go after the first
+// line and the part lines at the end, and the window's table shows them.
+TEST_F(RecordSettingsWiring, ApplyOnASevenLineScriptWritesIntoTheShownTableOnlyWithPartChange)
+{
+    QStringList seven{QStringLiteral("; Grüße & Co: Intro")};
+    for (int n = 1; n <= 6; ++n)
+        seven << QStringLiteral("%1: 90 3C 64").arg(n * 10, 5, 10, QLatin1Char('0'));
+    script().scriptTable.setLines(seven);
+    ASSERT_EQ(form().Memo1->toPlainText().split('\n').size(), 7);
+    fixture.messages.clear();
+    form().Button11->click();
+    EXPECT_EQ(script().scriptTable.lines(), seven);
+    EXPECT_TRUE(fixture.messages.records().empty());
+
+    c().partChange.checked = true;
+    form().Button11->click();
+    const QStringList shown = form().Memo1->toPlainText().split('\n');
+    ASSERT_EQ(shown.size(), 7 + 2 + 3 * 4 + 1) << qPrintable(shown.join('\n'));
+    EXPECT_EQ(shown.first(), seven.first());
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("00001: F0 7E 7F 09 01 F7"))) << qPrintable(shown.at(1));
+    EXPECT_TRUE(shown.at(2).startsWith(QStringLiteral("00002: F0 43 10 4C 00 00 7E 00 F7"))) << qPrintable(shown.at(2));
+    EXPECT_EQ(shown.filter(QStringLiteral("10521: ")).size(), 1);
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("10515: ")));
+    EXPECT_EQ(script().scriptTable.lines(), shown);
+    EXPECT_TRUE(backend.sent(output).isEmpty());
+}
+
 // Crash covers R1, R2, R3, Left, Key/FNR and Chord, in that order, and a
 // channel of 0 is left out.
 TEST_F(RecordSettingsWiring, CrashSwitchesOffEveryNoteOnEachSetupChannelThenResetsAllSixteen)
