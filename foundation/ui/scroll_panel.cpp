@@ -3,7 +3,6 @@
 
 #include "foundation/ui/scroll_panel.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,14 +16,13 @@ namespace {
 constexpr const char* kPanelMark = "brkWheelScrollsPanel";
 
 // The spin or combo box a wheel event reached: the box itself, or its edit
-// field (a spin box's, an editable combo box's).
+// field (a spin box's, an editable combo box's). A combo box whose list is
+// open gets no wheel: its list, a window of its own, takes it.
 QWidget* valueBoxOf(QWidget* widget)
 {
-    for (QWidget* w : {widget, widget->parentWidget()}) {
-        if (qobject_cast<QAbstractSpinBox*>(w))
+    for (QWidget* w : {widget, widget ? widget->parentWidget() : nullptr}) {
+        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
             return w;
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            return combo->view() && combo->view()->isVisible() ? nullptr : combo;
     }
     return nullptr;
 }
