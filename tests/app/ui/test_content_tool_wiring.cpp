@@ -192,21 +192,30 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button3")->isEnabled());
 }
 
-// Choosing the target unticks every group, as the window does on purpose; a
-// Delete then refused tells the musician why the ticked "Style" is gone.
-TEST_F(ContentToolWiring, ChoosingTheTargetUnticksTheGroupsAndTheRefusalSaysSo)
+// Choosing the target keeps the groups the musician ticked, and the Delete
+// asks its question instead of refusing; a refusal for no group at all names
+// the target buttons, which drop only what a Scan ticked.
+TEST_F(ContentToolWiring, ChoosingTheTargetKeepsTheTickedGroupsAndTheRefusalSaysWhatItDrops)
 {
     openFromMenu();
     QCheckBox* style = controlOf<QCheckBox>(content(), "CheckBox2");
-    style->setChecked(true);
+    style->click();
+    ASSERT_TRUE(style->isChecked());
     dialogs.answers.push_back(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
     controlOf<QPushButton>(content(), "Button4")->click();
-    EXPECT_FALSE(style->isChecked());
+    EXPECT_TRUE(style->isChecked());
+    messages.clear();
+    messages.answerNext(false); // delete? No
+    controlOf<QPushButton>(content(), "Button3")->click();
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+
+    style->click();
     messages.clear();
     controlOf<QPushButton>(content(), "Button3")->click();
     ASSERT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
     const QString said = messages.texts().join(QLatin1Char('|'));
-    for (const char* button : {"Button4", "Button5"})
+    for (const char* button : {"Button4", "Button5", "Button6"})
         EXPECT_TRUE(said.contains(controlOf<QPushButton>(content(), button)->text())) << qPrintable(said);
 }
 
