@@ -3,6 +3,7 @@
 
 #include "platform/paths/file_names.h"
 
+#include "platform/codepage/codepage.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 
@@ -17,7 +18,9 @@
 #include <optional>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace brenkolt::platform {
 
@@ -423,6 +426,62 @@ QStringList listFilesRecursive(const QString& folder, const QString& masks, bool
         start += QLatin1Char('/');
     QSet<QString> visited;
     listInto(start, masks, recursive, visited, out);
+    return out;
+}
+
+namespace {
+
+void listNotUtf8Into(const QString& folder, const QString& masks, bool recursive, QSet<QString>& visited,
+                     QStringList& out)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    QStringList found;
+    QStringList below;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        const QString path = folder + fromUtf8OrCp1252(raw);
+        struct stat info {};
+        const bool isDir = ::stat((QFile::encodeName(folder) + raw).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (!hasHighBytes(raw) || isValidUtf8(raw)) {
+            if (isDir && recursive)
+                below << path + QLatin1Char('/');
+            continue;
+        }
+        // Read as the Windows code page an older system wrote it in.
+        const QString shown = folder + fromCp1252(raw);
+        if (isDir)
+            found << shown + QLatin1Char('/');
+        else if (matchesMask(fromCp1252(raw), masks))
+            found << shown;
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), nameLess);
+    std::sort(below.begin(), below.end(), nameLess);
+    out << found;
+    for (const QString& sub : std::as_const(below))
+        listNotUtf8Into(sub, masks, recursive, visited, out);
+}
+
+} // namespace
+
+QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool recursive)
+{
+    QStringList out;
+    if (folder.isEmpty())
+        return out;
+    QString start = folder;
+    if (!start.endsWith(QLatin1Char('/')))
+        start += QLatin1Char('/');
+    QSet<QString> visited;
+    listNotUtf8Into(start, masks, recursive, visited, out);
     return out;
 }
 

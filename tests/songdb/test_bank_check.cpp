@@ -335,6 +335,55 @@ TEST_F(BankCheckTest, ATextIsJudgedUtf8ByDecodingAndTheRepairKeepsWhatDecodes)
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
 
+// The bank's model keeps its texts in one code page, and the check weighs a
+// text by it: an ANSI name of a Tyros 4 bank that decodes as UTF-8 ("CAFÉ’S",
+// 43 41 46 C9 92 53) is ANSI and passes; a UTF-8 name cut inside its last
+// character is UTF-8 with a broken tail, which the repair drops without
+// recoding a letter. The repair never writes a "?".
+TEST_F(BankCheckTest, ATextIsWeighedByItsBanksCodePageAndACutTailIsDropped)
+{
+    const auto bankWith = [](BankBuilder b, int memories, const QByteArray& second) {
+        b.memory({bankNameItem("Intro"), bankTextItem(5, "Intro.mid")});
+        b.memory(bankNameItem(second));
+        for (int m = 3; m <= memories; ++m)
+            b.memory(bankNameItem("M" + QByteArray::number(m)));
+        return b.build();
+    };
+    const BankBuilder tyros4(0, 0xC1);
+    const BankBuilder genos2 = BankBuilder(0, 0xB9).withTagBlock();
+    const QByteArray cutGenos = "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3"; // "Schöne Grüße Ä" cut inside the Ä
+    const QString head = QStringLiteral("   -Error: $01  Memory: 2 Incorrect string encoding  ");
+    const QString dropped = QStringLiteral(" -- cut inside its last character, dropped: C3");
+    struct Case {
+        const char* name;
+        QByteArray bank;
+        QStringList lines;
+        QByteArray repaired; // empty: it passes
+    };
+    const Case cases[] = {
+        {"ANSI CAFÉ’S in a Tyros 4 bank", bankWith(tyros4, 8, "CAF\xC9\x92S"), {}, {}},
+        {"ANSI OLÉ… in a Tyros 4 bank", bankWith(tyros4, 8, "OL\xC9\x85"), {}, {}},
+        {"a cut UTF-8 name in a Genos 2 bank", bankWith(genos2, 10, cutGenos),
+         {head + QString::fromUtf8("(cut UTF) >> Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e ") + dropped},
+         bankWith(genos2, 10, "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e ")},
+        {"a cut UTF-8 name in a Tyros 4 bank", bankWith(tyros4, 8, "Gr\xC3\xBC\xC3\x9F \xC3"),
+         {head + QString::fromUtf8("(is UTF) >> Gr\xC3\xBC\xC3\x9F ") + dropped}, bankWith(tyros4, 8, "Gr\xFC\xDF ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ok = false;
+        EXPECT_EQ(check(bankFile(c.bank), &ok), c.lines);
+        EXPECT_EQ(ok, c.lines.isEmpty());
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
+        const QByteArray after = readFileBytes(path("Bank/Pop/Test.S917.RGT"));
+        EXPECT_EQ(after, c.repaired.isEmpty() ? c.bank : c.repaired);
+        EXPECT_FALSE(after.contains("CAF?") || after.contains("OL?"));
+        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+    }
+}
+
 TEST_F(BankCheckTest, ANameMissingInTheFirstEightMemoriesStaysReported)
 {
     BankBuilder b = BankBuilder::tyros();
