@@ -95,13 +95,15 @@ QByteArray withoutTrailingBlanks(QByteArray bytes)
 }
 
 // True when a field of `width` bytes keeps `name`, too long for it, as
-// exactly the stored bytes.
+// exactly the stored bytes: cut at a whole character, or, in a table written
+// before names were cut so, inside one.
 bool cutTo(const QString& name, const QByteArray& stored, int width)
 {
     const QByteArray bytes = name.toUtf8();
     if (bytes.size() <= width)
         return false;
-    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width))) == stored;
+    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width))) == stored
+           || withoutTrailingBlanks(bytes.left(width)) == stored;
 }
 
 // The one entry of `folder` that a field cut to `stored`; empty when there
