@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <cerrno>
 #include <cstdio>
@@ -431,43 +432,56 @@ QStringList listFilesRecursive(const QString& folder, const QString& masks, bool
 
 namespace {
 
-void listNotUtf8Into(const QString& folder, const QString& masks, bool recursive, QSet<QString>& visited,
-                     QStringList& out)
+// `raw` and `shown` name one folder: its bytes, and its path as the user
+// reads it. Below a folder whose name is not UTF-8 nothing can be opened by
+// its path, so every matching file there is listed.
+void listNotUtf8Into(const QByteArray& raw, const QString& shown, bool inside, const QString& masks, bool recursive,
+                     QSet<QByteArray>& visited, QStringList& out)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
+    char* real = ::realpath(raw.constData(), nullptr);
+    if (!real)
+        return;
+    const QByteArray canonical(real);
+    std::free(real);
+    if (visited.contains(canonical))
         return;
     visited.insert(canonical);
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR* dir = ::opendir(raw.constData());
     if (!dir)
         return;
     QStringList found;
-    QStringList below;
+    struct Below {
+        QString shown;
+        QByteArray raw;
+        bool inside;
+    };
+    QList<Below> below;
     while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray raw(entry->d_name);
-        if (raw == "." || raw == "..")
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
             continue;
-        const QString path = folder + fromUtf8OrCp1252(raw);
-        struct stat info {};
-        const bool isDir = ::stat((QFile::encodeName(folder) + raw).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-        if (!hasHighBytes(raw) || isValidUtf8(raw)) {
-            if (isDir && recursive)
-                below << path + QLatin1Char('/');
-            continue;
+        // The entry's kind from the listing; a link or an unknown kind is asked.
+        bool isDir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isDir = ::stat((raw + name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
         }
+        const bool utf8 = !hasHighBytes(name) || isValidUtf8(name);
         // Read as the Windows code page an older system wrote it in.
-        const QString shown = folder + fromCp1252(raw);
-        if (isDir)
-            found << shown + QLatin1Char('/');
-        else if (matchesMask(fromCp1252(raw), masks))
-            found << shown;
+        const QString shownName = utf8 ? QString::fromUtf8(name) : fromCp1252(name);
+        if (isDir) {
+            if (recursive)
+                below.append({shown + shownName + QLatin1Char('/'), raw + name + '/', inside || !utf8});
+        } else if ((inside || !utf8) && matchesMask(shownName, masks)) {
+            found << shown + shownName;
+        }
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(), nameLess);
-    std::sort(below.begin(), below.end(), nameLess);
     out << found;
-    for (const QString& sub : std::as_const(below))
-        listNotUtf8Into(sub, masks, recursive, visited, out);
+    std::sort(below.begin(), below.end(), [](const Below& a, const Below& b) { return nameLess(a.shown, b.shown); });
+    for (const Below& sub : std::as_const(below))
+        listNotUtf8Into(sub.raw, sub.shown, sub.inside, masks, recursive, visited, out);
 }
 
 } // namespace
@@ -480,8 +494,8 @@ QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool r
     QString start = folder;
     if (!start.endsWith(QLatin1Char('/')))
         start += QLatin1Char('/');
-    QSet<QString> visited;
-    listNotUtf8Into(start, masks, recursive, visited, out);
+    QSet<QByteArray> visited;
+    listNotUtf8Into(QFile::encodeName(start), start, false, masks, recursive, visited, out);
     return out;
 }
 

@@ -74,10 +74,10 @@ RenameResult moveFileNoReplace(const QString& from, const QString& to, const Ren
 // folder yields nothing; a folder reached twice through links is listed once.
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive);
 
-// What listFilesRecursive cannot list: the files matching the masks and the
-// folders (ending in "/", not entered) whose names are not UTF-8, as an older
+// What listFilesRecursive cannot list: the files matching the masks whose
+// names, or the names of folders they lie in, are not UTF-8, as an older
 // system wrote them. Qt's listings leave them out, and their paths cannot be
-// spelled for opening. Each comes as its folder's path and its name read as
+// spelled for opening. Each comes as its path with such names read as
 // Windows-1252, only to be named to the user; sorted as listFilesRecursive.
 QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool recursive);
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -667,31 +669,41 @@ TEST_F(CreateDatabaseTest, NamesAreReadByTheCodePageTheirBankKeeps)
                                                      "(C3) was dropped: \\Oldies\\G2.S917.RGT")});
 }
 
-// A bank file named by an older system (Latin-1, not UTF-8) is listed by no
-// folder listing of the program: it is named in the log and the end note.
+// A bank file named by an older system (Latin-1, not UTF-8), or lying in a
+// folder so named, is listed by no folder listing of the program: it is named
+// in the log and the end note.
 TEST_F(CreateDatabaseTest, ABankWhoseNameIsNotUtf8IsNamed)
 {
     putBank(QStringLiteral("Oldies/Fine.S917.RGT"), {"Fine"});
-    const QByteArray raw = QFile::encodeName(path("Bank/Oldies")) + "/M\xFCller & S\xF6hne.S917.RGT";
-    std::FILE* file = std::fopen(raw.constData(), "wb");
-    ASSERT_NE(file, nullptr);
     const QByteArray bank = BankBuilder::tyros().memory({brenkolt::test::bankNameItem("Alt")}).build();
-    std::fwrite(bank.constData(), 1, size_t(bank.size()), file);
-    std::fclose(file);
+    const QByteArray folder = QFile::encodeName(path("Bank")) + "/Caf\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray files[] = {QFile::encodeName(path("Bank/Oldies")) + "/M\xFCller & S\xF6hne.S917.RGT",
+                                folder + "/Alt.S917.RGT"};
+    for (const QByteArray& raw : files) {
+        std::FILE* file = std::fopen(raw.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bank.constData(), 1, size_t(bank.size()), file);
+        std::fclose(file);
+    }
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
     ui.answer(QStringLiteral("2435"), false);
     ui.answer(QStringLiteral("2426"), false);
     ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
-    const QString shown = QString::fromUtf8("\\Oldies\\M\xC3\xBCller & S\xC3\xB6hne.S917.RGT");
-    EXPECT_EQ(logLines(), QStringList{QStringLiteral("The name is not UTF-8 (an older system wrote it), so the bank "
-                                                     "cannot be entered; please rename: ") + shown});
+    const QStringList shown = {QString::fromUtf8("\\Caf\xC3\xA9\\Alt.S917.RGT"),
+                               QString::fromUtf8("\\Oldies\\M\xC3\xBCller & S\xC3\xB6hne.S917.RGT")};
+    const QString line = QStringLiteral("The name is not UTF-8 (an older system wrote it), so the bank cannot be "
+                                        "entered; please rename: ");
+    EXPECT_EQ(logLines(), QStringList({line + shown[0], line + shown[1]}));
     EXPECT_EQ(ui.shown, QStringList({QStringLiteral("2283"), QStringLiteral("2469")}));
-    EXPECT_EQ(ui.messages.last().p1, shown);
+    EXPECT_EQ(ui.messages.last().p1, shown.join(QLatin1Char('\n')));
     EXPECT_EQ(ui.messages.last().p2, QDir::toNativeSeparators(path("Db/CreateDbLog.txt")));
     EXPECT_EQ(rows(QStringLiteral("regsi.dbf")).size(), 1);
-    // No Qt listing sees it, so the temporary folder could not remove it.
-    EXPECT_EQ(std::remove(raw.constData()), 0);
+    // No Qt listing sees them, so the temporary folder could not remove them.
+    for (const QByteArray& raw : files)
+        EXPECT_EQ(std::remove(raw.constData()), 0);
+    EXPECT_EQ(::rmdir(folder.constData()), 0);
 }
 
 // A link named like an FNR link file is the user's: the build leaves it
