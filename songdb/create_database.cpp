@@ -919,6 +919,9 @@ bool CreateDatabase::buildTables()
             if (!letEventsRun())
                 break;
             const QByteArray& name = row.name;
+            if (name.size() > kBankWidth)
+                m_log.line(CreateDbLog::memoryNameTooLongForFieldLine(entry.number, int(name.size()),
+                                                                      keptInField(name, kBankWidth), subDir, bankFile));
             if (!row.droppedTail.isEmpty())
                 m_log.line(CreateDbLog::cutNameLine(entry.number, QString::fromLatin1(row.droppedTail.toHex(' ').toUpper()),
                                                     subDir, bankFile));

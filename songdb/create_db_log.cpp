@@ -104,6 +104,13 @@ QString CreateDbLog::bankFileTooLongForFieldLine(int bytes, const QString& kept,
         .arg(QString::number(bytes), kept, shown(subDir, bankFile));
 }
 
+QString CreateDbLog::memoryNameTooLongForFieldLine(int memory, int bytes, const QString& kept,
+                                                   const QString& subDir, const QString& bankFile)
+{
+    return foundation::caption("The name of memory %1 takes %2 bytes; the database holds 54 and keeps \"%3\": %4")
+        .arg(QString::number(memory), QString::number(bytes), kept, shown(subDir, bankFile));
+}
+
 QString CreateDbLog::cutNameLine(int memory, const QString& droppedHex, const QString& subDir,
                                  const QString& bankFile)
 {

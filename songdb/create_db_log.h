@@ -46,6 +46,8 @@ public:
     static QString subDirTooLongForFieldLine(const QString& subDir, int bytes, const QString& kept);
     static QString bankFileTooLongForFieldLine(int bytes, const QString& kept, const QString& subDir,
                                                const QString& bankFile);
+    static QString memoryNameTooLongForFieldLine(int memory, int bytes, const QString& kept, const QString& subDir,
+                                                 const QString& bankFile);
     // A memory name that ends inside a character: the broken end (its bytes
     // in hex) is dropped.
     static QString cutNameLine(int memory, const QString& droppedHex, const QString& subDir, const QString& bankFile);

@@ -3189,6 +3189,10 @@
         <translation>Der Name der Bankdatei belegt %1 Bytes; die Datenbank fasst 54 und behält &quot;%2&quot;: %3</translation>
     </message>
     <message>
+        <source>The name of memory %1 takes %2 bytes; the database holds 54 and keeps &quot;%3&quot;: %4</source>
+        <translation>Der Name von Speicher %1 belegt %2 Bytes; die Datenbank fasst 54 und behält &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
         <source>The name of memory %1 ends inside a character; its broken end (%2) was dropped: %3</source>
         <translation>Der Name von Speicher %1 endet mitten in einem Zeichen; sein abgeschnittenes Ende (%2) wurde weggelassen: %3</translation>
     </message>

@@ -594,7 +594,10 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
     const QString folder = QString::fromUtf8("Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e"); // 19 characters, 22 bytes
     const QByteArray longStart = "Rote Rosen, rote Lippen, roter Wein & Medley Zugaben"; // 52 bytes
     const QString longBank = QString::fromUtf8(longStart) + QStringLiteral("\u2026.RGT");  // 59 bytes
-    putBank(folder + QStringLiteral("/Rote Rosen.RGT"), {"Rote Rosen"});
+    // A memory name of 31 characters, 57 bytes: the 54th byte lies inside a "ß".
+    const QByteArray longName =
+        QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC ").repeated(4) + "x" + QByteArray("\xC3\x9F").repeated(14);
+    putBank(folder + QStringLiteral("/Rote Rosen.RGT"), {longName});
     putBank(folder + QLatin1Char('/') + longBank, {"Medley", "Zugabe"});
     put(QStringLiteral("Bank/") + folder + QStringLiteral("/Rote Rosen@1.S835.mid"), FnrMidiBytes(5, 1));
     put(QStringLiteral("Bank/") + folder + QLatin1Char('/') + fnrLinkFileName(longBank, 2), FnrMidiBytes(6, 1));
@@ -641,6 +644,11 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
     EXPECT_TRUE(log.contains(QStringLiteral("The bank file name takes 59 bytes; the database holds 54 and keeps \"")
                              + QString::fromUtf8(longStart) + QStringLiteral("\": \\") + folder + QLatin1Char('\\')
                              + longBank))
+        << qPrintable(log.join('\n'));
+    EXPECT_EQ(field(regs[4], "BANK"), longName.left(53));
+    EXPECT_TRUE(log.contains(QStringLiteral("The name of memory 1 takes 57 bytes; the database holds 54 and keeps \"")
+                             + QString::fromUtf8(longName.left(53)) + QStringLiteral("\": \\") + folder
+                             + QStringLiteral("\\Rote Rosen.RGT")))
         << qPrintable(log.join('\n'));
     EXPECT_EQ(ui.shown.first(), QStringLiteral("2283"));
 }
