@@ -417,16 +417,23 @@ RenameResult moveFileNoReplace(const QString& from, const QString& to, const Ren
     return RenameResult::Ok;
 }
 
+namespace {
+
+// A folder as the listings walk it: ending in "/".
+QString listedFolder(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive)
 {
     QStringList out;
     if (folder.isEmpty())
         return out;
-    QString start = folder;
-    if (!start.endsWith(QLatin1Char('/')))
-        start += QLatin1Char('/');
     QSet<QString> visited;
-    listInto(start, masks, recursive, visited, out);
+    listInto(listedFolder(folder), masks, recursive, visited, out);
     return out;
 }
 
@@ -491,9 +498,7 @@ QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool r
     QStringList out;
     if (folder.isEmpty())
         return out;
-    QString start = folder;
-    if (!start.endsWith(QLatin1Char('/')))
-        start += QLatin1Char('/');
+    const QString start = listedFolder(folder);
     QSet<QByteArray> visited;
     listNotUtf8Into(QFile::encodeName(start), start, false, masks, recursive, visited, out);
     return out;

@@ -64,6 +64,20 @@ protected:
         writeFileBytes(file, bytes);
         return file;
     }
+    // Checks a bank (the lines after the model line), repairs it as the
+    // repair run does, and checks the result clean; `repaired` empty: the
+    // bank passes and stays as it is.
+    void expectCheckAndRepair(const QByteArray& bank, const QStringList& lines, const QByteArray& repaired)
+    {
+        bool ok = false;
+        EXPECT_EQ(check(bankFile(bank), &ok), lines);
+        EXPECT_EQ(ok, lines.isEmpty());
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), repaired.isEmpty() ? bank : repaired);
+        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+    }
     // The lines after the first (path and model).
     QStringList check(const QString& file, bool* ok = nullptr)
     {
@@ -323,14 +337,7 @@ TEST_F(BankCheckTest, ATextIsJudgedUtf8ByDecodingAndTheRepairKeepsWhatDecodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool ok = false;
-        EXPECT_EQ(check(bankFile(c.bank), &ok), c.lines);
-        EXPECT_EQ(ok, c.lines.isEmpty());
-        BankCheck repairing(settings, view);
-        repairing.RepairBanks = true;
-        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
-        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), c.repaired.isEmpty() ? c.bank : c.repaired);
-        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+        expectCheckAndRepair(c.bank, c.lines, c.repaired);
     }
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
@@ -371,16 +378,9 @@ TEST_F(BankCheckTest, ATextIsWeighedByItsBanksCodePageAndACutTailIsDropped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool ok = false;
-        EXPECT_EQ(check(bankFile(c.bank), &ok), c.lines);
-        EXPECT_EQ(ok, c.lines.isEmpty());
-        BankCheck repairing(settings, view);
-        repairing.RepairBanks = true;
-        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
+        expectCheckAndRepair(c.bank, c.lines, c.repaired);
         const QByteArray after = readFileBytes(path("Bank/Pop/Test.S917.RGT"));
-        EXPECT_EQ(after, c.repaired.isEmpty() ? c.bank : c.repaired);
         EXPECT_FALSE(after.contains("CAF?") || after.contains("OL?"));
-        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
     }
 }
 
