@@ -571,6 +571,28 @@ TEST_F(BankCheckRunTest, AnUnsetOrUnwritableDbFolderStopsTheRun)
     EXPECT_TRUE(view.current.isEmpty());
 }
 
+// A row whose names the table had to cut leads the check to the real bank,
+// which is checked once, not reported as a file that cannot be opened.
+TEST_F(BankCheckTest, ARowWithCutNamesIsCheckedAtItsRealBank)
+{
+    const QByteArray folder = "Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e";
+    const QByteArray file = "Rote Rosen, rote Lippen, roter Wein & Medley Zugaben\xE2\x80\xA6.RGT";
+    brenkolt::test::SongTableBuilder b;
+    b.bank(folder, file, {"Song"});
+    open(b);
+    const QString real = path(QStringLiteral("Bank/") + QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(file));
+    QDir().mkpath(QFileInfo(real).path());
+    QByteArray bad = tyros();
+    bank::writeFileLengthField(bad, 5);
+    writeFileBytes(real, bad);
+    BankCheck checker(settings, view);
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("*"), false), BankCheck::RunOutcome::Failed);
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+    EXPECT_EQ(view.analysed, QStringList{QDir::toNativeSeparators(real)});
+    ASSERT_FALSE(checker.logLines().isEmpty());
+    EXPECT_EQ(checker.logLines().first(), QDir::toNativeSeparators(real) + QStringLiteral(" (Tyros 1)"));
+}
+
 TEST_F(BankCheckRunTest, ARepairRunWritesTheBadBanks)
 {
     BankCheck checker(settings, view);
