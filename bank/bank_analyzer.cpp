@@ -553,8 +553,11 @@ void Scan::process(int m)
 {
     BankAnalysis& s = m_state;
     AnalysisLists& l = s.lists;
-    // The text's own bytes tell its encoding, whatever the model would write.
-    const QString text = platform::fromUtf8OrCp1252(m_text);
+    // The text's own bytes tell its encoding, weighed by the code page the
+    // bank's model keeps: in an older model's bank an ANSI text that happens
+    // to decode ("CAFÉ’S" is C9 92) stays ANSI.
+    const QString text = platform::fromUtf8OrCp1252(
+        m_text, m_newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252);
     const bool f = filter(m);
     const bool number = m_number != 0xFFFF;
     switch (m_id) {

@@ -77,7 +77,7 @@ void readOldTagFile(const QString& bankFile, QStringList& words, const OldTagFil
 
 QString MemoryNameEntry::line() const
 {
-    return QString::number(number) + QLatin1Char(' ') + platform::fromUtf8OrCp1252(name);
+    return QString::number(number) + QLatin1Char(' ') + platform::fromUtf8OrCp1252(name, kept);
 }
 
 QStringList BankNamesAndTags::memoryNameLines() const
@@ -124,14 +124,21 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
         qint64 remaining = 0;
         QByteArray name;
 
+        bool nameCut = false;
         auto finishName = [&] {
             inMemory = false;
             itemId = 0;
+            // A name longer than the list keeps is cut here, never inside a
+            // character: a broken end would be taken for the bank's own.
+            if (nameCut)
+                name.chop(platform::utf8CutTail(name));
+            nameCut = false;
             if (name.trimmed().isEmpty())
                 name = "NoName";
             if (name == "New Regist")
                 name = "NewRegist";
-            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name});
+            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name,
+                                       genos ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252});
         };
 
         // Outside a name item only the markers change anything, so the scan
@@ -180,10 +187,13 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
             if (since > 5 && remaining > 0) {
                 if (name.size() < kMaxNameLength)
                     name += char(byteAt(data, i));
+                else
+                    nameCut = true;
                 if (--remaining == 0)
                     finishName();
             } else if (since == 4) {
                 name.clear();
+                nameCut = false;
                 remaining = qint64(byteAt(data, i)) * 256 + byteAt(data, i + 1);
             } else if (since == 5 && remaining == 0) {
                 // A name item of length 0 is listed like a blank name.

@@ -3,6 +3,7 @@
 // and the tag list operations that turn tag texts into numbers.
 
 #include "foundation/user_message.h"
+#include "platform/codepage/codepage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,6 +22,8 @@ class OldTagFileSource;
 struct MemoryNameEntry {
     int number = 0;
     QByteArray name;
+    // The code page the bank's model keeps its names in.
+    platform::KeptCodePage kept = platform::KeptCodePage::Utf8;
     // "number name", the name read as UTF-8 or else Windows-1252.
     QString line() const;
 };

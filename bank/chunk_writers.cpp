@@ -32,13 +32,16 @@ QByteArray hexBytes(const char* hex)
 
 } // namespace
 
-QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8)
+QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8, platform::KeptCodePage from)
 {
     // A name already in the wanted encoding (or plain ASCII) stays as it is.
-    const bool utf8 = platform::isUtf8Text(Name);
-    if (ToUtf8)
-        return platform::hasHighBytes(Name) && !utf8 ? platform::toUtf8(platform::fromCp1252(Name)) : Name;
-    return utf8 ? platform::toCp1252(platform::fromUtf8(Name)) : Name;
+    const bool utf8 = platform::isUtf8Text(Name, from);
+    if (ToUtf8) {
+        if (utf8)
+            return Name.chopped(platform::utf8CutTail(Name));
+        return platform::hasHighBytes(Name) ? platform::toUtf8(platform::fromCp1252(Name)) : Name;
+    }
+    return utf8 ? platform::toCp1252(platform::fromUtf8OrCp1252(Name, from)) : Name;
 }
 
 QByteArray TypedItemTemplate(quint8 ItemId)

@@ -4,6 +4,7 @@
 // bank back through the bank writer. Memories count from 1.
 
 #include "bank/bank_writer.h"
+#include "platform/codepage/codepage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,12 @@ constexpr std::array<quint8, 10> SummaryItemIds = {3, 4, 5, 100, 101, 102, 41, 2
 using BankMemoryPresent = std::array<bool, 13>;
 
 // Brings a name or link text into the encoding of the bank it goes into:
-// ANSI (Windows-1252) bytes to UTF-8, or UTF-8 to Windows-1252.
-QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8);
+// ANSI (Windows-1252) bytes to UTF-8, or UTF-8 to Windows-1252. `from` is the
+// code page the text's own place keeps (a bank of an older model keeps
+// Windows-1252), which platform::isUtf8Text weighs. A UTF-8 text cut inside
+// its last character loses the cut tail.
+QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8,
+                               platform::KeptCodePage from = platform::KeptCodePage::Utf8);
 
 // The complete item WriteTypedChunk inserts for an id (0 asks for the name item
 // "CallPages"); empty for an id without a template.

@@ -166,7 +166,7 @@ void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 sca
 }
 
 void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length, bool toUtf8,
-                            BankDiagnostics* diagnostics)
+                            platform::KeptCodePage from, BankDiagnostics* diagnostics)
 {
     const qint64 used = std::min<qint64>(length, image.size());
     const MemoryMarkers memory = findMemoryMarkers(image, m, used);
@@ -192,16 +192,27 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
 
     QByteArray text = image.mid(qsizetype(textStart), qsizetype(t));
     text.replace(char(0xFF), QByteArray());
+    // The bank's own code page weighs the text (an ANSI text that happens to
+    // decode, "CAFÉ’S" as C9 92, is ANSI in a bank that keeps Windows-1252).
+    const bool utf8 = platform::isUtf8Text(text, from);
+    // A UTF-8 text cut inside its last character loses the cut tail.
+    const qsizetype cutTail = utf8 ? platform::utf8CutTail(text) : 0;
     // A text already in the wanted encoding is left alone; plain ASCII counts
     // as ANSI, so a recode to UTF-8 still drops its filler bytes.
-    if (platform::isUtf8Text(text) == toUtf8)
+    if (utf8 == toUtf8 && cutTail == 0)
         return;
-    if (toUtf8) {
+    if (!utf8) {
         text = platform::toUtf8(platform::fromCp1252(text));
     } else {
+        text.chop(cutTail);
         // Windows-1252 both ways, so that a text recoded to UTF-8 and back
-        // gets its original bytes again.
-        text = platform::toCp1252(platform::fromUtf8(text));
+        // gets its original bytes again. A letter Windows-1252 lacks would
+        // become a "?", lost for good: such a text keeps its bytes.
+        if (!toUtf8) {
+            if (!platform::isUtf8Text(text, platform::KeptCodePage::Windows1252))
+                return;
+            text = platform::toCp1252(platform::fromUtf8(text));
+        }
     }
     if (text.isEmpty())
         return;

@@ -6,6 +6,7 @@
 
 #include "bank/bank_gap.h"
 #include "foundation/user_message.h"
+#include "platform/codepage/codepage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,9 +38,12 @@ void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
 void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd = -1);
 
 // Re-encodes the text of item id of memory m to UTF-8 (toUtf8) or to the 8-bit
-// form, and fixes the item, memory and file lengths.
+// form, and fixes the item, memory and file lengths. `from` is the code page
+// the bank keeps its texts in now. A UTF-8 text cut inside its last character
+// loses the cut tail (also when it is UTF-8 already); a recode to the 8-bit
+// form never writes a "?": a text with a letter Windows-1252 lacks is left.
 void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length, bool toUtf8,
-                            BankDiagnostics* diagnostics = nullptr);
+                            platform::KeptCodePage from, BankDiagnostics* diagnostics = nullptr);
 
 // Writes value at the item's position + offset (offset 5 + k is payload byte
 // k), and at the next position too unless repeat is 255.

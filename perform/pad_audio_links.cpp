@@ -43,7 +43,9 @@ std::array<QString, 4> readPadAudioLinks(const QByteArray& data)
             while (text.endsWith('\0'))
                 text.chop(1);
             if (pad >= 0 && pad < int(links.size()))
-                links[size_t(pad)] = QString::fromUtf8(bank::ConvertNameEncoding(text, true));
+                // A pad file keeps Windows-1252, as the older models' banks do.
+                links[size_t(pad)] = QString::fromUtf8(
+                    bank::ConvertNameEncoding(text, true, platform::KeptCodePage::Windows1252));
             recordOpen = false;
             pad = -1;
             text.clear();

@@ -294,15 +294,28 @@ bool BankCheck::CheckBankFile(const QString& Path)
             text.replace(QByteArray(1, '\0'), QByteArray());
             // A text that decodes as UTF-8 is UTF-8, whichever letters it holds
             // (the right quote E2 80 99 has no C3): never flagged in a new bank.
-            const bool utf = platform::isUtf8Text(text);
+            // In an old bank only one whose letters all exist in Windows-1252
+            // is a UTF-8 mistake: "CAFÉ’S" in ANSI decodes as UTF-8 too.
+            const platform::KeptCodePage kept =
+                newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252;
+            const bool utf = platform::isUtf8Text(text, kept);
             const bool high = platform::hasHighBytes(text);
+            const qsizetype cutTail = utf ? platform::utf8CutTail(text) : 0;
             const QString head = QStringLiteral("   -Error: $") + hex(kind, 2) + QStringLiteral("  Memory: ")
                                  + QString::number(m) + QStringLiteral(" Incorrect string encoding  ");
+            // The bytes of a character the text was cut inside are named; the
+            // repair drops them.
+            const QString tail = cutTail == 0 ? QString()
+                                              : QStringLiteral(" -- cut inside its last character, dropped: ")
+                                                    + QString::fromLatin1(text.right(cutTail).toHex(' ').toUpper());
             if (!newFormat && utf) {
-                add(head + QStringLiteral("(is UTF) >> ") + QString::fromUtf8(text));
+                add(head + QStringLiteral("(is UTF) >> ") + platform::fromUtf8OrCp1252(text, kept) + tail);
                 ok = false;
             } else if (newFormat && high && !utf) {
-                add(head + QStringLiteral("(no UTF) >> ") + platform::fromUtf8OrCp1252(text));
+                add(head + QStringLiteral("(no UTF) >> ") + platform::fromCp1252(text));
+                ok = false;
+            } else if (cutTail > 0) {
+                add(head + QStringLiteral("(cut UTF) >> ") + platform::fromUtf8OrCp1252(text, kept) + tail);
                 ok = false;
             }
         }
@@ -410,8 +423,13 @@ void BankCheck::repair(const QString& path, QByteArray image, quint32 length, bo
             const int kind = numberAfter(line, QStringLiteral("-Error: "), 3, 16);
             const int m = numberAfter(line, QStringLiteral(" Memory:"), 3);
             if (kind >= 0 && kind < 256 && m >= 1) {
-                batch::RecodeRegistrationText(image, m, quint8(kind), length,
-                                              line.contains(QLatin1String("(no UTF)")), &diagnostics);
+                // A cut UTF-8 text in a new bank stays UTF-8 and loses its tail.
+                const bool newFormat = bank::IsNewFormatModel(quint8(image.at(bank::kVariantPos)),
+                                                              quint8(image.at(bank::kModelPos)));
+                batch::RecodeRegistrationText(
+                    image, m, quint8(kind), length,
+                    line.contains(QLatin1String("(no UTF)")) || line.contains(QLatin1String("(cut UTF)")),
+                    newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252, &diagnostics);
                 changed = true;
             }
         }
@@ -477,7 +495,7 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
             continue;
         }
         const QString bankName = fieldText(regs.recordValue(rec, iBANK));
-        QString path = joinPath(bankFolder, subDir, bankName);
+        QString path = bankFileOfRow(bankFolder, subDirBytes, regs.recordValue(rec, iBANK));
         if (!QFileInfo::exists(path)) {
             // The keyboard writes upper-case names; the table may not.
             const QString found = platform::resolveCaseInsensitive(path);

@@ -598,8 +598,8 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
         for (qsizetype m = 0; m < names.memoryNames.size() && error.isEmpty(); ++m) {
             const int rec = regs.recNoAt(firstIndex + 1 + int(m));
             QByteArray name = names.memoryNames.at(m).name.trimmed();
-            // The table holds UTF-8: only a name that does not decode is ANSI.
-            name = bank::ConvertNameEncoding(name, true);
+            // The table holds UTF-8, the bank its model's code page.
+            name = bank::ConvertNameEncoding(name, true, names.memoryNames.at(m).kept);
             regs.setRecNo(rec);
             regs.edit();
             regs.setValue("MEM", QByteArray::number(names.memoryNames.at(m).number));

@@ -1,6 +1,7 @@
 // Clean-up passes after a build of the song tables.
 
 #include "songdb/cleanup_passes.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 
 #include "foundation/settings.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -120,6 +122,20 @@ void startFnrLinkCheck(int rowCount, CreateDatabaseUi& ui, foundation::EventPump
 
 // An unclaimed link file that the build could read as an FNR file goes back
 // into the pool under its number; anything else stays where it is.
+// Why the pool took no file: its number is taken, or the system's reason
+// for not writing there, found by trying to.
+QString whyNotInPool(platform::RenameResult result, const QString& poolFolder)
+{
+    if (result == platform::RenameResult::TargetExists)
+        return foundation::caption("the pool holds a file of its number");
+    if (!QDir().mkpath(poolFolder))
+        return foundation::caption("the pool folder %1 cannot be made").arg(QDir::toNativeSeparators(poolFolder));
+    QTemporaryFile probe(QDir(poolFolder).filePath(QStringLiteral("XXXXXX.probe")));
+    if (!probe.open())
+        return QDir::toNativeSeparators(poolFolder) + QStringLiteral(": ") + probe.errorString();
+    return foundation::caption("the file could not be moved");
+}
+
 void keepUnclaimedLinkFile(const QString& file, const FnrLinkCheckPlaces& places, FnrOrphans& orphans)
 {
     QFile in(file);
@@ -129,10 +145,17 @@ void keepUnclaimedLinkFile(const QString& file, const FnrLinkCheckPlaces& places
     in.close();
     if (number == kNoFnrNumber || number < 1)
         return;
+    // A link moved into the pool would point nowhere (a relative one) or
+    // leave its file where it is; the user's own link is left.
+    if (QFileInfo(file).isSymLink()) {
+        orphans.left.append({file, foundation::caption("it is a link, which moved would point nowhere")});
+        return;
+    }
     QDir().mkpath(places.poolFolder);
     const QString poolFile = QDir(places.poolFolder).filePath(fnrPoolFileName(number));
-    if (platform::moveFileNoReplace(file, poolFile) != platform::RenameResult::Ok) {
-        orphans.left << file;
+    if (const platform::RenameResult result = platform::moveFileNoReplace(file, poolFile);
+        result != platform::RenameResult::Ok) {
+        orphans.left.append({file, whyNotInPool(result, places.poolFolder)});
         return;
     }
     orphans.movedToPool.append({file, poolFile});
@@ -159,8 +182,11 @@ FnrOrphans checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFile
     for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
         const QByteArray reg = regs.value(fReg);
         if (reg == kRegBank) {
-            subDir = fieldText(regs.value(fSubDir));
-            bankFile = fieldText(regs.value(fBank));
+            // A name the table cut leads to its real bank all the same, and
+            // the links are named after the real bank.
+            const QFileInfo bankPath(bankFileOfRow(bankFolder, regs.value(fSubDir), regs.value(fBank)));
+            subDir = bankPath.dir().dirName();
+            bankFile = bankPath.fileName();
             bankSeen = true;
             firstMemory = true;
             ui.setCurrentText(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankFile);

@@ -65,8 +65,14 @@ struct FnrOrphans {
         QString to;   // the pool file "<n>.S835.mid"
     };
     QList<Moved> movedToPool;
-    // FNR files whose number the pool already holds: left where they were.
-    QStringList left;
+    // FNR files left where they were, each with the reason: the pool holds a
+    // file of its number, the pool cannot be written (the system's reason),
+    // or the file is a link, which moved would point nowhere.
+    struct Left {
+        QString file;
+        QString reason;
+    };
+    QList<Left> left;
     // The highest number moved into the pool; 0 when none.
     int highestNumber = 0;
     bool isEmpty() const { return movedToPool.isEmpty() && left.isEmpty(); }

@@ -99,6 +99,12 @@ QByteArray utf8(const QString& text)
     return text.toUtf8();
 }
 
+// What a name field of `width` bytes keeps of a name, as the grid shows it.
+QString keptInField(const QByteArray& bytes, int width)
+{
+    return QString::fromUtf8(bytes.left(platform::wholeCharactersWithin(bytes, width)));
+}
+
 // The rows of one new table: written in one pass (nothing of it is kept in
 // memory) or appended to the open table row by row; the file comes out the
 // same either way.
@@ -220,20 +226,27 @@ QString shownBelow(const QString& bankFolder, const QString& file)
     return QDir::cleanPath(file).mid(QDir::cleanPath(bankFolder).size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+// The first of the files an end note names, one a line; the log names all.
+QString namedInNote(const QStringList& shown)
+{
+    constexpr qsizetype kNamed = 10;
+    QStringList names = shown.first(std::min(kNamed, shown.size()));
+    if (shown.size() > kNamed)
+        names << QStringLiteral("\u2026");
+    return names.join(QLatin1Char('\n'));
+}
+
 // The end note on the FNR files that went back into the pool: the pool, the
 // first of them as the Bank folder shows them, and the log that names all.
 foundation::UserMessage fnrFilesToPoolNote(const FnrOrphans& orphans, const QString& bankFolder,
                                            const QString& logPath)
 {
-    constexpr qsizetype kNamed = 10;
     QStringList names;
-    for (const FnrOrphans::Moved& moved : orphans.movedToPool.first(std::min(kNamed, orphans.movedToPool.size())))
+    for (const FnrOrphans::Moved& moved : orphans.movedToPool)
         names << shownBelow(bankFolder, moved.from);
-    if (orphans.movedToPool.size() > kNamed)
-        names << QStringLiteral("\u2026");
     return foundation::UserMessage::note(QStringLiteral("2468"),
                                          QDir::toNativeSeparators(QFileInfo(orphans.movedToPool.first().to).path()),
-                                         names.join(QLatin1Char('\n')), QDir::toNativeSeparators(logPath));
+                                         namedInNote(names), QDir::toNativeSeparators(logPath));
 }
 
 } // namespace
@@ -582,6 +595,18 @@ CreateDatabase::Outcome CreateDatabase::run()
         else
             platform::removeSaveLeftover(file);
     }
+    // A name an older system wrote (not UTF-8) no listing shows and no path
+    // opens: such a bank is named, never left out without a word.
+    m_notUtf8Names.clear();
+    const QString listedBase = m_bankFolder + QLatin1Char('/');
+    for (const QString& name : platform::listNotUtf8Names(m_bankFolder, QStringLiteral("*.rgt"), true)) {
+        const QString relative = name.mid(listedBase.size());
+        if (relative.contains(QLatin1String(kDeletedFolder))
+            || (!c.foreign && relative.contains(QLatin1String(kForeignFolder))))
+            continue;
+        m_notUtf8Names << shownBelow(m_bankFolder, name);
+        m_log.line(CreateDbLog::notUtf8NameLine(m_notUtf8Names.last()));
+    }
     if (!banksInSubFolders(bankFiles, m_bankFolder, c.foreign))
         return refuse(foundation::UserMessage::alert(QStringLiteral("2275"), c.bankFolder));
     QString nested;
@@ -623,6 +648,9 @@ CreateDatabase::Outcome CreateDatabase::run()
         m_ui.show(foundation::UserMessage::alert(QStringLiteral("2283"), logPath));
     if (!m_fnrOrphans.movedToPool.isEmpty())
         m_ui.show(fnrFilesToPoolNote(m_fnrOrphans, m_bankFolder, logPath));
+    if (!m_notUtf8Names.isEmpty())
+        m_ui.show(foundation::UserMessage::note(QStringLiteral("2469"), namedInNote(m_notUtf8Names),
+                                                QDir::toNativeSeparators(logPath)));
     m_ui.setProgressVisible(false);
     const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
     if (!asked && m_ui.askYesNo(createQuestion("2426"))) {
@@ -686,6 +714,7 @@ bool CreateDatabase::buildTables()
     struct MemoryRow {
         QByteArray name; // up to its first dot
         QByteArray nameExt;
+        QByteArray droppedTail; // the end of a name cut inside a character
         bool special = false;
         QByteArray pdf, txt;
         int fnr = kNoFnrNumber;
@@ -703,9 +732,12 @@ bool CreateDatabase::buildTables()
         QByteArray name = entry.name;
         while (name.startsWith(' '))
             name.remove(0, 1);
-        // The table holds UTF-8: a name that decodes as UTF-8 is taken as it
-        // stands, whatever the keyboard model; only an ANSI name is converted.
-        name = bank::ConvertNameEncoding(name, true);
+        // The table holds UTF-8: a name that is UTF-8 by the code page the
+        // bank's model keeps is taken as it stands, any other is converted.
+        // A UTF-8 name cut inside its last character loses the broken end.
+        if (platform::isUtf8Text(name, entry.kept))
+            row.droppedTail = name.right(platform::utf8CutTail(name));
+        name = bank::ConvertNameEncoding(name, true, entry.kept);
         row.special = name.contains("NewRegist") || name.contains("CallPages");
         const qsizetype dot = name.indexOf('.');
         if (dot >= 0)
@@ -820,10 +852,18 @@ bool CreateDatabase::buildTables()
 
         if (subDir.size() >= 21)
             m_log.line(CreateDbLog::subDirTooLongLine(subDir));
+        else if (subDirBytes.size() > kSubDirWidth)
+            m_log.line(CreateDbLog::subDirTooLongForFieldLine(subDir, int(subDirBytes.size()),
+                                                               keptInField(subDirBytes, kSubDirWidth)));
         const qsizetype firstDot = bankFile.indexOf(QLatin1Char('.'));
         const int nameLength = int(firstDot < 0 ? bankFile.size() : firstDot);
         if (nameLength >= 39)
             m_log.line(CreateDbLog::bankNameTooLongLine(nameLength, subDir, bankFile));
+        // The table keeps what fits; the row still leads to the bank
+        // (bankFileOfRow), and the log says what the grid shows.
+        if (bankBytes.size() > kBankWidth)
+            m_log.line(CreateDbLog::bankFileTooLongForFieldLine(int(bankBytes.size()),
+                                                                keptInField(bankBytes, kBankWidth), subDir, bankFile));
 
         if (!names.complete)
             m_log.line(CreateDbLog::incompleteBankLine(subDir, bankFile));
@@ -879,6 +919,12 @@ bool CreateDatabase::buildTables()
             if (!letEventsRun())
                 break;
             const QByteArray& name = row.name;
+            if (name.size() > kBankWidth)
+                m_log.line(CreateDbLog::memoryNameTooLongForFieldLine(entry.number, int(name.size()),
+                                                                      keptInField(name, kBankWidth), subDir, bankFile));
+            if (!row.droppedTail.isEmpty())
+                m_log.line(CreateDbLog::cutNameLine(entry.number, QString::fromLatin1(row.droppedTail.toHex(' ').toUpper()),
+                                                    subDir, bankFile));
 
             QByteArray fnr;
             const int memFnr = row.fnr;
@@ -932,8 +978,8 @@ bool CreateDatabase::buildTables()
         m_log.info(CreateDbLog::fnrFileToPoolLine(shownBelow(m_bankFolder, moved.from), QDir::toNativeSeparators(moved.to)));
     // One whose number the pool holds already is left; two files of one
     // number are for the user to sort out.
-    for (const QString& left : std::as_const(m_fnrOrphans.left))
-        m_log.line(CreateDbLog::fnrFileLeftLine(shownBelow(m_bankFolder, left)));
+    for (const FnrOrphans::Left& left : std::as_const(m_fnrOrphans.left))
+        m_log.line(CreateDbLog::fnrFileLeftLine(shownBelow(m_bankFolder, left.file), left.reason));
     // A pool file's number is in use: no new file may get it.
     m_fnrCounter = std::max(m_fnrCounter, m_fnrOrphans.highestNumber);
     return true;

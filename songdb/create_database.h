@@ -167,6 +167,7 @@ private:
     QStringList m_banks;
     QStringList m_midiFiles; // below the Bank folder, as the FNR link check lists them
     QStringList m_tagList;
+    QStringList m_notUtf8Names; // as the Bank folder shows them
     CreateDbLog m_log;
     int m_errorCount = 0;
     bool m_limitWarned = false;

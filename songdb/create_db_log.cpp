@@ -84,10 +84,44 @@ QString CreateDbLog::fnrFileToPoolLine(const QString& shownFile, const QString& 
         .arg(shownFile, poolFile);
 }
 
-QString CreateDbLog::fnrFileLeftLine(const QString& shownFile)
+QString CreateDbLog::fnrFileLeftLine(const QString& shownFile, const QString& reason)
+{
+    return foundation::caption("No registration links the FNR MIDI file %1, and it was left in place: %2")
+        .arg(shownFile, reason);
+}
+
+QString CreateDbLog::subDirTooLongForFieldLine(const QString& subDir, int bytes, const QString& kept)
 {
     return foundation::caption(
-               "No registration links the FNR MIDI file %1, and the pool holds a file of its number; it was left in place")
+               "The bank subdirectory \"%1\" takes %2 bytes; the database holds 20 and keeps \"%3\"")
+        .arg(subDir, QString::number(bytes), kept);
+}
+
+QString CreateDbLog::bankFileTooLongForFieldLine(int bytes, const QString& kept, const QString& subDir,
+                                                 const QString& bankFile)
+{
+    return foundation::caption("The bank file name takes %1 bytes; the database holds 54 and keeps \"%2\": %3")
+        .arg(QString::number(bytes), kept, shown(subDir, bankFile));
+}
+
+QString CreateDbLog::memoryNameTooLongForFieldLine(int memory, int bytes, const QString& kept,
+                                                   const QString& subDir, const QString& bankFile)
+{
+    return foundation::caption("The name of memory %1 takes %2 bytes; the database holds 54 and keeps \"%3\": %4")
+        .arg(QString::number(memory), QString::number(bytes), kept, shown(subDir, bankFile));
+}
+
+QString CreateDbLog::cutNameLine(int memory, const QString& droppedHex, const QString& subDir,
+                                 const QString& bankFile)
+{
+    return foundation::caption("The name of memory %1 ends inside a character; its broken end (%2) was dropped: %3")
+        .arg(QString::number(memory), droppedHex, shown(subDir, bankFile));
+}
+
+QString CreateDbLog::notUtf8NameLine(const QString& shownFile)
+{
+    return foundation::caption(
+               "The name is not UTF-8 (an older system wrote it), so the bank cannot be entered; please rename: %1")
         .arg(shownFile);
 }
 

@@ -38,7 +38,22 @@ public:
     // An FNR link file no registration links, by its place below the Bank
     // folder ("\Pop\Song@2.S835.mid").
     static QString fnrFileToPoolLine(const QString& shownFile, const QString& poolFile);
-    static QString fnrFileLeftLine(const QString& shownFile);
+    // The pool took no file: `reason` tells why (the system's reason, or
+    // that the pool holds a file of its number).
+    static QString fnrFileLeftLine(const QString& shownFile, const QString& reason);
+    // Names that do not fit their table field, counted in bytes: the field
+    // keeps the whole characters that fit (`kept`).
+    static QString subDirTooLongForFieldLine(const QString& subDir, int bytes, const QString& kept);
+    static QString bankFileTooLongForFieldLine(int bytes, const QString& kept, const QString& subDir,
+                                               const QString& bankFile);
+    static QString memoryNameTooLongForFieldLine(int memory, int bytes, const QString& kept, const QString& subDir,
+                                                 const QString& bankFile);
+    // A memory name that ends inside a character: the broken end (its bytes
+    // in hex) is dropped.
+    static QString cutNameLine(int memory, const QString& droppedHex, const QString& subDir, const QString& bankFile);
+    // A bank file (or folder) whose name is not UTF-8, as the Bank folder
+    // shows it ("\Pop\Müller.S917.RGT"): it cannot be entered.
+    static QString notUtf8NameLine(const QString& shownFile);
 
 private:
     platform::WholeFileWriter m_file;

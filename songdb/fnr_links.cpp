@@ -120,7 +120,8 @@ bool FnrLinks::findBank(BankOfRow& bank)
         return false;
     const Table& t = *m_database.Dbf1();
     bank.bankName = QFileInfo(bank.bankFile).fileName();
-    bank.subDir = fieldText(t.value("SUBDIR"));
+    // The folder the bank lies in, also when the table had to cut its name.
+    bank.subDir = QFileInfo(bank.bankFile).dir().dirName();
     bank.memory = memoryOfRow(t);
     bank.linkedFile = joinPath(m_database.bankFolder(), bank.subDir, fnrLinkFileName(bank.bankName, bank.memory));
     return true;

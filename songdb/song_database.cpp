@@ -215,8 +215,9 @@ QString SongDatabase::GetBankFilePath(bool UseExt)
     const BankRow bank = bankOfCurrentRow();
     if (!bank.found)
         return {};
-    return joinPath(bankFolder(), fieldText(UseExt ? bank.subDirExt : bank.subDir),
-                    fieldText(UseExt ? bank.bankExt : bank.bank));
+    if (UseExt)
+        return joinPath(bankFolder(), fieldText(bank.subDirExt), fieldText(bank.bankExt));
+    return bankFileOfRow(bankFolder(), bank.subDir, bank.bank);
 }
 
 SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bool mainWindowVisible)

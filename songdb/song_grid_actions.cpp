@@ -175,9 +175,15 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
     m_state.CurrentBankName = bank;
     m_infoPanel.CloseInfoPanel();
 
-    const bool bankFile = bank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
+    // A bank row leads to its file also when the table had to cut its names;
+    // its info file and its analysis go by the real names.
+    const QFileInfo rowFile(bankRow ? bankFileOfRow(m_database.bankFolder(), regs->value("SUBDIR"), bankBytes)
+                                    : QString());
+    const QString realBank = bankRow ? rowFile.fileName() : bank;
+    const QString realSubDir = bankRow ? rowFile.dir().dirName() : subDir;
+    const bool bankFile = realBank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
     if (bankFile) {
-        QString info = joinPath(m_settings.setup.infoFolder, subDir, BankBaseName(bank) + QStringLiteral(".rtf"));
+        QString info = joinPath(m_settings.setup.infoFolder, realSubDir, BankBaseName(realBank) + QStringLiteral(".rtf"));
         if (!platform::existsAnyCase(info))
             info += QLatin1Char('*');
         m_infoPanel.state().InfoFileName = info;
@@ -190,8 +196,8 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
 
     // A memory row's bank is always found through BSNR and regsi.dbf, never by
     // walking back through the grid, which a name filter may have thinned out.
-    const QString ownBank = bankRow ? joinPath(m_database.bankFolder(), subDir, bank) : m_database.GetBankFilePath(false);
-    if (bankRow && bank.contains(QLatin1String("RGT"))) {
+    const QString ownBank = bankRow ? rowFile.filePath() : m_database.GetBankFilePath(false);
+    if (bankRow && realBank.contains(QLatin1String("RGT"))) {
         out.analysis = AnalyzeBankFile(ownBank, 0, context);
     } else if (!bankRow) {
         bool whole = false;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,21 +34,21 @@ RowKind rowKindOf(const QByteArray& reg)
 QList<FieldDef> regsFields()
 {
     return {FieldDef::character("REG", 5),         FieldDef::character("Mem", 2),
-            FieldDef::character("Bank", 54, true), FieldDef::character("SubDir", 20),
+            FieldDef::character("Bank", kBankWidth, true), FieldDef::character("SubDir", kSubDirWidth),
             FieldDef::character("PDF", 54),        FieldDef::character("TXT", 54),
             FieldDef::character("FNR", 6),         FieldDef::character("SNR", 6),
             FieldDef::character("NR", 4),          FieldDef::character("MK", 1),
             FieldDef::character("GEN1", 30),       FieldDef::character("BSNR", 6),
-            FieldDef::character("BankExt", 54, true), FieldDef::character("SubDirExt", 20)};
+            FieldDef::character("BankExt", kBankWidth, true), FieldDef::character("SubDirExt", kSubDirWidth)};
 }
 
 QList<FieldDef> regsiFields()
 {
-    return {FieldDef::character("REG", 5),          FieldDef::character("Bank", 54, true),
-            FieldDef::character("BankExt", 54, true), FieldDef::character("SubDir", 20, true),
+    return {FieldDef::character("REG", 5),          FieldDef::character("Bank", kBankWidth, true),
+            FieldDef::character("BankExt", kBankWidth, true), FieldDef::character("SubDir", kSubDirWidth, true),
             FieldDef::character("NR", 3),           FieldDef::character("PDF", 54),
             FieldDef::character("TXT", 54),         FieldDef::character("SNR", 6),
-            FieldDef::character("SubDirExt", 20, true)};
+            FieldDef::character("SubDirExt", kSubDirWidth, true)};
 }
 
 bool CheckRegsDbfHeader(const QString& Path)
@@ -82,6 +83,74 @@ QString joinPath(const QString& folder, const QString& subDir, const QString& na
     if (!subDir.isEmpty())
         path += subDir + QLatin1Char('/');
     return QDir::toNativeSeparators(path + name);
+}
+
+namespace {
+
+QByteArray withoutTrailingBlanks(QByteArray bytes)
+{
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
+// True when a field of `width` bytes keeps `name`, too long for it, as
+// exactly the stored bytes: cut at a whole character, or, in a table written
+// before names were cut so, inside one.
+bool cutTo(const QString& name, const QByteArray& stored, int width)
+{
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= width)
+        return false;
+    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width))) == stored
+           || withoutTrailingBlanks(bytes.left(width)) == stored;
+}
+
+// The one entry of `folder` that a field cut to `stored`; empty when there
+// is none or more than one.
+QString entryCutTo(const QString& folder, const QByteArray& stored, int width, QDir::Filters kind,
+                   const QStringList& masks = {})
+{
+    QString found;
+    const QStringList names =
+        QDir(folder).entryList(masks, kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!cutTo(name, stored, width))
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = name;
+    }
+    return found;
+}
+
+} // namespace
+
+QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField)
+{
+    const QByteArray subStored = withoutTrailingBlanks(subDirField);
+    const QByteArray bankStored = withoutTrailingBlanks(bankField);
+    QString subDir = fieldText(subStored);
+    QString bank = fieldText(bankStored);
+    const QString spelled = joinPath(bankFolder, subDir, bank);
+    if (QFileInfo::exists(spelled) || QFileInfo(spelled).isSymLink())
+        return spelled;
+    const QString base = QDir::fromNativeSeparators(bankFolder);
+    if (!QFileInfo(joinPath(bankFolder, subDir, QString())).isDir()) {
+        const QString cut = entryCutTo(base, subStored, kSubDirWidth, QDir::Dirs);
+        if (cut.isEmpty())
+            return spelled;
+        subDir = cut;
+    }
+    const QString folder = QDir::fromNativeSeparators(joinPath(bankFolder, subDir, QString()));
+    if (!QFileInfo::exists(folder + bank)) {
+        // Only a bank: its FNR link files begin with the same name.
+        const QString cut = entryCutTo(folder, bankStored, kBankWidth, QDir::Files, {QStringLiteral("*.rgt")});
+        if (cut.isEmpty())
+            return spelled;
+        bank = cut;
+    }
+    return joinPath(bankFolder, subDir, bank);
 }
 
 std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths& w, int keyboardType)

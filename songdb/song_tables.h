@@ -63,6 +63,19 @@ QByteArray textField(const QString& text, const QByteArray& likeBytes);
 // Joins a folder setting and the stored names into a native path.
 QString joinPath(const QString& folder, const QString& subDir, const QString& name);
 
+// The widths of the name fields, in bytes: SubDir (and SubDirExt) and Bank
+// (and BankExt) in both tables.
+inline constexpr int kSubDirWidth = 20;
+inline constexpr int kBankWidth = 54;
+
+// The bank file a row names by its SubDir and Bank fields, as a native path.
+// A name longer in bytes than its field was cut there (at a whole character):
+// when the named folder or file does not exist, the one entry whose name the
+// field would have kept in just these bytes is taken, so that the row still
+// leads to the real file. Several such entries, or none, leave the path as
+// the fields spell it.
+QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField);
+
 // Column widths in pixels set by OpenSongDatabase; -1 leaves the grid's default
 // width, 0 hides the column. keyboardType is Setup's model index (-1 = none).
 std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths& widths, int keyboardType);

@@ -3161,8 +3161,44 @@
         <translation>Keine Registrierung verknüpft die FNR-MIDI-Datei %1; sie wurde als %2 in den Pool verschoben</translation>
     </message>
     <message>
-        <source>No registration links the FNR MIDI file %1, and the pool holds a file of its number; it was left in place</source>
-        <translation>Keine Registrierung verknüpft die FNR-MIDI-Datei %1, und der Pool hat schon eine Datei ihrer Nummer; sie blieb an ihrem Platz</translation>
+        <source>No registration links the FNR MIDI file %1, and it was left in place: %2</source>
+        <translation>Keine Registrierung verknüpft die FNR-MIDI-Datei %1; sie blieb an ihrem Platz: %2</translation>
+    </message>
+    <message>
+        <source>the pool holds a file of its number</source>
+        <translation>der Pool hat schon eine Datei ihrer Nummer</translation>
+    </message>
+    <message>
+        <source>the pool folder %1 cannot be made</source>
+        <translation>der Pool-Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file could not be moved</source>
+        <translation>die Datei konnte nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>it is a link, which moved would point nowhere</source>
+        <translation>sie ist eine Verknüpfung, die verschoben ins Leere zeigen würde</translation>
+    </message>
+    <message>
+        <source>The bank subdirectory &quot;%1&quot; takes %2 bytes; the database holds 20 and keeps &quot;%3&quot;</source>
+        <translation>Der Bank-Unterordner &quot;%1&quot; belegt %2 Bytes; die Datenbank fasst 20 und behält &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>The bank file name takes %1 bytes; the database holds 54 and keeps &quot;%2&quot;: %3</source>
+        <translation>Der Name der Bankdatei belegt %1 Bytes; die Datenbank fasst 54 und behält &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The name of memory %1 takes %2 bytes; the database holds 54 and keeps &quot;%3&quot;: %4</source>
+        <translation>Der Name von Speicher %1 belegt %2 Bytes; die Datenbank fasst 54 und behält &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>The name of memory %1 ends inside a character; its broken end (%2) was dropped: %3</source>
+        <translation>Der Name von Speicher %1 endet mitten in einem Zeichen; sein abgeschnittenes Ende (%2) wurde weggelassen: %3</translation>
+    </message>
+    <message>
+        <source>The name is not UTF-8 (an older system wrote it), so the bank cannot be entered; please rename: %1</source>
+        <translation>Der Name ist kein UTF-8 (ein älteres System hat ihn geschrieben), deshalb kann die Bank nicht eingetragen werden; bitte umbenennen: %1</translation>
     </message>
     <message>
         <source>Found: </source>

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace brenkolt::platform {
@@ -96,16 +97,101 @@ bool hasHighBytes(const QByteArray& bytes)
     return false;
 }
 
-bool isUtf8Text(const QByteArray& bytes)
+namespace {
+
+bool isContinuation(uchar b)
 {
-    return hasHighBytes(bytes) && isValidUtf8(bytes);
+    return (b & 0xC0) == 0x80;
 }
 
-QString fromUtf8OrCp1252(const QByteArray& bytes)
+// Continuation bytes a lead byte asks for; 0 for a byte that leads nothing.
+int continuationsOf(uchar lead)
 {
-    if (isUtf8Text(bytes))
-        return fromUtf8(bytes);
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return 0;
+}
+
+// The length of an unfinished character at the end: a lead byte and fewer
+// continuation bytes than it asks for, which some completion would make a
+// valid character of.
+qsizetype unfinishedTail(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype k = 1; k <= 3 && k <= n; ++k) {
+        const uchar b = uchar(bytes.at(n - k));
+        if (isContinuation(b))
+            continue;
+        const int wanted = continuationsOf(b);
+        if (wanted < k)
+            return 0;
+        // The lowest and the highest completion: one of them is valid for
+        // every start of a real character (E0 asks for A0..BF, ED for 80..9F).
+        for (const char fill : {'\x80', '\xBF'}) {
+            if (isValidUtf8(bytes.right(k) + QByteArray(wanted + 1 - k, fill)))
+                return k;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+bool existsInCp1252(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // The C1 controls decode from C2 80..C2 9F, which Windows-1252 text
+        // ("Â" and a sign of 80..9F) holds far more often than they.
+        if ((u >= 0x80 && u <= 0x9F) || unicodeToCp1252(u) < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+qsizetype utf8CutTail(const QByteArray& bytes)
+{
+    const qsizetype tail = unfinishedTail(bytes);
+    if (tail == 0)
+        return 0;
+    const QByteArray body = bytes.chopped(tail);
+    return hasHighBytes(body) && isValidUtf8(body) ? tail : 0;
+}
+
+bool isUtf8Text(const QByteArray& bytes, KeptCodePage kept)
+{
+    if (!hasHighBytes(bytes))
+        return false;
+    const QByteArray body = bytes.chopped(utf8CutTail(bytes));
+    if (!isValidUtf8(body))
+        return false;
+    return kept == KeptCodePage::Utf8 || existsInCp1252(fromUtf8(body));
+}
+
+QString fromUtf8OrCp1252(const QByteArray& bytes, KeptCodePage kept)
+{
+    if (isUtf8Text(bytes, kept))
+        return fromUtf8(bytes.chopped(utf8CutTail(bytes)));
     return fromCp1252(bytes);
+}
+
+qsizetype wholeCharactersWithin(QByteArrayView bytes, qsizetype width)
+{
+    if (bytes.size() <= width)
+        return bytes.size();
+    qsizetype n = std::max<qsizetype>(width, 0);
+    const QByteArray text = bytes.toByteArray();
+    if (!isUtf8Text(text))
+        return n;
+    // A character is at most four bytes: its lead lies at most three back.
+    for (int back = 0; back < 3 && n > 0 && isContinuation(uchar(text.at(n))); ++back)
+        --n;
+    return n;
 }
 
 } // namespace brenkolt::platform

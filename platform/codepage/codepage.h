@@ -28,14 +28,35 @@ bool isValidUtf8(const QByteArray& bytes);
 // True when any byte is 0x80 or above.
 bool hasHighBytes(const QByteArray& bytes);
 
+// The code page a place keeps its texts in: the song tables, file names and
+// the banks of the newer models keep UTF-8; the banks of the older models keep
+// Windows-1252.
+enum class KeptCodePage { Utf8, Windows1252 };
+
 // The one rule that tells a UTF-8 text from an ANSI (Windows-1252) one, for
 // every reader and writer of bank texts, names and paths: a text is UTF-8 when
 // it holds a byte beyond ASCII and decodes as UTF-8. No single byte decides:
 // U+2019 (E2 80 99) is UTF-8 without the umlauts' lead byte C3.
-bool isUtf8Text(const QByteArray& bytes);
+// - A text cut inside its last character (a name cut at a field's or item's
+//   length) is UTF-8 with a cut tail when all before the tail decodes and
+//   holds a character beyond ASCII: "Gr\xC3\xBC\xC3" is UTF-8, "CAF\xC9" is
+//   not (an ANSI name ending in "É").
+// - Where texts are kept in Windows-1252, a text is a UTF-8 mistake only when,
+//   besides, every character it decodes to exists in Windows-1252: "CAFÉ’S"
+//   written in Windows-1252 (43 41 46 C9 92 53) decodes as UTF-8 too, to
+//   "CAFɒS", and stays what it is.
+bool isUtf8Text(const QByteArray& bytes, KeptCodePage kept = KeptCodePage::Utf8);
 
-// Text that may be either: read as UTF-8 when isUtf8Text, else as
-// Windows-1252.
-QString fromUtf8OrCp1252(const QByteArray& bytes);
+// The bytes at the end of a UTF-8 text (by isUtf8Text) that begin a character
+// the text was cut inside; 0 when there is no such tail.
+qsizetype utf8CutTail(const QByteArray& bytes);
+
+// Text that may be either: read as UTF-8 when isUtf8Text, a cut tail left
+// out, else as Windows-1252.
+QString fromUtf8OrCp1252(const QByteArray& bytes, KeptCodePage kept = KeptCodePage::Utf8);
+
+// The longest start of a text, at most `width` bytes, that does not end inside
+// a UTF-8 character; a text that is not UTF-8 by isUtf8Text is cut at `width`.
+qsizetype wholeCharactersWithin(QByteArrayView bytes, qsizetype width);
 
 } // namespace brenkolt::platform

@@ -3,7 +3,11 @@
 
 #include "platform/dbf/dbf_header.h"
 
+#include "platform/codepage/codepage.h"
+
 #include <QSet>
+
+#include <cstring>
 
 namespace brenkolt::platform::dbf {
 
@@ -177,6 +181,20 @@ QByteArray DbfHeader::build(const QList<FieldDef>& fields, QDate date)
     }
     h[pos] = kTerminator;
     return h;
+}
+
+qsizetype keptLength(QByteArrayView value, int width)
+{
+    return wholeCharactersWithin(value, width);
+}
+
+void putFieldValue(char* at, int width, QByteArrayView value)
+{
+    const qsizetype n = keptLength(value, width);
+    // An empty view may carry a null pointer, which memcpy must never see.
+    if (n > 0)
+        std::memmove(at, value.data(), size_t(n));
+    std::memset(at + n, ' ', size_t(width - n));
 }
 
 } // namespace brenkolt::platform::dbf

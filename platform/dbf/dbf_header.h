@@ -80,4 +80,10 @@ struct DbfHeader {
     qint64 recordOffset(quint32 recNo) const { return headerLength + qint64(recNo - 1) * recordLength; }
 };
 
+// The bytes of a value that a character field of `width` bytes keeps: a text
+// too long for it is cut, never inside a UTF-8 character.
+qsizetype keptLength(QByteArrayView value, int width);
+// Writes a value into a field at `at`: the kept bytes, then blanks to its width.
+void putFieldValue(char* at, int width, QByteArrayView value);
+
 } // namespace brenkolt::platform::dbf

@@ -858,13 +858,7 @@ bool Table::setValue(int field, QByteArrayView value)
         return failFile(QStringLiteral("the table is not being edited"));
     if (field < 0 || field >= fieldCount())
         return failFile(QStringLiteral("unknown field number %1").arg(field));
-    const int width = m_header.fields[field].length;
-    char* at = m_buffer.data() + m_header.offsets[field];
-    const qsizetype n = std::min<qsizetype>(value.size(), width);
-    // An empty view may carry a null pointer, which memcpy must never see.
-    if (n > 0)
-        std::memcpy(at, value.data(), size_t(n));
-    std::memset(at + n, ' ', size_t(width - n));
+    putFieldValue(m_buffer.data() + m_header.offsets[field], m_header.fields[field].length, value);
     return true;
 }
 
@@ -1029,7 +1023,7 @@ bool Table::setRecordValue(int recNo, int field, QByteArrayView value)
     if (field < 0 || field >= fieldCount())
         return failFile(QStringLiteral("unknown field number %1").arg(field));
     const FieldDef& def = m_header.fields[field];
-    const qsizetype n = std::min<qsizetype>(value.size(), def.length);
+    const qsizetype n = keptLength(value, def.length);
     if (def.required && trimTrailing(std::string_view(value.data(), size_t(n))).empty())
         return failFile(QStringLiteral("the field %1 must not be empty").arg(QString::fromLatin1(def.name)));
     char* at = m_data.data() + qsizetype(recNo - 1) * m_header.recordLength + m_header.offsets[field];
@@ -1038,9 +1032,7 @@ bool Table::setRecordValue(int recNo, int field, QByteArrayView value)
                       && before.find_first_not_of(' ', size_t(n)) == std::string_view::npos;
     if (same)
         return true;
-    if (n > 0)
-        std::memmove(at, value.data(), size_t(n));
-    std::memset(at + n, ' ', size_t(def.length - n));
+    putFieldValue(at, def.length, value);
     ++m_dataVersion;
     m_bulkEdited = true;
     notifyRecord(quint32(recNo));

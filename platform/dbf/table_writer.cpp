@@ -99,13 +99,7 @@ bool TableWriter::setValue(int field, QByteArrayView value)
 {
     if (field < 0 || field >= m_fields.size())
         return fail(QStringLiteral("unknown field number %1").arg(field));
-    const int width = m_fields[field].length;
-    char* at = m_row.data() + m_offsets[field];
-    const qsizetype n = std::min<qsizetype>(value.size(), width);
-    // An empty view may carry a null pointer, which memcpy must never see.
-    if (n > 0)
-        std::memcpy(at, value.data(), size_t(n));
-    std::memset(at + n, ' ', size_t(width - n));
+    putFieldValue(m_row.data() + m_offsets[field], m_fields[field].length, value);
     return true;
 }
 

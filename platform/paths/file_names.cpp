@@ -3,6 +3,7 @@
 
 #include "platform/paths/file_names.h"
 
+#include "platform/codepage/codepage.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 
@@ -14,10 +15,13 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace brenkolt::platform {
 
@@ -413,16 +417,90 @@ RenameResult moveFileNoReplace(const QString& from, const QString& to, const Ren
     return RenameResult::Ok;
 }
 
+namespace {
+
+// A folder as the listings walk it: ending in "/".
+QString listedFolder(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive)
 {
     QStringList out;
     if (folder.isEmpty())
         return out;
-    QString start = folder;
-    if (!start.endsWith(QLatin1Char('/')))
-        start += QLatin1Char('/');
     QSet<QString> visited;
-    listInto(start, masks, recursive, visited, out);
+    listInto(listedFolder(folder), masks, recursive, visited, out);
+    return out;
+}
+
+namespace {
+
+// `raw` and `shown` name one folder: its bytes, and its path as the user
+// reads it. Below a folder whose name is not UTF-8 nothing can be opened by
+// its path, so every matching file there is listed.
+void listNotUtf8Into(const QByteArray& raw, const QString& shown, bool inside, const QString& masks, bool recursive,
+                     QSet<QByteArray>& visited, QStringList& out)
+{
+    char* real = ::realpath(raw.constData(), nullptr);
+    if (!real)
+        return;
+    const QByteArray canonical(real);
+    std::free(real);
+    if (visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+    DIR* dir = ::opendir(raw.constData());
+    if (!dir)
+        return;
+    QStringList found;
+    struct Below {
+        QString shown;
+        QByteArray raw;
+        bool inside;
+    };
+    QList<Below> below;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        // The entry's kind from the listing; a link or an unknown kind is asked.
+        bool isDir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isDir = ::stat((raw + name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        const bool utf8 = !hasHighBytes(name) || isValidUtf8(name);
+        // Read as the Windows code page an older system wrote it in.
+        const QString shownName = utf8 ? QString::fromUtf8(name) : fromCp1252(name);
+        if (isDir) {
+            if (recursive)
+                below.append({shown + shownName + QLatin1Char('/'), raw + name + '/', inside || !utf8});
+        } else if ((inside || !utf8) && matchesMask(shownName, masks)) {
+            found << shown + shownName;
+        }
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), nameLess);
+    out << found;
+    std::sort(below.begin(), below.end(), [](const Below& a, const Below& b) { return nameLess(a.shown, b.shown); });
+    for (const Below& sub : std::as_const(below))
+        listNotUtf8Into(sub.raw, sub.shown, sub.inside, masks, recursive, visited, out);
+}
+
+} // namespace
+
+QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool recursive)
+{
+    QStringList out;
+    if (folder.isEmpty())
+        return out;
+    const QString start = listedFolder(folder);
+    QSet<QByteArray> visited;
+    listNotUtf8Into(QFile::encodeName(start), start, false, masks, recursive, visited, out);
     return out;
 }
 

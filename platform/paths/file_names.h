@@ -78,6 +78,13 @@ RenameResult moveFileNoReplace(const QString& from, const QString& to, const Ren
 // folder yields nothing; a folder reached twice through links is listed once.
 QStringList listFilesRecursive(const QString& folder, const QString& masks, bool recursive);
 
+// What listFilesRecursive cannot list: the files matching the masks whose
+// names, or the names of folders they lie in, are not UTF-8, as an older
+// system wrote them. Qt's listings leave them out, and their paths cannot be
+// spelled for opening. Each comes as its path with such names read as
+// Windows-1252, only to be named to the user; sorted as listFilesRecursive.
+QStringList listNotUtf8Names(const QString& folder, const QString& masks, bool recursive);
+
 // A bank file's own name: less its extension and the keyboard's icon part
 // (".S917", ".T123"). Dots inside the name stay: "Tanz..Abend.RGT" is
 // "Tanz..Abend", "Song.S917.RGT" is "Song".

@@ -298,6 +298,30 @@ TEST_F(Analyzer, LinkTextsAreReadByTheirOwnEncoding)
     }
 }
 
+// Bytes that decode as UTF-8 to letters Windows-1252 lacks are the ANSI they
+// were written as in a bank whose model keeps Windows-1252 ("CAFÉ’S" is
+// C9 92, not "ɒ"), and UTF-8 in a bank that keeps UTF-8.
+TEST_F(Analyzer, ABanksCodePageWeighsTextsThatDecodeEitherWay)
+{
+    const QByteArray link = "D:/MIDI/CAF\xC9\x92S & OL\xC9\x85.mid";
+    struct Case {
+        BankBuilder builder;
+        quint8 songItem;
+        QString shown;
+    };
+    const Case cases[] = {
+        {BankBuilder::tyros(), 5, QStringLiteral("1 D:/MIDI/CAF\u00C9\u2019S & OL\u00C9\u2026.mid")},
+        {BankBuilder::genos(), 100, QStringLiteral("1 D:/MIDI/CAF\u0252S & OL\u0245.mid")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.songItem);
+        BankBuilder b = c.builder;
+        b.memory({bankNameItem("Song"), bankTextItem(c.songItem, link)});
+        analyze(b.build());
+        EXPECT_EQ(lists().midiLinks, QStringList{c.shown});
+    }
+}
+
 TEST_F(Analyzer, TempoAndSongVolumesFollowTheBankFormat)
 {
     const QList<QByteArray> items = {bankNameItem("T"),

@@ -109,14 +109,14 @@ TEST(BankBuffer, RecodeRegistrationTextBothWays)
         const QByteArray utf8 = bankWith(c.utf8);
         QByteArray image = imageOf(ansi);
         quint32 length = quint32(ansi.size());
-        RecodeRegistrationText(image, 1, c.id, length, true);
+        RecodeRegistrationText(image, 1, c.id, length, true, brenkolt::platform::KeptCodePage::Windows1252);
         ASSERT_EQ(length, quint32(utf8.size()));
         EXPECT_EQ(image.left(qsizetype(length)), utf8);
 
-        RecodeRegistrationText(image, 1, c.id, length, true);
+        RecodeRegistrationText(image, 1, c.id, length, true, brenkolt::platform::KeptCodePage::Windows1252);
         EXPECT_EQ(image.left(qsizetype(length)), utf8);
 
-        RecodeRegistrationText(image, 1, c.id, length, false);
+        RecodeRegistrationText(image, 1, c.id, length, false, brenkolt::platform::KeptCodePage::Utf8);
         ASSERT_EQ(length, quint32(ansi.size()));
         EXPECT_EQ(image.left(qsizetype(length)), ansi);
     }

@@ -57,3 +57,51 @@ TEST(CodepageTest, ATextIsUtf8ExactlyWhenItDecodesAsUtf8)
         EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.utf8 ? QString::fromUtf8(c.bytes) : fromCp1252(c.bytes));
     }
 }
+
+// Where texts are kept in Windows-1252, a text that decodes as UTF-8 is UTF-8
+// only when every character it decodes to exists in Windows-1252; a text cut
+// inside its last character is UTF-8 with a broken tail when the rest is.
+TEST(CodepageTest, TheKeptCodePageAndACutTailWeighTheRule)
+{
+    using enum KeptCodePage;
+    struct Case {
+        QByteArray bytes;
+        bool utf8InUtf8Place, utf8InAnsiPlace;
+        qsizetype tail;
+        QString read; // in a Windows-1252 place
+    };
+    const Case cases[] = {
+        // "CAFÉ’S" and "OLÉ…" written in Windows-1252 decode to "CAFɒS", "OLɅ".
+        {"CAF\xC9\x92S", true, false, 0, QString::fromUtf8("CAFÉ’S")},
+        {"OL\xC9\x85", true, false, 0, QString::fromUtf8("OLÉ…")},
+        {"Don\xE2\x80\x99t", true, true, 0, QString::fromUtf8("Don’t")},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", true, false, 0, fromCp1252("\xC5\x81\xC3\xB3" "d\xC5\xBA")}, // Łódź
+        // "Schöne Grüße Ä" cut inside the Ä.
+        {"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3", true, true, 1, QString::fromUtf8("Schöne Grüße ")},
+        {"Gr\xC3\xBC\xC3\x9F \xE2\x80", true, true, 2, QString::fromUtf8("Grüß ")},
+        // An ANSI name ending in "É" is no cut UTF-8: nothing before it decodes.
+        {"CAF\xC9", false, false, 0, QString::fromUtf8("CAFÉ")},
+        {"Caf\xE9 \xC3", false, false, 0, fromCp1252("Caf\xE9 \xC3")},
+        // "Â" and a sign of 80..9F decode to a control character only.
+        {"\xC2\x80 5", true, false, 0, QString::fromUtf8("Â€ 5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+        EXPECT_EQ(isUtf8Text(c.bytes), c.utf8InUtf8Place);
+        EXPECT_EQ(isUtf8Text(c.bytes, Windows1252), c.utf8InAnsiPlace);
+        EXPECT_EQ(utf8CutTail(c.bytes), c.tail);
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes, Windows1252), c.read);
+        EXPECT_FALSE(fromUtf8OrCp1252(c.bytes).contains(QChar::ReplacementCharacter));
+    }
+}
+
+TEST(CodepageTest, WholeCharactersWithinAWidth)
+{
+    const QByteArray name = "Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e"; // 22 bytes
+    EXPECT_EQ(wholeCharactersWithin(name, 20), 19);
+    EXPECT_EQ(wholeCharactersWithin(name, 19), 19);
+    EXPECT_EQ(wholeCharactersWithin(name, 18), 17);
+    EXPECT_EQ(wholeCharactersWithin(name, 22), 22);
+    EXPECT_EQ(wholeCharactersWithin("ab\xE2\x80\xA6", 4), 2);
+    EXPECT_EQ(wholeCharactersWithin("M\xFC\xFC\xFC", 2), 2); // Windows-1252: any byte ends a character
+}

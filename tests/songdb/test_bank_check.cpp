@@ -64,6 +64,20 @@ protected:
         writeFileBytes(file, bytes);
         return file;
     }
+    // Checks a bank (the lines after the model line), repairs it as the
+    // repair run does, and checks the result clean; `repaired` empty: the
+    // bank passes and stays as it is.
+    void expectCheckAndRepair(const QByteArray& bank, const QStringList& lines, const QByteArray& repaired)
+    {
+        bool ok = false;
+        EXPECT_EQ(check(bankFile(bank), &ok), lines);
+        EXPECT_EQ(ok, lines.isEmpty());
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), repaired.isEmpty() ? bank : repaired);
+        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+    }
     // The lines after the first (path and model).
     QStringList check(const QString& file, bool* ok = nullptr)
     {
@@ -323,16 +337,51 @@ TEST_F(BankCheckTest, ATextIsJudgedUtf8ByDecodingAndTheRepairKeepsWhatDecodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool ok = false;
-        EXPECT_EQ(check(bankFile(c.bank), &ok), c.lines);
-        EXPECT_EQ(ok, c.lines.isEmpty());
-        BankCheck repairing(settings, view);
-        repairing.RepairBanks = true;
-        repairing.CheckBankFile(path("Bank/Pop/Test.S917.RGT"));
-        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), c.repaired.isEmpty() ? c.bank : c.repaired);
-        EXPECT_EQ(check(path("Bank/Pop/Test.S917.RGT"), &ok), QStringList());
+        expectCheckAndRepair(c.bank, c.lines, c.repaired);
     }
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
+// The bank's model keeps its texts in one code page, and the check weighs a
+// text by it: an ANSI name of a Tyros 4 bank that decodes as UTF-8 ("CAFÉ’S",
+// 43 41 46 C9 92 53) is ANSI and passes; a UTF-8 name cut inside its last
+// character is UTF-8 with a broken tail, which the repair drops without
+// recoding a letter. The repair never writes a "?".
+TEST_F(BankCheckTest, ATextIsWeighedByItsBanksCodePageAndACutTailIsDropped)
+{
+    const auto bankWith = [](BankBuilder b, int memories, const QByteArray& second) {
+        b.memory({bankNameItem("Intro"), bankTextItem(5, "Intro.mid")});
+        b.memory(bankNameItem(second));
+        for (int m = 3; m <= memories; ++m)
+            b.memory(bankNameItem("M" + QByteArray::number(m)));
+        return b.build();
+    };
+    const BankBuilder tyros4(0, 0xC1);
+    const BankBuilder genos2 = BankBuilder(0, 0xB9).withTagBlock();
+    const QByteArray cutGenos = "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3"; // "Schöne Grüße Ä" cut inside the Ä
+    const QString head = QStringLiteral("   -Error: $01  Memory: 2 Incorrect string encoding  ");
+    const QString dropped = QStringLiteral(" -- cut inside its last character, dropped: C3");
+    struct Case {
+        const char* name;
+        QByteArray bank;
+        QStringList lines;
+        QByteArray repaired; // empty: it passes
+    };
+    const Case cases[] = {
+        {"ANSI CAFÉ’S in a Tyros 4 bank", bankWith(tyros4, 8, "CAF\xC9\x92S"), {}, {}},
+        {"ANSI OLÉ… in a Tyros 4 bank", bankWith(tyros4, 8, "OL\xC9\x85"), {}, {}},
+        {"a cut UTF-8 name in a Genos 2 bank", bankWith(genos2, 10, cutGenos),
+         {head + QString::fromUtf8("(cut UTF) >> Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e ") + dropped},
+         bankWith(genos2, 10, "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e ")},
+        {"a cut UTF-8 name in a Tyros 4 bank", bankWith(tyros4, 8, "Gr\xC3\xBC\xC3\x9F \xC3"),
+         {head + QString::fromUtf8("(is UTF) >> Gr\xC3\xBC\xC3\x9F ") + dropped}, bankWith(tyros4, 8, "Gr\xFC\xDF ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectCheckAndRepair(c.bank, c.lines, c.repaired);
+        const QByteArray after = readFileBytes(path("Bank/Pop/Test.S917.RGT"));
+        EXPECT_FALSE(after.contains("CAF?") || after.contains("OL?"));
+    }
 }
 
 TEST_F(BankCheckTest, ANameMissingInTheFirstEightMemoriesStaysReported)
@@ -520,6 +569,28 @@ TEST_F(BankCheckRunTest, AnUnsetOrUnwritableDbFolderStopsTheRun)
     EXPECT_EQ(run(QStringLiteral("*")), BankCheck::RunOutcome::Stopped);
     EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2247:") + QDir::toNativeSeparators(path("Nowhere"))});
     EXPECT_TRUE(view.current.isEmpty());
+}
+
+// A row whose names the table had to cut leads the check to the real bank,
+// which is checked once, not reported as a file that cannot be opened.
+TEST_F(BankCheckTest, ARowWithCutNamesIsCheckedAtItsRealBank)
+{
+    const QByteArray folder = "Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e";
+    const QByteArray file = "Rote Rosen, rote Lippen, roter Wein & Medley Zugaben\xE2\x80\xA6.RGT";
+    brenkolt::test::SongTableBuilder b;
+    b.bank(folder, file, {"Song"});
+    open(b);
+    const QString real = path(QStringLiteral("Bank/") + QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(file));
+    QDir().mkpath(QFileInfo(real).path());
+    QByteArray bad = tyros();
+    bank::writeFileLengthField(bad, 5);
+    writeFileBytes(real, bad);
+    BankCheck checker(settings, view);
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("*"), false), BankCheck::RunOutcome::Failed);
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+    EXPECT_EQ(view.analysed, QStringList{QDir::toNativeSeparators(real)});
+    ASSERT_FALSE(checker.logLines().isEmpty());
+    EXPECT_EQ(checker.logLines().first(), QDir::toNativeSeparators(real) + QStringLiteral(" (Tyros 1)"));
 }
 
 TEST_F(BankCheckRunTest, ARepairRunWritesTheBadBanks)

@@ -100,8 +100,48 @@ TEST_F(CleanupTest, FnrCheckClearsMissingLinksAndDeletesNoFile)
     put(QStringLiteral("Bank/Pop/Twin@6.S835.mid"), FnrMidiBytes(4, 1));
     const FnrOrphans twin = runFnrLinkCheck(*regs, places, ui);
     EXPECT_TRUE(twin.movedToPool.isEmpty());
-    EXPECT_EQ(twin.left, QStringList{path("Bank/Pop/Twin@6.S835.mid")});
+    ASSERT_EQ(twin.left.size(), 1);
+    EXPECT_EQ(twin.left.first().file, path("Bank/Pop/Twin@6.S835.mid"));
+    EXPECT_EQ(twin.left.first().reason, QStringLiteral("the pool holds a file of its number"));
     EXPECT_TRUE(QFile::exists(path("Bank/Pop/Twin@6.S835.mid")));
+}
+
+// A link named like a link file is the user's: moved into the pool, a
+// relative one would point nowhere. It stays, and so does its file. A pool
+// that cannot be written is named with the real reason, not as a number
+// already taken.
+TEST_F(CleanupTest, FnrCheckLeavesLinksAndNamesWhyThePoolTookNothing)
+{
+    put(QStringLiteral("Midi/Echte Lieder/J\u00FCrgens Lied & Co.mid"), FnrMidiBytes(8, 1));
+    QDir().mkpath(path("Bank/Pop"));
+    const QString link = path("Bank/Pop/Link@2.S835.mid");
+    ASSERT_TRUE(QFile::link(QString::fromUtf8("../../Midi/Echte Lieder/J\xC3\xBCrgens Lied & Co.mid"), link));
+    put(QStringLiteral("Bank/Pop/Stray@5.S835.mid"), FnrMidiBytes(9, 1));
+    auto regs = regsTable({{"BF", "Song.S917.RGT", "Pop", "1", ""}});
+
+    const FnrOrphans linked = runFnrLinkCheck(*regs, {path("Bank"), path("Pool"), 1, false, false}, ui);
+    ASSERT_EQ(linked.left.size(), 1);
+    EXPECT_EQ(linked.left.first().file, link);
+    EXPECT_EQ(linked.left.first().reason, QStringLiteral("it is a link, which moved would point nowhere"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFileBytes(link), FnrMidiBytes(8, 1)) << "the link still leads to its file";
+    EXPECT_FALSE(QFile::exists(path("Pool/8.S835.mid")));
+    ASSERT_EQ(linked.movedToPool.size(), 1);
+    EXPECT_EQ(linked.movedToPool.first().to, path("Pool/9.S835.mid"));
+
+    // A pool where a file stands cannot be made, whoever runs the tests.
+    put(QStringLiteral("Bank/Pop/Stray@5.S835.mid"), FnrMidiBytes(10, 1));
+    put(QStringLiteral("NoPool"), "a file, not a folder");
+    const FnrOrphans blocked = runFnrLinkCheck(*regs, {path("Bank"), path("NoPool"), 1, false, false}, ui);
+    EXPECT_TRUE(blocked.movedToPool.isEmpty());
+    ASSERT_EQ(blocked.left.size(), 2);
+    const auto stray = std::find_if(blocked.left.begin(), blocked.left.end(), [&](const FnrOrphans::Left& l) {
+        return l.file == path("Bank/Pop/Stray@5.S835.mid");
+    });
+    ASSERT_NE(stray, blocked.left.end());
+    EXPECT_EQ(stray->reason,
+              QStringLiteral("the pool folder %1 cannot be made").arg(QDir::toNativeSeparators(path("NoPool"))));
+    EXPECT_EQ(readFileBytes(path("Bank/Pop/Stray@5.S835.mid")), FnrMidiBytes(10, 1));
 }
 
 TEST_F(CleanupTest, FnrCheckWithoutMidiFilesChangesNothing)

@@ -3,12 +3,17 @@
 
 #include "songdb/create_db_log.h"
 #include "songdb/fnr_midi_file.h"
+#include "songdb/song_database.h"
+#include "songdb/song_tables.h"
 #include "tests/songdb/test_create_database_fakes.h"
 #include "tests/support/song_table_builder.h"
 #include "tests/support/file_size_limit.h"
 
 #include <QTimer>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -579,6 +584,153 @@ TEST_F(CreateDatabaseTest, TheDefaultBankAsksWhetherItsFirstNameKeepsItsSuffix)
         EXPECT_TRUE(bank.contains(brenkolt::test::bankNameItem(c.name) + "BHd")) << c.name.constData();
         ui.answers.clear();
     }
+}
+
+// Names longer in bytes than their fields: the table keeps the whole
+// characters that fit, the log counts the bytes, and every row still leads to
+// its real bank, for the grid's look-up, the bank check and the FNR links.
+TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndStillLeadToTheirBank)
+{
+    const QString folder = QString::fromUtf8("Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e"); // 19 characters, 22 bytes
+    const QByteArray longStart = "Rote Rosen, rote Lippen, roter Wein & Medley Zugaben"; // 52 bytes
+    const QString longBank = QString::fromUtf8(longStart) + QStringLiteral("\u2026.RGT");  // 59 bytes
+    // A memory name of 31 characters, 57 bytes: the 54th byte lies inside a "ß".
+    const QByteArray longName =
+        QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC ").repeated(4) + "x" + QByteArray("\xC3\x9F").repeated(14);
+    putBank(folder + QStringLiteral("/Rote Rosen.RGT"), {longName});
+    putBank(folder + QLatin1Char('/') + longBank, {"Medley", "Zugabe"});
+    put(QStringLiteral("Bank/") + folder + QStringLiteral("/Rote Rosen@1.S835.mid"), FnrMidiBytes(5, 1));
+    put(QStringLiteral("Bank/") + folder + QLatin1Char('/') + fnrLinkFileName(longBank, 2), FnrMidiBytes(6, 1));
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+
+    const QByteArray keptFolder = "Oldies J\xC3\xBCrgen Gr\xC3\xB6"; // "ß" would end at byte 21
+    const auto regs = rows(QStringLiteral("regs.dbf"));
+    ASSERT_EQ(regs.size(), 5);
+    for (const Row& row : regs)
+        EXPECT_EQ(field(row, "SUBDIR"), keptFolder);
+    EXPECT_EQ(field(regs[0], "BANK"), longStart);
+    EXPECT_EQ(field(regs[2], "FNR"), "6") << "the link of memory 2 was found by the real name";
+    EXPECT_EQ(field(regs[4], "FNR"), "5");
+    const auto regsi = rows(QStringLiteral("regsi.dbf"));
+    ASSERT_EQ(regsi.size(), 2);
+    const QStringList real = {path(QStringLiteral("Bank/") + folder + QLatin1Char('/') + longBank),
+                              path(QStringLiteral("Bank/") + folder + QStringLiteral("/Rote Rosen.RGT"))};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(field(regsi[i], "SUBDIR"), keptFolder);
+        EXPECT_EQ(bankFileOfRow(path("Bank"), field(regsi[i], "SUBDIR"), field(regsi[i], "BANK")),
+                  QDir::toNativeSeparators(real[i]));
+    }
+    // The grid's way to the bank: the song database over the new tables.
+    SongDatabase database(settings);
+    ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+    for (const auto& [snr, bank] : {std::pair{"1", real[0]}, std::pair{"3", real[0]}, std::pair{"5", real[1]}}) {
+        ASSERT_TRUE(database.Dbf1()->setFiltered(false));
+        ASSERT_TRUE(database.Dbf1()->Locate("SNR", snr)) << snr;
+        EXPECT_EQ(database.GetBankFilePath(false), QDir::toNativeSeparators(bank)) << snr;
+    }
+    // The FNR link check found the links of the real banks: nothing went to the pool.
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Bank/") + folder + QStringLiteral("/Rote Rosen@1.S835.mid"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Bank/") + folder + QLatin1Char('/') + fnrLinkFileName(longBank, 2))));
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("MidiPagePool"))).isEmpty(QDir::Files));
+
+    const QStringList log = logLines();
+    const QString folderLine = QString::fromUtf8("The bank subdirectory \"Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e\" takes 22 "
+                                                 "bytes; the database holds 20 and keeps \"Oldies J\xC3\xBCrgen Gr\xC3\xB6\"");
+    EXPECT_EQ(log.count(folderLine), 2) << qPrintable(log.join('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("The bank file name takes 59 bytes; the database holds 54 and keeps \"")
+                             + QString::fromUtf8(longStart) + QStringLiteral("\": \\") + folder + QLatin1Char('\\')
+                             + longBank))
+        << qPrintable(log.join('\n'));
+    EXPECT_EQ(field(regs[4], "BANK"), longName.left(53));
+    EXPECT_TRUE(log.contains(QStringLiteral("The name of memory 1 takes 57 bytes; the database holds 54 and keeps \"")
+                             + QString::fromUtf8(longName.left(53)) + QStringLiteral("\": \\") + folder
+                             + QStringLiteral("\\Rote Rosen.RGT")))
+        << qPrintable(log.join('\n'));
+    EXPECT_EQ(ui.shown.first(), QStringLiteral("2283"));
+}
+
+// The code page a bank's model keeps decides what a name is: an ANSI name of
+// a Tyros 4 bank that happens to decode as UTF-8 ("CAFÉ’S" is 43 41 46 C9 92
+// 53) is ANSI, and a Genos 2 name cut inside its last character keeps what
+// decodes, the broken end dropped and named.
+TEST_F(CreateDatabaseTest, NamesAreReadByTheCodePageTheirBankKeeps)
+{
+    settings.setup.keyboardType = 19; // Genos 2
+    putBank(QStringLiteral("Oldies/T4.S917.RGT"), {"CAF\xC9\x92S", "OL\xC9\x85", "Caf\xC3\xA9"}, BankBuilder(0, 0xC1));
+    putBank(QStringLiteral("Oldies/G2.S917.RGT"), {"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3"},
+            BankBuilder(0, 0xB9).withTagBlock());
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    QByteArrayList names;
+    for (const Row& row : rows(QStringLiteral("regs.dbf")))
+        if (field(row, "REG") != "BF")
+            names << field(row, "BANK");
+    EXPECT_EQ(names, QByteArrayList({"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e", "CAF\xC3\x89\xE2\x80\x99S",
+                                     "OL\xC3\x89\xE2\x80\xA6", "Caf\xC3\xA9"}));
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("The name of memory 1 ends inside a character; its broken end "
+                                                     "(C3) was dropped: \\Oldies\\G2.S917.RGT")});
+}
+
+// A bank file named by an older system (Latin-1, not UTF-8), or lying in a
+// folder so named, is listed by no folder listing of the program: it is named
+// in the log and the end note.
+TEST_F(CreateDatabaseTest, ABankWhoseNameIsNotUtf8IsNamed)
+{
+    putBank(QStringLiteral("Oldies/Fine.S917.RGT"), {"Fine"});
+    const QByteArray bank = BankBuilder::tyros().memory({brenkolt::test::bankNameItem("Alt")}).build();
+    const QByteArray folder = QFile::encodeName(path("Bank")) + "/Caf\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray files[] = {QFile::encodeName(path("Bank/Oldies")) + "/M\xFCller & S\xF6hne.S917.RGT",
+                                folder + "/Alt.S917.RGT"};
+    for (const QByteArray& raw : files) {
+        std::FILE* file = std::fopen(raw.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bank.constData(), 1, size_t(bank.size()), file);
+        std::fclose(file);
+    }
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    const QStringList shown = {QString::fromUtf8("\\Caf\xC3\xA9\\Alt.S917.RGT"),
+                               QString::fromUtf8("\\Oldies\\M\xC3\xBCller & S\xC3\xB6hne.S917.RGT")};
+    const QString line = QStringLiteral("The name is not UTF-8 (an older system wrote it), so the bank cannot be "
+                                        "entered; please rename: ");
+    EXPECT_EQ(logLines(), QStringList({line + shown[0], line + shown[1]}));
+    EXPECT_EQ(ui.shown, QStringList({QStringLiteral("2283"), QStringLiteral("2469")}));
+    EXPECT_EQ(ui.messages.last().p1, shown.join(QLatin1Char('\n')));
+    EXPECT_EQ(ui.messages.last().p2, QDir::toNativeSeparators(path("Db/CreateDbLog.txt")));
+    EXPECT_EQ(rows(QStringLiteral("regsi.dbf")).size(), 1);
+    // No Qt listing sees them, so the temporary folder could not remove them.
+    for (const QByteArray& raw : files)
+        EXPECT_EQ(std::remove(raw.constData()), 0);
+    EXPECT_EQ(::rmdir(folder.constData()), 0);
+}
+
+// A link named like an FNR link file is the user's: the build leaves it
+// where it points from, and the log says so.
+TEST_F(CreateDatabaseTest, ALinkNamedLikeAnFnrFileIsLeftAndTheLogSaysWhy)
+{
+    putBank(QStringLiteral("Pop/Song.S917.RGT"), {"Intro"});
+    put(QStringLiteral("Midi/Song & Co.mid"), FnrMidiBytes(3, 1));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../Midi/Song & Co.mid"), path("Bank/Pop/Song@2.S835.mid")));
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+    EXPECT_EQ(brenkolt::test::readFileBytes(path("Bank/Pop/Song@2.S835.mid")), FnrMidiBytes(3, 1));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("MidiPagePool/3.S835.mid"))));
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("No registration links the FNR MIDI file \\Pop\\Song@2.S835.mid, "
+                                                     "and it was left in place: it is a link, which moved would point "
+                                                     "nowhere")});
 }
 
 TEST(CreateDatabaseHelpers, TagFieldIconAndLinkBase)

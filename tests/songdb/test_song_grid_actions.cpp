@@ -260,6 +260,32 @@ TEST_F(GridActionsTest, BankRowClickLoadsItsBankInfoTextAndTags)
     EXPECT_EQ(services.voiceData, 1); // compact layout: no voice data
 }
 
+// A bank row whose names the table had to cut still leads to its bank: the
+// click analyses the real file and finds its info file by the real names.
+TEST_F(GridActionsTest, ABankRowWithCutNamesLeadsToItsRealBank)
+{
+    const QByteArray folder = "Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e";
+    const QByteArray file = "Rote Rosen, rote Lippen, roter Wein & Medley Zugaben\xE2\x80\xA6.S917.RGT";
+    brenkolt::test::SongTableBuilder songs;
+    songs.bank(folder, file, {"Medley"});
+    open(songs);
+    settings.setup.showInfo = true;
+    const QString real = path(QStringLiteral("Bank/") + QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(file));
+    QDir().mkpath(QFileInfo(real).path());
+    brenkolt::test::writeFileBytes(real, brenkolt::test::BankBuilder::tyros().memory({brenkolt::test::bankNameItem("Medley")}).build());
+    const QString info = path(QStringLiteral("InfoFile/") + QString::fromUtf8(folder) + QStringLiteral("/")
+                              + QString::fromUtf8("Rote Rosen, rote Lippen, roter Wein & Medley Zugaben\xE2\x80\xA6.rtf"));
+    QDir().mkpath(QFileInfo(info).path());
+    touch(info);
+    ASSERT_EQ(regs().value("SUBDIR"), QByteArray("Oldies J\xC3\xBCrgen Gr\xC3\xB6"));
+    goTo("1");
+    const CellClickOutcome out = actions->songCellClicked(colBank, {});
+    EXPECT_EQ(analyzed(out), QStringList{QDir::toNativeSeparators(real) + "#0"});
+    EXPECT_EQ(panelState.InfoFileName, QDir::toNativeSeparators(info));
+    goTo("2");
+    EXPECT_EQ(analyzed(actions->songCellClicked(colMem, {})), QStringList{QDir::toNativeSeparators(real) + "#1"});
+}
+
 TEST_F(GridActionsTest, MemoryRowClickUsesItsOwnBankUnderANameFilter)
 {
     open();

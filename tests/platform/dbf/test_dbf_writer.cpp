@@ -164,3 +164,38 @@ TEST(TableWriter, RefusesATableHeldOpenAndUnknownFields)
     EXPECT_FALSE(bad.open());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bad.dbf"))));
 }
+
+// A name longer than its field is cut there, never inside a UTF-8 character,
+// whichever way the value is written; a Windows-1252 name is cut at the width.
+TEST(TableWriter, EveryWayOfWritingCutsAtAWholeCharacter)
+{
+    struct Case {
+        QByteArray value, kept;
+    };
+    const Case cases[] = {
+        // "Oldies Jürgen Größe": 19 characters, 22 bytes; "ß" would end at 21.
+        {"Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e", "Oldies J\xC3\xBCrgen Gr\xC3\xB6"},
+        // "…" (E2 80 A6) would straddle the width.
+        {"Rote Rosen aus Tirol \xE2\x80\xA6", "Rote Rosen aus Tirol"},
+        {"M\xFCller M\xFCller M\xFCller M\xFC", "M\xFCller M\xFCller M\xFCller"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toHex(' ').toStdString());
+        QTemporaryDir dir;
+        const QList<QByteArrayList> rows = {{"BF", "Song.S917.RGT", c.value, "1"}};
+        inOnePass(dir.filePath(QStringLiteral("one.dbf")), rows);
+        rowByRow(dir.filePath(QStringLiteral("rows.dbf")), rows);
+        for (const char* name : {"one.dbf", "rows.dbf"}) {
+            Table t(dir.filePath(QLatin1String(name)));
+            ASSERT_TRUE(t.open(OpenMode::Exclusive));
+            EXPECT_EQ(t.recordValue(1, 2), c.kept) << name;
+            if (QLatin1String(name) == QLatin1String("rows.dbf")) {
+                ASSERT_TRUE(t.beginBulkChange());
+                ASSERT_TRUE(t.setRecordValue(1, 2, QByteArray()));
+                ASSERT_TRUE(t.setRecordValue(1, 2, c.value));
+                EXPECT_EQ(t.recordValue(1, 2), c.kept) << "written into the record";
+                ASSERT_TRUE(t.finishBulkAppend());
+            }
+        }
+    }
+}
