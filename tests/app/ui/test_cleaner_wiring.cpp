@@ -9,13 +9,21 @@
 #include "app/ui/window_wiring.h"
 #include "sync/ui/cleaner_views.h"
 #include "perform/main_timers.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/dbf/table.h"
+#include "sync/name_cleaner.h"
 #include "sync/ui/tform14.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDir>
@@ -188,6 +196,75 @@ TEST_F(CleanerWiring, RenamedBanksReachThePlaylistsAndTheDatabaseIsRebuilt)
     // Create Database ran on the renamed banks and cleared the flag.
     EXPECT_FALSE(session->toolRunState().RenamedFilesPending);
     EXPECT_TRUE(QFile::exists(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")));
+}
+
+// A Rename List killed after its first bank: the next open of the song
+// database completes it, names the rename it left, and has the song tables
+// built anew, so that they list the banks under the names they have on disk.
+TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    context.settings.setup.keyboardType = 0;
+    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
+    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
+    for (const QString& folder :
+         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
+        QDir().mkpath(folder);
+    for (const char* name : {"Rock/my song.rgt", "Rock/Süß & Co’s.rgt"})
+        bank(QString::fromUtf8(name), BankBuilder().memory({bankNameItem("Reg")}).build());
+    SongTableBuilder songs;
+    songs.bank("Rock", "my song.rgt", {"Reg"});
+    songs.bank("Rock", "Süß & Co’s.rgt", {"Reg"});
+    ASSERT_TRUE(songs.write(context.settings.setup.dbFolder));
+    const auto banksListed = [this] {
+        platform::dbf::Table regs(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+        QStringList banks;
+        if (!regs.open(platform::dbf::OpenMode::Shared))
+            return banks;
+        for (bool more = regs.first(); more && !regs.eof(); more = regs.next())
+            if (regs.value("REG").trimmed() == "BF")
+                banks << QString::fromUtf8(regs.value("BANK").trimmed());
+        banks.sort();
+        return banks;
+    };
+    ASSERT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("my song.rgt")}));
+    {
+        platform::VirtualClock runClock;
+        FakeEventPump runPump;
+        sync::NameCleaner cleaner(runClock, &runPump);
+        sync::RenameRequest request;
+        request.proposals = {QStringLiteral("0: /Rock/my song.rgt >> mySong.rgt"),
+                             QString::fromUtf8("1: /Rock/Süß & Co’s.rgt >> Suess.rgt")};
+        request.scanText = context.settings.setup.bankFolder + QStringLiteral("/*.*");
+        request.bankFolder = context.settings.setup.bankFolder;
+        request.playlists = &session->playlistContext();
+        request.stopAt = [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; };
+        struct : sync::RenameJobView {
+            void lockMainWindow() override {}
+            void unlockMainWindow() override {}
+            void proposalDone(int) override {}
+        } view;
+        const sync::RenameOutcome outcome = cleaner.renameList(request, view);
+        ASSERT_TRUE(QFile::exists(context.settings.setup.bankFolder + QStringLiteral("/Rock/mySong.rgt")))
+            << outcome.renamed;
+    }
+
+    messages.clear();
+    messages.answerNext(false); // the rebuild: no default bank, choose one?
+    session->songDatabase().OpenSongDatabase();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("were not carried out")));
+    EXPECT_TRUE(messages.anyTextContains(QString::fromUtf8("Süß & Co’s.rgt >> Suess.rgt")));
+    // The rebuild runs once the open is over, without its questions.
+    QDeadlineTimer limit(20000);
+    while (banksListed() != QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")})
+           && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")}))
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(session->takeSongTablesStale());
 }
 
 TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)
