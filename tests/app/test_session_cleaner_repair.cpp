@@ -14,6 +14,7 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
@@ -30,13 +31,6 @@
 
 namespace brenkolt::app {
 namespace {
-
-class NullRenameView : public sync::RenameJobView {
-public:
-    void lockMainWindow() override {}
-    void unlockMainWindow() override {}
-    void proposalDone(int) override {}
-};
 
 class NullScanView : public sync::CleanerJobView {
 public:
@@ -66,7 +60,7 @@ QList<foundation::UserMessage> renameList(Session& session, const foundation::Se
     request.bankFolder = settings.setup.bankFolder;
     request.playlists = &session.playlistContext();
     request.stopAt = stopAt;
-    NullRenameView view;
+    test::NullRenameView view;
     return cleaner.renameList(request, view).completionMessages;
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
 
@@ -65,6 +66,19 @@ protected:
         return seen;
     }
     bool ticked(const char* box) { return controlOf<QCheckBox>(cleaner(), box)->isChecked(); }
+    // The playlist, Doc and PDF folders a rebuild of the song tables needs,
+    // with a keyboard type and the keyboard's bank folder.
+    void useRebuildFolders()
+    {
+    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    context.settings.setup.keyboardType = 0;
+    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
+    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
+    for (const QString& folder :
+         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
+        QDir().mkpath(folder);
+    }
 };
 
 TEST_F(CleanerWiring, ScanTicksTheGuessedRulesAndCheckListsTheProposals)
@@ -137,14 +151,7 @@ TEST_F(CleanerWiring, InGermanTheLogOfTheBanksSetAsideIsGerman)
 // notes the log and has the song database rebuilt.
 TEST_F(CleanerWiring, RenamedBanksReachThePlaylistsAndTheDatabaseIsRebuilt)
 {
-    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
-    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
-    context.settings.setup.keyboardType = 0;
-    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
-    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
-    for (const QString& folder :
-         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
-        QDir().mkpath(folder);
+    useRebuildFolders();
     const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
     writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Gig.tsv"),
                    header + "my song\tI:/Bank/Rock/my song.rgt\t1\tOFF\n");
@@ -205,14 +212,7 @@ TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
 {
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
-    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
-    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
-    context.settings.setup.keyboardType = 0;
-    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
-    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
-    for (const QString& folder :
-         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
-        QDir().mkpath(folder);
+    useRebuildFolders();
     for (const char* name : {"Rock/my song.rgt", "Rock/Süß & Co’s.rgt"})
         bank(QString::fromUtf8(name), BankBuilder().memory({bankNameItem("Reg")}).build());
     SongTableBuilder songs;
@@ -242,11 +242,7 @@ TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
         request.bankFolder = context.settings.setup.bankFolder;
         request.playlists = &session->playlistContext();
         request.stopAt = [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; };
-        struct : sync::RenameJobView {
-            void lockMainWindow() override {}
-            void unlockMainWindow() override {}
-            void proposalDone(int) override {}
-        } view;
+        NullRenameView view;
         const sync::RenameOutcome outcome = cleaner.renameList(request, view);
         ASSERT_TRUE(QFile::exists(context.settings.setup.bankFolder + QStringLiteral("/Rock/mySong.rgt")))
             << outcome.renamed;
