@@ -176,6 +176,35 @@ TEST_F(Fixture, ExitKeepsTheEntriesOfAListWhoseLinesEndInCrAlone)
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Glued.tsv.bak")), glued);
 }
 
+// Exit asks the playlist channel's gate before it looks at the file: a gate
+// that refuses (earlier renames still wait for the list) leaves the file as
+// it is, and one that first gives the file renames keeps the rows read before
+// them from being written over it.
+TEST_F(Fixture, ExitAsksTheGateBeforeItWritesTheList)
+{
+    build("Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    const QByteArray before = f.read(QStringLiteral("Playlist/Live.tsv"));
+    QStringList asked;
+    f.file.setWriteGate([&asked](const QString& path) {
+        asked << QFileInfo(path).fileName();
+        return false;
+    });
+    c->exitPlaylist();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Live.tsv")});
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), before);
+
+    build("Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    const QByteArray renamed = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nGrüße\tI:/Bank/Pop/Grüße.RGT\t0\tOFF\n";
+    f.file.setWriteGate([&renamed](const QString& path) {
+        test::writeFileBytes(path, renamed);
+        return true;
+    });
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), renamed);
+    EXPECT_TRUE(f.sink.keys().contains(QStringLiteral("4224")));
+    f.file.setWriteGate({});
+}
+
 TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
 {
     build("First\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n"
