@@ -85,10 +85,15 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
         if (!renames.refused.isEmpty())
             playlist::tell(m_playlistContext->messages,
                            foundation::UserMessage::alert(QStringLiteral("2461"), renames.refused.join(QLatin1Char('\n'))));
-        const foundation::UserMessage unfinished = sync::RepairCleanerRename(*m_playlistContext);
-        if (!unfinished.isEmpty())
-            playlist::tell(m_playlistContext->messages, unfinished);
+        const sync::CleanerRepair repair = sync::RepairCleanerRename(*m_playlistContext);
+        for (const foundation::UserMessage& message : repair.said)
+            playlist::tell(m_playlistContext->messages, message);
+        m_songTablesStale = m_songTablesStale || repair.songTablesStale;
     });
+    // Every writer of a playlist file asks first: a cleaner run whose journal
+    // still waits gives the playlist its renames before the writer reads it.
+    m_playlistFile->setWriteGate(
+        [this](const QString& path) { return sync::playlistMayBeWritten(*m_playlistContext, path); });
 }
 
 Session::~Session() = default;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace brenkolt::foundation {
@@ -108,6 +109,10 @@ public:
     // The playlist file channel, its folders and the listen table.
     playlist::PlaylistFile& playlistFile() { return *m_playlistFile; }
     playlist::PlaylistContext& playlistContext() { return *m_playlistContext; }
+    // A stopped cleaner run was completed while the song tables opened: they
+    // list banks under names gone from disk and are to be built anew. Reading
+    // it clears it.
+    bool takeSongTablesStale() { return std::exchange(m_songTablesStale, false); }
     playlist::ListenTable& listenTable() { return *m_listenTable; }
     // Whether a memory links what a playlist entry's viewer needs.
     playlist::BankMemorySongTypes& songTypes() { return *m_songTypes; }
@@ -168,6 +173,7 @@ private:
     std::function<bool(const foundation::UserMessage&)> m_playlistMessages;
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
     std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
+    bool m_songTablesStale = false;
     std::unique_ptr<playlist::BankMemorySongTypes> m_songTypes;
     std::unique_ptr<playlist::ListenTable> m_listenTable;
 

@@ -6,6 +6,7 @@
 #include "platform/dbf/table.h"
 #include "platform/paths/mount_table.h"
 #include "platform/paths/whole_file.h"
+#include "playlist/playlist_file.h"
 #include "playlist/playlist_format.h"
 
 #include <QFile>
@@ -126,17 +127,22 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
             : folder.problem();
         return outcome;
     }
-    const QString filePath =
-        folder.folder + QLatin1Char('/') + QString::fromUtf8(subDir) + QLatin1Char('/') + QString::fromUtf8(bankFile);
-
     PlaylistEntry entry;
     entry.TITLE = titleOf(bank);
-    entry.FILEPATH = filePath.toUtf8();
+    entry.FILEPATH = keyboardFilePath(folder.folder.toUtf8(), subDir, bankFile);
     entry.REGIST = registFor(reg, field(songs, recNo, "MEM"));
     entry.OPENVIEWER = choices.viewer.toUtf8();
     QByteArray line = formatPlaylistLine(entry);
     line.replace('\\', '/');
 
+    // Renames an earlier cleaner run owes this playlist go in before it is
+    // read, or they would reach the line added now.
+    if (!context.file.mayWrite(playlistPath)) {
+        AddSongOutcome outcome;
+        outcome.result = AddSongOutcome::Result::WriteFailed;
+        outcome.line = line;
+        return outcome;
+    }
     // The playlist is read whole: for the duplicate test and to be written
     // back with the entry added.
     QFile file(playlistPath);
@@ -161,9 +167,7 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
     }
 
     const LineEnd end = lineEndOf(content);
-    // A last line without its end would otherwise swallow the new entry.
-    if (!content.isEmpty() && !content.endsWith('\n'))
-        content += '\n';
+    endLastLine(content);
     content += line;
     content += '\n';
     const bool written = platform::writeWholeFile(playlistPath, withLineEnd(content, end)).isEmpty();
@@ -184,6 +188,8 @@ CreatePlaylistOutcome CreatePlaylistFile(const PlaylistContext& context, const Q
         return outcome;
     }
     const QString path = playlistPathFor(context, name);
+    if (!context.file.mayWrite(path))
+        return outcome;
     if (QFileInfo::exists(path)) {
         outcome.note = foundation::UserMessage::note(QStringLiteral("19206"), name);
         outcome.note.kind = foundation::UserMessage::Kind::TimedNote;

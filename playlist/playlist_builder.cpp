@@ -10,6 +10,7 @@
 #include "platform/paths/whole_file.h"
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_change.h"
+#include "playlist/playlist_file.h"
 #include "playlist/playlist_check.h"
 #include "playlist/playlist_format.h"
 #include "playlist/playlist_run_steps.h"
@@ -99,18 +100,6 @@ bool readWhole(const QString& path, QByteArray& content)
     return true;
 }
 
-QList<QByteArray> contentLines(const QByteArray& content)
-{
-    QList<QByteArray> lines = content.split('\n');
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 } // namespace
 
 QList<PlaylistJobField> ValidatePlaylistSettings(const PlaylistJob& job)
@@ -193,7 +182,7 @@ bool SortPlaylistFile(const QString& Path, QChar Key)
     const bool byFolder = Key == QLatin1Char('D');
     QByteArray header = playlistHeaderLine();
     QList<QByteArray> items;
-    for (const QByteArray& line : contentLines(content)) {
+    for (const QByteArray& line : playlistLines(content)) {
         if (isPlaylistHeaderLine(line)) {
             header = line;
             continue;
@@ -268,7 +257,7 @@ QByteArray PlaylistBuilder::BuildPlaylistLine(const PlaylistJob& job, const QStr
 
     QString FILEPATH;
     if (job.function == PlaylistFunction::Create || job.function == PlaylistFunction::Append) {
-        FILEPATH = job.newBase + QLatin1Char('/') + subDir + QLatin1Char('/') + bankFile;
+        FILEPATH = QString::fromUtf8(keyboardFilePath(job.newBase.toUtf8(), subDir.toUtf8(), bankFile.toUtf8()));
     } else {
         const QString entryFolder = folderPart(EntryPath);
         QString entryBase = entryFolder;
@@ -280,10 +269,9 @@ QByteArray PlaylistBuilder::BuildPlaylistLine(const PlaylistJob& job, const QStr
             base = entryBase;
         else if (base.size() == 4 && base.mid(1) == QLatin1String(":/*"))
             base = base.left(1) + entryBase.mid(1);
-        FILEPATH = job.newSubDir.isEmpty() ? base + QLatin1Char('/') + subDir + QLatin1Char('/') + bankFile
-                                           : base + job.newSubDir + bankFile;
-        while (FILEPATH.contains(QLatin1String("//")))
-            FILEPATH.replace(QLatin1String("//"), QLatin1String("/"));
+        FILEPATH = QString::fromUtf8(job.newSubDir.isEmpty()
+                                         ? keyboardFilePath(base.toUtf8(), subDir.toUtf8(), bankFile.toUtf8())
+                                         : keyboardFilePath((base + job.newSubDir).toUtf8(), {}, bankFile.toUtf8()));
     }
 
     if (job.MemoryNew != QLatin1String("*"))
@@ -348,6 +336,12 @@ PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
         tell(foundation::UserMessage::note(QStringLiteral("16201"), path));
         return {};
     }
+    // Renames an earlier cleaner run owes the playlist go in before the run
+    // reads it; while they cannot, the run changes nothing.
+    const bool writes = job.function != PlaylistFunction::Check;
+    const QString written = job.function == PlaylistFunction::Append && job.mergePicked() ? job.mergeTarget : path;
+    if (writes && !m_context.file.mayWrite(written))
+        return {};
     removeWorkFile(m_context);
     if (job.function == PlaylistFunction::Append && job.mergePicked()) {
         letPendingEventsRun();
@@ -433,7 +427,7 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
     };
     QSet<QString> listedKeys;
     int entries = 0;
-    for (const QByteArray& line : contentLines(content)) {
+    for (const QByteArray& line : playlistLines(content)) {
         if (line.contains("OPENVIEWER"))
             continue;
         ++entries;
@@ -450,8 +444,7 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
         tell(foundation::UserMessage::note(QStringLiteral("16221"), QString::number(banks.size() - 1)));
 
     QByteArray out = content;
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out += '\n';
+    endLastLine(out);
     int count = entries;
     for (qsizetype i = banks.size() - 1; i >= 0 && count < kMaxPlaylistEntries; --i) {
         out += BuildPlaylistLine(job, banks.at(i), QString()) + '\n';
@@ -486,15 +479,14 @@ PlaylistRunOutcome PlaylistBuilder::merge(const PlaylistJob& job)
         return outcome;
     }
     int count = 0;
-    for (const QByteArray& line : contentLines(target)) {
+    for (const QByteArray& line : playlistLines(target)) {
         if (!line.trimmed().isEmpty())
             ++count;
     }
     count = std::max(0, count - 1);
     QByteArray out = target;
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out += '\n';
-    for (const QByteArray& line : contentLines(source)) {
+    endLastLine(out);
+    for (const QByteArray& line : playlistLines(source)) {
         if (count > kMaxPlaylistEntries - 1)
             break;
         if (line.contains("OPENVIEWER"))

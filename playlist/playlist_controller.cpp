@@ -5,8 +5,11 @@
 #include "foundation/busy_guard.h"
 #include "foundation/event_pump.h"
 
+#include "playlist/add_to_playlist.h"
 #include "playlist/playlist_export.h"
-#include "foundation/playlist_work_folder.h"
+#include "playlist/playlist_file.h"
+#include "foundation/device_config.h"
+#include "platform/paths/mount_table.h"
 
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
@@ -373,10 +376,14 @@ void PlaylistController::exitPlaylist()
     if (tableActive()) {
         // Written back under another list's name, or over a file that was
         // changed since the rows were read, the rows would replace it.
-        if (m_listen.holdsPlaylistAsOnDisk(PlaylistName))
-            ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
-        else
-            tell(foundation::UserMessage::alert(QStringLiteral("4224"), PlaylistName, m_listen.builtFrom()));
+        // Renames an earlier cleaner run owes the file go in first; they
+        // change it, so the rows read before are then not written over it.
+        if (m_context.file.mayWrite(playlistPathFor(m_context, PlaylistName))) {
+            if (m_listen.holdsPlaylistAsOnDisk(PlaylistName))
+                ExportPlaylistToTsv(PlaylistName, Dbf3(), m_context);
+            else
+                tell(foundation::UserMessage::alert(QStringLiteral("4224"), PlaylistName, m_listen.builtFrom()));
+        }
         Dbf3().close();
     }
     m_main.releaseActiveFunctionName(QLatin1String(foundation::busy_names::kPlaylist));
@@ -527,14 +534,18 @@ bool PlaylistController::insertEntry()
     const QByteArray bf = reg == "BF" ? "*" : " ";
     QString view = ViewerIndex >= 0 && ViewerIndex < 4 ? kViewers.at(ViewerIndex) : QStringLiteral("OFF");
     const QChar drive = DriveIndex >= 0 && DriveIndex < 5 ? kDrives.at(DriveIndex) : QLatin1Char('I');
-    const foundation::PlaylistWorkFolder work =
-        foundation::playlistWorkFolder(m_context.settings.WorkstationBankDir, drive);
-    if (work.status == foundation::PlaylistWorkFolder::Status::NotMounted) {
-        tell(work.problem());
+    // The folder every writer of playlist lines names the bank in: the Sync
+    // window's bank folder, else the configuration's Bank folder as its
+    // device folder stands for the drive; with neither, no line is guessed.
+    const foundation::PlaylistWorkFolder work = foundation::playlistBankFolder(
+        m_context.settings, drive, m_context.programDir, platform::MountTable::system());
+    if (!work.ok()) {
+        tell(work.status == foundation::PlaylistWorkFolder::Status::NotSet
+                 ? foundation::UserMessage::alert(QStringLiteral("4234"))
+                 : work.problem());
         return false;
     }
-    // Without a workstation folder the entry points at the drive's root.
-    const QString workDir = work.ok() ? work.folder : QString(drive) + QStringLiteral(":/");
+    const QString workDir = work.folder;
     QByteArray title = bankName;
     if (title.toUpper().contains(".RGT"))
         title.chop(4);

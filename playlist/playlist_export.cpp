@@ -61,10 +61,7 @@ bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const 
             continue;
         PlaylistEntry entry;
         entry.TITLE = Dbf3.recordValue(rec, lfTitle);
-        QByteArray workDir = Dbf3.recordValue(rec, lfWORKDIR);
-        workDir.replace('\\', '/');
-        workDir.replace("//", "/");
-        entry.FILEPATH = workDir + '/' + Dbf3.recordValue(rec, lfSubDir) + '/' + bank;
+        entry.FILEPATH = keyboardFilePath(Dbf3.recordValue(rec, lfWORKDIR), Dbf3.recordValue(rec, lfSubDir), bank);
         entry.REGIST = registFromMem(Dbf3.recordValue(rec, lfMem), Dbf3.recordValue(rec, lfBF));
         entry.OPENVIEWER = Dbf3.recordValue(rec, lfView);
         channel.writeLine(formatPlaylistLine(entry));

@@ -59,6 +59,17 @@ void PlaylistFile::refuseRewrite(const QString& FileName)
     m_partlyRead.insert(existingOrSelf(FileName));
 }
 
+bool PlaylistFile::mayWrite(const QString& playlistPath)
+{
+    // What the gate itself writes while it carries renames is not asked again.
+    if (!m_writeGate || m_inGate)
+        return true;
+    m_inGate = true;
+    const bool may = m_writeGate(playlistPath);
+    m_inGate = false;
+    return may;
+}
+
 bool PlaylistFile::failOpen(const QString& name, const QString& kind, const QString& text)
 {
     m_error = text;
@@ -81,6 +92,10 @@ bool PlaylistFile::OpenPlaylistFile(const QString& FileName, QChar Mode)
     m_error.clear();
     if (Mode == QLatin1Char('W') || Mode == QLatin1Char('w')) {
         const QString target = existingOrSelf(FileName);
+        if (!mayWrite(target)) {
+            m_error = QStringLiteral("earlier renames wait for this playlist");
+            return false;
+        }
         if (m_partlyRead.contains(target))
             return failOpen(FileName, QStringLiteral("WriteError"),
                             QStringLiteral("the playlist was read only in part; saving it would lose the rest"));

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace brenkolt::playlist {
@@ -25,6 +26,14 @@ public:
     PlaylistFile& operator=(const PlaylistFile&) = delete;
 
     void setMessageSink(MessageSink messages) { m_messages = std::move(messages); }
+
+    // Asked before anything changes a playlist file, and before a writer reads
+    // what it will write back: a program part above the playlists (the
+    // cleaner's journal of bank renames) may first carry earlier renames into
+    // it, or refuse (false) while it cannot, having said why.
+    using WriteGate = std::function<bool(const QString& playlistPath)>;
+    void setWriteGate(WriteGate gate) { m_writeGate = std::move(gate); }
+    bool mayWrite(const QString& playlistPath);
 
     // Mode 'W' writes (the old file stays until ClosePlaylistFile puts the new
     // one in place); any other mode reads from the start, finding the file
@@ -62,6 +71,8 @@ private:
     bool failOpen(const QString& name, const QString& kind, const QString& text);
 
     MessageSink m_messages;
+    WriteGate m_writeGate;
+    bool m_inGate = false;
     bool m_open = false;
     QString m_fileName;
     QString m_error;

@@ -11,15 +11,33 @@ QByteArray playlistHeaderLine()
 
 QByteArrayView lineEndBytes(LineEnd end)
 {
-    return end == LineEnd::CrLf ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    switch (end) {
+    case LineEnd::CrLf: return QByteArrayView("\r\n");
+    case LineEnd::Cr: return QByteArrayView("\r");
+    case LineEnd::Lf: break;
+    }
+    return QByteArrayView("\n");
+}
+
+LineSpan lineSpanAt(QByteArrayView content, qsizetype pos)
+{
+    for (qsizetype i = pos; i < content.size(); ++i) {
+        if (content.at(i) == '\n')
+            return {i, i + 1};
+        if (content.at(i) == '\r')
+            return {i, i + 1 < content.size() && content.at(i + 1) == '\n' ? i + 2 : i + 1};
+    }
+    return {content.size(), content.size()};
 }
 
 LineEnd lineEndOf(QByteArrayView content)
 {
-    const qsizetype lf = content.indexOf('\n');
-    if (lf < 0)
+    const LineSpan first = lineSpanAt(content, 0);
+    if (first.end == content.size())
         return kNewPlaylistLineEnd;
-    return lf > 0 && content.at(lf - 1) == '\r' ? LineEnd::CrLf : LineEnd::Lf;
+    if (content.at(first.end) == '\n')
+        return LineEnd::Lf;
+    return first.next - first.end == 2 ? LineEnd::CrLf : LineEnd::Cr;
 }
 
 QByteArray withLineEnd(QByteArrayView content, LineEnd end)
@@ -27,14 +45,13 @@ QByteArray withLineEnd(QByteArrayView content, LineEnd end)
     const QByteArrayView ending = lineEndBytes(end);
     QByteArray out;
     out.reserve(content.size() + content.size() / 16);
-    qsizetype pos = 0;
-    for (qsizetype lf = content.indexOf('\n'); lf >= 0; lf = content.indexOf('\n', pos)) {
-        const qsizetype stop = lf > pos && content.at(lf - 1) == '\r' ? lf - 1 : lf;
-        out += content.sliced(pos, stop - pos);
-        out += ending;
-        pos = lf + 1;
+    for (qsizetype pos = 0; pos < content.size();) {
+        const LineSpan span = lineSpanAt(content, pos);
+        out += content.sliced(pos, span.end - pos);
+        if (span.next > span.end)
+            out += ending;
+        pos = span.next;
     }
-    out += content.sliced(pos);
     return out;
 }
 
@@ -83,6 +100,22 @@ PlaylistEntry splitPlaylistLine(QByteArrayView line)
     return entry;
 }
 
+QList<QByteArray> playlistLines(QByteArrayView content)
+{
+    QList<QByteArray> lines;
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    while (reader.next(line))
+        lines.append(line.toByteArray());
+    return lines;
+}
+
+void endLastLine(QByteArray& content)
+{
+    if (!content.isEmpty() && !content.endsWith('\n') && !content.endsWith('\r'))
+        content += '\n';
+}
+
 QList<PlaylistEntry> readPlaylistEntries(const QByteArray& content)
 {
     QList<PlaylistEntry> entries;
@@ -113,15 +146,25 @@ bool PlaylistLineReader::next(QByteArrayView& line)
 {
     if (m_pos >= m_content.size())
         return false;
-    qsizetype end = m_content.indexOf('\n', m_pos);
-    const qsizetype next = end < 0 ? m_content.size() : end + 1;
-    if (end < 0)
-        end = m_content.size();
-    if (end > m_pos && m_content[end - 1] == '\r')
-        --end;
-    line = m_content.sliced(m_pos, end - m_pos);
-    m_pos = next;
+    const LineSpan span = lineSpanAt(m_content, m_pos);
+    line = m_content.sliced(m_pos, span.end - m_pos);
+    m_pos = span.next;
     return true;
+}
+
+QByteArray keyboardFilePath(QByteArrayView folder, QByteArrayView subDir, QByteArrayView bankFile)
+{
+    QByteArray path = folder.toByteArray();
+    path.replace('\\', '/');
+    for (QByteArrayView part : {subDir, bankFile}) {
+        if (part.isEmpty())
+            continue;
+        path += '/';
+        path += part;
+    }
+    while (path.contains("//"))
+        path.replace("//", "/");
+    return path;
 }
 
 FilePathParts splitFilePath(QByteArrayView filePath)
@@ -143,7 +186,9 @@ FilePathParts splitFilePath(QByteArrayView filePath)
 
 bool isUnreadablePlaylistLine(QByteArrayView line)
 {
-    if (isPlaylistHeaderLine(line) || line.trimmed().isEmpty())
+    if (isPlaylistHeaderLine(line))
+        return line.count('\t') > 3 && line.contains(':');
+    if (line.trimmed().isEmpty())
         return false;
     const PlaylistEntry entry = splitPlaylistLine(line);
     const FilePathParts parts = splitFilePath(entry.FILEPATH);

@@ -22,12 +22,13 @@ QByteArray playlistHeaderLine();
 
 // One playlist keeps one line end: the one its first line ends in, LF for a
 // playlist that has none yet (a new one). Every writer of playlist files
-// follows it, whether it appends, rewrites or sorts; readers accept both.
-enum class LineEnd { Lf, CrLf };
+// follows it, whether it appends, rewrites or sorts; readers accept LF, CR LF
+// and the CR alone that old Mac editors write.
+enum class LineEnd { Lf, CrLf, Cr };
 inline constexpr LineEnd kNewPlaylistLineEnd = LineEnd::Lf;
 QByteArrayView lineEndBytes(LineEnd end);
 LineEnd lineEndOf(QByteArrayView content);
-// The content with each of its line ends, LF or CR LF, made `end`.
+// The content with each of its line ends, LF, CR LF or CR, made `end`.
 QByteArray withLineEnd(QByteArrayView content, LineEnd end);
 
 // One entry as its four columns are stored: the program's strings are UTF-8,
@@ -43,6 +44,13 @@ struct PlaylistEntry {
 
 // "TITLE" followed by a TAB anywhere in the line.
 bool isPlaylistHeaderLine(QByteArrayView line);
+// Where the line at `pos` ends (its length stops there) and where the next
+// one begins: at LF, CR LF or a CR alone; a last line without an end counts.
+struct LineSpan {
+    qsizetype end;
+    qsizetype next;
+};
+LineSpan lineSpanAt(QByteArrayView content, qsizetype pos);
 // A line the readers pass over: the header, a blank line, or one without ':'
 // (it cannot name a drive).
 bool isSkippedPlaylistLine(QByteArrayView line);
@@ -54,13 +62,20 @@ PlaylistEntry splitPlaylistLine(QByteArrayView line);
 // A FILEPATH holding "\" gets "/" for every "\" and then "/" for every "//";
 // one without "\" is left as it is.
 QByteArray normalizeFilePath(QByteArray filePath);
+// Every line of a file's content without its line end, as PlaylistLineReader
+// walks them.
+QList<QByteArray> playlistLines(QByteArrayView content);
+// A last line without its end gets one (LF; the writer then gives the whole
+// content the playlist's own line end), so that an appended entry does not
+// join it.
+void endLastLine(QByteArray& content);
 // Every entry of a file's content, by the reading rules.
 QList<PlaylistEntry> readPlaylistEntries(const QByteArray& content);
 // The columns joined by TABs, without a line end.
 QByteArray formatPlaylistLine(const PlaylistEntry& entry);
 
-// Walks the lines of a file's content: each ends at LF (a CR before it is not
-// part of the line); a last line without LF counts too.
+// Walks the lines of a file's content: each ends at LF, CR LF or a CR alone
+// (the line end is not part of the line); a last line without one counts too.
 class PlaylistLineReader {
 public:
     explicit PlaylistLineReader(QByteArrayView content) : m_content(content) {}
@@ -72,6 +87,13 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The FILEPATH of a bank on the keyboard's drive, built the same way by every
+// writer (the Playlist window, Add to playlist, the builder, the conversion of
+// old lists): the folder with "/" for "\", then "/" + SubDir + "/" + bank
+// file, never with a "//" (a folder "I:/" or "I://Bank" gives "I:/Pop/..." or
+// "I:/Bank/Pop/..."); an empty SubDir is left out. The names pass as bytes.
+QByteArray keyboardFilePath(QByteArrayView folder, QByteArrayView subDir, QByteArrayView bankFile);
+
 // The parts of a normalised FILEPATH as the playlist table keeps them, for
 // I:/Bank/Pop/Song.RGT: Bank "Song.RGT", SubDir "Pop", WORKDIR "I:/Bank".
 struct FilePathParts {
@@ -82,8 +104,10 @@ struct FilePathParts {
 FilePathParts splitFilePath(QByteArrayView filePath);
 
 // A line the readers do not pass over but that names no bank file (blanks in
-// place of TABs, a title alone, a drive in the wrong column): it cannot be
-// saved back as it was, so the loader reports it.
+// place of TABs, a title alone, a drive in the wrong column), or a header
+// line carrying more columns than the header (entries glued to it by a line
+// end the readers do not know): it cannot be saved back as it was, so the
+// loader reports it.
 bool isUnreadablePlaylistLine(QByteArrayView line);
 
 } // namespace brenkolt::playlist

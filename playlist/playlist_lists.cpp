@@ -7,7 +7,8 @@
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_format.h"
-#include "foundation/playlist_work_folder.h"
+#include "foundation/device_config.h"
+#include "platform/paths/mount_table.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ bool convertListFile(const QString& listPath, const QString& newPath, const QStr
             scan = scans.insert(bankPath, bank::ScanBankMemories(bankPath));
         const int memory = correctedMemory(f[3].trimmed().toInt(), *scan);
         const QByteArray regist = f[5] == "*" ? QByteArrayLiteral("OFF") : QByteArray::number(memory <= 0 ? 0 : memory - 1);
-        PlaylistEntry entry{f[1], workstationFolder.toUtf8() + '/' + f[2] + '/' + f[4], regist, f[6]};
+        PlaylistEntry entry{f[1], keyboardFilePath(workstationFolder.toUtf8(), f[2], f[4]), regist, f[6]};
         channel.writeLine(formatPlaylistLine(entry));
     }
     const QString error = channel.errorString();
@@ -125,8 +126,8 @@ QStringList ConvertListFiles(const PlaylistContext& context)
         return found;
     // An unset or unplugged stick matters only when there is something to
     // convert; a user without old lists is not told about them.
-    const foundation::PlaylistWorkFolder work =
-        foundation::playlistWorkFolder(context.settings.WorkstationBankDir, context.settings.WorkstationDriveLetter);
+    const foundation::PlaylistWorkFolder work = foundation::playlistBankFolder(
+        context.settings, context.settings.WorkstationDriveLetter, context.programDir, platform::MountTable::system());
     const QString& workstationFolder = work.folder;
     if (!work.ok()) {
         tell(context.messages, work.problem());

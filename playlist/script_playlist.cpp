@@ -26,7 +26,7 @@ constexpr platform::dbf::LocateOptions kStartsWithIgnoringCase{LocateOption::Cas
 int entryCount(const QByteArray& content)
 {
     int count = 0;
-    for (const QByteArray& line : content.split('\n')) {
+    for (const QByteArray& line : playlistLines(content)) {
         if (!isSkippedPlaylistLine(line))
             ++count;
     }
@@ -110,8 +110,7 @@ PlaylistRunOutcome PlaylistBuilder::scriptPlaylist(const PlaylistJob& job, const
     // is new.
     const int entries = entryCount(content);
     QByteArray out = exists ? content : playlistHeaderLine() + '\n';
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out += '\n';
+    endLastLine(out);
     const int count = CollectScriptBanks(job, out, entries);
     if (out != content && !platform::writeWholeFile(path, withLineEnd(out, lineEndOf(content))).isEmpty()) {
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), path));

@@ -221,9 +221,12 @@ constexpr QByteArrayView kJournalEnd = "end";
 constexpr QByteArrayView kFilesStep = "files";
 constexpr QByteArrayView kPlaylistStep = "playlist";
 // "playlists" once the playlists the completion reaches are fixed, followed
-// by "wait\t<name>" for each of them.
+// by "wait\t<name>" for each of them; "waiting\t<SHA-1 or ->\t<name>" for a
+// playlist left waiting with the content it held then.
 constexpr QByteArrayView kPlaylistsFixed = "playlists";
 constexpr QByteArrayView kWaitStep = "wait";
+constexpr QByteArrayView kWaitingStep = "waiting";
+constexpr QByteArrayView kUnreadContent = "-";
 
 // The longest file name every file system the banks live on takes, in UTF-8.
 constexpr qsizetype kMaxFileNameBytes = 255;
@@ -263,6 +266,7 @@ const QList<std::pair<CleanerRenameState, QByteArrayView>> kStates = {
     {CleanerRenameState::Started, "started"},
     {CleanerRenameState::Done, "done"},
     {CleanerRenameState::Failed, "failed"},
+    {CleanerRenameState::Left, "left"},
 };
 
 QByteArray stateWord(CleanerRenameState state)
@@ -395,6 +399,12 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
             journal.playlistsFixed = true;
             continue;
         }
+        if (parts.size() >= 3 && parts[0] == kWaitingStep && !parts[1].isEmpty()) {
+            const QString name = QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2));
+            journal.waiting.append(name);
+            journal.waitingContent.insert(name, parts[1]);
+            continue;
+        }
         if (parts.size() >= 2 && parts[0] == kWaitStep) {
             journal.waiting.append(QString::fromUtf8(line.mid(kWaitStep.size() + 1)));
             continue;
@@ -450,8 +460,12 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
         bytes += kPlaylistStep.toByteArray() + '\t' + it.value() + '\t' + it.key().toUtf8() + '\n';
     if (journal.playlistsFixed) {
         bytes += kPlaylistsFixed.toByteArray() + '\n';
-        for (const QString& name : journal.waiting)
-            bytes += kWaitStep.toByteArray() + '\t' + name.toUtf8() + '\n';
+        for (const QString& name : journal.waiting) {
+            const auto content = journal.waitingContent.constFind(name);
+            bytes += content == journal.waitingContent.cend()
+                         ? kWaitStep.toByteArray() + '\t' + name.toUtf8() + '\n'
+                         : kWaitingStep.toByteArray() + '\t' + *content + '\t' + name.toUtf8() + '\n';
+        }
     }
     const QString path = cleanerRenameJournalPath(dbFolder);
     return write ? write(path, bytes) : platform::writeWholeFile(path, bytes);
@@ -470,6 +484,38 @@ QString appendJournalLine(const QString& dbFolder, const QByteArray& line)
 QByteArray contentHash(const QByteArray& content)
 {
     return QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+}
+
+QString playlistFilePath(const playlist::PlaylistContext& context, const QString& name)
+{
+    return playlist::existingOrSelf(
+        playlist::joinFolder(context.playlistFolder(), name + QLatin1String(playlist::kPlaylistExtension)));
+}
+
+// What a waiting playlist holds now, as the journal notes it; "-" when it
+// cannot be read.
+QByteArray playlistContentHash(const playlist::PlaylistContext& context, const QString& name)
+{
+    QFile file(playlistFilePath(context, name));
+    if (file.size() > playlist::kMaxPlaylistFileBytes || !file.open(QIODevice::ReadOnly))
+        return kUnreadContent.toByteArray();
+    const QByteArray content = file.readAll();
+    return file.error() == QFileDevice::NoError ? contentHash(content) : kUnreadContent.toByteArray();
+}
+
+// Renames as a message lists them, the first few of many.
+QString listedRenames(const QStringList& renames)
+{
+    constexpr qsizetype kShown = 25;
+    QString text = QStringList(renames.mid(0, kShown)).join(QLatin1Char('\n'));
+    if (renames.size() > kShown)
+        text += QStringLiteral("\n… (+%1)").arg(renames.size() - kShown);
+    return text;
+}
+
+QString renameText(const CleanerBankRename& r)
+{
+    return QDir::toNativeSeparators(r.oldPath) + QStringLiteral(" >> ") + QFileInfo(r.newPath).fileName();
 }
 
 } // namespace
@@ -500,6 +546,7 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
         return true;
     case CleanerRenameState::Planned:
     case CleanerRenameState::Failed:
+    case CleanerRenameState::Left:
         return false;
     case CleanerRenameState::Started:
         break;
@@ -533,8 +580,23 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     for (CleanerBankRename& r : settled.renames) {
         if (r.state == CleanerRenameState::Started && writes.killed())
             return stop();
+        const bool planned = r.state == CleanerRenameState::Planned;
+        const bool inHand = planned || r.state == CleanerRenameState::Started;
+        if (r.state == CleanerRenameState::Left) {
+            done.notCarriedOut.append(renameText(r));
+            continue;
+        }
         r.state = settle(r, done.unfinished) ? CleanerRenameState::Done : CleanerRenameState::Failed;
+        // A rename the run never came to, or that the stop caught before it
+        // renamed anything, is said, so that the user can run it again (one
+        // whose bank is under neither name is said as such).
+        if (inHand && r.state == CleanerRenameState::Failed && (planned || present(r.oldPath))) {
+            r.state = CleanerRenameState::Left;
+            done.notCarriedOut.append(renameText(r));
+        }
     }
+    // A completion that ended leaves its playlists waiting with what they held.
+    done.runInterrupted = journal.waitingContent.isEmpty();
     // What is done is noted before the next step, so that a later start does
     // nothing twice; the settled states are written first, which also proves
     // the folder writable. A rename the disk does not show is acted on by no
@@ -582,6 +644,7 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         r.filesCarried = true;
     }
     QStringList unwritten;
+    QStringList passedOver;
     if (!done.carried.isEmpty()) {
         bool journalFailed = false;
         playlist::PlaylistRunSteps steps;
@@ -594,6 +657,21 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             if (settled.playlistsFixed) {
                 const QSet<QString> waiting(settled.waiting.cbegin(), settled.waiting.cend());
                 names.removeIf([&waiting](const QString& name) { return !waiting.contains(name); });
+                // A waiting playlist removed, renamed, or changed or replaced
+                // since holds lines the renames were not made for (or none):
+                // it is named, never renamed blind. What a completion stopped
+                // before gave it is no change.
+                for (const QString& name : std::as_const(settled.waiting)) {
+                    const auto content = settled.waitingContent.constFind(name);
+                    if (content == settled.waitingContent.cend())
+                        continue;
+                    const QByteArray now = names.contains(name) ? playlistContentHash(context, name) : QByteArray();
+                    if (now.isEmpty() || now == kUnreadContent
+                        || (now != *content && settled.playlists.value(name) != now)) {
+                        names.removeAll(name);
+                        passedOver.append(name);
+                    }
+                }
                 return true;
             }
             settled.playlistsFixed = true;
@@ -621,10 +699,29 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         if (journalFailed)
             return kept();
     }
+    if (!passedOver.isEmpty()) {
+        QStringList renames;
+        for (const CleanerBankRename& r : std::as_const(settled.renames))
+            if (r.state == CleanerRenameState::Done)
+                renames.append(renameText(r));
+        done.playlistsPassedOver = foundation::UserMessage::alert(
+            QStringLiteral("15248"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
+            passedOver.join(QLatin1Char('\n')), listedRenames(renames));
+    }
     if (!unwritten.isEmpty()) {
         // Only the playlists not written wait; the written ones, changed or
-        // not, are done with.
+        // not, are done with. Each keeps what it holds now, so that a
+        // playlist changed or replaced before the next completion is named
+        // rather than renamed.
         settled.waiting = unwritten;
+        // What the stopped run left undone is said with this completion; the
+        // next one does not say it again.
+        for (CleanerBankRename& r : settled.renames)
+            if (r.state == CleanerRenameState::Left)
+                r.state = CleanerRenameState::Failed;
+        settled.waitingContent.clear();
+        for (const QString& name : std::as_const(unwritten))
+            settled.waitingContent.insert(name, playlistContentHash(context, name));
         settled.playlists.clear();
         if (writes.killed())
             return stop();
@@ -643,25 +740,46 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     return done;
 }
 
-foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context, const JournalWriter& write,
-                                            const CleanerStopAt& stopAt)
+CleanerRepair RepairCleanerRename(const playlist::PlaylistContext& context, const JournalWriter& write,
+                                  const CleanerStopAt& stopAt)
 {
+    CleanerRepair repair;
     if (!platform::isFolderSet(context.dbFolder().trimmed()))
-        return {};
+        return repair;
     const QString path = cleanerRenameJournalPath(context.dbFolder());
     if (!QFileInfo::exists(path))
-        return {};
+        return repair;
     const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
-    if (!journal.problemKey.isEmpty())
-        return foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path), journal.problemDetail);
+    if (!journal.problemKey.isEmpty()) {
+        repair.said.append(
+            foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path), journal.problemDetail));
+        return repair;
+    }
     const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write, stopAt);
-    if (!done.journalKept.isEmpty())
-        return done.journalKept;
+    if (done.stopped)
+        return repair;
+    if (!done.journalKept.isEmpty()) {
+        repair.said.append(done.journalKept);
+        return repair;
+    }
     // Banks under neither name are said once, as their renames are settled
     // now; a playlist still waiting is said again at the next start.
     if (!done.unfinished.isEmpty())
-        return foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n')));
-    return done.playlistsKept;
+        repair.said.append(
+            foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n'))));
+    // The stopped run's renames are settled now, once: the song tables are
+    // built anew from the banks on disk, and the renames it never carried
+    // out are said this once, so that the list can be run again.
+    repair.songTablesStale = done.runInterrupted && !done.carried.isEmpty();
+    if (done.runInterrupted && (!done.notCarriedOut.isEmpty() || repair.songTablesStale))
+        repair.said.append(foundation::UserMessage::alert(QStringLiteral("15249"),
+                                                          QString::number(done.carried.size()),
+                                                          listedRenames(done.notCarriedOut),
+                                                          QString::number(done.notCarriedOut.size())));
+    for (const foundation::UserMessage& message : {done.playlistsPassedOver, done.playlistsKept})
+        if (!message.isEmpty())
+            repair.said.append(message);
+    return repair;
 }
 
 bool WaitingCleanerRenames::meets(const QString& bankFile) const
@@ -679,7 +797,7 @@ WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistCont
                                                     const JournalWriter& write, const CleanerStopAt& stopAt)
 {
     WaitingCleanerRenames left;
-    left.said = RepairCleanerRename(context, write, stopAt);
+    left.said = RepairCleanerRename(context, write, stopAt).said;
     if (!platform::isFolderSet(context.dbFolder().trimmed())
         || !QFileInfo::exists(cleanerRenameJournalPath(context.dbFolder())))
         return left;
@@ -688,7 +806,45 @@ WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistCont
     left.unknown = !journal.problemKey.isEmpty() || journal.renames.isEmpty();
     for (const CleanerBankRename& r : journal.renames)
         left.banks << QFileInfo(r.oldPath).fileName() << QFileInfo(r.newPath).fileName();
+    // A journal that cannot be read whole is never acted on, so it renames
+    // no line a writer adds.
+    left.everyPlaylist = journal.problemKey.isEmpty() && !journal.playlistsFixed;
+    if (journal.problemKey.isEmpty() && journal.playlistsFixed)
+        left.playlists = journal.waiting;
     return left;
+}
+
+bool WaitingCleanerRenames::waitsFor(const QString& playlistName) const
+{
+    if (!waiting)
+        return false;
+    return everyPlaylist || std::any_of(playlists.cbegin(), playlists.cend(), [&playlistName](const QString& name) {
+               return name.compare(playlistName, Qt::CaseInsensitive) == 0;
+           });
+}
+
+bool playlistMayBeWritten(const playlist::PlaylistContext& context, const QString& playlistPath)
+{
+    if (!platform::isFolderSet(context.dbFolder().trimmed())
+        || !QFileInfo::exists(cleanerRenameJournalPath(context.dbFolder())))
+        return true;
+    const WaitingCleanerRenames earlier = completeWaitingCleanerRenames(context);
+    // The journal reaches the playlists of the playlist folder only.
+    const QFileInfo file(playlistPath);
+    QString name = file.fileName();
+    if (name.endsWith(QLatin1String(playlist::kPlaylistExtension), Qt::CaseInsensitive))
+        name.chop(int(qstrlen(playlist::kPlaylistExtension)));
+    const bool waits = QDir::cleanPath(file.absolutePath()) == QDir::cleanPath(QFileInfo(context.playlistFolder()).absoluteFilePath())
+                       && earlier.waitsFor(name);
+    // What the completion did is said; that other playlists still wait is
+    // said by the start and where it stops a change, not at every entry added.
+    for (const foundation::UserMessage& message : earlier.said)
+        if (waits || message.key != QLatin1String("15238"))
+            playlist::tell(context.messages, message);
+    if (!waits)
+        return true;
+    playlist::tell(context.messages, foundation::UserMessage::alert(QStringLiteral("15250"), name));
+    return false;
 }
 
 } // namespace brenkolt::sync

@@ -38,6 +38,7 @@ enum class CleanerRenameState {
     Started, // begun: the stop may have come before or after the rename
     Done,
     Failed,
+    Left, // a stop ended the run before it: not carried out, to be said once
 };
 
 // One bank rename of a run, full paths.
@@ -59,6 +60,11 @@ struct CleanerRenameJournal {
     // wrote, or one made or changed after, never takes the renames again.
     bool playlistsFixed = false;
     QStringList waiting;
+    // What each waiting playlist held when it was left waiting (SHA-1 hex,
+    // "-" when it could not be read): one removed, or changed or replaced
+    // since, is named, never given the renames blind. A journal of an older
+    // program holds none.
+    QHash<QString, QByteArray> waitingContent;
     QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable,
                         // 15245 a rename outside the Bank folder or across folders, 15246 a name no file can
                         // have (problemDetail names the entry)
@@ -101,6 +107,16 @@ struct CleanerRenameCompletion {
     // Alert 15238 naming the playlists that could not be written: they alone
     // are rewritten at the next start.
     foundation::UserMessage playlistsKept;
+    // Alert 15248 naming the waiting playlists that were removed, or changed
+    // or replaced since they were left waiting: they did not take the
+    // renames, which it lists.
+    foundation::UserMessage playlistsPassedOver;
+    // No completion of the run reached its end before this one (it left no
+    // playlists waiting): at a start, the run or its completion was stopped,
+    // and the song tables may list banks under names gone from disk.
+    bool runInterrupted = false;
+    // "<old> >> <new>" of each rename the stopped run never carried out.
+    QStringList notCarriedOut;
     bool stopped = false; // by the stop a test injects, as a kill would
     // Alert 15237: the journal could not be settled, noted or removed (the
     // Db folder cannot be written); the completion stopped there, so that no
@@ -117,22 +133,34 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
                                                const CleanerRenameJournal& journal,
                                                const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
 
-// The start's part: completes a run that a stop left with its journal. An
-// empty message when there was none or all went well; alert 15231 naming the
-// banks that could not be put in order; alerts 15233 to 15236, 15245 and 15246
-// naming a journal that cannot be read whole, names a file outside the Bank
-// folder or a name no file can have, or notes a rename the disk does not
-// show, which is kept and changes nothing; alert 15237 for a Db folder that
-// cannot be written; alert 15238 naming the playlists that still cannot be
-// written.
-foundation::UserMessage RepairCleanerRename(const playlist::PlaylistContext& context,
-                                            const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
+// What the start's completion said and left to do.
+struct CleanerRepair {
+    QList<foundation::UserMessage> said; // in the order to show them
+    // A stopped run was completed: the song tables are to be built anew, so
+    // that they list the banks under the names they have on disk.
+    bool songTablesStale = false;
+    bool isEmpty() const { return said.isEmpty(); }
+    foundation::UserMessage first() const { return said.value(0); }
+};
+
+// The start's part: completes a run that a stop left with its journal.
+// Nothing said when there was none or all went well; alert 15249 naming the
+// renames a stopped run never carried out (the song tables are then stale);
+// alert 15231 naming the banks that could not be put in order; alerts 15233
+// to 15236, 15245 and 15246 naming a journal that cannot be read whole, names
+// a file outside the Bank folder or a name no file can have, or notes a
+// rename the disk does not show, which is kept and changes nothing; alert
+// 15237 for a Db folder that cannot be written; alert 15248 naming waiting
+// playlists removed or changed since; alert 15238 naming the playlists that
+// still cannot be written.
+CleanerRepair RepairCleanerRename(const playlist::PlaylistContext& context, const JournalWriter& write = {},
+                                  const CleanerStopAt& stopAt = {});
 
 // What is left of an earlier run once it was completed as the start
 // completes it, before anything else rewrites playlists for a rename.
 struct WaitingCleanerRenames {
-    foundation::UserMessage said; // what the completion said, as the start would say it
-    bool waiting = false;         // its journal is still there: some playlists wait for its renames
+    QList<foundation::UserMessage> said; // what the completion said, as the start would say it
+    bool waiting = false;                // its journal is still there: some playlists wait for its renames
     // The banks its renames name, by their old and their new file names; with
     // `unknown` the journal cannot be read whole and may name any bank.
     QStringList banks;
@@ -142,6 +170,14 @@ struct WaitingCleanerRenames {
     // playlist before the renames it waits for: that playlist still names
     // the bank as it was before them.
     bool meets(const QString& bankFile) const;
+    // The playlists (names without ".tsv") the journal still waits for;
+    // `everyPlaylist` while it has not yet fixed them (or cannot be read
+    // whole, when it never acts on any).
+    QStringList playlists;
+    bool everyPlaylist = false;
+    // Whether a writer of this playlist must wait: its next completion would
+    // give the renames to the lines the writer adds.
+    bool waitsFor(const QString& playlistName) const;
 };
 
 // The one rule before a playlist rewrite for a rename may start, whoever
@@ -150,5 +186,14 @@ struct WaitingCleanerRenames {
 WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistContext& context,
                                                     const JournalWriter& write = {},
                                                     const CleanerStopAt& stopAt = {});
+
+// The one rule before any writer changes a playlist file (the Playlist
+// window's Exit, Add to playlist, a new playlist, the builder, the conversion
+// of old lists): a waiting run is completed first, so that the playlist takes
+// its renames before the writer's lines are added; while the journal still
+// waits for this playlist, nothing is written and alert 15250 says why. What
+// the completion said is shown through the context's messages. True when the
+// writer may go on.
+bool playlistMayBeWritten(const playlist::PlaylistContext& context, const QString& playlistPath);
 
 } // namespace brenkolt::sync

@@ -386,6 +386,8 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             outcome.completionMessages.append(std::exchange(outcome.message, {}));
         if (!completion.journalKept.isEmpty())
             outcome.completionMessages.append(completion.journalKept);
+        if (!completion.playlistsPassedOver.isEmpty())
+            outcome.completionMessages.append(completion.playlistsPassedOver);
         if (!completion.playlistsKept.isEmpty())
             outcome.completionMessages.append(completion.playlistsKept);
         if (!completion.unfinished.isEmpty())

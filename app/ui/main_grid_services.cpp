@@ -44,8 +44,8 @@ bool MainGridServices::PlaylistRenameMayStart(const QString& BankFile)
     // go on, and the start names the waiting playlists again.
     if (earlier.waiting && !earlier.meets(BankFile))
         return true;
-    if (!earlier.said.isEmpty())
-        tell(earlier.said);
+    for (const foundation::UserMessage& message : earlier.said)
+        tell(message);
     if (!earlier.waiting)
         return true;
     tell(foundation::UserMessage::alert(QStringLiteral("15247"), BankFile));

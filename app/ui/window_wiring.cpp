@@ -780,6 +780,17 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             host->apply(flags);
         };
         QObject::connect(main->menuItem5(), &QAction::triggered, main, [build] { build(false); });
+        // A stopped cleaner run completed while the tables opened left them
+        // listing banks under names gone from disk: they are built anew, once
+        // the open is over, without the build's questions.
+        Session& session = windows.session();
+        QObject::connect(
+            &session.songDatabase(), &songdb::SongDatabase::tablesChanged, main,
+            [&session, build] {
+                if (session.takeSongTablesStale())
+                    build(true);
+            },
+            Qt::QueuedConnection);
     }
     m_bankToolsWindow = std::make_unique<MainBankToolsWindow>(
         *main, windows, [host](bool on) { host->setLongJobRunning(on); },

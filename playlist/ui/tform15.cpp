@@ -4,7 +4,8 @@
 #include "foundation/ui/make_widget.h"
 
 #include "foundation/event_pump.h"
-#include "foundation/playlist_work_folder.h"
+#include "foundation/device_config.h"
+#include "platform/paths/mount_table.h"
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -353,27 +354,30 @@ void TForm15::ResetPlaylistFilterCombos()
 
 foundation::PlaylistWorkFolder TForm15::newBaseFolder() const
 {
-    const QString dir = m_services.settings ? m_services.settings->WorkstationBankDir : QString();
     const QString letter = ComboBox2->currentText();
-    return foundation::playlistWorkFolder(dir, letter.isEmpty() ? QLatin1Char('I') : letter.at(0));
+    const QChar drive = letter.isEmpty() ? QLatin1Char('I') : letter.at(0);
+    if (!m_services.settings)
+        return foundation::playlistWorkFolder(QString(), drive);
+    return foundation::playlistBankFolder(*m_services.settings, drive, m_services.programDir,
+                                          platform::MountTable::system());
 }
 
 QString TForm15::defaultNewBase()
 {
     // The same folder every other writer of playlist lines uses: a stored
     // drive form ("E:\Bank") gets the chosen letter, a folder of the stick as
-    // mounted here is taken from below its mount root.
+    // mounted here is taken from below its mount root, and without a Sync
+    // folder the configuration's Bank folder as its device folder stands for
+    // the drive.
     const foundation::PlaylistWorkFolder work = newBaseFolder();
-    m_newBaseUnmounted = work.status == foundation::PlaylistWorkFolder::Status::NotMounted;
+    m_newBaseUnknown = !work.ok();
     switch (work.status) {
     case foundation::PlaylistWorkFolder::Status::Ok:
         return work.folder;
     case foundation::PlaylistWorkFolder::Status::NotSet:
-        // Without a workstation folder the entries point at the drive's root.
-        return ComboBox2->currentText() + QLatin1Char(':');
     case foundation::PlaylistWorkFolder::Status::NotMounted:
-        // Never a folder made from the computer's own root: the field stays
-        // empty, and "Execute" says that the stick is missing.
+        // Never a folder guessed or made from the computer's own root: the
+        // field stays empty, and "Execute" says what is missing.
         return {};
     }
     return {};
@@ -713,7 +717,7 @@ void TForm15::CollectPlaylistNames(const QString& Path)
         return;
     QStringList folders;
     QString previous;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : playlistLines(file.readAll())) {
         const QByteArray line = raw.trimmed();
         if (line.isEmpty() || isPlaylistHeaderLine(line))
             continue;
@@ -1003,14 +1007,16 @@ void TForm15::Button2Click()
     const PlaylistFunction function = tickedFunction();
     const bool defaultBase = function == PlaylistFunction::Create || function == PlaylistFunction::ScriptPlaylist
                              || (function == PlaylistFunction::Append && !Button11->isEnabled());
-    if (m_newBaseUnmounted && defaultBase && check.red.contains(PlaylistJobField::NewBase)
+    if (m_newBaseUnknown && defaultBase && check.red.contains(PlaylistJobField::NewBase)
         && Edit4->text().trimmed().isEmpty()) {
         const foundation::PlaylistWorkFolder work = newBaseFolder();
         if (work.ok()) {
             Edit4->setText(defaultNewBase());
             check = checkExecute(job());
         } else {
-            check.message = work.problem();
+            check.message = work.status == foundation::PlaylistWorkFolder::Status::NotSet
+                                ? foundation::UserMessage::alert(QStringLiteral("4234"))
+                                : work.problem();
         }
     }
     const PlaylistJob j = job();

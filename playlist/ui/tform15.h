@@ -185,8 +185,9 @@ private:
     Form15Services m_services;
     // Whether "New SubDir" was shown before the message area covered it.
     bool m_newSubDirShown = false;
-    // The last default new base found the workstation's stick unmounted.
-    bool m_newBaseUnmounted = false;
+    // The last default new base found no keyboard bank folder (none known,
+    // or its stick unmounted).
+    bool m_newBaseUnknown = false;
 };
 
 } // namespace brenkolt::playlist::ui

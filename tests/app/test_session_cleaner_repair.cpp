@@ -8,15 +8,22 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/paths/file_names.h"
 #include "songdb/song_database.h"
+#include "platform/dbf/table.h"
+#include "playlist/add_to_playlist.h"
 #include "sync/name_cleaner.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/unwritable_file.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,13 +31,6 @@
 
 namespace brenkolt::app {
 namespace {
-
-class NullRenameView : public sync::RenameJobView {
-public:
-    void lockMainWindow() override {}
-    void unlockMainWindow() override {}
-    void proposalDone(int) override {}
-};
 
 class NullScanView : public sync::CleanerJobView {
 public:
@@ -60,14 +60,14 @@ QList<foundation::UserMessage> renameList(Session& session, const foundation::Se
     request.bankFolder = settings.setup.bankFolder;
     request.playlists = &session.playlistContext();
     request.stopAt = stopAt;
-    NullRenameView view;
+    test::NullRenameView view;
     return cleaner.renameList(request, view).completionMessages;
 }
 
 // A start over the configuration: the main window opens the song database;
-// what the start said.
+// what the start said, and whether it found the song tables to be built anew.
 QList<foundation::UserMessage> startSays(foundation::Settings& settings, const QString& programDir,
-                                         foundation::EventPump& pump)
+                                         foundation::EventPump& pump, bool* tablesStale = nullptr)
 {
     Session session(settings, programDir, pump);
     QList<foundation::UserMessage> shown;
@@ -76,6 +76,9 @@ QList<foundation::UserMessage> startSays(foundation::Settings& settings, const Q
         return true;
     });
     session.songDatabase().OpenSongDatabase();
+    const bool stale = session.takeSongTablesStale();
+    if (tablesStale)
+        *tablesStale = stale;
     return shown;
 }
 
@@ -118,8 +121,12 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
         ASSERT_FALSE(QFile::exists(home.file(QStringLiteral("InfoFile/Pop/über uns.rtf"))));
     }
 
-    // The next start: the main window opens the song database.
-    const QList<foundation::UserMessage> shown = startSays(settings, home.path() + QLatin1Char('/'), pump);
+    // The next start: the main window opens the song database. The rename
+    // the kill kept the run from is named, and the song tables, which still
+    // list "Tom & Jerry.rgt", are to be built anew.
+    bool stale = false;
+    const QList<foundation::UserMessage> shown = startSays(settings, home.path() + QLatin1Char('/'), pump, &stale);
+    EXPECT_TRUE(stale);
     EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig.tsv"))),
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
               "TomAndJerry\tI:/Bank/Pop/TomAndJerry.rgt\t1\tOFF\n"
@@ -128,7 +135,15 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("InfoFile/Pop/Über uns.rtf"))), "{\\rtf1 u}");
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/Über uns.rgt"))));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
-    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().key, QStringLiteral("15249"));
+    EXPECT_EQ(shown.front().p1, QStringLiteral("1"));
+    EXPECT_EQ(shown.front().p2, QDir::toNativeSeparators(home.file(QStringLiteral("Bank/Pop/Über uns.rgt")))
+                                    + QStringLiteral(" >> UeberUns.rgt"));
+    EXPECT_EQ(shown.front().p3, QStringLiteral("1"));
+    // Said once: the start after it has nothing to say or build.
+    EXPECT_TRUE(startSays(settings, home.path() + QLatin1Char('/'), pump, &stale).isEmpty());
+    EXPECT_FALSE(stale);
 }
 
 // A configuration whose cleaner runs renumber real banks in Bank/Pop, with
@@ -215,6 +230,218 @@ TEST_F(CleanerStart, AWaitingRenamingRenamesOnlyThePlaylistItCouldNotWrite)
     EXPECT_EQ(read(QStringLiteral("PList/Gig1.tsv")), gig1);
     EXPECT_EQ(read(QStringLiteral("PList/Gig3.tsv")), gig3);
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+}
+
+// The user makes a waiting playlist writable, as 15238 asks, and adds to it
+// before the next start: the journal is completed for it first, so the line
+// added names the bank the user chose and no later start renames it. A
+// waiting playlist deleted and made anew, or renamed, is named, not renamed.
+TEST_F(CleanerStart, AWriterOfAWaitingPlaylistCompletesTheRenamingForItFirst)
+{
+    for (const char* title : {"Finale", "Hello!"}) {
+        test::BankBuilder bank;
+        bank.memory(test::bankNameItem("Reg"));
+        write(QStringLiteral("Bank/Pop/") + QLatin1String(title) + QStringLiteral(".rgt"), bank.build() + title);
+    }
+    const QByteArray list = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Finale", "Finale") + line("Hello!", "Hello!");
+    write(QStringLiteral("PList/Gig.tsv"), list);
+    write(QStringLiteral("PList/Gig2.tsv"), list);
+    const QByteArray renamed = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Zugabe", "Zugabe") + line("Finale", "Finale");
+    test::SongTableBuilder songs;
+    songs.bank("Pop", "Finale.rgt", {"Reg"});
+    ASSERT_TRUE(songs.write(home.file(QStringLiteral("Songs"))));
+    platform::dbf::Table table(home.file(QStringLiteral("Songs/regs.dbf")));
+    ASSERT_TRUE(table.open());
+    ASSERT_TRUE(table.setRecNo(1)); // the bank row of Finale.rgt, now bank Hello!
+    {
+        test::UnwritableFile gig2(home.file(QStringLiteral("PList/Gig2.tsv")));
+        if (gig2.writable())
+            GTEST_SKIP() << "no way to make a file unwritable here";
+        Session session(settings, home.path() + QLatin1Char('/'), pump);
+        const QList<foundation::UserMessage> said = renameList(
+            session, {QStringLiteral("0: /Pop/Finale.rgt >> Zugabe.rgt"), QStringLiteral("1: /Pop/Hello!.rgt >> Finale.rgt")});
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said.front().key, QStringLiteral("15238"));
+        gig2.makeWritable();
+        QList<foundation::UserMessage> shown;
+        session.setPlaylistMessages([&shown](const foundation::UserMessage& m) {
+            shown << m;
+            return true;
+        });
+        const playlist::AddSongOutcome added =
+            playlist::AddSongToPlaylist(table, home.file(QStringLiteral("PList/Gig2.tsv")),
+                                        {QStringLiteral("OFF"), QLatin1Char('I')}, session.playlistContext());
+        EXPECT_EQ(added.result, playlist::AddSongOutcome::Result::Added);
+        EXPECT_TRUE(shown.isEmpty()) << shown.value(0).key.toStdString();
+    }
+    const QByteArray withAdded = renamed + "Finale\tI:/Bank/Pop/Finale.rgt\tOFF\tOFF\r\n";
+    EXPECT_EQ(read(QStringLiteral("PList/Gig2.tsv")), withAdded);
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+    EXPECT_TRUE(start().isEmpty());
+    EXPECT_EQ(read(QStringLiteral("PList/Gig2.tsv")), withAdded);
+}
+
+// A waiting playlist that is gone (deleted and made anew by hand, or renamed)
+// when the journal comes back to it is named with the renames, never renamed
+// blind, and the journal does not stay.
+TEST_F(CleanerStart, AWaitingPlaylistGoneOrReplacedIsNamedNotRenamed)
+{
+    const QByteArray list = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n" + line("Song01", "Song01") + line("Song02", "Song02");
+    const QByteArray madeAnew = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n" + QByteArray("Süß & Co’s\tI:/Bank/Pop/Song02.rgt\t1\tOFF\n");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* left; // the playlist to look at afterwards
+        QByteArray content;
+    } cases[] = {
+        {"deleted and made anew naming the banks by their new names",
+         [this, &madeAnew] {
+             QFile::remove(home.file(QStringLiteral("PList/Gig2.tsv")));
+             write(QStringLiteral("PList/Gig2.tsv"), madeAnew);
+         },
+         "PList/Gig2.tsv", madeAnew},
+        {"renamed",
+         [this] { QFile::rename(home.file(QStringLiteral("PList/Gig2.tsv")), home.file(QStringLiteral("PList/Gig2b.tsv"))); },
+         "PList/Gig2b.tsv", list},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* title : {"Song01", "Song02", "Song03"}) {
+            QFile::remove(home.file(QStringLiteral("Bank/Pop/") + QLatin1String(title) + QStringLiteral(".rgt")));
+            test::BankBuilder bank;
+            bank.memory(test::bankNameItem("Reg"));
+            write(QStringLiteral("Bank/Pop/") + QLatin1String(title) + QStringLiteral(".rgt"), bank.build() + title);
+        }
+        QFile::remove(home.file(QStringLiteral("Bank/Pop/Song99.rgt")));
+        QDir(home.file(QStringLiteral("PList"))).removeRecursively();
+        QDir().mkpath(home.file(QStringLiteral("PList")));
+        write(QStringLiteral("PList/Gig2.tsv"), list);
+        {
+            test::UnwritableFile gig2(home.file(QStringLiteral("PList/Gig2.tsv")));
+            if (gig2.writable())
+                GTEST_SKIP() << "no way to make a file unwritable here";
+            Session session(settings, home.path() + QLatin1Char('/'), pump);
+            ASSERT_EQ(renameList(session, {QStringLiteral("0: /Pop/Song02.rgt >> Song99.rgt"),
+                                           QStringLiteral("1: /Pop/Song01.rgt >> Song02.rgt")})
+                          .size(),
+                      1);
+            gig2.makeWritable();
+        }
+        c.change();
+        const QList<foundation::UserMessage> shown = start();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().key, QStringLiteral("15248"));
+        EXPECT_EQ(shown.front().p2, QStringLiteral("Gig2"));
+        EXPECT_TRUE(shown.front().p3.contains(QStringLiteral("Song02.rgt >> Song99.rgt"))) << shown.front().p3.toStdString();
+        EXPECT_EQ(read(QLatin1String(c.left)), c.content);
+        EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Db/CleanerRename.journal"))));
+        EXPECT_TRUE(start().isEmpty());
+        EXPECT_EQ(read(QLatin1String(c.left)), c.content);
+    }
+}
+
+constexpr const char* kKilledRunHome = "BRK_TEST_KILLED_CLEANER_HOME";
+constexpr int kKilledRunBanks = 150;
+
+QString killLied(int i, bool renamed)
+{
+    return QStringLiteral("Kill Lied %1%2.rgt").arg(i, 3, 10, QLatin1Char('0')).arg(renamed ? QString() : QStringLiteral("!"));
+}
+
+foundation::Settings killedRunSettings(const QString& home)
+{
+    foundation::Settings settings;
+    settings.setup.bankFolder = home + QStringLiteral("Bank");
+    settings.setup.dbFolder = home + QStringLiteral("Db");
+    settings.setup.playlistFolder = home + QStringLiteral("PList");
+    settings.setup.infoFolder = home + QStringLiteral("InfoFile");
+    settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    return settings;
+}
+
+// The program the test below kills: a Rename List of many banks, each
+// rename taking a moment, as on a slow stick.
+TEST(CleanerKilledProgram, RenamesManyBanks)
+{
+    const QString home = qEnvironmentVariable(kKilledRunHome);
+    if (home.isEmpty())
+        GTEST_SKIP() << "run by TheStartAfterAKilledRenameListMatchesTheDiskAndNamesWhatWasLeft";
+    foundation::Settings settings = killedRunSettings(home);
+    test::FakeEventPump pump;
+    Session session(settings, home, pump);
+    QStringList proposals;
+    for (int i = 0; i < kKilledRunBanks; ++i)
+        proposals << QStringLiteral("%1: /Pop/%2 >> %3").arg(i).arg(killLied(i, false), killLied(i, true));
+    renameList(session, settings, pump, proposals, [](sync::CleanerRenameStep step) {
+        if (step == sync::CleanerRenameStep::BankRenamed)
+            QThread::msleep(20);
+        return false;
+    });
+}
+
+// A Rename List of 150 banks in a program killed (SIGKILL) part-way: the next
+// start carries the renames done into the playlist, says how many were done
+// and names each one not carried out, and has the song tables built anew.
+TEST(SessionCleanerRepair, TheStartAfterAKilledRenameListMatchesTheDiskAndNamesWhatWasLeft)
+{
+    test::TempHome home;
+    for (const char* folder : {"Bank/Pop", "Db", "PList", "InfoFile/Pop"})
+        QDir().mkpath(home.file(QLatin1String(folder)));
+    QByteArray gig = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n";
+    test::BankBuilder bank;
+    bank.memory(test::bankNameItem("Reg"));
+    for (int i = 0; i < kKilledRunBanks; ++i) {
+        test::writeFileBytes(home.file(QStringLiteral("Bank/Pop/") + killLied(i, false)), bank.build());
+        gig += killLied(i, false).chopped(4).toUtf8() + "\tI:/Bank/Pop/" + killLied(i, false).toUtf8() + "\t1\tOFF\r\n";
+    }
+    test::writeFileBytes(home.file(QStringLiteral("PList/Gig & Süß.tsv")), gig);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kKilledRunHome), home.path());
+    program.setProcessEnvironment(environment);
+    program.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                  {QStringLiteral("--gtest_filter=CleanerKilledProgram.RenamesManyBanks")});
+    ASSERT_TRUE(program.waitForStarted(60000));
+    // Killed once a good part of the banks is renamed, as the journal shows.
+    const QString journal = home.file(QStringLiteral("Db/CleanerRename.journal"));
+    QDeadlineTimer limit(120000);
+    int done = 0;
+    while (done < 40 && !limit.hasExpired() && program.state() == QProcess::Running) {
+        program.waitForFinished(10);
+        done = int(test::readFileBytes(journal).count("\ndone\t"));
+    }
+    ASSERT_EQ(program.state(), QProcess::Running) << "the run ended before it could be killed";
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60000));
+
+    bool stale = false;
+    foundation::Settings settings = killedRunSettings(home.path());
+    test::FakeEventPump pump;
+    const QList<foundation::UserMessage> shown = startSays(settings, home.path(), pump, &stale);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().key, QStringLiteral("15249"));
+    const int carried = shown.front().p1.toInt();
+    RecordProperty("renamesCarriedBeforeTheKill", carried);
+    EXPECT_GE(carried, 40);
+    EXPECT_LT(carried, kKilledRunBanks);
+    EXPECT_EQ(shown.front().p3.toInt(), kKilledRunBanks - carried);
+    EXPECT_TRUE(stale);
+    // The banks are renamed up to the kill and not after; the playlist names
+    // them as they are; every rename left is named.
+    QByteArray expected = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n";
+    for (int i = 0; i < kKilledRunBanks; ++i) {
+        const QString name = killLied(i, i < carried);
+        EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Bank/Pop/") + name))) << name.toStdString();
+        expected += name.chopped(4).toUtf8() + "\tI:/Bank/Pop/" + name.toUtf8() + "\t1\tOFF\r\n";
+    }
+    EXPECT_TRUE(shown.front().p2.contains(killLied(carried, false) + QStringLiteral(" >> ") + killLied(carried, true)))
+        << shown.front().p2.toStdString();
+    EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Pop"))).entryList(QDir::Files).size(), kKilledRunBanks);
+    EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig & Süß.tsv"))), expected);
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_TRUE(startSays(settings, home.path(), pump, &stale).isEmpty());
+    EXPECT_FALSE(stale);
 }
 
 // A journal entry noted as done that names a new name with a NUL, while the

@@ -151,6 +151,12 @@ TEST_F(AddToPlaylistTest, TheEntryTakesThePlaylistsLineEnd)
          head + "\r\nSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n" + entry + "\r\n"},
         {"CR LF under an LF header", head + "\nTom’s\tI:/Bank/Pop/A.RGT\t1\tOFF\r\n",
          head + "\nTom’s\tI:/Bank/Pop/A.RGT\t1\tOFF\n" + entry + "\n"},
+        // An old Mac editor's list: the entry goes on a line of its own and
+        // the old entries stay lines.
+        {"CR alone", head + "\rSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\rTom’s\tI:/Bank/Pop/B.RGT\t2\tOFF\r",
+         head + "\rSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\rTom’s\tI:/Bank/Pop/B.RGT\t2\tOFF\r" + entry + "\r"},
+        {"CR alone without a last end", head + "\rSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF",
+         head + "\rSüß & Co\tI:/Bank/Pop/A.RGT\t1\tOFF\r" + entry + "\r"},
     };
     for (const auto& c : cases) {
         f.write(QStringLiteral("Playlist/Gig.tsv"), c.before);

@@ -149,6 +149,62 @@ TEST_F(NextTest, OnTheLastEntryNotesTheEndAndRestoresTheFilter)
     EXPECT_EQ(f.sink.keys(), QStringList({"4223", "4223"}));
 }
 
+// A list whose lines end in CR alone, as old Mac editors write them: the
+// window shows its entries, and Exit writes them back with the list's own
+// line end; a list whose entries are glued to its header by a line end the
+// reader does not split at is reported and kept as "<name>.bak" before Exit
+// rewrites it.
+TEST_F(Fixture, ExitKeepsTheEntriesOfAListWhoseLinesEndInCrAlone)
+{
+    const QByteArray crOnly = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r"
+                              "Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\r"
+                              "Grüße\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\r";
+    f.write(QStringLiteral("Playlist/Mac.tsv"), crOnly);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Mac")));
+    c->PlaylistName = QStringLiteral("Mac");
+    EXPECT_EQ(c->liveEntryCount(), 2);
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Mac.tsv")), crOnly);
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+
+    const QByteArray glued = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\x85Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF";
+    f.write(QStringLiteral("Playlist/Glued.tsv"), glued);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Glued")));
+    c->PlaylistName = QStringLiteral("Glued");
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4231")});
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Glued.tsv.bak")), glued);
+}
+
+// Exit asks the playlist channel's gate before it looks at the file: a gate
+// that refuses (earlier renames still wait for the list) leaves the file as
+// it is, and one that first gives the file renames keeps the rows read before
+// them from being written over it.
+TEST_F(Fixture, ExitAsksTheGateBeforeItWritesTheList)
+{
+    build("Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    const QByteArray before = f.read(QStringLiteral("Playlist/Live.tsv"));
+    QStringList asked;
+    f.file.setWriteGate([&asked](const QString& path) {
+        asked << QFileInfo(path).fileName();
+        return false;
+    });
+    c->exitPlaylist();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Live.tsv")});
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), before);
+
+    build("Tom & Jerry’s\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    const QByteArray renamed = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nGrüße\tI:/Bank/Pop/Grüße.RGT\t0\tOFF\n";
+    f.file.setWriteGate([&renamed](const QString& path) {
+        test::writeFileBytes(path, renamed);
+        return true;
+    });
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), renamed);
+    EXPECT_TRUE(f.sink.keys().contains(QStringLiteral("4224")));
+    f.file.setWriteGate({});
+}
+
 TEST_F(NextTest, ExitDuringTheSearchStopsItAndWritesTheList)
 {
     build("First\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n"

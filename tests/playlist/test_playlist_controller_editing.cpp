@@ -74,6 +74,37 @@ TEST_F(Fixture, InsertCases)
     }
 }
 
+// Without a Sync window bank folder (as "Add USB" leaves a configuration),
+// Insert names the bank where "Add to playlist" names it: below the
+// configuration's Bank folder as its device folder stands for the drive, and
+// Exit writes that FILEPATH with no "//". With no such folder either, nothing
+// is added and the alert says what to set.
+TEST_F(Fixture, InsertWithoutAWorkstationFolderNamesTheBankAsAddToPlaylistDoes)
+{
+    const QString device = QFileInfo(f.dir.path()).canonicalFilePath() + QStringLiteral("/Usb0");
+    ASSERT_TRUE(QDir().mkpath(device + QStringLiteral("/Bank/Pop")));
+    f.settings.setup.bankFolder = device + QStringLiteral("/Bank");
+    f.settings.WorkstationBankDir = QStringLiteral("unselected");
+    build({});
+    listen.setPlaylistRecNo(0);
+    regs->setRecNo(2); // Alpha memory 1
+    main->bankFilePath = f.path(QStringLiteral("Bank/Pop/Alpha.RGT"));
+    ASSERT_TRUE(c->insertEntry());
+    EXPECT_EQ(t().value("WORKDIR"), "I:/Bank");
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA1\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n");
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+
+    // Without a Bank folder either there is no keyboard folder to name.
+    f.settings.setup.bankFolder = QStringLiteral(">> Select");
+    build({});
+    listen.setPlaylistRecNo(0);
+    EXPECT_FALSE(c->insertEntry());
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4234")});
+    EXPECT_EQ(c->liveEntryCount(), 0);
+}
+
 TEST_F(Fixture, FullListRefusesInsert)
 {
     buildNumbered(PlaylistMaxEntries);

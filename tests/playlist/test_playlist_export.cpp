@@ -69,7 +69,9 @@ TEST_F(ExportTest, WritesHeaderAndRowsInSnrOrderWithLf)
           {"0002", "Whole", "Pop", "3", "*", "Song.RGT", "OFF", "I:/Bank"},
           {"0004", "No bank", "Pop", "2", "", "", "OFF", "I:/Bank"},
           {"0005", "Gone", "Pop", "2", "", "Gone.RGT", "OFF", "I:/Bank"},
-          {"0006", "Umläut", "Bäll", "x", "", "Süß.RGT", "TEXT", "I:/Bank"}});
+          {"0006", "Umläut", "Bäll", "x", "", "Süß.RGT", "TEXT", "I:/Bank"},
+          // A row an older Insert made without a workstation folder.
+          {"0007", "Blue Moon", "Pop", "1", "", "Blue Moon.RGT", "OFF", "I:/"}});
     ASSERT_TRUE(table.setRecNo(5));
     ASSERT_TRUE(table.deleteRecord());
     table.setFilterText("Title=\"A\"");
@@ -81,7 +83,8 @@ TEST_F(ExportTest, WritesHeaderAndRowsInSnrOrderWithLf)
                          "A\tI:/Bank/Pop/Song.RGT\t0\tSCORE\n"
                          "Whole\tI:/Bank/Pop/Song.RGT\tOFF\tOFF\n"
                          "C\tI:/Bank/Pop/Song.RGT\t6\tOFF\n"
-                         "Umläut\tI:/Bank/Bäll/Süß.RGT\tOFF\tTEXT\n"));
+                         "Umläut\tI:/Bank/Bäll/Süß.RGT\tOFF\tTEXT\n"
+                         "Blue Moon\tI:/Pop/Blue Moon.RGT\t0\tOFF\n"));
     EXPECT_TRUE(f.sink.messages.empty());
     EXPECT_EQ(table.indexName(), QStringLiteral("SNR"));
 }

@@ -19,6 +19,7 @@ TEST(PlaylistFormat, LineEndsAndBackslashesGiveTheSameEntries)
         "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong A\tI:/Bank/Pop/Song.RGT\t3\tOFF\nBallad\tI:/Bank/Slow/Ballad.RGT\tOFF\tTEXT\n",
         "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\nSong A\tI:/Bank/Pop/Song.RGT\t3\tOFF\r\nBallad\tI:/Bank/Slow/Ballad.RGT\tOFF\tTEXT\r\n",
         "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n\r\nSong A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n   \nBallad\tI:/Bank/Slow/Ballad.RGT\tOFF\tTEXT",
+        "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\rSong A\tI:/Bank/Pop/Song.RGT\t3\tOFF\rBallad\tI:/Bank/Slow/Ballad.RGT\tOFF\tTEXT\r",
         "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong A\tI:\\Bank\\Pop\\Song.RGT\t3\tOFF\r\nBallad\tI:\\\\Bank\\Slow\\Ballad.RGT\tOFF\tTEXT\n",
     };
     for (const QByteArray& content : files) {
@@ -72,6 +73,25 @@ TEST(PlaylistFormat, FilePathParts)
     }
 }
 
+// One FILEPATH for every writer: "/" only and never "//", whatever the
+// folder ends in; the names pass as bytes.
+TEST(PlaylistFormat, KeyboardFilePathNeverHoldsADoubleSlash)
+{
+    const struct {
+        QByteArray folder, subDir, bank, path;
+    } cases[] = {
+        {"I:/", "Pop", "Blue Moon.RGT", "I:/Pop/Blue Moon.RGT"},
+        {"I:", "Pop", "Blue Moon.RGT", "I:/Pop/Blue Moon.RGT"},
+        {"I:/Bank", "Pop", "Blue Moon.RGT", "I:/Bank/Pop/Blue Moon.RGT"},
+        {"I://Bank/", "Oldies Jürgen", "Tom & Jerry’s.RGT", "I:/Bank/Oldies Jürgen/Tom & Jerry’s.RGT"},
+        {"E:\\Bank\\", "Größe", "Rote Rosen.S917.RGT", "E:/Bank/Größe/Rote Rosen.S917.RGT"},
+        {"I:/Bank", "", "Solo.RGT", "I:/Bank/Solo.RGT"},
+        {"I:/Bank", "Pop", "Caf\xE9.RGT", "I:/Bank/Pop/Caf\xE9.RGT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyboardFilePath(c.folder, c.subDir, c.bank), c.path) << c.folder.toStdString();
+}
+
 TEST(PlaylistFormat, FormatsTheColumnsWithTabs)
 {
     EXPECT_EQ(formatPlaylistLine(kSong), QByteArray("Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF"));
@@ -96,14 +116,28 @@ TEST(PlaylistFormat, OnePlaylistOneLineEndTheFirstLinesOwn)
         {"LF under a CR LF header", "TITLE\tA\r\nB\nC", LineEnd::CrLf, "TITLE\tA\nB\nC", "TITLE\tA\r\nB\r\nC"},
         {"no line end yet", "TITLE\tA", LineEnd::Lf, "TITLE\tA", "TITLE\tA"},
         {"empty", "", LineEnd::Lf, "", ""},
-        {"a CR inside a line stays", "A\rB\r\n", LineEnd::CrLf, "A\rB\n", "A\rB\r\n"},
+        {"a CR alone ends a line too", "A\rB\r\n", LineEnd::Cr, "A\nB\n", "A\r\nB\r\n"},
+        {"CR alone, as old Mac editors end lines", "TITLE\tA\rSüß & Co\rB", LineEnd::Cr, "TITLE\tA\nSüß & Co\nB",
+         "TITLE\tA\r\nSüß & Co\r\nB"},
+        {"LF under a CR header", "TITLE\tA\rB\nC\r", LineEnd::Cr, "TITLE\tA\nB\nC\n", "TITLE\tA\r\nB\r\nC\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lineEndOf(c.content), c.end) << c.what;
         EXPECT_EQ(withLineEnd(c.content, LineEnd::Lf), c.asLf) << c.what;
         EXPECT_EQ(withLineEnd(c.content, LineEnd::CrLf), c.asCrLf) << c.what;
     }
+    EXPECT_EQ(withLineEnd("TITLE\tA\nB\r\n", LineEnd::Cr), "TITLE\tA\rB\r");
     EXPECT_EQ(kNewPlaylistLineEnd, LineEnd::Lf);
+}
+
+// A header line that carries more columns than the header holds entries glued
+// to it by a line end the readers do not split at: the loader must report it
+// (and keep the original) rather than pass it over as the header.
+TEST(PlaylistFormat, AHeaderCarryingEntriesIsUnreadable)
+{
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER"));
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\t"));
+    EXPECT_TRUE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\x85Tom & Jerry\tI:/Bank/Pop/Tom & Jerry.RGT\t1\tOFF"));
 }
 
 } // namespace

@@ -108,7 +108,9 @@ TEST_F(ConvertTest, QuestionsAndNotes)
 TEST_F(ConvertTest, UnsetWorkstationFolderOrPlaylistFolder)
 {
     // Without an old list there is nothing to convert and nothing to say.
+    // Neither a Sync window folder nor a Bank folder names the keyboard's.
     f.settings.WorkstationBankDir = QStringLiteral("unselected");
+    f.settings.setup.bankFolder = QStringLiteral(">> Select");
     QStringList list;
     FillPlaylistNames(list, f.context);
     EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
@@ -119,6 +121,16 @@ TEST_F(ConvertTest, UnsetWorkstationFolderOrPlaylistFolder)
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("2356")});
     EXPECT_EQ(list, QStringList{QStringLiteral("+ New list")});
     EXPECT_TRUE(f.exists(QStringLiteral("DB/Gig.lst")));
+
+    // With the Bank folder known, the entries name it on the keyboard's drive
+    // as every other writer of playlist lines does.
+    f.sink.messages.clear();
+    f.settings.setup.bankFolder = f.path(QStringLiteral("Bank"));
+    f.sink.answers = {true};
+    ConvertListFiles(f.context);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kListsHeader + "A\tJ:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    QFile::remove(f.path(QStringLiteral("Playlist/Gig.tsv")));
+    QFile::rename(f.path(QStringLiteral("DB/Gig.Old")), f.path(QStringLiteral("DB/Gig.lst")));
 
     f.sink.messages.clear();
     f.settings.WorkstationBankDir = QStringLiteral("I:/Bank");

@@ -179,7 +179,7 @@ public:
         return {writes, renamed};
     }
     // A start's completion, stopped before its write with this number.
-    foundation::UserMessage complete(int stopBefore = 0)
+    CleanerRepair complete(int stopBefore = 0)
     {
         int writes = 0;
         return RepairCleanerRename(f.context, {}, [&](CleanerRenameStep step) {
@@ -239,17 +239,35 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
             KilledRun killed(s);
             const int renamedBefore = killed.run(kill).second;
             // The start that completes it is killed too, at a point of its own.
-            killed.complete(1 + int(random() % 12));
-            const foundation::UserMessage message = killed.complete();
-            EXPECT_TRUE(message.isEmpty()) << message.key.toStdString() << " " << message.p1.toStdString();
+            // Between them the two starts say once how many renames were
+            // carried out and name those that were not, and the song tables
+            // are to be built anew.
+            const CleanerRepair first = killed.complete(1 + int(random() % 12));
+            const CleanerRepair second = killed.complete();
+            const QList<foundation::UserMessage> said = first.said + second.said;
+            if (said.isEmpty()) {
+                // Killed before the journal was written: nothing was renamed.
+                EXPECT_EQ(renamedBefore, 0);
+                EXPECT_EQ(killed.files(), expectedFiles(s, killed.real, 0));
+                continue;
+            }
+            ASSERT_EQ(said.size(), 1) << said.value(1).key.toStdString();
+            EXPECT_EQ(said.front().key, QStringLiteral("15249"));
+            EXPECT_EQ(said.front().p1.toInt() + said.front().p3.toInt(), s.renames.size());
+            EXPECT_EQ(said.front().p2.isEmpty(), said.front().p3 == QStringLiteral("0"));
+            EXPECT_TRUE(first.songTablesStale || second.songTablesStale || said.front().p1 == QStringLiteral("0"));
             const QMap<QString, QByteArray> completed = killed.files();
-            // Completing once more changes nothing.
-            EXPECT_TRUE(killed.complete().isEmpty());
+            // Completing once more changes nothing and says nothing.
+            const CleanerRepair third = killed.complete();
+            EXPECT_TRUE(third.isEmpty()) << third.first().key.toStdString();
+            EXPECT_FALSE(third.songTablesStale);
             EXPECT_EQ(killed.files(), completed);
             const QMap<QString, QByteArray> before = expectedFiles(s, killed.real, renamedBefore);
             const QMap<QString, QByteArray> after =
                 expectedFiles(s, killed.real, std::min<qsizetype>(renamedBefore + 1, s.renames.size()));
-            EXPECT_TRUE(completed == before || completed == after) << [&] {
+            const qsizetype carried = said.front().p1.toInt();
+            EXPECT_TRUE(carried == renamedBefore || carried == renamedBefore + 1) << carried;
+            EXPECT_TRUE(completed == (carried == renamedBefore ? before : after)) << [&] {
                 QStringList diff;
                 for (auto it = completed.cbegin(); it != completed.cend(); ++it)
                     if (before.value(it.key()) != it.value())

@@ -482,7 +482,13 @@ TEST_P(CleanerRunKilled, TheNextStartPutsPlaylistsAndNotesInStepWithTheBanks)
     // The kill left the playlists as they were.
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kList);
 
-    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    // It says how many renames were carried out and names the others; the
+    // song tables are to be built anew when banks were renamed.
+    const CleanerRepair repair = RepairCleanerRename(f.context);
+    ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
+    EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
+    EXPECT_EQ(repair.first().p1, QString::number(c.renamesBeforeStop));
+    EXPECT_EQ(repair.songTablesStale, c.renamesBeforeStop > 0);
     expectOneNameEverywhere();
     const QStringList banks = filesIn(QStringLiteral("Bank/Pop"));
     EXPECT_EQ(banks.contains(QStringLiteral("SongLive.S917.RGT")), c.renamesBeforeStop >= 1);
@@ -510,7 +516,7 @@ TEST_F(CleanerBankRun, ABankGoneUnderBothNamesIsNamedAtTheStart)
     // Another spelling of the name came in before the start: the bank can
     // take neither its new name nor its old one.
     f.write(QStringLiteral("Bank/Pop/MY SONG.RGT"), "other");
-    const foundation::UserMessage message = RepairCleanerRename(f.context);
+    const foundation::UserMessage message = RepairCleanerRename(f.context).first();
     EXPECT_EQ(message.key, QStringLiteral("15231"));
     EXPECT_EQ(message.p1, bank() + QStringLiteral("/Pop/my Song.rgt-"));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
@@ -636,8 +642,12 @@ TEST_P(CleanerChain, EveryBankNoteAndPlaylistLineFollowsTheRenamesInTheirOrder)
         EXPECT_TRUE(outcome.completionMessages.isEmpty());
     } else {
         ASSERT_TRUE(exists(QStringLiteral("DB/CleanerRename.journal")));
-        const foundation::UserMessage message = RepairCleanerRename(f.context);
-        EXPECT_TRUE(message.isEmpty()) << message.key.toStdString() << " " << message.p1.toStdString();
+        const CleanerRepair repair = RepairCleanerRename(f.context);
+        ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
+        EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
+        EXPECT_EQ(repair.first().p1, QString::number(stop.renamesBeforeStop));
+        EXPECT_EQ(repair.first().p3, QString::number(c.renames.size() - stop.renamesBeforeStop));
+        EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
     }
     expectRenamed(c, stop.step ? stop.renamesBeforeStop : int(c.renames.size()));
     EXPECT_TRUE(f.sink.messages.empty());
@@ -708,7 +718,14 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
             QDir(path).removeRecursively();
             f.write(QStringLiteral("DB/CleanerRename.journal"), kept);
         }
-        EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+        // The start names what the stopped run left, and the song tables
+        // are built anew.
+        const CleanerRepair repair = RepairCleanerRename(f.context);
+        ASSERT_EQ(repair.said.size(), 1);
+        EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
+        EXPECT_EQ(repair.first().p1, QString::number(c.renamed));
+        EXPECT_EQ(repair.first().p3, QString::number(2 - c.renamed));
+        EXPECT_TRUE(repair.songTablesStale);
         expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
     }
 }
@@ -754,7 +771,7 @@ TEST_F(CleanerChain, APlaylistThatCannotBeReplacedAloneWaitsAndNothingIsCarriedT
 
         const QMap<QString, QByteArray> afterRun = snapshot();
         for (int start = 0; start < 2; ++start) {
-            const foundation::UserMessage message = RepairCleanerRename(f.context);
+            const foundation::UserMessage message = RepairCleanerRename(f.context).first();
             EXPECT_EQ(message.key, QStringLiteral("15238"));
             EXPECT_EQ(message.p2, QStringLiteral("Gig2"));
             EXPECT_EQ(snapshot(), afterRun);
@@ -822,7 +839,7 @@ TEST_F(CleanerChain, AWaitingJournalRenamesOnlyThePlaylistsItCouldNotWrite)
                            + line("Song44", "Song44") + line("Neu & Süß", "Song02"));
 
         for (int start = 0; start < 2; ++start) {
-            const foundation::UserMessage message = RepairCleanerRename(f.context);
+            const foundation::UserMessage message = RepairCleanerRename(f.context).first();
             EXPECT_EQ(message.key, QStringLiteral("15238"));
             EXPECT_EQ(message.p2, QStringLiteral("Gig2"));
             EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), gig);
@@ -834,7 +851,7 @@ TEST_F(CleanerChain, AWaitingJournalRenamesOnlyThePlaylistsItCouldNotWrite)
         RepairCleanerRename(f.context, {}, [&](CleanerRenameStep step) {
             return step == CleanerRenameStep::BeforeWrite && ++writes == kill;
         });
-        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        const foundation::UserMessage message = RepairCleanerRename(f.context).first();
         EXPECT_TRUE(message.isEmpty()) << message.key.toStdString();
         EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig2.tsv")), kListHeader + line("Song02", "Song02") + line("Song03", "Song03"));
         EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), gig);
@@ -863,8 +880,8 @@ TEST_F(CleanerChain, WhatAWaitingJournalStillHoldsBackBeforeAnotherRename)
 
     const WaitingCleanerRenames waiting = completeWaitingCleanerRenames(f.context);
     EXPECT_TRUE(waiting.waiting);
-    EXPECT_EQ(waiting.said.key, QStringLiteral("15238"));
-    EXPECT_EQ(waiting.said.p2, QStringLiteral("Gig2"));
+    EXPECT_EQ(waiting.said.value(0).key, QStringLiteral("15238"));
+    EXPECT_EQ(waiting.said.value(0).p2, QStringLiteral("Gig2"));
     for (const char* bank : {"Song01.rgt", "SONG02.RGT", "song03.rgt", "Song99.rgt"})
         EXPECT_TRUE(waiting.meets(QLatin1String(bank))) << bank;
     for (const char* bank : {"Song04.rgt", "Song9.rgt", "Süß & Co’s.rgt"})
@@ -873,14 +890,14 @@ TEST_F(CleanerChain, WhatAWaitingJournalStillHoldsBackBeforeAnotherRename)
     const QByteArray journal = f.read(QStringLiteral("DB/CleanerRename.journal"));
     f.write(QStringLiteral("DB/CleanerRename.journal"), journal.left(journal.size() / 2));
     const WaitingCleanerRenames damaged = completeWaitingCleanerRenames(f.context);
-    EXPECT_EQ(damaged.said.key, QStringLiteral("15235"));
+    EXPECT_EQ(damaged.said.value(0).key, QStringLiteral("15235"));
     EXPECT_TRUE(damaged.meets(QStringLiteral("Song04.rgt")));
     f.write(QStringLiteral("DB/CleanerRename.journal"), journal);
 
     gig2.makeWritable();
     const WaitingCleanerRenames done = completeWaitingCleanerRenames(f.context);
     EXPECT_FALSE(done.waiting);
-    EXPECT_TRUE(done.said.isEmpty()) << done.said.key.toStdString();
+    EXPECT_TRUE(done.said.isEmpty()) << done.said.value(0).key.toStdString();
     EXPECT_FALSE(done.meets(QStringLiteral("Song99.rgt")));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig2.tsv")), kListHeader + "Song02\tI:/Bank/Pop/Song02.rgt\t1\tOFF\n");
 }
@@ -902,6 +919,19 @@ protected:
     const QStringList kRenames = {QStringLiteral("Song02>Song99"), QStringLiteral("Song01>Song02")};
     QByteArray journal;
     QByteArray list;
+
+    // The start completes the first rename, names the second, which the
+    // kill kept the run from, and has the song tables built anew.
+    void expectSecondRenameLeft(const CleanerRepair& repair) const
+    {
+        ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
+        EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
+        EXPECT_EQ(repair.first().p1, QStringLiteral("1"));
+        EXPECT_TRUE(repair.first().p2.endsWith(QDir::toNativeSeparators(QStringLiteral("/Pop/Song01.rgt >> Song02.rgt"))))
+            << repair.first().p2.toStdString();
+        EXPECT_EQ(repair.first().p3, QStringLiteral("1"));
+        EXPECT_TRUE(repair.songTablesStale);
+    }
 };
 
 TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
@@ -951,7 +981,7 @@ TEST_F(CleanerJournalAtStart, ADamagedJournalIsKeptNamedAndChangesNothing)
             QDir().mkpath(path);
         else
             f.write(QStringLiteral("DB/CleanerRename.journal"), c.bytes);
-        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        const foundation::UserMessage message = RepairCleanerRename(f.context).first();
         EXPECT_EQ(message.key, QLatin1String(c.key));
         EXPECT_EQ(message.p1, QDir::toNativeSeparators(path));
         const bool namesTheEntry = QLatin1String(c.key) == QLatin1String("15245") || QLatin1String(c.key) == QLatin1String("15246");
@@ -1003,7 +1033,7 @@ TEST_F(CleanerJournalAtStart, AJournalWrittenWithCrLfIsReadAsWritten)
 {
     QByteArray crlf = journal;
     f.write(QStringLiteral("DB/CleanerRename.journal"), crlf.replace("\n", "\r\n"));
-    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectSecondRenameLeft(RepairCleanerRename(f.context));
     expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
 }
 
@@ -1014,7 +1044,7 @@ TEST_F(CleanerJournalAtStart, TheStickMountedElsewhereAtTheNextStartIsCompleted)
     EXPECT_FALSE(journal.contains(bank().toUtf8()));
     ASSERT_TRUE(QDir().rename(bank(), f.path(QStringLiteral("Stick2"))));
     f.settings.setup.bankFolder = f.path(QStringLiteral("Stick2"));
-    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectSecondRenameLeft(RepairCleanerRename(f.context));
     EXPECT_EQ(QDir(f.path(QStringLiteral("Stick2/Pop"))).entryList(QDir::Files, QDir::Name),
               QStringList({"Song01.rgt", "Song99.rgt"}));
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
@@ -1029,7 +1059,7 @@ TEST_F(CleanerJournalAtStart, AnOlderJournalWithFullPathsIsStillCompleted)
     f.write(QStringLiteral("DB/CleanerRename.journal"),
             ("bank\t" + pop + "Song02.rgt\t" + pop + "Song99.rgt\nbank\t" + pop + "Song01.rgt\t" + pop + "Song02.rgt\n")
                 .toUtf8());
-    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectSecondRenameLeft(RepairCleanerRename(f.context));
     expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
 }
 
@@ -1039,12 +1069,12 @@ TEST_F(CleanerJournalAtStart, AnOlderJournalWithFullPathsIsStillCompleted)
 TEST_F(CleanerJournalAtStart, AReadOnlyDbFolderIsSaidAndNothingIsCarriedTwice)
 {
     const JournalWriter refused = [](const QString&, const QByteArray&) { return QStringLiteral("read-only"); };
-    const foundation::UserMessage message = RepairCleanerRename(f.context, refused);
+    const foundation::UserMessage message = RepairCleanerRename(f.context, refused).first();
     EXPECT_EQ(message.key, QStringLiteral("15237"));
     EXPECT_EQ(message.p1, QDir::toNativeSeparators(f.path(QStringLiteral("DB"))));
     EXPECT_EQ(f.read(QStringLiteral("DB/CleanerRename.journal")), journal);
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
-    EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
+    expectSecondRenameLeft(RepairCleanerRename(f.context));
     expectRenamed({"", {"Song01", "Song02"}, kRenames}, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "playlist/ui/tform18.h"
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/unwritable_file.h"
 #include "platform/clock/virtual_clock.h"
@@ -149,11 +150,7 @@ TEST_F(AddToPlaylistWiring, AnEntryAddedWhileARenamingWaitsIsNotRenamedAtTheNext
         request.scanText = bank + QStringLiteral("/*.*");
         request.bankFolder = bank;
         request.playlists = &session->playlistContext();
-        struct : sync::RenameJobView {
-            void lockMainWindow() override {}
-            void unlockMainWindow() override {}
-            void proposalDone(int) override {}
-        } view;
+        NullRenameView view;
         const sync::RenameOutcome outcome = cleaner.renameList(request, view);
         ASSERT_EQ(outcome.renamed, 2);
         ASSERT_EQ(outcome.completionMessages.size(), 1);

@@ -9,13 +9,22 @@
 #include "app/ui/window_wiring.h"
 #include "sync/ui/cleaner_views.h"
 #include "perform/main_timers.h"
+#include "platform/clock/virtual_clock.h"
+#include "platform/dbf/table.h"
+#include "sync/name_cleaner.h"
 #include "sync/ui/tform14.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
+#include "tests/support/fake_event_pump.h"
+#include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/song_table_builder.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDir>
@@ -57,6 +66,19 @@ protected:
         return seen;
     }
     bool ticked(const char* box) { return controlOf<QCheckBox>(cleaner(), box)->isChecked(); }
+    // The playlist, Doc and PDF folders a rebuild of the song tables needs,
+    // with a keyboard type and the keyboard's bank folder.
+    void useRebuildFolders()
+    {
+    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
+    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+    context.settings.setup.keyboardType = 0;
+    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
+    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
+    for (const QString& folder :
+         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
+        QDir().mkpath(folder);
+    }
 };
 
 TEST_F(CleanerWiring, ScanTicksTheGuessedRulesAndCheckListsTheProposals)
@@ -129,14 +151,7 @@ TEST_F(CleanerWiring, InGermanTheLogOfTheBanksSetAsideIsGerman)
 // notes the log and has the song database rebuilt.
 TEST_F(CleanerWiring, RenamedBanksReachThePlaylistsAndTheDatabaseIsRebuilt)
 {
-    context.settings.setup.playlistFolder = home.file(QStringLiteral("PList"));
-    context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
-    context.settings.setup.keyboardType = 0;
-    context.settings.setup.docFolder = home.file(QStringLiteral("Doc"));
-    context.settings.setup.pdfFolder = home.file(QStringLiteral("Pdf"));
-    for (const QString& folder :
-         {context.settings.setup.playlistFolder, context.settings.setup.docFolder, context.settings.setup.pdfFolder})
-        QDir().mkpath(folder);
+    useRebuildFolders();
     const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
     writeFileBytes(context.settings.setup.playlistFolder + QStringLiteral("/Gig.tsv"),
                    header + "my song\tI:/Bank/Rock/my song.rgt\t1\tOFF\n");
@@ -188,6 +203,64 @@ TEST_F(CleanerWiring, RenamedBanksReachThePlaylistsAndTheDatabaseIsRebuilt)
     // Create Database ran on the renamed banks and cleared the flag.
     EXPECT_FALSE(session->toolRunState().RenamedFilesPending);
     EXPECT_TRUE(QFile::exists(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")));
+}
+
+// A Rename List killed after its first bank: the next open of the song
+// database completes it, names the rename it left, and has the song tables
+// built anew, so that they list the banks under the names they have on disk.
+TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    useRebuildFolders();
+    for (const char* name : {"Rock/my song.rgt", "Rock/Süß & Co’s.rgt"})
+        bank(QString::fromUtf8(name), BankBuilder().memory({bankNameItem("Reg")}).build());
+    SongTableBuilder songs;
+    songs.bank("Rock", "my song.rgt", {"Reg"});
+    songs.bank("Rock", "Süß & Co’s.rgt", {"Reg"});
+    ASSERT_TRUE(songs.write(context.settings.setup.dbFolder));
+    const auto banksListed = [this] {
+        platform::dbf::Table regs(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+        QStringList banks;
+        if (!regs.open(platform::dbf::OpenMode::Shared))
+            return banks;
+        for (bool more = regs.first(); more && !regs.eof(); more = regs.next())
+            if (regs.value("REG").trimmed() == "BF")
+                banks << QString::fromUtf8(regs.value("BANK").trimmed());
+        banks.sort();
+        return banks;
+    };
+    ASSERT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("my song.rgt")}));
+    {
+        platform::VirtualClock runClock;
+        FakeEventPump runPump;
+        sync::NameCleaner cleaner(runClock, &runPump);
+        sync::RenameRequest request;
+        request.proposals = {QStringLiteral("0: /Rock/my song.rgt >> mySong.rgt"),
+                             QString::fromUtf8("1: /Rock/Süß & Co’s.rgt >> Suess.rgt")};
+        request.scanText = context.settings.setup.bankFolder + QStringLiteral("/*.*");
+        request.bankFolder = context.settings.setup.bankFolder;
+        request.playlists = &session->playlistContext();
+        request.stopAt = [](sync::CleanerRenameStep step) { return step == sync::CleanerRenameStep::BankRenamed; };
+        NullRenameView view;
+        const sync::RenameOutcome outcome = cleaner.renameList(request, view);
+        ASSERT_TRUE(QFile::exists(context.settings.setup.bankFolder + QStringLiteral("/Rock/mySong.rgt")))
+            << outcome.renamed;
+    }
+
+    messages.clear();
+    messages.answerNext(false); // the rebuild: no default bank, choose one?
+    session->songDatabase().OpenSongDatabase();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("were not carried out")));
+    EXPECT_TRUE(messages.anyTextContains(QString::fromUtf8("Süß & Co’s.rgt >> Suess.rgt")));
+    // The rebuild runs once the open is over, without its questions.
+    QDeadlineTimer limit(20000);
+    while (banksListed() != QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")})
+           && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")}))
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(session->takeSongTablesStale());
 }
 
 TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)

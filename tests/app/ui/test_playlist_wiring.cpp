@@ -258,7 +258,10 @@ TEST_F(PlaylistWiring, TheMainGridFollowsTheSongThePlaylistPerformed)
 TEST_F(PlaylistWiring, TheOldListNoteComesOnlyWithAnOldList)
 {
     writeSongsAndPlaylist();
+    // Neither the Sync window nor the configuration names the keyboard's
+    // bank folder.
     context.settings.WorkstationBankDir = QString();
+    context.settings.setup.bankFolder = QStringLiteral(">> Select");
     start();
     main().show();
     ASSERT_TRUE(main().songList().database().OpenSongDatabase().isEmpty());

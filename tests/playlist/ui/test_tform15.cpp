@@ -391,12 +391,40 @@ TEST_F(Form15Test, TheNewBaseOfAnUnmountedStickIsNeverTheComputersPath)
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong\t" + base.toUtf8() + "/Pop/Song.S917.RGT\tOFF\tOFF\n");
 
-    // Without a workstation folder the entries point at the drive's root.
+}
+
+// Without a Sync window bank folder the new base is the configuration's Bank
+// folder as its device folder stands for the drive, as every other writer of
+// playlist lines names it; with no such folder the field stays empty and
+// "Execute" says what to set, writing nothing: never a FILEPATH guessed from
+// the drive's root. (The device folder is the Bank folder's parent, so any
+// Bank folder gives one.)
+TEST_F(Form15Test, WithoutAWorkstationFolderTheNewBaseIsTheDeviceFoldersBankFolder)
+{
+    const QString device = f.path(QStringLiteral("Program/Usb0"));
+    f.writeBank(QStringLiteral("Program/Usb0/Bank/Pop/Blue Moon.RGT"), {true});
+    f.settings.setup.bankFolder = device + QStringLiteral("/Bank");
+    const QString playlist = f.path(QStringLiteral("Playlist/Gig.tsv"));
     for (const QString& unset : {QStringLiteral("unselected"), QString()}) {
         f.settings.WorkstationBankDir = unset;
         form.RadioButton1Click();
-        EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:")) << unset.toStdString();
+        EXPECT_EQ(form.Edit4->text(), QStringLiteral("I:/Bank")) << unset.toStdString();
     }
+    form.Edit2->setText(playlist);
+    form.Button2Click();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nBlue Moon\tI:/Bank/Pop/Blue Moon.RGT\tOFF\tOFF\n");
+
+    QFile::remove(playlist);
+    f.sink.messages.clear();
+    f.settings.setup.bankFolder = QStringLiteral(">> Select");
+    form.RadioButton1Click();
+    EXPECT_EQ(form.Edit4->text(), QString());
+    form.Edit2->setText(playlist);
+    form.Button2Click();
+    EXPECT_TRUE(TForm15::markedRed(form.Edit4));
+    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4234")});
+    EXPECT_FALSE(QFileInfo::exists(playlist));
 }
 
 TEST_F(Form15Test, CheckTheSettingsOpensAndClosesThePreview)
