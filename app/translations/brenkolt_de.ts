@@ -3781,5 +3781,57 @@
         <source>Voice R3 Mem: </source>
         <translation>Voice R3 Speicher: </translation>
     </message>
+    <message>
+        <source>   -Error File %1 is too badly damaged. False</source>
+        <translation>   -Fehler: Die Datei %1 ist zu stark beschädigt. Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error opening %1 file. </source>
+        <translation>   -Fehler beim Öffnen der Datei %1. </translation>
+    </message>
+    <message>
+        <source>   -Error  the bank is larger than the maximum size.</source>
+        <translation>   -Fehler: Die Bank ist größer als die höchste Größe.</translation>
+    </message>
+    <message>
+        <source>   -Error bank size read: %1  bank size: %2 False</source>
+        <translation>   -Fehler: gelesene Bankgröße: %1  Bankgröße: %2 Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error block size memory: %1 Block begin: $%2 End: $%3 Size: $%4 (%5) False</source>
+        <translation>   -Fehler Blockgröße Speicher: %1 Blockanfang: $%2 Ende: $%3 Größe: $%4 (%5) Falsch</translation>
+    </message>
+    <message>
+        <source>   -Memory %1 Gpm $%2   previous Gpm: $%3 &gt; Gpm: $%4 no correction.</source>
+        <translation>   -Speicher %1 Gpm $%2   vorheriges Gpm: $%3 &gt; Gpm: $%4 keine Korrektur.</translation>
+    </message>
+    <message>
+        <source>   -Memory %1 Error: $%2    Begin: $%3 End: $%4 Size: $%5 ($%6) %7 False</source>
+        <translation>   -Speicher %1 Fehler: $%2    Anfang: $%3 Ende: $%4 Größe: $%5 ($%6) %7 Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error 01 Memory: %1 Not found</source>
+        <translation>   -Fehler 01 Speicher: %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>   -Error: $%1  Memory: %2 Incorrect string encoding  (is UTF) &gt;&gt; %3</source>
+        <translation>   -Fehler: $%1  Speicher: %2 Falsche Zeichenkodierung  (ist UTF) &gt;&gt; %3</translation>
+    </message>
+    <message>
+        <source>   -Error: $%1  Memory: %2 Incorrect string encoding  (no UTF) &gt;&gt; %3</source>
+        <translation>   -Fehler: $%1  Speicher: %2 Falsche Zeichenkodierung  (kein UTF) &gt;&gt; %3</translation>
+    </message>
+    <message>
+        <source>   -Error max Memory number: %1 found: %2</source>
+        <translation>   -Fehler höchste Speichernummer: %1 gefunden: %2</translation>
+    </message>
+    <message>
+        <source>   -Genos block 02 found in a non genos file. False</source>
+        <translation>   -Genos-Block 02 in einer Nicht-Genos-Datei gefunden. Falsch</translation>
+    </message>
+    <message>
+        <source>   -Genos block 02 not found in genos file. False</source>
+        <translation>   -Genos-Block 02 in der Genos-Datei nicht gefunden. Falsch</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "songdb/bank_check.h"
 #include "songdb/create_db_log.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/tform25.h"
@@ -507,6 +508,30 @@ TEST(WindowLanguagesTest, ExportedListHeadersAreGerman)
     EXPECT_EQ(musicfinder::linkListHeader(both), QStringLiteral("Bankdatei; Fehlende PDF; Fehlendes Word; "));
     EXPECT_EQ(musicfinder::contentsTitleLine(QStringLiteral("Style")), QStringLiteral("Export des Bankinhalts \"Style\""));
     EXPECT_TRUE(musicfinder::contentsTitleLine(QString()).startsWith(QStringLiteral("Title;Style;")));
+}
+
+// BankCheck.log as the main window lists it: German around the paths,
+// numbers and names the log holds; a line of no known form stays as written.
+TEST(WindowLanguagesTest, BankCheckLinesShowInGerman)
+{
+    const QString lines[] = {
+        QStringLiteral("   -Error bank size read: 1A2B  bank size: 1A2C False"),
+        QStringLiteral("   -Error 01 Memory: 1 Not found"),
+        QStringLiteral("   -Error File /songs/Rock & Pop/Über %2 Alles.RGT is too badly damaged. False"),
+        QStringLiteral("/songs/Pop/Abba.RGT (Tyros 5)"),
+    };
+    for (const QString& line : lines)
+        EXPECT_EQ(songdb::bankCheckLineShown(line), line) << "English shows the log as written";
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    const QString expected[] = {
+        QStringLiteral("   -Fehler: gelesene Bankgröße: 1A2B  Bankgröße: 1A2C Falsch"),
+        QStringLiteral("   -Fehler 01 Speicher: 1 nicht gefunden"),
+        QStringLiteral("   -Fehler: Die Datei /songs/Rock & Pop/Über %2 Alles.RGT ist zu stark beschädigt. Falsch"),
+        QStringLiteral("/songs/Pop/Abba.RGT (Tyros 5)"),
+    };
+    for (size_t i = 0; i < std::size(lines); ++i)
+        EXPECT_EQ(songdb::bankCheckLineShown(lines[i]), expected[i]) << i;
 }
 
 // CreateDbLog.txt in German: each line German around the names it reports.
