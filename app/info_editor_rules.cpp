@@ -21,16 +21,23 @@ QString number4(int value)
 
 } // namespace
 
-QString ShowInfoStatusText(int Line, int Col, int Total, QString Folder, const QString& Name)
+QString infoTextPath(QString Folder, const QString& Name)
 {
     if (Folder.endsWith(QLatin1Char('\\')) || Folder.endsWith(QLatin1Char('/')))
         Folder.chop(1);
+    if (Folder.isEmpty())
+        return Name;
     // The file is named with the folder's own separators, never a mixture.
     const QChar separator =
         Folder.contains(QLatin1Char('\\')) && !Folder.contains(QLatin1Char('/')) ? QLatin1Char('\\') : QLatin1Char('/');
+    return QDir::toNativeSeparators(Folder + separator + Name);
+}
+
+QString ShowInfoStatusText(int Line, int Col, int Total, const QString& Folder, const QString& Name)
+{
     return foundation::caption("Line: ") + number4(Line) + foundation::caption(" Col: ") + number4(Col)
            + foundation::caption("       Total Characters: ") + number4(Total) + foundation::caption("    File; ")
-           + QDir::toNativeSeparators(Folder + separator + Name) + QStringLiteral("  ");
+           + infoTextPath(Folder, Name) + QStringLiteral("  ");
 }
 
 InfoWindowFields parseInfoWindowState(const QString& StateText)

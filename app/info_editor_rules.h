@@ -10,9 +10,14 @@
 
 namespace brenkolt::app {
 
-// "Line: %4d Col: %4d       Total Characters: %4d    File; %s\%s  " with one
-// trailing "\" removed from the folder.
-QString ShowInfoStatusText(int Line, int Col, int Total, QString Folder, const QString& Name);
+// The text in the editor named by its whole path, with the folder's own
+// separators and one trailing separator of the folder dropped; the name alone
+// without a folder.
+QString infoTextPath(QString Folder, const QString& Name);
+
+// "Line: %4d Col: %4d       Total Characters: %4d    File; %s\%s  " with the
+// path as infoTextPath gives it.
+QString ShowInfoStatusText(int Line, int Col, int Total, const QString& Folder, const QString& Name);
 
 // InfoWindowSetting as read back: the "Show info" flag and the bounds, each
 // only when a ";" follows it.

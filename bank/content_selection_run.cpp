@@ -70,15 +70,18 @@ QList<foundation::UserMessage> ContentSelectionRun::finish()
 {
     // A log without a line would send the user to read nothing.
     const bool nothingFound = m_log.lineCount() == 0;
+    const bool oneBank = m_looked == 1;
     if (nothingFound)
-        m_log.line(foundation::caption("Nothing found in %1 bank file(s).").arg(m_looked));
+        m_log.line(oneBank ? foundation::caption("Nothing found in the bank file.")
+                           : foundation::caption("Nothing found in %1 bank files.").arg(m_looked));
     // "Done" points to the log: after a log that could not be written it
     // would name an empty or an old file.
     if (!m_log.close())
         return {foundation::UserMessage::alert(QStringLiteral("20210"), QDir::toNativeSeparators(m_logPath),
                                                m_log.errorString())};
     if (nothingFound)
-        return {foundation::UserMessage::note(QStringLiteral("20219"), QString::number(m_looked),
+        return {foundation::UserMessage::note(oneBank ? QStringLiteral("20220") : QStringLiteral("20219"),
+                                              oneBank ? QString() : QString::number(m_looked),
                                               QDir::toNativeSeparators(m_logPath))};
     return {foundation::UserMessage::note(QStringLiteral("20201"), QDir::toNativeSeparators(m_logPath))};
 }

@@ -2,6 +2,8 @@
 
 #include "bank/registration_panels.h"
 
+#include "foundation/captions.h"
+
 namespace brenkolt::bank {
 
 namespace {
@@ -21,10 +23,10 @@ bool validMemory(int memory)
 QString acmpText(quint8 state, bool notSetCounts)
 {
     if (state == 127)
-        return QStringLiteral(" ACMP On");
+        return foundation::caption(" ACMP On");
     if (state == 1 && notSetCounts)
         return {};
-    return QStringLiteral(" ACMP Off");
+    return foundation::caption(" ACMP Off");
 }
 
 // A song link counts as MIDI by its extension or as the keyboard's own new song.
@@ -143,17 +145,17 @@ LinkedFileData linkedFileData(BankAnalysis& a, int list, const QString& itemText
                 a.MemorySongTempo[0][m] = 0;
             out.tempo.kind = TempoScaleKind::Tempo;
             out.tempo.value = a.MemorySongTempo[0][m];
-            out.groupCaption = prefix + QStringLiteral("Midi Mem:");
+            out.groupCaption = prefix + foundation::caption("Midi Mem:");
         } else {
             out.tempo.kind = TempoScaleKind::Stretch;
             out.tempo.value = a.MemorySongTempo[songA ? 1 : 2][m];
-            out.groupCaption = prefix + QStringLiteral("Audio Mem:");
+            out.groupCaption = prefix + foundation::caption("Audio Mem:");
         }
         break;
     }
     case kStyleList: {
         out.switchesEnabled = true;
-        out.groupCaption = QStringLiteral("Style Mem:");
+        out.groupCaption = foundation::caption("Style Mem:");
         out.volume = a.MemoryByteParams[5][m];
         out.tempo.show = true;
         out.tempo.kind = TempoScaleKind::Tempo;
@@ -180,7 +182,7 @@ LinkedFileData linkedFileData(BankAnalysis& a, int list, const QString& itemText
         break;
     }
     case kMultiPadList: {
-        out.groupCaption = QStringLiteral("Mpad  Mem:");
+        out.groupCaption = foundation::caption("Mpad  Mem:");
         out.volume = a.MemoryByteParams[7][m];
         if (const std::optional<int> tempo = styleTempo(a, m)) {
             out.tempo.show = true;
@@ -210,7 +212,7 @@ VoiceData voiceData(const BankAnalysis& a, int list, int m)
         return out;
     const PartColumn& part = kParts[list - kVoiceLeftList];
     out.partShown = true;
-    out.groupCaption = QLatin1String(part.caption) + QString::number(m) + acmpText(a.MemoryAcmpState[m], false);
+    out.groupCaption = foundation::caption(part.caption) + QString::number(m) + acmpText(a.MemoryAcmpState[m], false);
     out.volume = a.MemoryByteParams[part.volumeRow][m];
     const auto partBitSet = [&](int row) {
         const PartBytes& bytes = a.MemoryPartParams[row][m];

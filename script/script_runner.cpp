@@ -489,7 +489,7 @@ void ScriptRunner::RunScript()
     if (!sendFailed && !m_host->DisplayModeActive() && visible && !e.scriptTable.isEmpty()
         && s.CurrentTableLine != s.SentNoticeLine) {
         s.SentNoticeLine = s.CurrentTableLine;
-        view.showMessage(foundation::UserMessage::note(QStringLiteral("Displayed commands were sent.")));
+        view.showMessage(foundation::UserMessage::note(QStringLiteral("17300")));
     }
     if (c.exitCaption == QLatin1String("Exit"))
         c.clock.checked = false;

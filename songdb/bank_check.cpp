@@ -8,6 +8,7 @@
 #include "bank/bank_writer.h"
 #include "bank/keyboard_models.h"
 #include "batch/bank_buffer.h"
+#include "foundation/captions.h"
 #include "foundation/settings.h"
 #include "foundation/text_cuts.h"
 #include "platform/codepage/codepage.h"
@@ -21,6 +22,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -544,6 +546,64 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
     if (m_checked == 0)
         return RunOutcome::NothingChecked;
     return allPassed ? RunOutcome::AllPassed : RunOutcome::Failed;
+}
+
+namespace {
+
+// Each kind of report line: its form in the log, and the same line with its
+// parts numbered, as the caption catalogue translates it.
+struct ShownLineForm {
+    const char* pattern;
+    const char* caption;
+};
+
+const ShownLineForm kShownLineForms[] = {
+    {R"(^   -Error File (.*) is too badly damaged\. False$)", "   -Error File %1 is too badly damaged. False"},
+    {R"(^   -Error opening (.*) file\. $)", "   -Error opening %1 file. "},
+    {R"(^   -Error  the bank is larger than the maximum size\.$)", "   -Error  the bank is larger than the maximum size."},
+    {R"(^   -Error bank size read: (\S+)  bank size: (\S+) False$)", "   -Error bank size read: %1  bank size: %2 False"},
+    {R"(^   -Error block size memory: (\d+) Block begin: \$(\S+) End: \$(\S+) Size: \$(\S+) \((\S+)\) False$)",
+     "   -Error block size memory: %1 Block begin: $%2 End: $%3 Size: $%4 (%5) False"},
+    {R"(^   -Memory (\d+) Gpm \$(\S+)   previous Gpm: \$(\S+) > Gpm: \$(\S+) no correction\.$)",
+     "   -Memory %1 Gpm $%2   previous Gpm: $%3 > Gpm: $%4 no correction."},
+    {R"(^   -Memory (\d+) Error: \$(\S+)    Begin: \$(\S+) End: \$(\S+) Size: \$(\S+) \(\$(\S+)\) (.*) False$)",
+     "   -Memory %1 Error: $%2    Begin: $%3 End: $%4 Size: $%5 ($%6) %7 False"},
+    {R"(^   -Error 01 Memory: (\d+) Not found$)", "   -Error 01 Memory: %1 Not found"},
+    {R"(^   -Error: \$(\S+)  Memory: (\d+) Incorrect string encoding  \(is UTF\) >> (.*)$)",
+     "   -Error: $%1  Memory: %2 Incorrect string encoding  (is UTF) >> %3"},
+    {R"(^   -Error: \$(\S+)  Memory: (\d+) Incorrect string encoding  \(no UTF\) >> (.*)$)",
+     "   -Error: $%1  Memory: %2 Incorrect string encoding  (no UTF) >> %3"},
+    {R"(^   -Error max Memory number: (\d+) found: (\d+)$)", "   -Error max Memory number: %1 found: %2"},
+    {R"(^   -Genos block 02 found in a non genos file\. False$)", "   -Genos block 02 found in a non genos file. False"},
+    {R"(^   -Genos block 02 not found in genos file\. False$)", "   -Genos block 02 not found in genos file. False"},
+};
+
+} // namespace
+
+QString bankCheckLineShown(const QString& line)
+{
+    for (const ShownLineForm& form : kShownLineForms) {
+        const QRegularExpression pattern(QLatin1String(form.pattern));
+        const QRegularExpressionMatch match = pattern.match(line);
+        if (!match.hasMatch())
+            continue;
+        QString shown = foundation::caption(form.caption);
+        // Filled in one pass, so that a path holding "%2" stays as it is.
+        QStringList parts;
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            parts << match.captured(i);
+        static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+        QString filled;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& p : placeholder.globalMatch(shown)) {
+            filled += shown.mid(from, p.capturedStart() - from);
+            const int index = p.captured(1).toInt() - 1;
+            filled += index < parts.size() ? parts.at(index) : p.captured();
+            from = p.capturedEnd();
+        }
+        return filled + shown.mid(from);
+    }
+    return line;
 }
 
 } // namespace brenkolt::songdb

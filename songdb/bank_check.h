@@ -33,6 +33,11 @@ inline constexpr const char* kBankCheckLogName = "BankCheck.log";
 QString checkBankSubDir(const QString& filterDisplay);
 
 // What a run shows while it works.
+// A line of BankCheck.log as the list over the grid shows it: in the
+// program's language, with its paths, numbers and names as the log holds
+// them. The log itself stays as written, for the repair reads it back.
+QString bankCheckLineShown(const QString& line);
+
 class BankCheckView {
 public:
     virtual ~BankCheckView() = default;

@@ -1587,6 +1587,10 @@
         <translation>Neues Unterverz.</translation>
     </message>
     <message>
+        <source>New basic bank directory</source>
+        <translation>Neues Bank-Grundverzeichnis</translation>
+    </message>
+    <message>
         <source>New basic bank directory of the digital workstation</source>
         <translation>Neues Bank-Grundverzeichnis der Workstation</translation>
     </message>
@@ -2197,8 +2201,8 @@
         <translation> ß Ä ä Ö ö Ü ü    -&gt;  "Über 7 Brücken"   &gt;&gt;  "Ueber 7 Bruecken"</translation>
     </message>
     <message>
-        <source> ' @ &amp;&amp; ! # , +&lt;&gt; -&gt;  "#Don't &amp;&amp;you @know!"  &gt;&gt; "Don t you know" </source>
-        <translation> ' @ &amp;&amp; ! # , +&lt;&gt; -&gt;  "#Geht's &amp;&amp;dir @gut!"  &gt;&gt; "Geht s dir gut" </translation>
+        <source> ' @ &amp; ! # , +&lt;&gt; -&gt;  "#Don't &amp;you @know!"  &gt;&gt; "Don t you know" </source>
+        <translation> ' @ &amp; ! # , +&lt;&gt; -&gt;  "#Geht's &amp;dir @gut!"  &gt;&gt; "Geht s dir gut" </translation>
     </message>
     <message>
         <source> +[0-9].               -&gt;  "You know +2.S835" &gt;&gt; "You know.S835" </source>
@@ -3233,8 +3237,12 @@
         <translation>   Drehregler:</translation>
     </message>
     <message>
-        <source>Nothing found in %1 bank file(s).</source>
-        <translation>In %1 Bankdatei(en) nichts gefunden.</translation>
+        <source>Nothing found in %1 bank files.</source>
+        <translation>In %1 Bankdateien nichts gefunden.</translation>
+    </message>
+    <message>
+        <source>Nothing found in the bank file.</source>
+        <translation>In der Bankdatei nichts gefunden.</translation>
     </message>
     <message>
         <source>  Memory:</source>
@@ -3572,6 +3580,294 @@
     <message>
         <source>    File; </source>
         <translation>    Datei: </translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Clear (all)</source>
+        <translation>Leeren (alle)</translation>
+    </message>
+    <message>
+        <source>TableFrame</source>
+        <translation>Tabellenrahmen</translation>
+    </message>
+    <message>
+        <source>TableGridLines</source>
+        <translation>Tabellengitter</translation>
+    </message>
+    <message>
+        <source>TableDefault</source>
+        <translation>Tabellenstandard</translation>
+    </message>
+    <message>
+        <source>TablesLineBF</source>
+        <translation>Tabellenzeile BF</translation>
+    </message>
+    <message>
+        <source>TablesLineMT</source>
+        <translation>Tabellenzeile MT</translation>
+    </message>
+    <message>
+        <source>TablesLineMNN</source>
+        <translation>Tabellenzeile MNN</translation>
+    </message>
+    <message>
+        <source>TablesCellBF</source>
+        <translation>Tabellenzelle BF</translation>
+    </message>
+    <message>
+        <source>TablesCellMT</source>
+        <translation>Tabellenzelle MT</translation>
+    </message>
+    <message>
+        <source>TablesCellMNN</source>
+        <translation>Tabellenzelle MNN</translation>
+    </message>
+    <message>
+        <source>TableFont</source>
+        <translation>Tabellenschrift</translation>
+    </message>
+    <message>
+        <source>TableMemLine</source>
+        <translation>Tabellen-Speicherrahmen</translation>
+    </message>
+    <message>
+        <source>TableSelFrame</source>
+        <translation>Tabelle Auswahlrahmen</translation>
+    </message>
+    <message>
+        <source>TableSelBackg</source>
+        <translation>Tabelle Auswahlhintergrund</translation>
+    </message>
+    <message>
+        <source>TableSelFont</source>
+        <translation>Tabelle Auswahlschrift</translation>
+    </message>
+    <message>
+        <source>TablesPlayList</source>
+        <translation>Tabelle Playlist</translation>
+    </message>
+    <message>
+        <source>TablesMusicFind</source>
+        <translation>Tabelle Music Finder</translation>
+    </message>
+    <message>
+        <source>EditBackgr</source>
+        <translation>Eingabehintergrund</translation>
+    </message>
+    <message>
+        <source>InfoBackgr</source>
+        <translation>Infohintergrund</translation>
+    </message>
+    <message>
+        <source>QuestionBack</source>
+        <translation>Fragenhintergrund</translation>
+    </message>
+    <message>
+        <source>WarningBackgr</source>
+        <translation>Warnhintergrund</translation>
+    </message>
+    <message>
+        <source>WarningFont</source>
+        <translation>Warnschrift</translation>
+    </message>
+    <message>
+        <source>SelectBackgr</source>
+        <translation>Auswahlhintergrund</translation>
+    </message>
+    <message>
+        <source>SelectFont</source>
+        <translation>Auswahlschrift</translation>
+    </message>
+    <message>
+        <source>StyleWindow</source>
+        <translation>Style-Fenster</translation>
+    </message>
+    <message>
+        <source>VoiceWindow</source>
+        <translation>Voice-Fenster</translation>
+    </message>
+    <message>
+        <source>PlayListBackg</source>
+        <translation>Playlist-Hintergrund</translation>
+    </message>
+    <message>
+        <source>AudioLinkBackg</source>
+        <translation>Audio-Link-Hintergrund</translation>
+    </message>
+    <message>
+        <source>MusicFinder</source>
+        <translation>Music Finder</translation>
+    </message>
+    <message>
+        <source>SyncCompWork</source>
+        <translation>Sync Comp./Workst.</translation>
+    </message>
+    <message>
+        <source>CreateDirAssignFile </source>
+        <translation>Verzeichnisse anlegen/Dateien zuordnen </translation>
+    </message>
+    <message>
+        <source>ImportFnrMidi</source>
+        <translation>Import FNR/MIDI</translation>
+    </message>
+    <message>
+        <source>ManPathEntries</source>
+        <translation>Verzeichniseinträge ändern</translation>
+    </message>
+    <message>
+        <source>ManEntries</source>
+        <translation>Einträge ändern</translation>
+    </message>
+    <message>
+        <source>ManPlaylist</source>
+        <translation>Playlist bearbeiten</translation>
+    </message>
+    <message>
+        <source>RemoveCharters</source>
+        <translation>Sonderzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>ExportBank</source>
+        <translation>Bank-Export</translation>
+    </message>
+    <message>
+        <source>BeatOne</source>
+        <translation>Erster Schlag</translation>
+    </message>
+    <message>
+        <source>BeatBackgr</source>
+        <translation>Schlag-Hintergrund</translation>
+    </message>
+    <message>
+        <source>Monitor/CreateScript</source>
+        <translation>Monitor/Skript erstellen</translation>
+    </message>
+    <message>
+        <source>MemoryContent</source>
+        <translation>Speicherinhalt</translation>
+    </message>
+    <message>
+        <source>VoiceSetBackgr</source>
+        <translation>Voice-Set-Hintergrund</translation>
+    </message>
+    <message>
+        <source>ConvertReg</source>
+        <translation>Registrierungen umwandeln</translation>
+    </message>
+    <message>
+        <source>InfoEditBackgr</source>
+        <translation>Info-Editor-Hintergrund</translation>
+    </message>
+    <message>
+        <source>ColSetting1</source>
+        <translation>Farbsatz 1</translation>
+    </message>
+    <message>
+        <source>ColSetting2</source>
+        <translation>Farbsatz 2</translation>
+    </message>
+    <message>
+        <source>ColSetting3</source>
+        <translation>Farbsatz 3</translation>
+    </message>
+    <message>
+        <source>ResetAllColor</source>
+        <translation>Alle Farben zurücksetzen</translation>
+    </message>
+    <message>
+        <source> ACMP On</source>
+        <translation> ACMP an</translation>
+    </message>
+    <message>
+        <source> ACMP Off</source>
+        <translation> ACMP aus</translation>
+    </message>
+    <message>
+        <source>Midi Mem:</source>
+        <translation>Midi Speicher:</translation>
+    </message>
+    <message>
+        <source>Audio Mem:</source>
+        <translation>Audio Speicher:</translation>
+    </message>
+    <message>
+        <source>Style Mem:</source>
+        <translation>Style Speicher:</translation>
+    </message>
+    <message>
+        <source>Mpad  Mem:</source>
+        <translation>Mpad  Speicher:</translation>
+    </message>
+    <message>
+        <source>Voice L Mem: </source>
+        <translation>Voice L Speicher: </translation>
+    </message>
+    <message>
+        <source>Voice R1 Mem: </source>
+        <translation>Voice R1 Speicher: </translation>
+    </message>
+    <message>
+        <source>Voice R2 Mem: </source>
+        <translation>Voice R2 Speicher: </translation>
+    </message>
+    <message>
+        <source>Voice R3 Mem: </source>
+        <translation>Voice R3 Speicher: </translation>
+    </message>
+    <message>
+        <source>   -Error File %1 is too badly damaged. False</source>
+        <translation>   -Fehler: Die Datei %1 ist zu stark beschädigt. Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error opening %1 file. </source>
+        <translation>   -Fehler beim Öffnen der Datei %1. </translation>
+    </message>
+    <message>
+        <source>   -Error  the bank is larger than the maximum size.</source>
+        <translation>   -Fehler: Die Bank ist größer als die höchste Größe.</translation>
+    </message>
+    <message>
+        <source>   -Error bank size read: %1  bank size: %2 False</source>
+        <translation>   -Fehler: gelesene Bankgröße: %1  Bankgröße: %2 Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error block size memory: %1 Block begin: $%2 End: $%3 Size: $%4 (%5) False</source>
+        <translation>   -Fehler Blockgröße Speicher: %1 Blockanfang: $%2 Ende: $%3 Größe: $%4 (%5) Falsch</translation>
+    </message>
+    <message>
+        <source>   -Memory %1 Gpm $%2   previous Gpm: $%3 &gt; Gpm: $%4 no correction.</source>
+        <translation>   -Speicher %1 Gpm $%2   vorheriges Gpm: $%3 &gt; Gpm: $%4 keine Korrektur.</translation>
+    </message>
+    <message>
+        <source>   -Memory %1 Error: $%2    Begin: $%3 End: $%4 Size: $%5 ($%6) %7 False</source>
+        <translation>   -Speicher %1 Fehler: $%2    Anfang: $%3 Ende: $%4 Größe: $%5 ($%6) %7 Falsch</translation>
+    </message>
+    <message>
+        <source>   -Error 01 Memory: %1 Not found</source>
+        <translation>   -Fehler 01 Speicher: %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>   -Error: $%1  Memory: %2 Incorrect string encoding  (is UTF) &gt;&gt; %3</source>
+        <translation>   -Fehler: $%1  Speicher: %2 Falsche Zeichenkodierung  (ist UTF) &gt;&gt; %3</translation>
+    </message>
+    <message>
+        <source>   -Error: $%1  Memory: %2 Incorrect string encoding  (no UTF) &gt;&gt; %3</source>
+        <translation>   -Fehler: $%1  Speicher: %2 Falsche Zeichenkodierung  (kein UTF) &gt;&gt; %3</translation>
+    </message>
+    <message>
+        <source>   -Error max Memory number: %1 found: %2</source>
+        <translation>   -Fehler höchste Speichernummer: %1 gefunden: %2</translation>
+    </message>
+    <message>
+        <source>   -Genos block 02 found in a non genos file. False</source>
+        <translation>   -Genos-Block 02 in einer Nicht-Genos-Datei gefunden. Falsch</translation>
+    </message>
+    <message>
+        <source>   -Genos block 02 not found in genos file. False</source>
+        <translation>   -Genos-Block 02 in der Genos-Datei nicht gefunden. Falsch</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "app/ui/caption_translation.h"
 
 #include "foundation/ui/hint_display.h"
+#include "foundation/ui/shown_caption.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,12 +29,18 @@ QString translated(const QString& text)
     return QCoreApplication::translate(kCaptionContext, text.toUtf8().constData());
 }
 
+// A caption drawn by a control that takes "&" as a shortcut mark.
+QString shownCaption(const QString& text)
+{
+    return foundation::ui::captionShownAsWritten(translated(text));
+}
+
 void translateActions(QWidget* owner)
 {
     for (QAction* action : owner->actions()) {
-        action->setText(translated(action->text()));
+        action->setText(shownCaption(action->text()));
         if (QMenu* menu = action->menu()) {
-            menu->setTitle(translated(menu->title()));
+            menu->setTitle(shownCaption(menu->title()));
             translateActions(menu);
         }
     }
@@ -65,9 +72,9 @@ void translateCaptions(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(translated(label->text()));
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            button->setText(translated(button->text()));
+            button->setText(shownCaption(button->text()));
         else if (auto* group = qobject_cast<QGroupBox*>(w))
-            group->setTitle(translated(group->title()));
+            group->setTitle(shownCaption(group->title()));
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
             translateLines(memo);
         else if (auto* edit = qobject_cast<QLineEdit*>(w))

@@ -17,7 +17,7 @@ using foundation::kCaptionContext;
 // Replaces the window's title and the captions of its labels, buttons, group
 // boxes and menus, the placeholders of its fields and lists, and the lines of
 // its read-only memos, by their catalogue texts; a caption the catalogue lacks
-// stays as it is. Without an installed catalogue nothing changes.
+// stays as it is, and an "&" in a caption shows as the character it is.
 void translateCaptions(QWidget* window);
 
 // Replaces every hint of the window that a control was given as a language key

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -133,15 +134,41 @@ QColor toQColor(quint32 bbggrr)
 
 namespace {
 
+// Brightness as the eye weighs it: each channel made linear and weighted by
+// how bright it looks (green far more than blue).
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double luminanceContrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 QColor disabledTextOn(const QColor& background)
 {
     // The style's own grey for a switched-off caption is made for its own
-    // light-grey windows and all but vanishes on a silver one; a caption keeps
-    // a fixed distance in brightness from whatever it stands on instead.
-    constexpr int kContrast = 100;
-    const int lightness = qGray(background.rgb());
-    const int grey = lightness >= 128 ? std::max(0, lightness - kContrast) : std::min(255, lightness + kContrast);
-    return QColor(grey, grey, grey);
+    // light-grey windows and all but vanishes on a silver one. A switched-off
+    // text is grey on the side (dark or light) that stands out more from its
+    // background, as grey as it can be while it keeps a readable contrast;
+    // where even black or white cannot reach that, it is black or white.
+    constexpr double kReadable = 4.5;
+    const double ground = relativeLuminance(background);
+    const bool darkText = luminanceContrast(ground, 0.0) >= luminanceContrast(ground, 1.0);
+    QColor best = darkText ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    for (int step = 0; step <= 255; ++step) {
+        const int grey = darkText ? step : 255 - step;
+        const QColor candidate(grey, grey, grey);
+        if (luminanceContrast(ground, relativeLuminance(candidate)) < kReadable)
+            break;
+        best = candidate;
+    }
+    return best;
 }
 
 } // namespace

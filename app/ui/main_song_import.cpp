@@ -11,6 +11,7 @@
 #include "bank/file_links.h"
 #include "foundation/app_context.h"
 #include "foundation/event_pump.h"
+#include "foundation/ui/shown_caption.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/song_filter.h"
@@ -73,7 +74,7 @@ void MainSongImportWindow::exit(batch::SongImportWindowView& window)
 void MainSongImportWindow::placeSubFolderList(const QString& title, const QStringList& names)
 {
     m_main.GroupBox14->setGeometry(878, 48, 188, 375);
-    m_main.GroupBox14->setTitle(title);
+    m_main.GroupBox14->setTitle(foundation::ui::captionShownAsWritten(title));
     m_main.GroupBox14->show();
     m_main.GroupBox14->raise();
     QListWidget* list = m_main.ListBox2;
@@ -91,7 +92,7 @@ void MainSongImportWindow::showCurrentBank(const QString& text)
 
 void MainSongImportWindow::setMemoryCaption(const QString& text)
 {
-    m_main.GroupBox3->setTitle(text);
+    m_main.GroupBox3->setTitle(foundation::ui::captionShownAsWritten(text));
 }
 
 void MainSongImportWindow::showMemoryGroup()

@@ -6,6 +6,7 @@
 #include "foundation/event_pump.h"
 #include "foundation/wait.h"
 #include "foundation/ui/screen_fit.h"
+#include "foundation/ui/title_room.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -143,7 +144,9 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
     applyColours(m_window.get(), QPalette::Window, request.backColour);
 
     const QRect area = workArea(owner);
-    const FittedText text = fitToArea(request.prepared, measured, area);
+    FittedText text = fitToArea(request.prepared, measured, area);
+    // A short note ("Sync: Bank.") is still as wide as its frame's title.
+    text.size.setWidth(std::max(text.size.width(), foundation::ui::widthShowingTitle(m_window->windowTitle())));
     auto* label = new QLabel(text.shown, m_window.get());
     label->setObjectName(QStringLiteral("MessageLabel"));
     label->setTextFormat(Qt::PlainText);

@@ -408,7 +408,12 @@ void TForm1::buildControls(const foundation::Settings& initial)
 
     QGroupBox* colours = makeGroup(this, 6, QStringLiteral("Set Color"));
     auto* colourRow = new QHBoxLayout(colours);
-    QComboBox* colourList = makeCombo(colours, 3, foundation::colourListTexts(), new ColourListBox([this](int entry) {
+    // The list shows its entries in the program's language; "Ok" acts on the
+    // entry's place in the list, never on its text.
+    QStringList colourEntries;
+    for (const QString& entry : foundation::colourListTexts())
+        colourEntries << foundation::caption(entry);
+    QComboBox* colourList = makeCombo(colours, 3, colourEntries, new ColourListBox([this](int entry) {
         return attached() ? toQColor(foundation::colourListSwatch(settings().colours, entry)) : QColor();
     }, colours));
     colourRow->addWidget(colourList);

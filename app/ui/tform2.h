@@ -637,6 +637,8 @@ private:
     QWidget* m_languageToggleHome = nullptr;
     QRect m_languageToggleGeometry;
     bool m_languageToggleShown = true;
+    // Whether the side panel showed before the screen conversion took its place.
+    bool m_sidePanelBeforeConversion = true;
     std::unique_ptr<MainSongList> m_songList;
     std::unique_ptr<songdb::ui::LinkListHandlers> m_linkLists;
     void buildLinkLists();

@@ -201,7 +201,7 @@ QString TForm22::textOf(const char* key, const QString& p1, const QString& p2) c
 // Both ways out of a changed text name it by its whole path.
 bool TForm22::askSaveChangedText()
 {
-    return askYesNo(textOf("23201", InfoEditDir, QLatin1Char('/') + InfoEditFileName));
+    return askYesNo(textOf("23201", infoTextPath(InfoEditDir, InfoEditFileName)));
 }
 
 bool TForm22::askYesNo(const QString& text)
@@ -305,6 +305,8 @@ void TForm22::FormShow()
         RichEdit1->setReadOnly(false);
         if (!infoFileName().isEmpty())
             LoadInfoFile();
+        else if (InfoEditFileName.isEmpty())
+            nameUntitledText();
     }
 }
 
@@ -409,13 +411,20 @@ void TForm22::btnNewClick()
         ShowInfoStatus(0, 0, RichEdit1->document()->characterCount() - 1, InfoEditDir, InfoEditFileName);
     } else {
         textSaved() = true;
-        InfoEditFileName = QLatin1String(kUntitled);
-        InfoEditDir = m_services.context ? m_services.context->settings.setup.infoFolder : QString();
         if (cboFont->count() > 0)
             cboFont->setCurrentIndex(0);
         cboFontSize->setCurrentIndex(2);
-        ShowInfoStatus(0, 0, 0, InfoEditDir, InfoEditFileName);
+        nameUntitledText();
     }
+}
+
+// A text that no file has named yet is a new text: "Untitled.rtf" in Setup's
+// info folder, which the questions, the status line and Save offer.
+void TForm22::nameUntitledText()
+{
+    InfoEditFileName = QLatin1String(kUntitled);
+    InfoEditDir = m_services.context ? m_services.context->settings.setup.infoFolder : QString();
+    ShowInfoStatus(0, 0, RichEdit1->document()->characterCount() - 1, InfoEditDir, InfoEditFileName);
 }
 
 void TForm22::btnOpenClick()

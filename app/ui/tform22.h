@@ -83,6 +83,7 @@ public:
     // the toolbar and the status line.
     void RichEdit1MouseUp();
     void ShowInfoStatus(int Line, int Col, int Total, const QString& Folder, const QString& Name);
+    void nameUntitledText();
     // Empties the text without counting it as a change.
     void clearText();
     // Restores the panel state from StateText, or stores it (Save) into

@@ -488,6 +488,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             placeBankToolsClearOf({onScreen(ListBox2), onScreen(ListBox2) | onScreen(ToggleBox2)});
         else if (event->type() == QEvent::Hide)
             placeBankToolsClearOf(bankPickingClearance());
+    } else if (watched == Panel3) {
+        if (QWidget* side = findChild<QWidget*>(QStringLiteral("SidePanel"))) {
+            if (event->type() == QEvent::Show) {
+                m_sidePanelBeforeConversion = !side->isHidden();
+                side->hide();
+            } else if (event->type() == QEvent::Hide && m_sidePanelBeforeConversion) {
+                side->show();
+            }
+        }
     } else if (watched == ListBox4) {
         // The repair question answers the musician turning from the check's
         // result: a tool window opened over the list, or holding the keyboard

@@ -96,7 +96,7 @@ void TForm2::buildStageControls()
     Panel3->hide();
     RadioGroup1 = place<QGroupBox>(Panel3, "RadioGroup1", 8, 8, 235, 220, QStringLiteral("Select the target screen"));
     Button14 = place<QPushButton>(Panel3, "Button14", 8, 236, 72, 25, QStringLiteral("ok"));
-    Button6 = place<QPushButton>(Panel3, "Button6", 88, 236, 72, 25, QStringLiteral("Cancel"));
+    Button6 = place<QPushButton>(Panel3, "Button6", 88, 236, 80, 25, QStringLiteral("Cancel"));
     Edit10 = place<QLineEdit>(Panel3, "Edit10", 8, 270, 160, 22, QStringLiteral("*.*"));
     Edit10->setReadOnly(true);
     hint(Edit10, "2063");
@@ -104,16 +104,20 @@ void TForm2::buildStageControls()
     hint(Button15, "2062");
     // Corrections added to every converted position.
     place<QLabel>(Panel3, "LabelCorrection", 8, 298, 235, 16)->setText(QStringLiteral("Correction"));
-    const auto spin = [&](const char* name, int left, const char* label, const char* key) {
-        place<QLabel>(Panel3, "", left, 316, 70, 22)->setText(QLatin1String(label));
-        auto* box = place<QSpinBox>(Panel3, name, left + 72, 316, 50, 22);
+    // One row each, so that either language's word fits beside its box.
+    const auto spin = [&](const char* name, int top, const char* label, const char* key) {
+        place<QLabel>(Panel3, "", 8, top, 120, 22)->setText(QLatin1String(label));
+        auto* box = place<QSpinBox>(Panel3, name, 130, top, 60, 22);
         box->setRange(-100, 9999);
         hint(box, key);
         return box;
     };
-    SpinEdit1 = spin("SpinEdit1", 8, "Horizontally", "2065");
-    SpinEdit2 = spin("SpinEdit2", 130, "Vertically", "2066");
-    Panel3->resize(Panel3->width(), 346);
+    SpinEdit1 = spin("SpinEdit1", 316, "Horizontally", "2065");
+    SpinEdit2 = spin("SpinEdit2", 342, "Vertically", "2066");
+    Panel3->resize(Panel3->width(), 370);
+    // The panel takes the side panel's place while it is open: the language
+    // button and the tag box would lie over its caption.
+    Panel3->installEventFilter(this);
     connect(Button6, &QPushButton::clicked, Panel3, &QWidget::hide);
     connect(Button14, &QPushButton::clicked, this, [this] {
         if (m_screenConversion)

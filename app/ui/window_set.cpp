@@ -26,7 +26,6 @@
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
-#include "app/language_choice.h"
 #include "app/ui/dialog_service.h"
 #include "bank/bank_analyzer.h"
 #include "bank/catalogues.h"
@@ -65,7 +64,6 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -430,7 +428,9 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (DialogService* dialogs = services.dialogs)
         sorting.chooseFolder = [dialogs](QWidget* owner, const QString& start) { return dialogs->chooseFolder(owner, start); };
     sorting.exitDone = [this] { Form2->releaseBusyName(foundation::busy_names::kCreateDirectories); };
-    sorting.englishMarker = QFileInfo::exists(context.programDir + QLatin1String(kLanguageMarkerEn));
+    // The marker files decide the language at the start; a fresh folder has
+    // none and speaks English.
+    sorting.englishProgram = context.LanguageCode != QLatin1String("DE");
     Form25->attach(context, std::move(sorting));
     // The window takes its colours as it is made, like every tool window.
     context.settings.colours.ColorSchemeDirty = true;

@@ -3,6 +3,7 @@
 #include "bank/ui/analysis_view.h"
 
 #include "foundation/message_service.h"
+#include "foundation/ui/shown_caption.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -26,7 +27,7 @@ void fill(QListWidget* list, const QStringList& lines)
 void setTitle(QGroupBox* box, const std::optional<QString>& title)
 {
     if (box && title)
-        box->setTitle(*title);
+        box->setTitle(foundation::ui::captionShownAsWritten(*title));
 }
 
 } // namespace

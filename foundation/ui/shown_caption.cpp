@@ -13,6 +13,11 @@ namespace {
 constexpr const char* kEnglishCaption = "englishCaption";
 }
 
+QString captionShownAsWritten(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void setShownCaption(QAbstractButton* button, const QString& english)
 {
     button->setProperty(kEnglishCaption, english);

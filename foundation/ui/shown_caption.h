@@ -9,6 +9,12 @@ class QAbstractButton;
 
 namespace brenkolt::foundation::ui {
 
+// Qt reads a single "&" in the caption of a button, box, tab or menu as the
+// mark of a keyboard shortcut and hides it; no caption of the program marks
+// one, so every "&" it holds ("Removed $-,.!?&", a bank "Rock & Roll") is a
+// character the user must see.
+QString captionShownAsWritten(QString text);
+
 // Shows the caption through the caption catalogue and keeps its English words.
 void setShownCaption(QAbstractButton* button, const QString& english);
 // The English words of the caption shown, or the text as it stands where

@@ -2,6 +2,8 @@
 
 #include "midi/ui/beat_display_form.h"
 
+#include "foundation/ui/title_room.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QColor>
@@ -152,10 +154,16 @@ void BeatDisplayForm::ShowBeatDisplay(int Left, int Top, int Code, int Width)
     setBeatColour(settings.colours.ColorBeatOne);
 
     const BeatDisplayLayout layout = LayoutBeatDisplay(Code, Width, eighths, head);
-    if (layout.width > 0)
-        window->resize(layout.width, layout.height);
-    else
-        window->resize(window->width(), layout.height);
+    int width = layout.width > 0 ? layout.width : window->width();
+    // The bar and beat run in the title: the frame shows them whole up to
+    // bar 999, however few marks the signature has.
+    if (!head && !layout.caption.isEmpty()) {
+        const qsizetype counter = layout.caption.lastIndexOf(QLatin1Char(' '));
+        const QString widest =
+            counter < 0 ? layout.caption : layout.caption.left(counter + 1) + QStringLiteral("999,12");
+        width = std::max(width, foundation::ui::widthShowingTitle(widest));
+    }
+    window->resize(width, layout.height);
     QPoint place(Left, Top);
     if (Left == 0 || Top == 0)
         place = QPoint(settings.BeatDisplayLeft, settings.BeatDisplayTop);

@@ -119,10 +119,11 @@ void TForm6::buildControls()
     ComboBox2->setEditable(true);
     ComboBox2->hide();
     Edit4 = named<QLineEdit>(this, "Edit4");
-    Edit4->setGeometry(806, 36, 150, 22);
+    Edit4->setGeometry(806, 36, 114, 22);
     Edit4->hide();
+    // Wide enough for its caption in either language, inside the window's edge.
     CheckBox1 = named<QCheckBox>(this, "CheckBox1", QStringLiteral(" Show all  "));
-    CheckBox1->setGeometry(960, 36, 70, 22);
+    CheckBox1->setGeometry(924, 36, 106, 22);
     CheckBox1->hide();
     Button9 = named<QPushButton>(this, "Button9", QStringLiteral("Exit"));
     Button9->hide();

@@ -113,7 +113,9 @@ void TForm7::buildControls()
     }();
     int line = 1;
     for (const Row& row : rows) {
-        auto* field = loadCsvControl<QLineEdit>(GroupBox1, QLatin1String(row.edit), QLatin1String(row.field));
+        // The table field as the user reads it; the header names the import
+        // looks for stay the logic's own.
+        auto* field = loadCsvControl<QLineEdit>(GroupBox1, QLatin1String(row.edit), foundation::caption(row.field));
         field->setReadOnly(true);
         field->setPalette(yellow);
         auto* box = loadCsvControl<QComboBox>(GroupBox1, QLatin1String(row.box));

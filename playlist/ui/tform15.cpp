@@ -165,10 +165,13 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     CheckBox3 = make<QCheckBox>(GroupBox2, "CheckBox3", 8, 116, 200, 20, QStringLiteral("Playlist / Directory"));
     Label16 = make<QLabel>(GroupBox2, "Label16", 212, 118, 120, 18, QStringLiteral("USB Bank dir."));
     Label16->hide();
-    make<QLabel>(GroupBox2, "Label7", 8, 138, 380, 18,
-                 QStringLiteral("New basic bank directory of the digital workstation"));
+    Label7 = make<QLabel>(GroupBox2, "Label7", 8, 138, 380, 18,
+                          QStringLiteral("New basic bank directory of the digital workstation"));
+    // While the new sub-folder shows, the shorter caption stands over the
+    // narrowed base folder and leaves the sub-folder's caption its place.
+    Label12 = make<QLabel>(GroupBox2, "Label12", 8, 138, 194, 18, QStringLiteral("New basic bank directory"));
     Edit4 = make<QLineEdit>(GroupBox2, "Edit4", 8, 156, 278, 24, kAll);
-    Label13 = make<QLabel>(GroupBox2, "Label13", 290, 138, 100, 18, QStringLiteral("New SubDir"));
+    Label13 = make<QLabel>(GroupBox2, "Label13", 206, 138, 150, 18, QStringLiteral("New SubDir"));
     Edit5 = make<QLineEdit>(GroupBox2, "Edit5", 206, 156, 80, 24);
     make<QLabel>(GroupBox2, "Label8", 8, 188, 60, 18, QStringLiteral("Drive"));
     ComboBox2 = make<QComboBox>(GroupBox2, "ComboBox2", 70, 184, 44, 24);
@@ -294,8 +297,7 @@ TForm15::TForm15(QWidget* parent) : QWidget(parent)
     Memo1->viewport()->installEventFilter(this);
 
     Edit4->setFixedWidth(278);
-    Edit5->hide();
-    Label13->hide();
+    showNewSubDir(false);
     CheckBox3->setChecked(false);
     CheckBox3Change();
     RadioButton1Click();
@@ -465,8 +467,7 @@ void TForm15::setUpFunction(PlaylistFunction function)
     applyEdit(setUp->edit3, Edit3);
     applyEdit(setUp->edit4, Edit4);
     Edit4->setFixedWidth(setUp->edit4Width);
-    Edit5->setVisible(setUp->newSubDirShown);
-    Label13->setVisible(setUp->newSubDirShown);
+    showNewSubDir(setUp->newSubDirShown);
     apply(setUp->sourcePickers, {Button3, Button9});
     apply(setUp->playlistPicker, {Button4});
     apply(setUp->filterPicker, {Button5, Button7});
@@ -807,8 +808,7 @@ void TForm15::Button6Click()
         tell(foundation::UserMessage::alert(QStringLiteral("16217")));
         return;
     }
-    Edit5->hide();
-    Label13->hide();
+    showNewSubDir(false);
     Edit4->setFixedWidth(278);
     if (CheckBox3->isChecked()) {
         if (ListBox1->count() == 0)
@@ -843,8 +843,7 @@ void TForm15::Button6Click()
         Edit5->setText(withSubDir ? sub : QString());
         if (withSubDir) {
             Edit4->setFixedWidth(193);
-            Edit5->show();
-            Label13->show();
+            showNewSubDir(true);
         }
         Edit4->setText(letter + QLatin1Char(':') + rest.left(rest.lastIndexOf(QLatin1Char('/'))));
     } else {
@@ -1089,8 +1088,16 @@ void TForm15::ShowCheckSettingsHint()
     Memo1->hide();
     // The new sub-folder comes back as the function showed it.
     if (shown)
-        Edit5->setVisible(m_newSubDirShown);
+        showNewSubDir(m_newSubDirShown);
     Button10->setText(foundation::caption("Check the settings"));
+}
+
+void TForm15::showNewSubDir(bool shown)
+{
+    Edit5->setVisible(shown);
+    Label13->setVisible(shown);
+    Label12->setVisible(shown);
+    Label7->setVisible(!shown);
 }
 
 void TForm15::Memo1Click()

@@ -116,6 +116,8 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QLineEdit* Edit5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label16 = nullptr;
@@ -163,6 +165,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The new sub-folder with its caption, and the base folder's caption that
+    // fits beside it.
+    void showNewSubDir(bool shown);
     void setUpFunction(PlaylistFunction function);
     PlaylistFunction tickedFunction() const;
     void EnablePlaylistControls(bool on);

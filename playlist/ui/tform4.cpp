@@ -194,8 +194,11 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
         QList<int> marked;
         for (const QModelIndex& i : DBGrid1->selectionModel()->selectedRows())
             marked << i.data(PlaylistGridModel::RecNoRole).toInt();
-        // A plain click selects its row without marking it.
-        if (marked.size() == 1 && marked.first() == m_c->Dbf3().RecNo())
+        // A plain click selects its row without marking it. The grid makes the
+        // row current before it tells of the selection, the table only after.
+        const QModelIndex current = DBGrid1->selectionModel()->currentIndex();
+        if (marked.size() == 1 && current.isValid()
+            && marked.first() == current.data(PlaylistGridModel::RecNoRole).toInt())
             marked.clear();
         m_c->Marked = marked;
     });

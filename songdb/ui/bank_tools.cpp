@@ -137,10 +137,14 @@ void BankTools::checkBanks()
     case BankCheck::RunOutcome::NothingChecked:
         m_context.messages.show(m_window.owner(), foundation::UserMessage::note(QStringLiteral("2459"), m_checkBankSubDir));
         break;
-    case BankCheck::RunOutcome::Failed:
-        m_window.showCheckResult(check.logLines());
+    case BankCheck::RunOutcome::Failed: {
+        QStringList shown;
+        for (const QString& line : check.logLines())
+            shown << bankCheckLineShown(line);
+        m_window.showCheckResult(shown);
         m_resultShown = true;
         break;
+    }
     case BankCheck::RunOutcome::Stopped:
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
+#include "foundation/ui/shown_caption.h"
 
 #include "foundation/app_context.h"
 #include "foundation/message_service.h"
@@ -561,7 +562,7 @@ void TagPanel::ReadBankTags(const QString& bankFile)
         edit->clear();
     m_slots.tagSlots.fill(kTagSlotUnused);
     m_slots.texts = {};
-    GroupBox13->setTitle(read.caption);
+    GroupBox13->setTitle(foundation::ui::captionShownAsWritten(read.caption));
     for (int slot = 0; slot < kTagSlotCount; ++slot) {
         if (!read.texts[size_t(slot)].isEmpty())
             setSlot(slot, read.tagSlots[size_t(slot)], read.texts[size_t(slot)]);

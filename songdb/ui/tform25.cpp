@@ -148,7 +148,7 @@ void TForm25::attach(foundation::AppContext& context, Links links)
 void TForm25::FormCreate()
 {
     Button1->setEnabled(!Edit1->text().trimmed().isEmpty() || !Edit3->text().trimmed().isEmpty());
-    Edit3->setText(m_links.englishMarker ? QStringLiteral("Digits") : QStringLiteral("Ziffern"));
+    Edit3->setText(m_links.englishProgram ? QStringLiteral("Digits") : QStringLiteral("Ziffern"));
 }
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event)

@@ -28,11 +28,11 @@ public:
     explicit TForm25(QWidget* parent = nullptr);
 
     // The folder dialog, what "Exit" ends (the busy guard) and whether the
-    // English marker file exists (the additional folder's default).
+    // program speaks English (the additional folder's default).
     struct Links {
         std::function<QString(QWidget*, const QString&)> chooseFolder;
         std::function<void()> exitDone;
-        bool englishMarker = false;
+        bool englishProgram = false;
     };
     void attach(foundation::AppContext& context, Links links);
     void FormCreate();

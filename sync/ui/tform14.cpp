@@ -186,7 +186,7 @@ void TForm14::buildRuleOptions(QWidget* c)
         GroupBox1, "CheckBox2",
         QStringLiteral(" \u00DF \u00C4 \u00E4 \u00D6 \u00F6 \u00DC \u00FC    ->  \"\u00DCber 7 Br\u00FCcken\"   >>  \"Ueber 7 Bruecken\""));
     CheckBox4 = make<QCheckBox>(GroupBox1, "CheckBox4",
-                                QStringLiteral(" ' @ && ! # , +<> ->  \"#Don't &&you @know!\"  >> \"Don t you know\" "));
+                                QStringLiteral(" ' @ & ! # , +<> ->  \"#Don't &you @know!\"  >> \"Don t you know\" "));
     CheckBox7 = make<QCheckBox>(GroupBox1, "CheckBox7",
                                 QStringLiteral(" +[0-9].               ->  \"You know +2.S835\" >> \"You know.S835\" "));
     CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1",

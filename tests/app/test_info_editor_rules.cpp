@@ -15,6 +15,9 @@ TEST(InfoEditorRules, StatusLineHasTheFixedLayout)
               QStringLiteral("Line:    0 Col:    0       Total Characters:    0    File; /home/me/Info/Untitled.rtf  "));
     EXPECT_EQ(ShowInfoStatusText(12, 345, 67890, QStringLiteral("D:\\Info\\Pop\\"), QStringLiteral("Abba.rtf")),
               QStringLiteral("Line:   12 Col:  345       Total Characters: 67890    File; D:\\Info\\Pop\\Abba.rtf  "));
+    // A name without a folder stands alone; no separator stands for nothing.
+    EXPECT_EQ(infoTextPath(QString(), QStringLiteral("Untitled.rtf")), QStringLiteral("Untitled.rtf"));
+    EXPECT_EQ(infoTextPath(QString(), QString()), QString());
 }
 
 TEST(InfoEditorRules, StoredPanelStateIsReadFieldByField)

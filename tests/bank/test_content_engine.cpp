@@ -412,7 +412,7 @@ TEST_F(ContentEngineTest, ARunSkipsBanksOfTheLargestSizeAndEndsWithTheLogPath)
     EXPECT_EQ(messages[0].key, QStringLiteral("20219"));
     EXPECT_EQ(messages[0].p1, QStringLiteral("2"));
     EXPECT_EQ(messages[0].p2, QDir::toNativeSeparators(path(QStringLiteral("MemoryContents.log"))));
-    EXPECT_EQ(readFileBytes(path(QStringLiteral("MemoryContents.log"))), QByteArray("Nothing found in 2 bank file(s).\n"));
+    EXPECT_EQ(readFileBytes(path(QStringLiteral("MemoryContents.log"))), QByteArray("Nothing found in 2 bank files.\n"));
 
     ContentSelectionRun refused;
     EXPECT_EQ(refused.start(ContentRun::Scan, options, QString(), false, m_dir.path()).key, QStringLiteral("20209"));

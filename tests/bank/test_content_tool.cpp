@@ -147,9 +147,11 @@ TEST_F(ContentToolTest, ALargeBankLastBeforeCancelIsStillReportedAndTheRunEndsWi
     const QList<foundation::UserMessage> messages = run(ContentRun::Scan, {}, m_dir.path());
     EXPECT_EQ(view.shown, QStringList({"events", "20204"}));
     EXPECT_EQ(view.bankMessages[0].p2, QString::number(kMaxBankSize + 10));
-    // The one bank looked at was skipped: nothing found, in one bank.
-    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20219")});
-    EXPECT_EQ(messages.value(0).p1, QStringLiteral("1"));
+    // The one bank looked at was skipped: nothing found in the bank, said
+    // without a count.
+    EXPECT_EQ(keys(messages), QStringList{QStringLiteral("20220")});
+    EXPECT_EQ(readFileBytes(path(QStringLiteral("MemoryContents.log"))),
+              QByteArray("Nothing found in the bank file.\n"));
 }
 
 TEST_F(ContentToolTest, CancelStopsBeforeTheNextBankAndStillEndsWithTheLog)

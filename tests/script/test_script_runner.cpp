@@ -56,7 +56,7 @@ TEST_F(Interpreter, EachStopPointLeavesTheLineToResumeFrom)
         EXPECT_EQ(portMessages, QString(c.name) == "bad hex" ? QStringList{"2290"} : QStringList{});
         // The note after a whole run belongs to the visible editor, and a
         // failed line is no whole run.
-        EXPECT_FALSE(view.shown.contains("Displayed commands were sent."));
+        EXPECT_FALSE(view.shown.contains("17300"));
     }
 
     // Resuming the held chord sends its note-off first.
@@ -75,7 +75,7 @@ TEST_F(Interpreter, AWholeRunInTheEditorIsReportedOncePerEndLine)
     view.visible = true;
     editor.controls.clock.checked = true; // "Clock"
     runFrom(0);
-    EXPECT_EQ(view.shown, QStringList{"Displayed commands were sent."});
+    EXPECT_EQ(view.shown, QStringList{"17300"});
     EXPECT_EQ(editor.state.CurrentTableLine, 1);
     EXPECT_FALSE(editor.controls.clock.checked);
     runFrom(0);

@@ -69,6 +69,11 @@ QString drawnCaption(QString text)
     return text;
 }
 
+bool hidesAmpersand(const QString& caption)
+{
+    return drawnCaption(caption).count(QLatin1Char('&')) * 2 != caption.count(QLatin1Char('&'));
+}
+
 namespace {
 
 bool drawsNothing(const QWidget* w)

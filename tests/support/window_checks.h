@@ -35,6 +35,10 @@ QString controlPath(const QWidget* control, const QWidget* window);
 QString rectText(const QRect& rect);
 // The caption as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
 QString drawnCaption(QString text);
+// A caption of a button, box, tab or menu that holds an "&" Qt takes as a
+// shortcut mark and does not draw: the program marks no shortcut, so each is
+// a character the user does not see.
+bool hidesAmpersand(const QString& caption);
 
 // The controls a parent shows: visible, not windows of their own, and not a
 // label that draws nothing (a place held for a picture).

@@ -46,6 +46,29 @@ int widestLine(const QFontMetrics& fm, const QString& text)
 // Room a push button leaves around its caption before the bevel cuts it.
 constexpr int kButtonPadding = 8;
 
+// The captions of a control that Qt draws with "&" taken as a shortcut mark.
+QStringList mnemonicCaptions(const QWidget* w)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return {button->text()};
+    if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        return {group->title()};
+    QStringList tabs;
+    if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < bar->count(); ++i)
+            tabs << bar->tabText(i);
+    }
+    return tabs;
+}
+
+void checkAmpersands(const QWidget* w, const QWidget* window, QStringList& faults)
+{
+    for (const QString& caption : mnemonicCaptions(w)) {
+        if (hidesAmpersand(caption))
+            faults << QStringLiteral("%1: text \"%2\" shows without its \"&\"").arg(controlPath(w, window), caption);
+    }
+}
+
 void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
 {
     const QFontMetrics fm = w->fontMetrics();
@@ -182,6 +205,7 @@ void walk(const QWidget* parent, const QWidget* window, QStringList& faults)
             faults << QStringLiteral("%1: %2 lies outside its parent %3")
                           .arg(controlPath(child, window), rectText(child->geometry()), rectText(parent->rect()));
         checkText(child, window, faults);
+        checkAmpersands(child, window, faults);
         checkHeight(child, window, faults);
         if (const auto* header = qobject_cast<const QHeaderView*>(child))
             checkHeaderSections(header, window, faults);

@@ -1,8 +1,9 @@
 #pragma once
 // Finds what a user would see as a broken window: a control outside the area it
 // is shown in, two controls on top of each other, a caption cut off by its
-// control, a control squashed below the height it is drawn in, or content that
-// cannot be reached because nothing scrolls.
+// control or one that loses an "&" to Qt's shortcut marks, a control squashed
+// below the height it is drawn in, or content that cannot be reached because
+// nothing scrolls.
 
 #include "tests/support/window_checks.h"
 

@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -107,6 +110,60 @@ TEST(ColourApply, AllGroupsAndTheGuideFollowsTheMainWindow)
     EXPECT_EQ(background(w.guide.get()), QColor(255, 255, 0));
     EXPECT_EQ(background(w.sync.get()), QColor(0, 0, 255));
     EXPECT_EQ(base(w.syncEdit), QColor(0, 255, 0));
+}
+
+// Brightness as the eye weighs it (sRGB made linear, green counted most).
+double luminance(const QColor& c)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A switched-off caption or entry stays readable on every colour the program
+// ships: each item of the default colour set, the colours Setup and Memory
+// locations give their folder fields by state, and the colour dialog's basic
+// colours a user picks first. Pure green looks bright though its grey value
+// is middling.
+TEST(ColourApply, SwitchedOffTextStaysReadableOnEveryShippedColour)
+{
+    ColourScheme scheme;
+    DefaultColors(scheme);
+    QList<quint32> colours;
+    for (int i = 0; i < kColourCount; ++i)
+        colours << scheme.item(i);
+    // Setup's and Memory locations' field states: lime, aqua, silver, white, red.
+    colours << 0x00FF00 << 0xFFFF00 << 0xC0C0C0 << 0xFFFFFF << 0x0000FF;
+    // The basic colours: black, maroon, green, olive, navy, purple, teal, grey,
+    // blue, fuchsia, yellow.
+    colours << 0x000000 << 0x000080 << 0x008000 << 0x008080 << 0x800000 << 0x800080 << 0x808000 << 0x808080
+            << 0xFF0000 << 0xFF00FF << 0x00FFFF;
+    QStringList unreadable;
+    for (const quint32 colour : colours) {
+        if (colour == kColourDefault)
+            continue;
+        QWidget window;
+        QLineEdit edit;
+        paintControl(&window, toQColor(colour));
+        paintControl(&edit, toQColor(colour));
+        const QPalette w = window.palette(), e = edit.palette();
+        const double caption = contrast(w.color(QPalette::Disabled, QPalette::WindowText), w.color(QPalette::Window));
+        const double entry = contrast(e.color(QPalette::Disabled, QPalette::Text), e.color(QPalette::Base));
+        if (caption < 4.5 || entry < 4.5)
+            unreadable << QStringLiteral("%1: caption %2:1, entry %3:1")
+                              .arg(toQColor(colour).name())
+                              .arg(caption, 0, 'f', 2)
+                              .arg(entry, 0, 'f', 2);
+    }
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("\n")).toStdString();
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(ContentToolWiring, InGermanARefusedDeleteAndAnEmptyRunSayWhatHappened)
     controlOf<QLineEdit>(content(), "Edit1")->setText(context.settings.setup.bankFolder + QStringLiteral("/Leer"));
     messages.clear();
     controlOf<QPushButton>(content(), "Button6")->click();
-    EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("In 2 Bankdatei(en) nichts gefunden.\n"));
+    EXPECT_EQ(QString::fromUtf8(logText()), QStringLiteral("In 2 Bankdateien nichts gefunden.\n"));
     EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowNote"));
     EXPECT_TRUE(messages.records().back().text.startsWith(context.text(QStringLiteral("20219")).left(12)))
         << messages.records().back().text.toStdString();

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QToolButton>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -177,6 +178,24 @@ TEST_F(InfoEditorTest, ExitAsksAboutAnUnsavedTextAndHidesWhateverTheAnswer)
     EXPECT_FALSE(editor().isVisible());
     EXPECT_FALSE(editor().InfoEditMode);
     EXPECT_TRUE(dialogs.asked.isEmpty()) << "No: nothing is saved";
+}
+
+// Opened with no info file known, the text is a new one: "Untitled.rtf" in
+// Setup's info folder names it in the status line and in the question.
+TEST_F(InfoEditorTest, ATextNoFileNamesIsANewTextInTheInfoFolder)
+{
+    state().InfoFileName.clear();
+    main().BitBtn9Click();
+    ASSERT_TRUE(editor().isVisible());
+    const QString untitled = QDir::toNativeSeparators(context.settings.setup.infoFolder + QStringLiteral("/Untitled.rtf"));
+    EXPECT_TRUE(status().contains(QStringLiteral("File; ") + untitled + QStringLiteral("  "))) << qPrintable(status());
+    type(QStringLiteral("Notes for the bridge"));
+    editor().RichEdit1MouseUp();
+    EXPECT_TRUE(status().contains(QStringLiteral("File; ") + untitled)) << qPrintable(status());
+    messages.answerNext(false);
+    editor().ToolButton5Click();
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_EQ(shown().last(), QStringLiteral("The info text ") + untitled + QStringLiteral(" has been changed. Save it?"));
 }
 
 TEST_F(InfoEditorTest, ABrokenInfoFileIsSaidAndTheEditorStaysUsable)

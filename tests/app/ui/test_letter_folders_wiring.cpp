@@ -40,9 +40,10 @@ TEST_F(ProgramWiring, LetterFoldersAreMadeAndFilledFromTheBatchMenu)
     ASSERT_TRUE(tool.isVisible());
     EXPECT_FALSE(main().ActiveFunctionName.isEmpty());
     QLineEdit* additionalFolder = controlOf<QLineEdit>(tool, "Edit3");
-    EXPECT_EQ(additionalFolder->text(), QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt")))
-                                            ? QStringLiteral("Digits")
-                                            : QStringLiteral("Ziffern"));
+    // A fresh program folder holds no language marker and speaks English.
+    ASSERT_FALSE(QFileInfo::exists(home.file(QStringLiteral("BrenkoltEn.txt"))));
+    ASSERT_NE(context.LanguageCode, QStringLiteral("DE"));
+    EXPECT_EQ(additionalFolder->text(), QStringLiteral("Digits"));
     additionalFolder->setText(QStringLiteral("Digits"));
 
     controlOf<QRadioButton>(tool, "RadioButton1")->click();

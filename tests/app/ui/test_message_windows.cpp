@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "foundation/ui/title_room.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -283,6 +285,23 @@ TEST(MessageWindowsMeasure, ANoteIsSizedToItsTextBeforeAndAfterTheMainWindowExis
         const QFontMetrics metrics(mainWindow ? mainWindow->font() : QApplication::font());
         EXPECT_GE(width, metrics.horizontalAdvance(text)) << (mainWindow ? "over the main window" : "at the start");
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A note whose text is shorter than its title ("Sync: Bank.") is still wide
+// enough for the frame to show the title whole, in either language.
+TEST_F(MessageWindowsTest, AShortNoteShowsItsTitleWhole)
+{
+    for (const char* text : {"Sync: Bank.", "?"}) {
+        int width = 0;
+        QString title;
+        whenOpen([&](QDialog* dialog) {
+            width = dialog->frameGeometry().width();
+            title = dialog->windowTitle();
+            dialog->findChild<QPushButton*>("OkButton")->click();
+        });
+        windows.ShowNote(&owner, QString::fromLatin1(text));
+        EXPECT_GE(width, brenkolt::foundation::ui::widthShowingTitle(title)) << text;
     }
 }
 

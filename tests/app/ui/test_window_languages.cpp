@@ -16,6 +16,8 @@
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
+#include "bank/analysis_result.h"
+#include "bank/registration_panels.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
@@ -35,6 +37,7 @@
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
+#include "songdb/bank_check.h"
 #include "songdb/create_db_log.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/tform25.h"
@@ -65,6 +68,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -161,20 +165,85 @@ ShownTexts runTimeWindowTexts(WindowsInLanguage& windows)
     return texts;
 }
 
-TEST(WindowLanguagesTest, WindowsBuiltWhileRunningSpeakGerman)
-{
+// What one reading of the windows shows in English and in German, and the
+// places where German still shows the English text.
+struct ReadInBothLanguages {
     ShownTexts english;
+    ShownTexts german;
+    QStringList left;
+};
+
+ReadInBothLanguages readInBothLanguages(const std::function<ShownTexts(WindowsInLanguage&)>& read)
+{
+    ReadInBothLanguages both;
     {
         WindowsInLanguage windows("EN");
-        english = runTimeWindowTexts(windows);
+        both.english = read(windows);
     }
     WindowsInLanguage windows("DE");
-    const ShownTexts german = runTimeWindowTexts(windows);
-    ASSERT_EQ(german.keys(), english.keys());
-    const QStringList left = textsStillEnglish(
-        english, german, [&](const QString& text) { return keptInEnglish(windows.captions, text); });
-    EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
-                                << left.join(QStringLiteral("\n  ")).toStdString();
+    both.german = read(windows);
+    both.left = textsStillEnglish(both.english, both.german,
+                                  [&](const QString& text) { return keptInEnglish(windows.captions, text); });
+    return both;
+}
+
+TEST(WindowLanguagesTest, WindowsBuiltWhileRunningSpeakGerman)
+{
+    const ReadInBothLanguages both = readInBothLanguages(runTimeWindowTexts);
+    ASSERT_EQ(both.german.keys(), both.english.keys());
+    EXPECT_TRUE(both.left.isEmpty()) << both.left.size() << " texts still English in German:\n  "
+                                     << both.left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// States the musician reaches: the Music Finder's pad panel, the table fields
+// "Load csv file" assigns, and Setup's colour list. Each reads German in German.
+ShownTexts reachedStateTexts(WindowsInLanguage& windows)
+{
+    ShownTexts texts;
+    app::ui::WindowSet& w = *windows.f.windows;
+    w.Form6->show();
+    w.Form6->Button13Click();
+    QApplication::processEvents();
+    for (auto [where, text] : shownTexts(w.Form6).asKeyValueRange()) {
+        if (where.contains(QLatin1String("FlowPanel1")))
+            texts.insert(where, text);
+    }
+    w.Form6->hide();
+    for (const char* field : {"Edit1", "Edit2", "Edit6", "Edit3", "Edit7", "Edit8", "Edit4", "Edit5", "Edit17"})
+        texts.insert(QStringLiteral("Form7/%1 text").arg(QLatin1String(field)),
+                     controlOf<QLineEdit>(*w.Form7, field)->text());
+    const QComboBox* colours = w.Form1->comboBox(3);
+    for (int i = 0; i < colours->count(); ++i)
+        texts.insert(QStringLiteral("Form1/ComboBox3 item %1").arg(i), colours->itemText(i));
+    texts.insert(QStringLiteral("main GroupBox11 voice title"),
+                 bank::voiceData(bank::BankAnalysis{}, bank::kVoiceRight1List, 1).groupCaption);
+    return texts;
+}
+
+TEST(WindowLanguagesTest, StatesTheMusicianReachesSpeakGerman)
+{
+    const ReadInBothLanguages both = readInBothLanguages(reachedStateTexts);
+    ASSERT_EQ(both.german.keys(), both.english.keys());
+    ASSERT_TRUE(both.german.contains(QStringLiteral("Form6/FlowPanel1/Button27 caption")));
+    EXPECT_TRUE(both.left.isEmpty()) << both.left.size() << " texts still English in German:\n  "
+                                     << both.left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The German texts name the Music Finder's fields as its German grid heads
+// them ("Gruppe", not "Group"); the stored values in quotes stay.
+TEST(WindowLanguagesTest, GermanTextsNameTheMusicFinderFieldsInGerman)
+{
+    const foundation::TextCatalogue german = foundation::LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression field(QStringLiteral("\\b(Title|Group|Manufactur)\\b"));
+    QStringList faults;
+    for (auto it = german.texts.cbegin(); it != german.texts.cend(); ++it) {
+        QString unquoted = it.value();
+        unquoted.remove(quoted);
+        if (field.match(unquoted).hasMatch())
+            faults << it.key() + QStringLiteral(": ") + it.value();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Texts the windows set while they run, and values the program keeps in
@@ -439,6 +508,30 @@ TEST(WindowLanguagesTest, ExportedListHeadersAreGerman)
     EXPECT_EQ(musicfinder::linkListHeader(both), QStringLiteral("Bankdatei; Fehlende PDF; Fehlendes Word; "));
     EXPECT_EQ(musicfinder::contentsTitleLine(QStringLiteral("Style")), QStringLiteral("Export des Bankinhalts \"Style\""));
     EXPECT_TRUE(musicfinder::contentsTitleLine(QString()).startsWith(QStringLiteral("Title;Style;")));
+}
+
+// BankCheck.log as the main window lists it: German around the paths,
+// numbers and names the log holds; a line of no known form stays as written.
+TEST(WindowLanguagesTest, BankCheckLinesShowInGerman)
+{
+    const QString lines[] = {
+        QStringLiteral("   -Error bank size read: 1A2B  bank size: 1A2C False"),
+        QStringLiteral("   -Error 01 Memory: 1 Not found"),
+        QStringLiteral("   -Error File /songs/Rock & Pop/Über %2 Alles.RGT is too badly damaged. False"),
+        QStringLiteral("/songs/Pop/Abba.RGT (Tyros 5)"),
+    };
+    for (const QString& line : lines)
+        EXPECT_EQ(songdb::bankCheckLineShown(line), line) << "English shows the log as written";
+    GermanCaptions german;
+    ASSERT_TRUE(german.installed);
+    const QString expected[] = {
+        QStringLiteral("   -Fehler: gelesene Bankgröße: 1A2B  Bankgröße: 1A2C Falsch"),
+        QStringLiteral("   -Fehler 01 Speicher: 1 nicht gefunden"),
+        QStringLiteral("   -Fehler: Die Datei /songs/Rock & Pop/Über %2 Alles.RGT ist zu stark beschädigt. Falsch"),
+        QStringLiteral("/songs/Pop/Abba.RGT (Tyros 5)"),
+    };
+    for (size_t i = 0; i < std::size(lines); ++i)
+        EXPECT_EQ(songdb::bankCheckLineShown(lines[i]), expected[i]) << i;
 }
 
 // CreateDbLog.txt in German: each line German around the names it reports.

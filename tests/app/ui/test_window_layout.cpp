@@ -6,6 +6,7 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
+#include "app/ui/main_screen_conversion.h"
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
@@ -243,6 +244,65 @@ TEST_P(WindowLayoutTest, CreateEditPlaylistWithThePreviewOpenShowsAllItsControls
     QStringList faults = layoutFaults(&form);
     faults.removeIf([](const QString& fault) { return fault.contains(QLatin1String("Memo1")); });
     EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// Create/edit playlist in change mode: the new sub-folder shows beside the
+// narrowed base folder, each under its own caption.
+TEST_P(WindowLayoutTest, CreateEditPlaylistInChangeModeShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    playlist::ui::TForm15& form = *windows->Form15;
+    form.show();
+    form.FormActivate();
+    form.RadioButton2->setChecked(true);
+    ASSERT_TRUE(form.Edit5->isVisibleTo(&form));
+    expectNoFaults(&form, "in change mode");
+    form.RadioButton1->click();
+    ASSERT_FALSE(form.Edit5->isVisibleTo(&form));
+    expectNoFaults(&form, "back in create mode");
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The Music Finder's style picker with its search field and "Show all" at the
+// window's right edge.
+TEST_P(WindowLayoutTest, TheMusicFinderStylePickerShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    finder.show();
+    QApplication::processEvents();
+    // As a record is edited: the grid is there, no run is going on.
+    finder.EnableMusicFinderControls();
+    finder.OpenStylePicker();
+    QApplication::processEvents();
+    // The picker lies over the grid it disables, on purpose.
+    const QList<AllowedOverlay> overPickedGrid = {{QStringLiteral("ListBox2"), QStringLiteral("DBGrid1")},
+                                                  {QStringLiteral("ComboBox2"), QStringLiteral("DBGrid1")},
+                                                  {QStringLiteral("Edit4"), QStringLiteral("DBGrid1")},
+                                                  {QStringLiteral("CheckBox1"), QStringLiteral("DBGrid1")},
+                                                  {QStringLiteral("Button9"), QStringLiteral("DBGrid1")}};
+    const QStringList faults = layoutFaults(&finder, overPickedGrid);
+    EXPECT_TRUE(faults.isEmpty()) << GetParam() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    finder.CloseStylePicker();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The script screen conversion's panel, as its menu item opens it: its
+// "Select the target screen" lies free of the side panel's buttons.
+TEST_P(WindowLayoutTest, TheScreenConversionPanelShowsAllItsControls)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    main().show();
+    wiring->screenConversion()->FillTargetScreenChoice();
+    ASSERT_TRUE(main().panel3()->isVisible());
+    expectNoFaults(&main(), "with the screen conversion open");
+    main().button6()->click();
+    EXPECT_FALSE(main().panel3()->isVisible());
+    EXPECT_TRUE(main().findChild<QWidget*>(QStringLiteral("SidePanel"))->isVisible()) << "the side panel comes back";
     QCoreApplication::removeTranslator(&captions);
 }
 

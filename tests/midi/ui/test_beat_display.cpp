@@ -4,6 +4,8 @@
 
 #include "midi/midi_in_handlers.h"
 #include "midi/ui/beat_display_form.h"
+
+#include "foundation/ui/title_room.h"
 #include "platform/clock/virtual_clock.h"
 
 #include "tests/support/qt_print.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace brenkolt::midi::ui::test {
@@ -165,7 +168,7 @@ TEST_F(BeatDisplay, TwelveEightHasTwelveMarksAndItsCaption)
     form->ShowBeatDisplay(0, 0, 12, 0);
     QWidget* window = form->window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->width(), 200);
+    EXPECT_EQ(window->width(), std::max(200, foundation::ui::widthShowingTitle(QStringLiteral("12/8 Takt 999,12"))));
     EXPECT_EQ(window->height(), 40);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("12/8 Takt 1/1"));
     EXPECT_EQ(existingMarks().size(), 12);
@@ -173,6 +176,28 @@ TEST_F(BeatDisplay, TwelveEightHasTwelveMarksAndItsCaption)
     EXPECT_EQ(form->BeatMark(12)->pos(), QPoint(175, 15));
     EXPECT_EQ(form->BeatBarLabel(), nullptr);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+// The bar and beat the clock writes into the title stay readable in the
+// frame: every signature's window holds its title up to bar 999, at least as
+// wide as its marks need.
+TEST_F(BeatDisplay, EveryTitleShowsItsBarAndBeatWhole)
+{
+    const struct {
+        int code;
+        int marksWidth;
+        const char* widest;
+    } rows[] = {{3, 95, "3/4 999,12"},        {4, 125, "4/4 Takt 999,12"}, {5, 155, "5/4 Takt 999,12"},
+                {6, 105, "6/8 Takt 999,12"},  {7, 125, "7/8 Takt 999,12"}, {8, 140, "8/8 Takt 999,12"},
+                {9, 155, "9/8 Takt 999,12"},  {12, 200, "12/8 Takt 999,12"}};
+    for (const auto& row : rows) {
+        form->ShowBeatDisplay(0, 0, row.code, 0);
+        QWidget* window = form->window();
+        ASSERT_NE(window, nullptr) << row.code;
+        EXPECT_GE(window->width(), row.marksWidth) << row.code;
+        EXPECT_GE(window->width(), foundation::ui::widthShowingTitle(QLatin1String(row.widest))) << row.code;
+        form->CloseBeatDisplay();
+    }
 }
 
 TEST_F(BeatDisplay, TheHeadOptionShowsABarLabelInAFramelessWindow)
@@ -200,7 +225,7 @@ TEST_F(BeatDisplay, ChoosingASignaturePreviewsItForEightHundredMilliseconds)
     choose(QStringLiteral("3/4"));
     QWidget* window = form->window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->width(), 95);
+    EXPECT_EQ(window->width(), std::max(95, foundation::ui::widthShowingTitle(QStringLiteral("3/4 999,12"))));
     EXPECT_EQ(existingMarks(), QList<int>({1, 3, 5}));
     EXPECT_EQ(window->pos(), QPoint(100 + 500, 100 + 300));
     EXPECT_EQ(code, 3);

@@ -6,8 +6,10 @@
 
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/ui/playlist_grid_model.h"
+#include "playlist/ui/playlist_navigator.h"
 #include "tests/playlist/playlist_controller_fixture.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/view_clicks.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -77,6 +79,26 @@ TEST_F(TForm4Test, CloseBoxRunsExitOnlyWhenExitIsEnabled)
     EXPECT_FALSE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(c->tableActive());
+}
+
+// A row clicked with the mouse is the current entry, not a marked one: the
+// delete asks for that entry by its number. Rows marked with Ctrl are counted.
+TEST_F(TForm4Test, DeletingAClickedRowAsksForThatEntry)
+{
+    test::clickCell(*form->DBGrid1, form->DBGrid1->model()->index(1, 1));
+    ASSERT_EQ(c->Dbf3().value("SNR"), QByteArray("0002"));
+    f.sink.answers = {false};
+    EXPECT_FALSE(form->DBNavigator1BeforeAction(playlist::ui::PlaylistNavigator::nbDelete));
+    ASSERT_FALSE(f.sink.messages.empty());
+    EXPECT_EQ(f.sink.keys().last(), QStringLiteral("4219"));
+    EXPECT_EQ(f.sink.messages.back().p1, QStringLiteral("0002"));
+
+    form->DBGrid1->selectionModel()->select(form->DBGrid1->model()->index(0, 1),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.sink.answers = {false};
+    EXPECT_FALSE(form->DBNavigator1BeforeAction(playlist::ui::PlaylistNavigator::nbDelete));
+    EXPECT_EQ(f.sink.keys().last(), QStringLiteral("4218"));
+    EXPECT_EQ(f.sink.messages.back().p1, QStringLiteral("2"));
 }
 
 TEST_F(TForm4Test, IncompleteRowsTakeTheWarningColours)
