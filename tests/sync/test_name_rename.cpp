@@ -1019,7 +1019,7 @@ TEST_F(CleanerJournalAtStart, AnEntryThroughABindMountOrALinkOutOfTheBankFolderR
                 GTEST_SKIP() << "mounting is not permitted here";
         }
         f.write(QStringLiteral("DB/CleanerRename.journal"), throughInner);
-        const foundation::UserMessage message = RepairCleanerRename(f.context);
+        const foundation::UserMessage message = RepairCleanerRename(f.context).first();
         EXPECT_EQ(message.key, QStringLiteral("15245"));
         EXPECT_TRUE(message.p2.contains(QStringLiteral("Inner & Co"))) << message.p2.toStdString();
         EXPECT_EQ(filesIn(QStringLiteral("Outside")), QStringList({"Song01.rgt", "Song02.rgt"}));
