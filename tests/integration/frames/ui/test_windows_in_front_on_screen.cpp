@@ -280,11 +280,21 @@ TEST_F(WindowsInFrontOnTheScreen, TheVoiceSetTreeLeavesNoGridBesideItAndItsButto
     finder.hide();
 }
 
-// The import guide's "Create Database" takes the guide off the top for the
-// build, whose default-bank picker then gives the main window the front; the
-// guide shown again from the menu is the window kept above it is made as, and
-// a click in the main window's list leaves it in front.
-TEST_F(WindowsInFrontOnTheScreen, TheImportGuideShownAgainAfterCreateDatabaseStaysInFront)
+// Create Database with the import guide open. The guide's own "Create
+// Database" takes the guide off the top for the build, whose default-bank
+// picker then gives the main window the front; the guide shown again from the
+// menu is the window kept above it is made as. Started from the main menu, the
+// build leaves the guide kept above through its picker. Either way a click in
+// the main window's list leaves the guide in front.
+struct CreateDatabaseFrom {
+    const char* name;
+    bool guidesButton;
+};
+
+class ImportGuideOnTheScreen : public WindowsInFrontOnTheScreen,
+                               public ::testing::WithParamInterface<CreateDatabaseFrom> {};
+
+TEST_P(ImportGuideOnTheScreen, TheGuideStaysInFrontOfTheMainWindowAfterTheDefaultBankPicker)
 {
     startOverSongs();
     ASSERT_TRUE(shownInTheStack(x, main()));
@@ -308,21 +318,27 @@ TEST_F(WindowsInFrontOnTheScreen, TheImportGuideShownAgainAfterCreateDatabaseSta
     };
     for (int i = 0; i < 4; ++i)
         messages.answerNext(true);
-    clickOn(x, guide.Button5); // "Create Database"
+    if (GetParam().guidesButton)
+        clickOn(x, guide.Button5); // "Create Database"
+    else
+        main().menuItem5()->trigger();
     ASSERT_TRUE(settle([&] { return picked && main().ActiveFunctionName.isEmpty(); }, 30000))
         << qPrintable(messages.texts().join(QLatin1Char('|')));
     dialogs.whenClosed = nullptr;
-    ASSERT_TRUE(settle([&] { return !overMain(guide); })) << "the guide stayed on top: " << qPrintable(stackText(x));
-
-    main().findChild<QAction*>(QStringLiteral("MenuItem26"))->trigger(); // "Help for importing registrations"
+    settle([] { return false; }, 500);
+    if (GetParam().guidesButton) {
+        EXPECT_FALSE(overMain(guide)) << "the guide stayed on top: " << qPrintable(stackText(x));
+        main().findChild<QAction*>(QStringLiteral("MenuItem26"))->trigger(); // "Help for importing registrations"
+    }
     ASSERT_TRUE(settle([&] { return overMain(guide); })) << qPrintable(stackText(x));
+
     QAbstractItemView* grid = main().songGrid();
     ASSERT_GT(grid->model()->rowCount(), 0);
     QPoint onRow;
     for (int column = 0; column < grid->model()->columnCount() && onRow.isNull(); ++column) {
         const QPoint at = grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, column)).center());
-        if (!guide.frameGeometry().adjusted(-2, -2, 2, 2).contains(at) && grid->viewport()->rect().contains(
-                grid->viewport()->mapFromGlobal(at)))
+        if (!guide.frameGeometry().adjusted(-2, -2, 2, 2).contains(at)
+            && grid->viewport()->rect().contains(grid->viewport()->mapFromGlobal(at)))
             onRow = at;
     }
     ASSERT_FALSE(onRow.isNull()) << "the guide covers the main grid's first row";
@@ -332,6 +348,11 @@ TEST_F(WindowsInFrontOnTheScreen, TheImportGuideShownAgainAfterCreateDatabaseSta
     EXPECT_TRUE(overMain(guide)) << "the click in the main window laid it over the guide: " << qPrintable(stackText(x));
     guide.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(Guide, ImportGuideOnTheScreen,
+                         ::testing::Values(CreateDatabaseFrom{"GuidesButtonThenTheMenu", true},
+                                           CreateDatabaseFrom{"MainMenu", false}),
+                         [](const ::testing::TestParamInfo<CreateDatabaseFrom>& info) { return info.param.name; });
 
 } // namespace
 } // namespace brenkolt::test
