@@ -19,7 +19,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -125,14 +124,7 @@ TEST_F(WindowsInFrontOnTheScreen, TheInfoEditorOpenedAfterItsQuestionLiesInFront
     // The question shows as the program's does: a window of its own, kept
     // above, that takes the focus until the musician answers.
     messages.whileOpen = [&](const ScriptedMessages::Record&) {
-        QDialog question(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-        question.setWindowTitle(QStringLiteral(" Question "));
-        question.setModal(true);
-        question.resize(420, 160);
-        question.show();
-        question.activateWindow();
-        settle([&] { return activeTitle(x) == question.windowTitle(); }, 3000);
-        question.hide();
+        showModalAWhile(x, QStringLiteral(" Question "), nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
     };
 
     clickOn(x, main().bitBtn9()); // "Info"
@@ -306,14 +298,7 @@ TEST_P(ImportGuideOnTheScreen, TheGuideStaysInFrontOfTheMainWindowAfterTheDefaul
     // the focus and closes again.
     bool picked = false;
     dialogs.whenClosed = [&] {
-        QDialog picker(&main());
-        picker.setWindowTitle(QStringLiteral("Open"));
-        picker.setModal(true);
-        picker.resize(500, 350);
-        picker.show();
-        picker.activateWindow();
-        settle([&] { return activeTitle(x) == QLatin1String("Open"); }, 3000);
-        picker.hide();
+        showModalAWhile(x, QStringLiteral("Open"), &main());
         picked = true;
     };
     for (int i = 0; i < 4; ++i)
