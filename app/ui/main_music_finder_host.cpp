@@ -132,11 +132,11 @@ QRect MainMusicFinderHost::shownPlaylistBounds() const
 
 void MainMusicFinderHost::movePlaylistTo(const QPoint& topLeft)
 {
-    QWidget* playlist = m_windows.Form4;
+    playlist::ui::TForm4* playlist = m_windows.Form4;
     if (!playlist)
         return;
     playlist->move(topLeft);
-    foundation::ui::setStayOnTop(playlist, false);
+    playlist->setStayOnTop(false);
 }
 
 } // namespace brenkolt::app::ui

@@ -179,11 +179,8 @@ void MainPlaylistChooser::restorePlaylistWindow()
 
 void MainPlaylistChooser::showPlaylistWindow()
 {
-    if (playlist::ui::TForm4* window = m_windows.Form4) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    if (playlist::ui::TForm4* window = m_windows.Form4)
+        window->showKeptAbove();
 }
 
 void MainPlaylistChooser::markOpenedByButton()

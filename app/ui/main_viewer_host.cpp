@@ -108,7 +108,8 @@ bool MainViewerHost::PlaylistVisible() const
 
 void MainViewerHost::SetPlaylistStayOnTop()
 {
-    foundation::ui::setStayOnTop(m_windows.Form4, true);
+    if (m_windows.Form4)
+        m_windows.Form4->setStayOnTop(true);
 }
 
 void MainViewerHost::ShowMainWindow()

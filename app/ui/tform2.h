@@ -5,6 +5,7 @@
 #include "foundation/busy_guard.h"
 #include "app/single_instance.h"
 #include "foundation/startup_steps.h"
+#include "foundation/ui/window_stacking.h"
 #include "platform/clock/clock.h"
 
 #include <QHash>
@@ -648,6 +649,8 @@ private:
     songdb::ui::TagPanel* m_tagPanel = nullptr; // owned by GroupBox13
     void buildTagPanel();
     ScriptScreenConversion* m_screenConversion = nullptr;
+    // Lays the windows this one brings forward once the window manager has them.
+    foundation::ui::WindowStacking m_stacking;
     friend class MainExitWindows;
     friend class MainBankToolsWindow;
     friend class MainCreateDatabaseHost;

@@ -268,12 +268,19 @@ void TForm22::FormShow()
     cboFontSize->setCurrentIndex(2);
     applySize();
     if (!textSaved()) {
+        QWidget* askedFrom = QApplication::activeWindow();
         if (askSaveChangedText()) {
             btnSaveClick();
         } else {
             clearText();
             textSaved() = true;
         }
+        // The answer was given while the editor was on its way to the screen:
+        // the window manager, handed the focus back by the closing question,
+        // maps it under the window it was asked from. It is laid over that
+        // window with the focus, as a window shown is.
+        if (InfoEditMode)
+            m_stacking.lay({askedFrom != this ? askedFrom : nullptr, this}, this);
     }
     infoFileName() = infoFileName().trimmed();
     if (!InfoEditMode) {

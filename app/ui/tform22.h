@@ -3,6 +3,8 @@
 // panel beside the song list, or opened by "Info" as an editing window with
 // its toolbar, menu and status line.
 
+#include "foundation/ui/window_stacking.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -138,6 +140,7 @@ private:
     QString m_ownFileName;
     bool m_loading = false;
     bool m_showing = false;
+    foundation::ui::WindowStacking m_stacking;
 };
 
 } // namespace brenkolt::app::ui

@@ -62,6 +62,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -275,22 +276,26 @@ void TForm2::Button10Click()
         if (m_windows.Form17)
             m_windows.Form17->hide();
         finder->showNormal();
-        finder->raise();
-        return;
+    } else {
+        finder->hide();
+        finder->show();
+        finder->showCloseButton();
+        // Over a running document viewer the finder would vanish behind it.
+        foundation::ui::setStayOnTop(finder, m_windows.session().performance().WordViewerRunning);
     }
-    finder->hide();
-    finder->show();
-    finder->showCloseButton();
-    finder->raise();
-    finder->show();
-    // Over a running document viewer the finder would vanish behind it.
-    foundation::ui::setStayOnTop(finder, m_windows.session().performance().WordViewerRunning);
+    // In front with the focus once the window manager has it: the click on
+    // this button has just raised this window, in the window manager's time.
+    // Only the finder is laid: from display mode this window stays where it is.
+    m_stacking.lay({finder}, finder);
 }
 
 void TForm2::Button10MouseDown()
 {
+    // Once the button has taken the press: the tree's switch lets the pending
+    // events run, and the release among them, reaching the button before its
+    // press, lost the click that opens the finder.
     if (m_windows.Form6 && m_windows.Form6->voiceTreeShown())
-        m_windows.Form6->Panel1Click();
+        QTimer::singleShot(0, m_windows.Form6, &musicfinder::ui::TForm6::Panel1Click);
     // Leaving the Music Finder brings the pointer back onto this button.
     const QPoint topLeft = Button10->mapToGlobal(QPoint(0, 0));
     perform::DisplayModeState& display = m_windows.session().display();

@@ -376,8 +376,7 @@ void TForm2::firstActivationDatabase()
         m_services.prompts.ShowBox(foundation::caption("Message"), foundation::caption(kNoDatabaseText));
         if (m_windows.Form26) {
             m_windows.Form26->Button4->show();
-            m_windows.Form26->show();
-            m_windows.Form26->raise();
+            m_windows.Form26->showKeptAbove();
             m_windows.Form26->update();
         }
     }

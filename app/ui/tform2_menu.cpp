@@ -332,7 +332,7 @@ void TForm2::MenuItem26Click()
     if (!openTool(ToolOpener::ImportGuide, guide))
         return;
     centreImportGuide();
-    showInFront(guide);
+    guide->showKeptAbove();
 }
 
 void TForm2::MenuItem15Click()

@@ -252,7 +252,7 @@ void TForm6::FormActivate()
             BitBtn3->setEnabled(true);
         }
     } else {
-        if (!GroupBox2->isVisible() && !TreeView1->isVisible() && !subWindowOpen())
+        if (!GroupBox2->isVisible() && !voiceTreeShown() && !subWindowOpen())
             EnableMusicFinderControls();
         if (!tableOpen())
             openTable();
@@ -292,7 +292,9 @@ void TForm6::openTable()
 void TForm6::EnableMusicFinderControls()
 {
     ProgressBar1->hide();
-    DBGrid1->show();
+    // The voice sets' tree takes the grid's place while it is on: shown
+    // behind it, the grid's first column stood left of the tree.
+    DBGrid1->setVisible(!voiceTreeShown());
     DBGrid1->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, DBNavigator1, TabControl1, BitBtn3, Button2, Button3,
                                                       Button4, Button5, Button6, Button7, Button12, CheckBox3})
@@ -596,13 +598,15 @@ void TForm6::TabControl1Change(int index)
     b.filter.resetGroup();
     if (out.rebuild)
         BuildMusicFinderKeyboard(out.rebuildUpper);
-    if (Edit1->text().size() > kTreeSearchMinLength && TreeView1->isVisible())
+    if (Edit1->text().size() > kTreeSearchMinLength && voiceTreeShown())
         Edit1MouseLeave();
 }
 
 bool TForm6::voiceTreeShown() const
 {
-    return TreeView1->isVisible();
+    // The view the panel chose, also while the window is hidden: a closed
+    // Music Finder reopens with the view it had.
+    return !TreeView1->isHidden();
 }
 
 void TForm6::setToolsEnabled(bool enabled)

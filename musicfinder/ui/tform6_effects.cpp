@@ -21,8 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace brenkolt::musicfinder::ui {
@@ -30,11 +32,29 @@ namespace brenkolt::musicfinder::ui {
 namespace {
 
 constexpr int kVolumeCaptionShortLimit = 24;
+// The effect row under the voice-set tree: its margin at the window's edges,
+// and the effect list's width and the least it gives up to.
+constexpr int kEffectRowMargin = 8;
+constexpr int kEffectListWidth = 160;
+constexpr int kEffectListMinWidth = 100;
 const QString kVolumeCaptionTail = QStringLiteral("   -");
 
 QString volumeText(int value)
 {
     return QStringLiteral("[ ") + QString::number(value) + QStringLiteral("% ]");
+}
+
+// What a control needs to show its caption whole: a push button's style
+// minimum width is no need of its caption.
+int captionWidth(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QStyle* style = button->style();
+        return button->fontMetrics().horizontalAdvance(button->text())
+            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return control->sizeHint().width();
 }
 
 template <class T>
@@ -84,7 +104,7 @@ void TForm6::buildEffectControls()
     CheckBox4->setGeometry(540, 4, 160, 24);
 
     const int sizes[][2] = {{210, 24}, {50, 24}, {50, 24}, {40, 24}, {120, 24},
-                            {110, 22}, {160, 24}, {70, 24}, {70, 24}, {80, 24}};
+                            {110, 22}, {kEffectListWidth, 24}, {70, 24}, {70, 24}, {80, 24}};
     int i = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button1, Button28, Button32, Button30, CheckBox5,
                                                      ComboBox1, Button31, Button34, Button33}) {
@@ -129,15 +149,28 @@ void TForm6::showEffectControls(bool show)
     // row under the keys lay on the window's own buttons and ran past its edge.
     const int top = kVoiceSetTreeArea.bottom() + kEffectRowGap;
     const int gaps[] = {0, 2, 2, 2, 2, 5, 8, 6, 2, 2};
-    int left = TabControl1->x() + 3;
+    const std::initializer_list<QWidget*> row{Button29, Button1,   Button28, Button32, Button30,
+                                              CheckBox5, ComboBox1, Button31, Button34, Button33};
+    // Each as wide as its caption needs in the program's language; the row
+    // moves left and the effect list gives up width where the window ends.
+    int needed = 0;
     int i = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button1, Button28, Button32, Button30, CheckBox5,
-                                                     ComboBox1, Button31, Button34, Button33}) {
-        left += gaps[i];
+    for (QWidget* w : row) {
+        if (w != ComboBox1)
+            w->resize(std::max(w->width(), captionWidth(w)), w->height());
+        needed += gaps[i++] + (w == ComboBox1 ? kEffectListWidth : w->width());
+    }
+    const int room = width() - 2 * kEffectRowMargin;
+    const int overflow = std::max(0, needed - room);
+    ComboBox1->resize(std::max(kEffectListMinWidth, kEffectListWidth - overflow), ComboBox1->height());
+    needed += ComboBox1->width() - kEffectListWidth;
+    int left = std::max(kEffectRowMargin, std::min(TabControl1->x() + 3, width() - kEffectRowMargin - needed));
+    i = 0;
+    for (QWidget* w : row) {
+        left += gaps[i++];
         w->move(left, w == CheckBox5 ? top + 2 : top);
         left += w->width();
         w->setVisible(show);
-        ++i;
     }
 }
 

@@ -104,7 +104,7 @@ void TForm6::Edit1Change()
     MusicFinderBrowsing& b = *m_links.browsing;
     m_links.display->MusicFinderAutoHide = true;
     const TitlePatternEdit edit =
-        editTitlePattern(Edit1->text(), Edit1->cursorPosition(), TreeView1->isVisible(), CheckBox2->isChecked());
+        editTitlePattern(Edit1->text(), Edit1->cursorPosition(), voiceTreeShown(), CheckBox2->isChecked());
     if (edit.quoteRemoved) {
         {
             const QSignalBlocker quiet(Edit1);
@@ -159,7 +159,7 @@ void TForm6::Edit1EditingDone()
 
 void TForm6::Edit1MouseLeave()
 {
-    if (!TreeView1->isVisible())
+    if (!voiceTreeShown())
         return;
     TreeView1->collapseAll();
     if (Edit1->text() == QLatin1String("*"))

@@ -177,7 +177,7 @@ void TForm6::Panel1Click()
     SelectedVoiceSetGroup.clear();
     SelectedVoiceSetFile.clear();
     m_selectedVoiceSetPath.clear();
-    const bool wasShown = TreeView1->isVisible();
+    const bool wasShown = voiceTreeShown();
     TreeView1->clear();
     TreeView1->setGeometry(kVoiceSetTreeArea);
     if (voiceTreeMultiSelecting()) {
@@ -337,7 +337,7 @@ bool TForm6::DBNavigator1BeforeAction(int Button)
     using N = foundation::ui::DbNavigator;
     if (!m_attached)
         return true;
-    const bool treeShown = TreeView1->isVisible();
+    const bool treeShown = voiceTreeShown();
     QTreeWidgetItem* node = selectedVoiceSetNode();
     if (treeShown && (Button == N::nbEdit || Button == N::nbDelete || Button == N::nbCancel) && node
         && !voiceTreeMultiSelecting()) {
@@ -409,7 +409,7 @@ void TForm6::BitBtn4Click()
     if (!m_attached)
         return;
     const bool multi = voiceTreeMultiSelecting();
-    if (TreeView1->isVisible() && !multi && selectedVoiceSetNode()) {
+    if (voiceTreeShown() && !multi && selectedVoiceSetNode()) {
         ReadVoiceSetSelection();
         if (capture::isVoiceSetFolderText(SelectedVoiceSetFile))
             return showVoiceSetNote("7234");

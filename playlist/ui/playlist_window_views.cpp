@@ -45,7 +45,8 @@ int PlaylistWindowViews::PlaylistMonitor() const
 
 void PlaylistWindowViews::SetPlaylistFormStyleNormal()
 {
-    foundation::ui::setStayOnTop(m_playlist, false);
+    if (m_playlist)
+        m_playlist->setStayOnTop(false);
 }
 
 // --- The timers ---
@@ -111,7 +112,8 @@ void PlaylistWindowViews::nextPlaylistSong()
 
 void PlaylistWindowViews::keepPlaylistOnTop(bool onTop)
 {
-    foundation::ui::setStayOnTop(m_playlist, onTop);
+    if (m_playlist)
+        m_playlist->setStayOnTop(onTop);
 }
 
 } // namespace brenkolt::playlist::ui

@@ -273,7 +273,15 @@ void TForm4::setEditPanel(bool open)
 
 void TForm4::setStayOnTop(bool on)
 {
+    m_keptAboveByOpener = false;
     foundation::ui::setStayOnTop(this, on);
+}
+
+void TForm4::showKeptAbove()
+{
+    setStayOnTop(true);
+    m_keptAboveByOpener = true;
+    foundation::ui::bringForward(this);
 }
 
 void TForm4::SetPlaylistHints(bool on)
@@ -701,7 +709,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
             DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());
         else if (event->type() == QEvent::Enter)
             comeForwardUnderThePointer();
-        else if (event->type() == QEvent::Leave)
+        else if (event->type() == QEvent::Leave && !m_keptAboveByOpener)
             setStayOnTop(false);
         else if (event->type() == QEvent::MouseMove) {
             keepBottomAboveEdge();

@@ -86,6 +86,13 @@ public:
     // opened from display mode holds the musician's attention.
     std::function<bool()> mayComeForward;
 
+    // The main window's "Playlist" shows the list kept above it, for the
+    // "+" that takes the song picked in the main grid; it stays so until
+    // "Brenkolt" or "Exit" hands the stage back.
+    void showKeptAbove();
+    // Kept above or a normal window, as the program's steps ask.
+    void setStayOnTop(bool on);
+
     void FormActivate();
     void DBGrid1DblClick();
     void BitBtn3Click();
@@ -133,9 +140,10 @@ private:
     QMargins frameAround() const;
     QRect currentScreen() const;
     int fittedHeight(const QRect& screen) const;
-    void setStayOnTop(bool on);
     void SetPlaylistHints(bool on);
 
+    // Kept above by the main window's opening: leaving the grid keeps it so.
+    bool m_keptAboveByOpener = false;
     PlaylistController* m_c = nullptr;
     foundation::MessageService* m_messages = nullptr;
     foundation::Settings* m_settings = nullptr;

@@ -793,7 +793,6 @@ void TForm16::showControls()
         Memo1->setMinimumHeight(c.tableHeight);
     Memo2->setVisible(c.chordListVisible);
     Memo4->setVisible(c.chordHelpVisible);
-    placeLoopSlotList(c.loopSlotsVisible);
     TabControl1->setVisible(c.hexKeypadVisible);
     TabControl4->setVisible(c.sectionTabsVisible);
     showCheck(CheckBox6, c.sysExSize);

@@ -176,6 +176,9 @@ void TForm16::showLoopControls()
         ListBox3->clear();
         ListBox3->addItems(c.loopSlotItems);
     }
+    // Sized by the slots it lists: laid out before they were in, it dropped
+    // down one empty row high.
+    placeLoopSlotList(c.loopSlotsVisible);
     Edit9->setText(c.passView);
     paint(Edit9, c.passViewColour);
     Edit10->setText(c.secondPassView);

@@ -67,6 +67,12 @@ void TForm26::setOnTop(bool onTop)
     foundation::ui::setStayOnTop(this, onTop);
 }
 
+void TForm26::showKeptAbove()
+{
+    setOnTop(true);
+    foundation::ui::bringForward(this);
+}
+
 void TForm26::FormActivate()
 {
     const bool german = Button6->text() == QLatin1String("Englisch");

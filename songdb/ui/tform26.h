@@ -18,6 +18,10 @@ class TForm26 : public QWidget {
 public:
     explicit TForm26(QWidget* parent = nullptr);
 
+    // Shown anew, in front, as the window that stays on top it is made as:
+    // a button that took it off the top did so for the tool it opened.
+    void showKeptAbove();
+
     // What the guide reads and the main window's commands its buttons run.
     struct Links {
         std::function<QString()> bankFolder;

@@ -81,6 +81,7 @@ TEST_F(VoiceSetWiring, MoveUsesTheFolderDialogAndTheMusicFinderButtonClosesTheTr
     EXPECT_TRUE(tree()->isVisible());
 
     mouse(controlOf<QPushButton>(fixture.main(), "Button10"), QEvent::MouseButtonPress);
+    QApplication::processEvents(); // the button takes the press first
     EXPECT_FALSE(tree()->isVisible());
     EXPECT_TRUE(controlOf<QTableView>(finder(), "DBGrid1")->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "tests/journey/x11_clients.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -53,6 +54,21 @@ inline QString activeTitle(const X11Clients& x)
         if (w.id == active)
             return w.title;
     return {};
+}
+
+// A modal window, as the program's pickers and questions are: it shows, takes
+// the focus and closes again, the way the musician's answer closes it.
+inline void showModalAWhile(const X11Clients& x, const QString& title, QWidget* owner,
+                            Qt::WindowFlags flags = Qt::Dialog)
+{
+    QDialog window(owner, flags);
+    window.setWindowTitle(title);
+    window.setModal(true);
+    window.resize(500, 350);
+    window.show();
+    window.activateWindow();
+    settle([&] { return activeTitle(x) == title; }, 3000);
+    window.hide();
 }
 
 } // namespace brenkolt::test

@@ -11,7 +11,6 @@
 #include "tests/support/control_of.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -50,14 +49,7 @@ TEST_P(LoadCsvOnTheScreen, ItIsCentredAndInFrontWithTheFocusWhenItsPickerCloses)
 
     // The picker: a modal window over "Load csv file" that takes the focus and closes again.
     dialogs.whenClosed = [&] {
-        QDialog picker(&loadCsv);
-        picker.setWindowTitle(QStringLiteral("Open"));
-        picker.setModal(true);
-        picker.resize(500, 350);
-        picker.show();
-        picker.activateWindow();
-        settle([&] { return activeTitle(x) == QLatin1String("Open"); }, 3000);
-        picker.hide();
+        showModalAWhile(x, QStringLiteral("Open"), &loadCsv);
         settle([] { return false; }, 300);
     };
     home.write(QStringLiteral("MfD/Grüße & Lieder.csv"), "Title;Style;Tempo;Workstation\r\nmy song;8BeatBallad;100;Tyros1\r\n");

@@ -5,6 +5,7 @@
 // it the keys.
 
 #include "tests/integration/frames/ui/program_on_screen.h"
+#include "tests/support/control_of.h"
 #include "tests/support/part_channels.h"
 
 #include "app/ui/window_set.h"
@@ -12,6 +13,7 @@
 #include "script/ui/tform16.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,7 +109,18 @@ TEST_F(ScriptWindowShown, AClickOnLoopNumOpensTheSlotListUnderIt)
                    chain += w->objectName().toStdString() + ":" + w->metaObject()->className() + " < ";
                return chain;
            }();
-    EXPECT_EQ(qobject_cast<QListWidget*>(list)->count(), 2);
+    auto* slotList = qobject_cast<QListWidget*>(list);
+    EXPECT_EQ(slotList->count(), 2);
+    // Each stored loop readable at once, not a sliver that later steps of the
+    // window open out over the table.
+    const int rowHeight = slotList->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE(slotList->viewport()->height(), slotList->count() * rowHeight)
+        << "the list is " << list->height() << " high";
+    const QRect opened = list->geometry();
+    controlOf<QCheckBox>(script(), "CheckBox8")->click(); // "Record chords"
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), opened) << "the list moved or grew after \"Record chords\"";
     const QRect box(slot->mapTo(&script(), QPoint(0, 0)), slot->size());
     const QRect dropped(list->mapTo(&script(), QPoint(0, 0)), list->size());
     EXPECT_TRUE(dropped.top() == box.bottom() + 1 || dropped.bottom() + 1 == box.top())
