@@ -294,6 +294,13 @@ void DisplayMode::resetScriptTableHead()
         m_views.script.deleteScriptLine(1);
 }
 
+DesktopWindows::WindowId DisplayMode::keyFocus(const HookKeyEvent& event)
+{
+    // The desktop tells where the key went when it was pressed; without it
+    // the window in front now is the best guess.
+    return event.focus != 0 ? event.focus : m_windows.foregroundWindow();
+}
+
 void DisplayMode::handleKey(const HookKeyEvent& event)
 {
     // Keys held with Alt come as system keys, which the table leaves alone.
@@ -306,8 +313,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kLeft:
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PagePrevRequest = true;
-            m_viewer.PrevRequestByKey = true;
+            m_viewer.pageRequests.addKey(false, keyFocus(event));
             m_views.program.runViewerRequests();
         }
         return;
@@ -315,8 +321,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kRight:
     case vk::kDown:
         if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
-            m_viewer.PageNextRequest = true;
-            m_viewer.NextRequestByKey = true;
+            m_viewer.pageRequests.addKey(true, keyFocus(event));
             m_views.program.runViewerRequests();
         }
         return;
@@ -620,8 +625,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     switch (event.message) {
     case mouse_msg::kLButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PagePrevRequest = true;
-            m_viewer.PrevRequestByKey = false;
+            m_viewer.pageRequests.add(false);
             m_viewer.PrevPageButtonDown = true;
             m_views.program.runViewerRequests();
         }
@@ -631,8 +635,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         return;
     case mouse_msg::kRButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PageNextRequest = true;
-            m_viewer.NextRequestByKey = false;
+            m_viewer.pageRequests.add(true);
             m_viewer.NextPageButtonDown = true;
             m_views.program.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;

@@ -96,6 +96,8 @@ private:
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
     void handleKey(const HookKeyEvent& event);
+    // The window a key went to when it was pressed.
+    DesktopWindows::WindowId keyFocus(const HookKeyEvent& event);
     void handleMouse(const HookMouseEvent& event);
 
     void keyA();

@@ -33,8 +33,10 @@ TEST_F(DisplayModeTest, PageKeysRequestATurnUnlessScriptOnlyOrTheScriptTurns)
         state.ScriptOnlyDisplayMode = c.scriptOnly;
         dm.scriptPageTurn = c.scriptTurnsPage;
         press(c.key);
-        EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
-        EXPECT_EQ(viewers.state().PageNextRequest, c.next);
+        QList<perform::PageRequest> asked;
+        if (c.prev || c.next)
+            asked.append({c.next, true, windows.foregroundWindow()});
+        EXPECT_EQ(viewers.state().pageRequests.waiting(), asked) << "a key's request, with the window it went to";
         EXPECT_EQ(dm.viewerRequestRuns, c.prev || c.next ? 1 : 0);
         mode.RemoveDisplayHooks();
     }
@@ -67,7 +69,7 @@ TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
         mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
     EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exits.taken.isEmpty());
-    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
 }
 
 TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)

@@ -597,7 +597,10 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
 
 // With the real program, keys and the button through the X server: two quick
 // Page Ups over the score turn two pages back, and the right button after
-// them one page on, not back once more.
+// them one page on, not back once more. A button pressed just after a key,
+// inside the program's pause after the key's turn, turns its page when the
+// pause ends; three quick Page Downs while the shortcut bar holds the focus
+// turn three pages. Nothing waits for a later press.
 TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSays)
 {
     X11Clients x(display);
@@ -615,6 +618,25 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
     EXPECT_EQ(viewerKeysFor([&] { x.click(score.client.center().x(), score.client.center().y(), 3); },
                             kTickAndWindowManagerMs),
               "Next")
+        << "the program said: " << qPrintable(real->output());
+    EXPECT_EQ(viewerKeysFor([&] {
+                  x.typeKey("Prior");
+                  x.click(score.client.center().x(), score.client.center().y(), 3);
+              }, kTickAndWindowManagerMs),
+              "Prior Next")
+        << "the program said: " << qPrintable(real->output());
+
+    const ClientWindow bar = shownWindow(x, QStringLiteral("Shortcut keys top"));
+    ASSERT_NE(bar.id, 0u) << qPrintable(stackText(x));
+    // The program brings the score back in front within its tick: the keys
+    // may go to either window, and each must turn one page all the same.
+    x.activate(bar.id);
+    waitUntil([&] { return x.activeWindow() == bar.id; });
+    EXPECT_EQ(viewerKeysFor([&] {
+                  for (int press = 0; press < 3; ++press)
+                      x.typeKey("Next");
+              }, kTickAndWindowManagerMs),
+              "Next Next Next")
         << "the program said: " << qPrintable(real->output());
     x.close(score.id);
 }
