@@ -641,6 +641,57 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
     x.close(score.id);
 }
 
+// With the real program: "a" over the score, a double-click on a playlist,
+// and while the note "The song was added…" is still up the pointer moved
+// back out of "Add to playlist" and Esc pressed, as a quick hand does. Esc
+// ends display mode whole once the note has gone: the score closed, "Add to
+// playlist" down; no second Esc is needed.
+TEST_F(RealProgramOverTheScore, EscAfterAddToPlaylistWhileItsNoteIsUpEndsDisplayModeWhole)
+{
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QFile made(playlistFile(QStringLiteral("Zugaben")));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n");
+    made.close();
+    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    ASSERT_NE(score.id, 0u);
+    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+
+    const auto up = [&x](quint64 id) {
+        for (const ClientWindow& window : x.stacking())
+            if (window.id == id && window.viewable)
+                return true;
+        return false;
+    };
+    // "a", and a double-click on the list's first line, the one playlist,
+    // once the window stands where the window manager placed it.
+    ClientWindow addTo;
+    ClientWindow note;
+    for (int attempt = 0; attempt < 3 && note.id == 0; ++attempt) {
+        if (addTo.id == 0 || !up(addTo.id)) {
+            x.typeKey("a");
+            shownWindow(x, QStringLiteral("Add to playlist"));
+            waitUntil([] { return false; }, kTickAndWindowManagerMs);
+            addTo = shownWindow(x, QStringLiteral("Add to playlist"), 0);
+            if (addTo.id == 0)
+                continue;
+        }
+        x.doubleClick(addTo.client.left() + 40, addTo.client.top() + 22);
+        note = shownWindow(x, QStringLiteral("Note"), 3000);
+    }
+    ASSERT_NE(note.id, 0u) << "no note: " << qPrintable(stackText(x)) << "; the program said: "
+                           << qPrintable(real->output());
+    const QRect away = addTo.frame.united(note.frame);
+    x.movePointer(qMax(0, away.left() - 40), qMax(0, away.top() - 40));
+    x.typeKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !up(score.id) && !up(addTo.id); }))
+        << "still up after Esc: " << qPrintable(stackText(x)) << "; the program said: " << qPrintable(real->output());
+}
+
 // A page-turner pedal sends Page Down, Right or Page Up as a key. In display
 // mode the key reaches the score, which turns its page, and display mode's
 // hook sees it too: one press must turn one page, as it does outside display
