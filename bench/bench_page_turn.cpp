@@ -167,7 +167,7 @@ void BM_PageTurn(benchmark::State& state)
             state.ResumeTiming();
         }
         viewers.state().ViewerWindowHandle = 0; // search every time: the first turn of a song
-        viewers.state().PageNextRequest = true;
+        viewers.state().pageRequests.add(true);
         viewers.TurnViewerPage();
     }
     if (viewers.state().ViewerKeyTarget == 0)

@@ -170,13 +170,14 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     if (!m_state.DisplayModeActive || !(m_state.MouseHookInstalled || m_state.KeyboardHookInstalled))
         return;
     m_views.bar.setSectionsClickable(true);
-    if (m_state.KeyboardHookInstalled)
+    if (m_state.KeyboardHookInstalled && variant != RemovalVariant::AddToPlaylist) {
         m_windows.stopKeyboardHook();
+        m_state.KeyboardHookInstalled = false;
+    }
     if (variant == RemovalVariant::MouseMode)
         m_clock.sleepMs(kMouseModePauseMs);
     if (m_state.MouseHookInstalled || m_pointerHoldReleased)
         m_windows.stopMouseHook();
-    m_state.KeyboardHookInstalled = false;
     m_state.MouseHookInstalled = false;
     m_state.DisplayModeActive = false;
     ++m_state.DisplayModeEnds;
@@ -294,11 +295,38 @@ void DisplayMode::resetScriptTableHead()
         m_views.script.deleteScriptLine(1);
 }
 
+DesktopWindows::WindowId DisplayMode::keyFocus(const HookKeyEvent& event)
+{
+    // The desktop tells where the key went when it was pressed; without it
+    // the window in front now is the best guess.
+    return event.focus != 0 ? event.focus : m_windows.foregroundWindow();
+}
+
+void DisplayMode::escapeFromAddToPlaylist()
+{
+    // A note holds keys until it has gone; a question of the double-click
+    // (the new list's name) takes Esc as its own.
+    m_pump.inputHold().deliver([this] {
+        if (m_addToPlaylistOpen) {
+            if (m_views.addToPlaylist.addToPlaylistAsking())
+                return;
+            m_views.addToPlaylist.leaveAddToPlaylist();
+        }
+        if (m_state.DisplayModeActive && m_exits)
+            m_exits->LeaveDisplayModeByKey();
+    });
+}
+
 void DisplayMode::handleKey(const HookKeyEvent& event)
 {
     // Keys held with Alt come as system keys, which the table leaves alone.
-    if (event.alt || !m_state.DisplayModeActive)
+    if (event.alt)
         return;
+    if (!m_state.DisplayModeActive) {
+        if (m_addToPlaylistOpen && event.virtualKey == vk::kEscape)
+            escapeFromAddToPlaylist();
+        return;
+    }
     const int key = event.virtualKey;
     const bool scriptShown = m_views.script.scriptWindowShown();
     switch (key) {
@@ -306,8 +334,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kLeft:
     case vk::kUp:
         if (!m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PagePrevRequest = true;
-            m_viewer.PrevRequestByKey = true;
+            m_viewer.pageRequests.addKey(false, keyFocus(event));
             m_views.program.runViewerRequests();
         }
         return;
@@ -315,8 +342,7 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     case vk::kRight:
     case vk::kDown:
         if (!m_state.ScriptOnlyDisplayMode && !m_views.script.scriptTurningPage()) {
-            m_viewer.PageNextRequest = true;
-            m_viewer.NextRequestByKey = true;
+            m_viewer.pageRequests.addKey(true, keyFocus(event));
             m_views.program.runViewerRequests();
         }
         return;
@@ -401,7 +427,10 @@ void DisplayMode::keyA()
         return;
     }
     m_views.beat.clearMidiStartReceived();
-    RemoveDisplayHooks();
+    // The keyboard hook stays for Esc, pressed while the window or the note
+    // of its double-click is up: the musician is on stage, and Esc ends it.
+    removeHooks(RemovalVariant::AddToPlaylist);
+    m_addToPlaylistOpen = true;
     if (m_views.addToPlaylist.addToPlaylistEmpty())
         m_views.addToPlaylist.fillPlaylistNames();
     const QRect main = m_views.main.mainWindowBounds();
@@ -620,8 +649,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
     switch (event.message) {
     case mouse_msg::kLButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PagePrevRequest = true;
-            m_viewer.PrevRequestByKey = false;
+            m_viewer.pageRequests.add(false);
             m_viewer.PrevPageButtonDown = true;
             m_views.program.runViewerRequests();
         }
@@ -631,8 +659,7 @@ void DisplayMode::handleMouse(const HookMouseEvent& event)
         return;
     case mouse_msg::kRButtonDown:
         if (!m_views.main.callPagesActive() && !m_state.ScriptOnlyDisplayMode) {
-            m_viewer.PageNextRequest = true;
-            m_viewer.NextRequestByKey = false;
+            m_viewer.pageRequests.add(true);
             m_viewer.NextPageButtonDown = true;
             m_views.program.runViewerRequests();
             m_state.MusicFinderSavedLeft = 0;
@@ -703,6 +730,7 @@ void DisplayMode::ShowScriptKeyLegend()
 
 void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
 {
+    m_addToPlaylistOpen = false;
     if (m_state.MouseHookInstalled)
         m_views.program.movePointerTo(0, 0);
     else

@@ -90,12 +90,18 @@ public:
     void RestorePointerHold();
 
 private:
-    enum class RemovalVariant { Plain, MouseMode, LeaveDisplayMode };
+    // AddToPlaylist keeps the keyboard hook, which then listens for Esc alone.
+    enum class RemovalVariant { Plain, MouseMode, LeaveDisplayMode, AddToPlaylist };
 
     void removeHooks(RemovalVariant variant);
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
     void handleKey(const HookKeyEvent& event);
+    // Esc while "Add to playlist" is open: once a note of its double-click
+    // has gone, it is left and display mode with it.
+    void escapeFromAddToPlaylist();
+    // The window a key went to when it was pressed.
+    DesktopWindows::WindowId keyFocus(const HookKeyEvent& event);
     void handleMouse(const HookMouseEvent& event);
 
     void keyA();
@@ -134,6 +140,8 @@ private:
     QList<std::variant<HookKeyEvent, HookMouseEvent>> m_pending;
     bool m_pointerHoldReleased = false;
     int m_openModalWindows = 0;
+    // "Add to playlist" is open from key A: Esc still ends display mode.
+    bool m_addToPlaylistOpen = false;
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

@@ -199,6 +199,10 @@ public:
     virtual QRect addToPlaylistBounds() const = 0;
     virtual void moveAddToPlaylist(QPoint topLeft) = 0;
     virtual void showAddToPlaylist() = 0;
+    // Its double-click asks a question (the new list's name) just now.
+    virtual bool addToPlaylistAsking() const = 0;
+    // Leaves it as its Exit does, back to display mode; nothing when hidden.
+    virtual void leaveAddToPlaylist() = 0;
 };
 
 // The number-pad scripts that the shortcut bar's number keys send.

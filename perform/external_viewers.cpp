@@ -168,10 +168,7 @@ void ExternalViewers::ActivateWindowByTitle(const QString& Title)
 
 void ExternalViewers::ClearDisplayRequests()
 {
-    m_state.PagePrevRequest = false;
-    m_state.PageNextRequest = false;
-    m_state.PrevRequestByKey = false;
-    m_state.NextRequestByKey = false;
+    m_state.pageRequests.clear();
     m_state.ExitDisplayRequest = false;
     m_state.NextSongRequest = false;
 }
@@ -266,16 +263,6 @@ void ExternalViewers::TurnViewerPage()
     }
 
     const DesktopWindows::WindowId window = m_state.ViewerWindowHandle;
-    // A page key pressed over one of the song's viewers has reached it
-    // already and turned its page: one press turns one document, the one in
-    // front (the score, or the text the musician brought forward). A key
-    // pressed over another window and a mouse button are carried to the
-    // viewer here.
-    const bool viewerInFront = isSongViewer(m_windows.foregroundWindow());
-    const bool keyTurnedBack = m_state.PrevRequestByKey && viewerInFront;
-    const bool keyTurnedOn = m_state.NextRequestByKey && viewerInFront;
-    m_state.PrevRequestByKey = false;
-    m_state.NextRequestByKey = false;
     m_state.ViewerKeyTarget = window;
     m_windows.activateWindow(window);
     m_clock.sleepMs(kActivationPauseMs);
@@ -289,24 +276,26 @@ void ExternalViewers::TurnViewerPage()
         m_state.NextPageButtonDown = false;
         ClearDisplayRequests();
     } else {
-        // A turn uses up the page requests only: an exit or next song
-        // asked for while the page timer ran must still be carried out.
-        // One page is posted per turn, back before on; a page the key has
-        // turned already is only counted.
-        if (m_state.PagePrevRequest) {
-            if (m_state.ViewerPageNumber > 0)
-                --m_state.ViewerPageNumber;
-            if (!keyTurnedBack) {
-                postPageKey(Qt::Key_PageUp);
-                m_state.PageNextRequest = false;
+        // Each request turns one page the way it says, in the order they
+        // came. A page key pressed over one of the song's viewers has reached
+        // it already and turned its page: one press turns one document, the
+        // one in front (the score, or the text the musician brought forward),
+        // and is only counted here. A key pressed over another window, a
+        // mouse button, a trigger, the bar and a script are carried to the
+        // viewer. An exit or next song waiting behind them is carried out
+        // below.
+        for (const PageRequest& request : m_state.pageRequests.takeAll()) {
+            const bool turnedByKey = request.byKey && isSongViewer(request.keyFocus);
+            if (request.forward) {
+                if (!turnedByKey)
+                    postPageKey(Qt::Key_PageDown);
+                ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
+            } else {
+                if (!turnedByKey)
+                    postPageKey(Qt::Key_PageUp);
+                if (m_state.ViewerPageNumber > 0)
+                    --m_state.ViewerPageNumber;
             }
-            m_state.PagePrevRequest = false;
-        }
-        if (m_state.PageNextRequest) {
-            if (!keyTurnedOn)
-                postPageKey(Qt::Key_PageDown);
-            ++m_state.ViewerPageNumber; // wraps after 255, as the counter always did
-            m_state.PageNextRequest = false;
         }
     }
 

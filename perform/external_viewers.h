@@ -3,6 +3,7 @@
 // windows by title, bringing them forward, turning their pages and closing them.
 
 #include "perform/desktop_windows.h"
+#include "perform/page_requests.h"
 
 #include <QRect>
 #include <QString>
@@ -36,15 +37,8 @@ struct ViewerState {
     WindowId ViewerWindowHandle = 0;
     WindowId ViewerKeyTarget = 0;
     quint8 ViewerPageNumber = 1;
-    bool PagePrevRequest = false;
-    bool PageNextRequest = false;
-    // Each page request came from a key, which the desktop also hands to the
-    // window that has the focus (a viewer of the song turns its own page), or
-    // from a mouse button, a trigger, the bar or a script, which it does not.
-    // Kept for each direction: a request that waits through the request
-    // pause keeps its own origin when a later one of the other kind comes.
-    bool PrevRequestByKey = false;
-    bool NextRequestByKey = false;
+    // The page turns asked for and not yet carried out, in their order.
+    PageRequests pageRequests;
     bool ExitDisplayRequest = false;
     bool NextSongRequest = false;
     bool PrevPageButtonDown = false;
@@ -53,6 +47,9 @@ struct ViewerState {
     WindowId LastTitleWindow = 0;
     // The main window's hidden scratch list of upper-cased visible titles.
     QStringList visibleTitles;
+
+    // Whether a page turn, a next song or the end of display mode waits.
+    bool requestsWaiting() const { return !pageRequests.isEmpty() || ExitDisplayRequest || NextSongRequest; }
 };
 
 // Runs the viewer routines on the desktop, the clock and the windows' host.
@@ -78,6 +75,8 @@ public:
     // when it is empty.
     void setTitleSeparator(std::function<QString()> separator) { m_titleSeparator = std::move(separator); }
     void ActivateWindowByTitle(const QString& Title);
+    // Carries out every waiting request: the page turns in their order, then
+    // a next song or the end of display mode.
     void TurnViewerPage();
     void ClearDisplayRequests();
     void EndHooksAndHideViewer();

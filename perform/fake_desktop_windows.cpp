@@ -128,8 +128,13 @@ void FakeDesktopWindows::setTitle(WindowId window, const QString& title)
 
 void FakeDesktopWindows::pressKey(const HookKeyEvent& event)
 {
-    if (m_keyHandler)
-        m_keyHandler(event);
+    if (!m_keyHandler)
+        return;
+    // The key goes to the window in front, as the desktop tells.
+    HookKeyEvent pressed = event;
+    if (pressed.focus == 0)
+        pressed.focus = m_foreground;
+    m_keyHandler(pressed);
 }
 
 void FakeDesktopWindows::mouseEvent(const HookMouseEvent& event)

@@ -163,7 +163,7 @@ void MainTimers::startHousekeeping()
 
 void MainTimers::actOnViewerRequest()
 {
-    // A request raised during the pause waits for the next call.
+    // A request raised during the pause waits for its end.
     if (m_timers.viewerRequestPause->isActive())
         return;
     m_timers.viewerRequestPause->start();
@@ -198,6 +198,11 @@ void MainTimers::handleViewerRequest()
 void MainTimers::endViewerRequestPause()
 {
     m_timers.viewerRequestPause->stop();
+    // What was asked for during the pause is carried out now, in its order,
+    // and starts the next pause: a press is never carried out later, nor
+    // left for the press after it.
+    if (m_state.viewers.requestsWaiting())
+        actOnViewerRequest();
 }
 
 void MainTimers::housekeepingTick()
@@ -352,12 +357,10 @@ void MainTimers::handleTrigger(int which)
     ViewerState& viewers = m_state.viewers;
     switch (which) {
     case 0:
-        viewers.PagePrevRequest = true;
-        viewers.PrevRequestByKey = false;
+        viewers.pageRequests.add(false);
         break;
     case 1:
-        viewers.PageNextRequest = true;
-        viewers.NextRequestByKey = false;
+        viewers.pageRequests.add(true);
         break;
     case 2:
         m_state.display.ShowMainWindowOnExit = true;

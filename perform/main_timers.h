@@ -73,8 +73,10 @@ public:
     // Every timer ends; nothing ticks until the next start.
     void stop();
 
-    // Acts on the viewers' request (next song or a page turn) and pauses
-    // kViewerRequestPauseMs: a call within the pause does nothing.
+    // Acts on the viewers' requests (next song, page turns, the end of
+    // display mode) and pauses kViewerRequestPauseMs: a call within the
+    // pause does nothing, and the requests raised meanwhile are acted on
+    // when it ends.
     void actOnViewerRequest();
     bool viewerRequestPauseRunning() const;
     // The input pause lasts InputPauseMs; a start while it runs does nothing.

@@ -540,10 +540,8 @@ void BeatDisplayControl::JumpToBeatListEntry(int Index)
     const qsizetype set = entry.indexOf(QLatin1String("Set:"));
     const QString lineText = cutBefore(entry.mid(set < 0 ? 0 : set + 4), QLatin1Char('#')).trimmed();
     for (int page = 0; page < Index; ++page) {
-        if (m_pages) {
-            m_pages->setPagePrevRequest(false);
-            m_pages->setPageNextRequest(true);
-        }
+        if (m_pages)
+            m_pages->requestPage(true);
         s.ScriptPageTurnActive = true;
         m_editor.runner().TurnScriptPage();
         s.ScriptPageTurnActive = false;

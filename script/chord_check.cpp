@@ -401,8 +401,7 @@ bool ChordCheck::FindScorePosition(int& SearchLine, int T)
         const QString& line = table.at(i);
         if (line.contains(QLatin1Char('>'))) {
             ViewerPages& pages = e.runner().pages();
-            pages.setPageNextRequest(true);
-            pages.setPagePrevRequest(false);
+            pages.requestPage(true);
             e.state.ScriptPageTurnActive = true;
             e.runner().TurnScriptPage();
             e.state.ScriptPageTurnActive = false;

@@ -85,8 +85,7 @@ void ScriptEditor::insertPageLine(bool forward)
     if (code.isEmpty()) {
         ViewerPages& viewer = runner().pages();
         for (int n = 0; n < qMax(pages, 1); ++n) {
-            viewer.setPagePrevRequest(!forward);
-            viewer.setPageNextRequest(forward);
+            viewer.requestPage(forward);
             state.ScriptPageTurnActive = true;
             runner().TurnScriptPage();
             state.ScriptPageTurnActive = false;

@@ -232,8 +232,7 @@ void ScriptRunner::TurnScriptPage()
 void ScriptRunner::pageTurn(bool forward)
 {
     ScriptState& s = m_editor.state;
-    m_pages->setPageNextRequest(forward);
-    m_pages->setPagePrevRequest(!forward);
+    m_pages->requestPage(forward);
     s.ScriptPageTurnActive = true;
     TurnScriptPage();
     s.ScriptPageTurnActive = false;
@@ -253,8 +252,7 @@ void ScriptRunner::turnPages(const PageTurn& turn, bool visible, int line)
     if (!turn.forward && turn.count == 0) {
         m_pages->setPrevPageButtonDown(true);
         m_pages->setNextPageButtonDown(true);
-        m_pages->setPagePrevRequest(false);
-        m_pages->setPageNextRequest(false);
+        m_pages->clearPageRequests();
     }
     for (int n = 0; n < count; ++n)
         pageTurn(turn.forward);
@@ -266,8 +264,7 @@ void ScriptRunner::RewindViewer()
 {
     m_pages->setPrevPageButtonDown(true);
     m_pages->setNextPageButtonDown(true);
-    m_pages->setPagePrevRequest(false);
-    m_pages->setPageNextRequest(false);
+    m_pages->clearPageRequests();
     for (int turn = 0; turn < kRewindTurns; ++turn)
         pageTurn(false);
 }

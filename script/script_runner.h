@@ -120,13 +120,14 @@ public:
     int closes = 0;
 };
 
-// The viewer's page turning of the live performance: the request flags that
-// TurnViewerPage reads, and the turn itself. The defaults turn nothing.
+// The viewer's page turning of the live performance: the page requests that
+// TurnViewerPage carries out, and the turn itself. The defaults turn nothing.
 class ViewerPages {
 public:
     virtual ~ViewerPages();
-    virtual void setPagePrevRequest(bool /*on*/) {}
-    virtual void setPageNextRequest(bool /*on*/) {}
+    // One page on or back, behind the requests that wait.
+    virtual void requestPage(bool /*forward*/) {}
+    virtual void clearPageRequests() {}
     virtual void setPrevPageButtonDown(bool /*on*/) {}
     virtual void setNextPageButtonDown(bool /*on*/) {}
     virtual void TurnViewerPage() {}
@@ -137,8 +138,12 @@ public:
 // and "next" for the requests, "none" without one.
 class RecordingViewerPages final : public ViewerPages {
 public:
-    void setPagePrevRequest(bool on) override { prev = on; }
-    void setPageNextRequest(bool on) override { next = on; }
+    void requestPage(bool forward) override
+    {
+        prev = !forward;
+        next = forward;
+    }
+    void clearPageRequests() override { prev = next = false; }
     void setPrevPageButtonDown(bool on) override { prevDown = on; }
     void setNextPageButtonDown(bool on) override { nextDown = on; }
     void TurnViewerPage() override

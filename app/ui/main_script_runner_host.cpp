@@ -67,16 +67,14 @@ void MainScriptRunnerHost::beep()
     m_desktop.beep();
 }
 
-void MainViewerPages::setPagePrevRequest(bool on)
+void MainViewerPages::requestPage(bool forward)
 {
-    m_viewers.state().PagePrevRequest = on;
-    m_viewers.state().PrevRequestByKey = false;
+    m_viewers.state().pageRequests.add(forward);
 }
 
-void MainViewerPages::setPageNextRequest(bool on)
+void MainViewerPages::clearPageRequests()
 {
-    m_viewers.state().PageNextRequest = on;
-    m_viewers.state().NextRequestByKey = false;
+    m_viewers.state().pageRequests.clear();
 }
 
 void MainViewerPages::setPrevPageButtonDown(bool on)

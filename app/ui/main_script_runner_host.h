@@ -52,8 +52,8 @@ class MainViewerPages final : public script::ViewerPages {
 public:
     explicit MainViewerPages(perform::ExternalViewers& viewers) : m_viewers(viewers) {}
 
-    void setPagePrevRequest(bool on) override;
-    void setPageNextRequest(bool on) override;
+    void requestPage(bool forward) override;
+    void clearPageRequests() override;
     void setPrevPageButtonDown(bool on) override;
     void setNextPageButtonDown(bool on) override;
     void TurnViewerPage() override;

@@ -148,10 +148,7 @@ void ShortcutBarCommands::turnViewerPage(bool forward)
     perform::ViewerState& viewer = m_links.viewers.state();
     if (viewer.ViewerWindowHandle != 0)
         m_links.desktop.activateWindow(viewer.ViewerWindowHandle);
-    viewer.PagePrevRequest = !forward;
-    viewer.PageNextRequest = forward;
-    viewer.PrevRequestByKey = false;
-    viewer.NextRequestByKey = false;
+    viewer.pageRequests.add(forward);
     m_links.viewers.TurnViewerPage();
 }
 

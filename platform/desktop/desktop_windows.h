@@ -35,6 +35,9 @@ struct HookKeyEvent {
     int virtualKey = 0;
     bool alt = false;
     bool repeat = false;
+    // The window that had the keyboard focus when the key was pressed, and
+    // so got the key too; 0 when the desktop cannot tell.
+    quint64 focus = 0;
 };
 
 // A mouse button, wheel notch or side button while the pointer is held.

@@ -37,6 +37,17 @@ void AddToPlaylistViews::showAddToPlaylist()
         m_addTo->show();
 }
 
+bool AddToPlaylistViews::addToPlaylistAsking() const
+{
+    return m_addTo && m_addTo->asking();
+}
+
+void AddToPlaylistViews::leaveAddToPlaylist()
+{
+    if (foundation::ui::shown(m_addTo))
+        m_addTo->BitBtn1Click();
+}
+
 bool AddToPlaylistViews::AddToPlaylistVisible() const
 {
     return foundation::ui::shown(m_addTo);

@@ -19,6 +19,8 @@ public:
     QRect addToPlaylistBounds() const override;
     void moveAddToPlaylist(QPoint topLeft) override;
     void showAddToPlaylist() override;
+    bool addToPlaylistAsking() const override;
+    void leaveAddToPlaylist() override;
 
     // --- AddToPlaylistWindowView
     bool AddToPlaylistVisible() const override;

@@ -149,7 +149,12 @@ void TForm18::createPlaylist()
     if (!m_links.playlists || !m_links.askPlaylistName)
         return;
     QString name;
-    if (!m_links.askPlaylistName(name))
+    bool named = false;
+    {
+        const QScopedValueRollback<bool> asking(m_asking, true);
+        named = m_links.askPlaylistName(name);
+    }
+    if (!named)
         return;
     const CreatePlaylistOutcome outcome = CreatePlaylistFile(*m_links.playlists, name);
     if (!outcome.note.isEmpty() && m_links.showNote)

@@ -59,6 +59,8 @@ public:
     void ListBox1DblClick();
     // The playlist names with "+ New list", filled again.
     void fillPlaylistNames();
+    // The double-click's question for a new list's name is open.
+    bool asking() const { return m_asking; }
 
     QListWidget* ListBox1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -80,6 +82,7 @@ private:
     // A question or note of the double-click is open: the pointer leaving
     // for it does not end the window.
     bool m_picking = false;
+    bool m_asking = false;
 };
 
 } // namespace brenkolt::playlist::ui

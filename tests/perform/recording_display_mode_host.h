@@ -396,6 +396,16 @@ public:
         ++effects;
         addToPlaylistShown = true;
     }
+    bool addToPlaylistAsking() const override { return addToPlaylistQuestionOpen; }
+    void leaveAddToPlaylist() override
+    {
+        if (!addToPlaylistShown)
+            return;
+        ++effects;
+        addToPlaylistShown = false;
+        if (onLeaveAddToPlaylist)
+            onLeaveAddToPlaylist();
+    }
     void nextPlaylistSong() override { ++playlistNexts; }
 
     // Number-pad scripts.
@@ -574,6 +584,9 @@ public:
     QStringList registrationSequencesShown;
     int playlistNameFills = 0;
     bool addToPlaylistShown = false;
+    bool addToPlaylistQuestionOpen = false;
+    // What the window's Exit does besides hiding it (display mode resumes).
+    std::function<void()> onLeaveAddToPlaylist;
     int musicFinderFronts = 0;
     bool hintTextParked = false;
     int barLayouts = 0;

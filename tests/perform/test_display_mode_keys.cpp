@@ -2,6 +2,8 @@
 
 #include "tests/perform/display_mode_fixture.h"
 
+#include <QCoreApplication>
+
 namespace brenkolt::test {
 namespace {
 
@@ -33,8 +35,10 @@ TEST_F(DisplayModeTest, PageKeysRequestATurnUnlessScriptOnlyOrTheScriptTurns)
         state.ScriptOnlyDisplayMode = c.scriptOnly;
         dm.scriptPageTurn = c.scriptTurnsPage;
         press(c.key);
-        EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
-        EXPECT_EQ(viewers.state().PageNextRequest, c.next);
+        QList<perform::PageRequest> asked;
+        if (c.prev || c.next)
+            asked.append({c.next, true, windows.foregroundWindow()});
+        EXPECT_EQ(viewers.state().pageRequests.waiting(), asked) << "a key's request, with the window it went to";
         EXPECT_EQ(dm.viewerRequestRuns, c.prev || c.next ? 1 : 0);
         mode.RemoveDisplayHooks();
     }
@@ -67,7 +71,7 @@ TEST_F(DisplayModeTest, KeysDoNothingOutsideDisplayMode)
         mode.KeyboardHookProc(platform::HookKeyEvent{key, false, false});
     EXPECT_TRUE(dm.untouched());
     EXPECT_TRUE(exits.taken.isEmpty());
-    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
 }
 
 TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
@@ -125,6 +129,47 @@ TEST_F(DisplayModeTest, LeavingAddToPlaylistResumesDisplayMode)
     mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT"));
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(0, 0)});
     EXPECT_TRUE(state.DisplayModeActive);
+}
+
+// While "Add to playlist" is open display mode listens for Esc alone: it
+// leaves the window, back to display mode, and ends display mode, as Esc
+// does over the score. Pressed while the note of a double-click is up, it
+// waits until the note has gone; the question for a new list's name takes
+// it as its own.
+TEST_F(DisplayModeTest, EscWhileAddToPlaylistIsOpenEndsDisplayMode)
+{
+    enter();
+    dm.onLeaveAddToPlaylist = [this] { mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT")); };
+    press(kA);
+    ASSERT_TRUE(dm.addToPlaylistShown);
+    ASSERT_FALSE(state.DisplayModeActive);
+    press(kN);
+    press(vk::kEscape, true);
+    EXPECT_TRUE(exits.taken.isEmpty());
+
+    dm.addToPlaylistQuestionOpen = true;
+    press(vk::kEscape);
+    EXPECT_TRUE(dm.addToPlaylistShown) << "the question's Esc";
+    dm.addToPlaylistQuestionOpen = false;
+
+    {
+        const foundation::InputHold::Scope note(dm.inputHold());
+        press(vk::kEscape);
+        EXPECT_TRUE(dm.addToPlaylistShown) << "inside the note";
+        EXPECT_TRUE(exits.taken.isEmpty());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dm.addToPlaylistShown);
+    EXPECT_TRUE(state.MouseHookInstalled) << "display mode resumed before it ends";
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
+
+    // Left by the pointer first, the window is not left twice.
+    exits.taken.clear();
+    press(kA);
+    mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT"));
+    dm.addToPlaylistShown = false;
+    press(vk::kEscape);
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
 }
 
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)

@@ -35,9 +35,11 @@ TEST_F(DisplayModeTest, LeftAndRightButtonsRequestPagesUnlessCallPagesOrScriptOn
         dm.callPagesOn = c.callPages;
         state.ScriptOnlyDisplayMode = c.scriptOnly;
         mouse(c.message);
-        EXPECT_EQ(viewers.state().PagePrevRequest, c.prev);
+        QList<perform::PageRequest> asked;
+        if (c.prev || c.next)
+            asked.append({c.next, false, 0});
+        EXPECT_EQ(viewers.state().pageRequests.waiting(), asked);
         EXPECT_EQ(viewers.state().PrevPageButtonDown, c.prev);
-        EXPECT_EQ(viewers.state().PageNextRequest, c.next);
         EXPECT_EQ(viewers.state().NextPageButtonDown, c.next);
         EXPECT_EQ(dm.viewerRequestRuns, c.prev || c.next ? 1 : 0);
         // The right button forgets the Music Finder's saved bounds.
@@ -107,8 +109,7 @@ TEST_F(DisplayModeTest, ButtonsDoNothingOutsideDisplayMode)
         mode.MouseHookProc(platform::HookMouseEvent{message, 120, 1});
     EXPECT_TRUE(exits.taken.isEmpty());
     EXPECT_TRUE(dm.untouched());
-    EXPECT_FALSE(viewers.state().PagePrevRequest);
-    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
 }
 
 TEST_F(DisplayModeTest, TheThirdWheelNotchSwitchesToTheMusicFinder)

@@ -10,7 +10,8 @@ using perform::PointerShape;
 using perform::ProgramWindow;
 
 struct RequestSnapshot {
-    bool prev, next, exit, nextSong;
+    QString pages; // "back" and "on" in their order
+    bool exit, nextSong;
     friend bool operator==(const RequestSnapshot&, const RequestSnapshot&) = default;
 };
 
@@ -20,14 +21,18 @@ protected:
     {
         MainTimersTest::SetUp();
         host.onTurnViewerPage = [this] {
-            seen.append({viewers.PagePrevRequest, viewers.PageNextRequest, viewers.ExitDisplayRequest,
+            // The page requests are carried out, as TurnViewerPage does.
+            QStringList pages;
+            for (const perform::PageRequest& request : viewers.pageRequests.takeAll())
+                pages << QLatin1String(request.forward ? "on" : "back");
+            seen.append({pages.join(QLatin1Char(' ')), viewers.ExitDisplayRequest,
                          viewers.NextSongRequest});
         };
     }
     QList<RequestSnapshot> seen;
 };
 
-TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndOnlyTheFirstRequestIsActedOn)
+TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTheRestWhenThePauseEnds)
 {
     triggers.PrevPageTriggered = true;
     triggers.NextPageTriggered = true;
@@ -37,19 +42,28 @@ TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndOnlyTheFirstRequestI
     timers->followingTick();
 
     // Only the previous-page request was raised when the pause began; the
-    // others wait for its next start.
-    EXPECT_EQ(seen, QList<RequestSnapshot>({{true, false, false, false}}));
+    // others wait for its end.
+    EXPECT_EQ(seen, QList<RequestSnapshot>({{"back", false, false}}));
     EXPECT_FALSE(triggers.any());
-    EXPECT_TRUE(viewers.PageNextRequest);
+    EXPECT_EQ(viewers.pageRequests.waiting().size(), 1);
     EXPECT_TRUE(viewers.ExitDisplayRequest);
     EXPECT_TRUE(viewers.NextSongRequest);
     EXPECT_TRUE(display.ShowMainWindowOnExit);
     EXPECT_TRUE(timers->viewerRequestPauseRunning());
     EXPECT_EQ(clock.totalSlept(), 100); // the "End Song" pause
 
+    // Its end acts on them, the next song first (which carries the rest
+    // out), and pauses again; nothing waits for a later press.
+    clock.advance(349 - clock.totalSlept());
+    EXPECT_EQ(host.nextSongsFromDisplay, 0);
+    clock.advance(1);
+    EXPECT_EQ(host.nextSongsFromDisplay, 1);
+    EXPECT_TRUE(timers->viewerRequestPauseRunning());
+    viewers.NextSongRequest = false;
+    viewers.ExitDisplayRequest = false;
+    viewers.pageRequests.clear();
     clock.advance(350);
     EXPECT_FALSE(timers->viewerRequestPauseRunning());
-    timers->actOnViewerRequest();
     EXPECT_EQ(host.nextSongsFromDisplay, 1);
 }
 
@@ -94,7 +108,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         EXPECT_EQ(desktop.beepCount() - beepsBefore, c.beeps);
         EXPECT_FALSE(triggers.NextPageTriggered);
         EXPECT_TRUE(triggers.NextSongTriggered) << "the tick ends at the first trigger";
-        EXPECT_FALSE(viewers.PageNextRequest);
+        EXPECT_TRUE(viewers.pageRequests.isEmpty());
         EXPECT_FALSE(timers->viewerRequestPauseRunning());
         EXPECT_FALSE(host.recordIndicator) << "later steps of the tick do not run";
         triggers.clear();
@@ -105,7 +119,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
     host.visible[ProgramWindow::ScriptMonitor] = false;
     triggers.NextPageTriggered = true;
     timers->followingTick();
-    EXPECT_EQ(seen, QList<RequestSnapshot>({{false, true, false, false}}));
+    EXPECT_EQ(seen, QList<RequestSnapshot>({{"on", false, false}}));
     EXPECT_GE(host.pendingEventRuns, 1);
 }
 
@@ -115,7 +129,7 @@ TEST_F(MainTimersTimers, EndSongLeavesTheShortcutBarEditModeAndHidesTheBar)
     triggers.EndSongTriggered = true;
     timers->followingTick();
     EXPECT_EQ(host.calls, QStringList({"leaveShortcutBarEditMode", "TurnViewerPage", "HideShortcutBar"}));
-    EXPECT_EQ(seen, QList<RequestSnapshot>({{false, false, true, false}}));
+    EXPECT_EQ(seen, QList<RequestSnapshot>({{"", true, false}}));
 }
 
 TEST_F(MainTimersTimers, TheInputPauseEndsAfter500MsAndShowsConnected)

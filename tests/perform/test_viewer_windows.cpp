@@ -108,7 +108,7 @@ protected:
 
 TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
 {
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     EXPECT_EQ(viewers.state().ViewerWindowHandle, viewer);
     EXPECT_EQ(viewers.state().ViewerKeyTarget, viewer);
@@ -117,18 +117,20 @@ TEST_F(PageTurnTest, NextAndPreviousPagesKeepTheCount)
     EXPECT_EQ(viewers.state().ViewerPageNumber, 2);
     EXPECT_EQ(clock.totalSlept(), 50);
 
-    // Both pending: one page back only.
-    viewers.state().PagePrevRequest = true;
-    viewers.state().PageNextRequest = true;
+    // Two waiting: each turns its page, in the order asked for.
+    windows.clearCalls();
+    viewers.state().pageRequests.add(false);
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
-    EXPECT_EQ(keyPosts(Qt::Key_PageUp), 1);
-    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
-    EXPECT_EQ(viewers.state().ViewerPageNumber, 1);
-    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_EQ(windows.calls().filter(QStringLiteral("postKey")),
+              QStringList({QStringLiteral("postKey %1 0x%2").arg(viewer).arg(Qt::Key_PageUp, 0, 16),
+                           QStringLiteral("postKey %1 0x%2").arg(viewer).arg(Qt::Key_PageDown, 0, 16)}));
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 2);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
 
     // Previous page at 0 still posts, the count stays 0.
     viewers.state().ViewerPageNumber = 0;
-    viewers.state().PagePrevRequest = true;
+    viewers.state().pageRequests.add(false);
     viewers.TurnViewerPage();
     EXPECT_EQ(keyPosts(Qt::Key_PageUp), 2);
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
@@ -165,47 +167,67 @@ TEST_F(PageTurnTest, APageKeyPressedOverTheViewerTurnsOnePage)
         windows.activateWindow(c.inFront);
         viewers.state().ViewerPageNumber = 3;
         const int before = keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp);
-        (c.next ? viewers.state().PageNextRequest : viewers.state().PagePrevRequest) = true;
-        (c.next ? viewers.state().NextRequestByKey : viewers.state().PrevRequestByKey) = c.byKey;
+        if (c.byKey)
+            viewers.state().pageRequests.addKey(c.next, windows.foregroundWindow());
+        else
+            viewers.state().pageRequests.add(c.next);
         viewers.TurnViewerPage();
         EXPECT_EQ(keyPosts(Qt::Key_PageDown) + keyPosts(Qt::Key_PageUp) - before, c.posts);
         EXPECT_EQ(viewers.state().ViewerPageNumber, c.next ? 4 : 2) << "the count follows every page";
         EXPECT_EQ(windows.foregroundWindow(), viewer);
-        EXPECT_FALSE(viewers.state().PrevRequestByKey || viewers.state().NextRequestByKey);
+        EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
     }
 }
 
-// A request raised during the request pause waits for the next turn. A page
-// key's request that waited has turned the viewer already; a mouse button
-// pressed after it is carried out as itself, not as the waiting key.
-TEST_F(PageTurnTest, AKeysWaitingRequestTurnsNothingMoreWhenAButtonFollows)
+// Requests that waited for a turn are carried out in the order they came,
+// each as itself: a page key turned the window it was pressed over, so it is
+// only counted when that was one of the song's viewers, whichever window is
+// in front by the time of the turn; a mouse button is always carried to the
+// viewer.
+TEST_F(PageTurnTest, WaitingRequestsTurnInTheirOrderEachAsItself)
 {
-    windows.activateWindow(viewer);
+    const WindowId bar = windows.addWindow(QStringLiteral("Shortcut keys top"));
+    enum Origin { KeyOverViewer, KeyOverBar, Button };
+    struct Asked {
+        bool forward;
+        Origin origin;
+    };
     const struct {
         const char* how;
-        bool prevByKey;
-        bool nextByKey;
-        int pageUps;
-        int pageDowns;
+        WindowId inFrontAtTheTurn;
+        QList<Asked> asked;
+        QString posted;
+        int count;
     } cases[] = {
-        {"Page Up waited, then the right button", true, false, 0, 1},
-        {"Page Up and Page Down both waited", true, true, 0, 0},
-        {"the left button waited, then Page Down", false, true, 1, 0},
-        {"both buttons waited: one page back only", false, false, 1, 0},
+        {"Page Up over the score, then the right button", viewer, {{false, KeyOverViewer}, {true, Button}}, "Next", 3},
+        {"Page Up and Page Down over the score", viewer, {{false, KeyOverViewer}, {true, KeyOverViewer}}, "", 3},
+        {"the left button, then Page Down over the score", viewer, {{false, Button}, {true, KeyOverViewer}}, "Prior", 3},
+        {"both buttons: one page back, then one on", viewer, {{false, Button}, {true, Button}}, "Prior Next", 3},
+        {"Page Down, right button, Page Up, left button", viewer,
+         {{true, KeyOverViewer}, {true, Button}, {false, KeyOverViewer}, {false, Button}}, "Next Prior", 3},
+        {"three Page Downs over the bar", viewer,
+         {{true, KeyOverBar}, {true, KeyOverBar}, {true, KeyOverBar}}, "Next Next Next", 6},
+        {"Page Down over the score, the bar in front since", bar, {{true, KeyOverViewer}}, "", 4},
+        {"Page Up over the bar, then the right button", viewer, {{false, KeyOverBar}, {true, Button}}, "Prior Next", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         viewers.state().ViewerPageNumber = 3;
-        const int ups = keyPosts(Qt::Key_PageUp);
-        const int downs = keyPosts(Qt::Key_PageDown);
-        viewers.state().PagePrevRequest = true;
-        viewers.state().PrevRequestByKey = c.prevByKey;
-        viewers.state().PageNextRequest = true;
-        viewers.state().NextRequestByKey = c.nextByKey;
+        windows.clearCalls();
+        for (const Asked& asked : c.asked) {
+            if (asked.origin == Button)
+                viewers.state().pageRequests.add(asked.forward);
+            else
+                viewers.state().pageRequests.addKey(asked.forward, asked.origin == KeyOverViewer ? viewer : bar);
+        }
+        windows.activateWindow(c.inFrontAtTheTurn);
         viewers.TurnViewerPage();
-        EXPECT_EQ(keyPosts(Qt::Key_PageUp) - ups, c.pageUps);
-        EXPECT_EQ(keyPosts(Qt::Key_PageDown) - downs, c.pageDowns);
-        EXPECT_FALSE(viewers.state().PagePrevRequest || viewers.state().PageNextRequest);
+        QStringList posted;
+        for (const QString& call : windows.calls().filter(QStringLiteral("postKey")))
+            posted << QLatin1String(call.endsWith(QString::number(Qt::Key_PageDown, 16)) ? "Next" : "Prior");
+        EXPECT_EQ(posted.join(QLatin1Char(' ')), c.posted);
+        EXPECT_EQ(viewers.state().ViewerPageNumber, c.count);
+        EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
     }
 }
 
@@ -220,7 +242,7 @@ TEST_F(PageTurnTest, KeptViewerHandleServesWhileItsWindowBearsTheDocument)
         return int(windows.calls().filter(QStringLiteral("postKey %1 ").arg(window)).size());
     };
     const auto turn = [&] {
-        viewers.state().PageNextRequest = true;
+        viewers.state().pageRequests.add(true);
         viewers.TurnViewerPage();
     };
     windows.addWindow(QStringLiteral("Notes - Editor"));
@@ -259,11 +281,11 @@ TEST_F(PageTurnTest, KeptViewerHandleServesWhileItsWindowBearsTheDocument)
 // viewer is left: display mode ends without hiding that window.
 TEST_F(PageTurnTest, DisplayModeEndsWithoutHidingTheWindowThatTookTheViewersNumber)
 {
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     ASSERT_EQ(viewers.state().ViewerKeyTarget, viewer);
     windows.setTitle(viewer, QStringLiteral("Mail - Client"));
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
     EXPECT_EQ(host.hookRemovals, 1);
@@ -273,7 +295,7 @@ TEST_F(PageTurnTest, DisplayModeEndsWithoutHidingTheWindowThatTookTheViewersNumb
 
 TEST_F(PageTurnTest, AnExitPendingBehindAPageTurnIsStillCarriedOut)
 {
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.state().ExitDisplayRequest = true;
     viewers.TurnViewerPage();
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
@@ -286,7 +308,7 @@ TEST_F(PageTurnTest, CountWrapsAfter255)
 {
     viewers.state().ViewerPageNumber = 0;
     for (int i = 0; i < 256; ++i) {
-        viewers.state().PageNextRequest = true;
+        viewers.state().pageRequests.add(true);
         viewers.TurnViewerPage();
     }
     EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
@@ -301,7 +323,7 @@ TEST_F(PageTurnTest, BothButtonsRewindByTheCountWithPauses)
         viewers.state().ViewerPageNumber = static_cast<quint8>(count);
         viewers.state().PrevPageButtonDown = true;
         viewers.state().NextPageButtonDown = true;
-        viewers.state().PagePrevRequest = true;
+        viewers.state().pageRequests.add(false);
         viewers.TurnViewerPage();
         EXPECT_EQ(keyPosts(Qt::Key_PageUp), count);
         EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
@@ -309,7 +331,7 @@ TEST_F(PageTurnTest, BothButtonsRewindByTheCountWithPauses)
         EXPECT_EQ(viewers.state().ViewerPageNumber, 0);
         EXPECT_FALSE(viewers.state().PrevPageButtonDown);
         EXPECT_FALSE(viewers.state().NextPageButtonDown);
-        EXPECT_FALSE(viewers.state().PagePrevRequest);
+        EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
     }
 }
 
@@ -321,7 +343,7 @@ TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
     const qint64 foreign = desktop.addForeignProcess(QStringLiteral("/opt/viewers/pdfview"));
     host.shortcutBarVisible = true;
     viewers.state().ViewerKeyTarget = 77;
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.state().ExitDisplayRequest = true;
 
     viewers.TurnViewerPage();
@@ -344,7 +366,7 @@ TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
     EXPECT_TRUE(desktop.isRunning(foreign));
     EXPECT_FALSE(performance.state.PdfViewerStarted);
     EXPECT_EQ(viewers.state().ViewerKeyTarget, 0u);
-    EXPECT_FALSE(viewers.state().PageNextRequest);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
     EXPECT_FALSE(viewers.state().ExitDisplayRequest);
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
 }

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,6 +94,35 @@ struct X11Desktop::Impl {
     std::function<void(const platform::HookMouseEvent&)> mouseHandler;
     Window holdWindow = 0;
 
+    // While the keyboard hook runs: the window the window manager names
+    // active from each server time on. A key's event may be read after the
+    // focus has moved on (the program waits while a page turn brings the
+    // viewer forward); the key went to the window active at its own time.
+    struct FocusChange {
+        Time since = 0;
+        Window window = 0;
+    };
+    std::deque<FocusChange> focusChanges;
+    static constexpr size_t kFocusChangesKept = 32;
+
+    void noteFocusChange(Time since)
+    {
+        focusChanges.push_back({since, activeWindow()});
+        if (focusChanges.size() > kFocusChangesKept)
+            focusChanges.pop_front();
+    }
+
+    Window focusAt(Time at) const
+    {
+        Window window = 0;
+        for (const FocusChange& change : focusChanges) {
+            if (change.since > at)
+                break;
+            window = change.window;
+        }
+        return window;
+    }
+
     // What the lists have learnt of each top-level window: its title and
     // whether it is viewable. This connection asks for the events of every
     // window it learns of and of the windows it lies in (the window
@@ -139,8 +169,12 @@ struct X11Desktop::Impl {
             return false;
         switch (event.type) {
         case PropertyNotify:
-            if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
+            if (event.xproperty.window == root && event.xproperty.atom == netActiveWindow) {
+                if (keyHandler)
+                    noteFocusChange(event.xproperty.time);
+            } else if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME) {
                 forget(xcb_window_t(event.xproperty.window));
+            }
             break;
         case MapNotify:
         case UnmapNotify:
@@ -431,7 +465,7 @@ void X11Desktop::processPendingEvents()
                 const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
                 const int evtype = event.xcookie.evtype;
                 if (evtype == XI_RawKeyPress || evtype == XI_RawKeyRelease)
-                    handleRawKey(raw->detail, evtype == XI_RawKeyPress);
+                    handleRawKey(raw->detail, evtype == XI_RawKeyPress, raw->time);
                 XFreeEventData(display, &event.xcookie);
             }
         } else if ((event.type == ButtonPress || event.type == ButtonRelease) && m_impl->mouseHandler) {
@@ -468,7 +502,7 @@ void X11Desktop::processPendingEvents()
     }
 }
 
-void X11Desktop::handleRawKey(int keycode, bool press)
+void X11Desktop::handleRawKey(int keycode, bool press, unsigned long time)
 {
     const KeySym keysym = XkbKeycodeToKeysym(m_impl->display, KeyCode(keycode), 0, 0);
     int virtualKey = virtualKeyFromKeysym(keysym);
@@ -508,7 +542,7 @@ void X11Desktop::handleRawKey(int keycode, bool press)
     }
     if (m_impl->keyHandler) {
         const auto handler = m_impl->keyHandler;
-        handler({virtualKey, !m_impl->altDown.empty(), false});
+        handler({virtualKey, !m_impl->altDown.empty(), false, quint64(m_impl->focusAt(Time(time)))});
     }
 }
 
@@ -517,7 +551,8 @@ void X11Desktop::repeatKey()
     m_impl->repeatTimer.setInterval(m_impl->repeatIntervalMs);
     if (m_impl->keyHandler && m_impl->repeatKeycode != 0) {
         const auto handler = m_impl->keyHandler;
-        handler({m_impl->repeatVirtualKey, !m_impl->altDown.empty(), true});
+        const Window focus = m_impl->focusChanges.empty() ? 0 : m_impl->focusChanges.back().window;
+        handler({m_impl->repeatVirtualKey, !m_impl->altDown.empty(), true, quint64(focus)});
     }
 }
 
@@ -733,10 +768,14 @@ bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEve
     XISetMask(bits, XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
     XISelectEvents(m_impl->display, m_impl->root, &mask, 1);
+    // The root's property changes tell when the active window changes.
+    XSelectInput(m_impl->display, m_impl->root, PropertyChangeMask);
     XSync(m_impl->display, False);
     m_impl->keyHandler = std::move(handler);
     m_impl->altDown.clear();
     m_impl->ownKeycodes.clear();
+    m_impl->focusChanges.clear();
+    m_impl->noteFocusChange(0);
     processPendingEvents();
     return true;
 }
@@ -747,8 +786,10 @@ void X11Desktop::stopKeyboardHook()
     m_impl->ownKeycodes.clear();
     m_impl->repeatTimer.stop();
     m_impl->repeatKeycode = 0;
+    m_impl->focusChanges.clear();
     if (m_impl->xiOpcode < 0)
         return;
+    XSelectInput(m_impl->display, m_impl->root, NoEventMask);
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
     XISelectEvents(m_impl->display, m_impl->root, &mask, 1);

@@ -66,7 +66,7 @@ public:
 private:
     struct Impl;
     explicit X11Desktop(std::unique_ptr<Impl> impl);
-    void handleRawKey(int keycode, bool press);
+    void handleRawKey(int keycode, bool press, unsigned long time);
     void repeatKey();
 
     std::unique_ptr<Impl> m_impl;

@@ -94,7 +94,7 @@ TEST_F(DisplayModeWiring, EscapeFromTheKeyHookEndsDisplayModeWhenTimer1StartsAnd
     // The hook is gone: a later key reaches nothing.
     desktopWindows.pressKey({vk::kNext, false, false});
     deliver();
-    EXPECT_FALSE(wiring->viewers().state().PageNextRequest);
+    EXPECT_TRUE(wiring->viewers().state().pageRequests.isEmpty());
 }
 
 TEST_F(DisplayModeWiring, TheMusicFinderComesUpOverTheViewerAndTheTickHandsBackFromItsFlags)

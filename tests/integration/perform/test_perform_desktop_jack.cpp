@@ -220,10 +220,10 @@ TEST_F(PerformOnDesktopAndJack, DoubleClickSendsOpensTurnsAPageAndEscEndsIt)
     // A viewer request within the pause after the last is ignored: Esc waits for its end.
     ASSERT_TRUE(waitFor([&] { return !parts.timers->viewerRequestPauseRunning(); }));
     // The page key the program sends the viewer is not a key of the user's:
-    // taken for one, it would leave a page request that swallows the next
-    // request to leave display mode.
-    waitFor([] { return false; }, 300);
-    EXPECT_FALSE(wiring->viewers().state().PageNextRequest) << "the program's own page key reached its keyboard hook";
+    // taken for one, it would turn a second page when the pause ends.
+    waitFor([] { return false; }, 700);
+    EXPECT_EQ(logLines().count(QStringLiteral("key Next")), 1) << "the program's own page key reached its keyboard hook";
+    EXPECT_TRUE(wiring->viewers().state().pageRequests.isEmpty());
     user->tap("Escape");
     EXPECT_TRUE(waitFor([&] { return !parts.display.DisplayModeActive; }));
     EXPECT_TRUE(waitFor([&] { return desktop->findWindowByTitle(QLatin1String(kViewerTitle)) == 0; }));

@@ -8,7 +8,9 @@
 #include "tests/integration/x11/x11_fixture.h"
 #include "tests/perform/recording_viewer_host.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 #include <unistd.h>
@@ -18,6 +20,8 @@ namespace {
 
 using perform::HookKeyEvent;
 using perform::HookMouseEvent;
+
+constexpr int kFocusWaitMs = 10000;
 
 TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 {
@@ -48,10 +52,10 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
     RecordingViewerHost host;
     perform::ExternalViewers viewers(*desktop, *desktop, clock, performance, settings, host);
     viewers.state().PdfTitle = QStringLiteral("song.pdf");
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     EXPECT_EQ(viewers.state().ViewerWindowHandle, window);
-    viewers.state().PagePrevRequest = true;
+    viewers.state().pageRequests.add(false);
     viewers.TurnViewerPage();
     ASSERT_TRUE(waitFor([&] { return logLines().filter(QStringLiteral("key ")).size() >= 2; }));
     EXPECT_EQ(logLines().filter(QStringLiteral("key ")), (QStringList{QStringLiteral("key Next"), QStringLiteral("key Prior")}));
@@ -114,6 +118,42 @@ TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
     user->tap("n");
     waitFor([] { return false; }, 100);
     EXPECT_TRUE(seen.isEmpty());
+}
+
+// The program may read a key's event only after the focus has moved on (it
+// waits while a page turn brings the viewer forward): the event names the
+// window the key went to, not the one active when it is read.
+TEST_F(X11DesktopTest, AKeyReadAfterTheFocusMovedNamesTheWindowItWentTo)
+{
+    ASSERT_NE(startViewer(QStringLiteral("One.pdf")), 0);
+    ASSERT_NE(startViewer(QStringLiteral("Two.pdf")), 0);
+    quint64 one = 0;
+    quint64 two = 0;
+    ASSERT_TRUE(waitFor([&] {
+        one = desktop->findWindowByTitle(viewerTitle(QStringLiteral("One.pdf")));
+        two = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Two.pdf")));
+        return one != 0 && two != 0;
+    }));
+    ASSERT_TRUE(desktop->activateWindow(one));
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == one; }));
+
+    QList<HookKeyEvent> seen;
+    ASSERT_TRUE(desktop->startKeyboardHook([&](const HookKeyEvent& e) { seen.append(e); }));
+    user->tap("Next");
+    // No events are read meanwhile, as while the program waits.
+    desktop->activateWindow(two);
+    QElapsedTimer waited;
+    waited.start();
+    while (desktop->foregroundWindow() != two && waited.elapsed() < kFocusWaitMs)
+        QThread::msleep(10);
+    ASSERT_EQ(desktop->foregroundWindow(), two);
+    user->tap("Prior");
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 2; }));
+    EXPECT_EQ(seen.at(0).virtualKey, perform::vk::kNext);
+    EXPECT_EQ(seen.at(0).focus, one);
+    EXPECT_EQ(seen.at(1).virtualKey, perform::vk::kPrior);
+    EXPECT_EQ(seen.at(1).focus, two);
+    desktop->stopKeyboardHook();
 }
 
 TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)

@@ -152,7 +152,7 @@ TEST_F(X11WindowNumbersTest, PageTurnKeysTheReopenedViewerAndNotTheWindowUnderIt
     host.mouseHookInstalled = true;
     perform::ExternalViewers viewers(*desktop, *desktop, clock, performance, settings, host);
     viewers.state().PdfTitle = QStringLiteral("Song.pdf");
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     ASSERT_EQ(viewers.state().ViewerWindowHandle, first);
     ASSERT_TRUE(waitFor([&] { return other->keysTo(first) == 1; }));
@@ -166,7 +166,7 @@ TEST_F(X11WindowNumbersTest, PageTurnKeysTheReopenedViewerAndNotTheWindowUnderIt
                shown(reopened, QStringLiteral("Song.pdf - Fake Viewer"));
     }));
 
-    viewers.state().PageNextRequest = true;
+    viewers.state().pageRequests.add(true);
     viewers.TurnViewerPage();
     EXPECT_EQ(viewers.state().ViewerWindowHandle, reopened);
     EXPECT_TRUE(waitFor([&] { return other->keysTo(reopened) == 1; }));

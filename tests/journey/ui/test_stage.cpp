@@ -597,7 +597,10 @@ TEST_F(RealProgramOverTheScore, TheScriptRunKeysNoteShowsOverTheScore)
 
 // With the real program, keys and the button through the X server: two quick
 // Page Ups over the score turn two pages back, and the right button after
-// them one page on, not back once more.
+// them one page on, not back once more. A button pressed just after a key,
+// inside the program's pause after the key's turn, turns its page when the
+// pause ends; three quick Page Downs while the shortcut bar holds the focus
+// turn three pages. Nothing waits for a later press.
 TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSays)
 {
     X11Clients x(display);
@@ -616,7 +619,77 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
                             kTickAndWindowManagerMs),
               "Next")
         << "the program said: " << qPrintable(real->output());
+    EXPECT_EQ(viewerKeysFor([&] {
+                  x.typeKey("Prior");
+                  x.click(score.client.center().x(), score.client.center().y(), 3);
+              }, kTickAndWindowManagerMs),
+              "Prior Next")
+        << "the program said: " << qPrintable(real->output());
+
+    const ClientWindow bar = shownWindow(x, QStringLiteral("Shortcut keys top"));
+    ASSERT_NE(bar.id, 0u) << qPrintable(stackText(x));
+    // The program brings the score back in front within its tick: the keys
+    // may go to either window, and each must turn one page all the same.
+    x.activate(bar.id);
+    waitUntil([&] { return x.activeWindow() == bar.id; });
+    EXPECT_EQ(viewerKeysFor([&] {
+                  for (int press = 0; press < 3; ++press)
+                      x.typeKey("Next");
+              }, kTickAndWindowManagerMs),
+              "Next Next Next")
+        << "the program said: " << qPrintable(real->output());
     x.close(score.id);
+}
+
+// With the real program: "a" over the score, a double-click on a playlist,
+// and while the note "The song was added…" is still up the pointer moved
+// back out of "Add to playlist" and Esc pressed, as a quick hand does. Esc
+// ends display mode whole once the note has gone: the score closed, "Add to
+// playlist" down; no second Esc is needed.
+TEST_F(RealProgramOverTheScore, EscAfterAddToPlaylistWhileItsNoteIsUpEndsDisplayModeWhole)
+{
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QFile made(playlistFile(QStringLiteral("Zugaben")));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n");
+    made.close();
+    const ClientWindow score = chooseTheFirstSongOnTheKeyboard(x);
+    ASSERT_NE(score.id, 0u);
+    ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "display mode holds no pointer";
+    waitUntil([] { return false; }, kTickAndWindowManagerMs);
+
+    const auto up = [&x](quint64 id) {
+        for (const ClientWindow& window : x.stacking())
+            if (window.id == id && window.viewable)
+                return true;
+        return false;
+    };
+    // "a", and a double-click on the list's first line, the one playlist,
+    // once the window stands where the window manager placed it.
+    ClientWindow addTo;
+    ClientWindow note;
+    for (int attempt = 0; attempt < 3 && note.id == 0; ++attempt) {
+        if (addTo.id == 0 || !up(addTo.id)) {
+            x.typeKey("a");
+            shownWindow(x, QStringLiteral("Add to playlist"));
+            waitUntil([] { return false; }, kTickAndWindowManagerMs);
+            addTo = shownWindow(x, QStringLiteral("Add to playlist"), 0);
+            if (addTo.id == 0)
+                continue;
+        }
+        x.doubleClick(addTo.client.left() + 40, addTo.client.top() + 22);
+        note = shownWindow(x, QStringLiteral("Note"), 3000);
+    }
+    ASSERT_NE(note.id, 0u) << "no note: " << qPrintable(stackText(x)) << "; the program said: "
+                           << qPrintable(real->output());
+    const QRect away = addTo.frame.united(note.frame);
+    x.movePointer(qMax(0, away.left() - 40), qMax(0, away.top() - 40));
+    x.typeKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !up(score.id) && !up(addTo.id); }))
+        << "still up after Esc: " << qPrintable(stackText(x)) << "; the program said: " << qPrintable(real->output());
 }
 
 // A page-turner pedal sends Page Down, Right or Page Up as a key. In display
