@@ -151,7 +151,10 @@ TEST(BeatDisplayFormLink, ReachesTheBeatDisplayWindow)
     ASSERT_TRUE(link.displayExists());
     EXPECT_TRUE(link.isShown());
     EXPECT_TRUE(link.hasTitleBar());
-    EXPECT_EQ(link.bounds(), QRect(300, 400, 112, 28));
+    // The window may grow past the width asked for so that its title shows whole.
+    EXPECT_EQ(link.bounds().topLeft(), QPoint(300, 400));
+    EXPECT_EQ(link.bounds().height(), 28);
+    EXPECT_GE(link.bounds().width(), 112);
     link.moveTo(500, 600);
     EXPECT_EQ(link.bounds().topLeft(), QPoint(500, 600));
     link.setCaption(QStringLiteral("6/8 Takt 2,1"));
