@@ -84,7 +84,9 @@ QRect MessageWindows::workArea(QWidget* owner) const
 }
 
 // A text wider than the screen is broken into lines, and one taller than the
-// screen keeps its first lines and says how many more there are; a text that
+// screen keeps its first lines and says how many more there are. A text of
+// more than one line is laid out by its lines, so that the window grows by
+// their height and its buttons stay below the last one; a one-line text that
 // fits is shown as it always was.
 MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, const QString& measured,
                                                      const QRect& area) const
@@ -97,7 +99,8 @@ MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, co
     // is hard to read, and the frame a window manager adds must still fit.
     const int maxWidth = area.width() * 9 / 10 - 2 * kScreenMargin;
     FittedText fitted{prepared, MeasureMessageText(measured), 0};
-    if (fitted.size.width() <= maxWidth && prepared.count(QLatin1Char('\n')) < maxLines)
+    const bool oneLine = !prepared.contains(QLatin1Char('\n')) && !prepared.contains(QLatin1Char('\r'));
+    if (fitted.size.width() <= maxWidth && oneLine)
         return fitted;
     const int padding = MeasureMessageText(QStringLiteral("      ")).width();
     const auto widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
