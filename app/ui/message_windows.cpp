@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -274,12 +275,32 @@ void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
         m_window->show();
         break;
     }
+    drawBeforeWaiting();
     // The caller waits for the note's time as it always did, but the note
     // answers the window manager meanwhile: mapped, uncovered or moved, it
     // draws its text. Keys, clicks and ticks wait until it has gone, so no
     // second note or key hook runs inside this one.
     foundation::WaitMsDrawing(request.ms, clock(), m_pump);
     freeWindow();
+}
+
+// A note's time starts once it shows its text. Until the window manager has
+// mapped it, a note shows nothing, and on a busy desktop that takes a while;
+// its first frame is then drawn at once, not left to an expose that may come
+// through late. A note never mapped goes on after a while all the same.
+void MessageWindows::drawBeforeWaiting()
+{
+    constexpr int kMappingWaitMs = 2000;
+    // The keyboard's MIDI waits as it does through the note's time.
+    const foundation::InputHold::Scope hold(m_pump.inputHold());
+    const QWindow* handle = m_window->windowHandle();
+    const qint64 start = clock().nowMs();
+    while (handle && !handle->isExposed() && clock().nowMs() - start < kMappingWaitMs
+           && !QCoreApplication::closingDown()) {
+        m_pump.runWindowEvents();
+        clock().sleepMs(1);
+    }
+    m_window->repaint();
 }
 
 void MessageWindows::openPersistentNote(const foundation::MessageRequest& request)
