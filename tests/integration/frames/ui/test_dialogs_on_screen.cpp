@@ -160,13 +160,19 @@ TEST_P(DialogOverItsWindow, TheWindowManagerShowsItOverItsWindow)
     });
     GetParam().open(f);
     ASSERT_FALSE(dialogFrame.isNull()) << "the window manager never showed " << qPrintable(title);
+    // Its middle near its window's middle: a dialog that grows as it shows
+    // moves its middle a little.
     const QPoint off = dialogFrame.center() - ownerFrame.center();
-    EXPECT_LE(std::abs(off.x()), 30) << qPrintable(title) << " at " << dialogFrame.x() << ',' << dialogFrame.y()
-                                     << ", its window's frame at " << ownerFrame.x() << ',' << ownerFrame.y() << ' '
-                                     << ownerFrame.width() << 'x' << ownerFrame.height();
-    EXPECT_LE(std::abs(off.y()), 30) << qPrintable(title) << " at " << dialogFrame.x() << ',' << dialogFrame.y()
-                                     << ", its window's frame at " << ownerFrame.x() << ',' << ownerFrame.y() << ' '
-                                     << ownerFrame.width() << 'x' << ownerFrame.height();
+    const QString where = QStringLiteral("%1 at %2,%3, its window's frame at %4,%5 %6x%7")
+                              .arg(title)
+                              .arg(dialogFrame.x())
+                              .arg(dialogFrame.y())
+                              .arg(ownerFrame.x())
+                              .arg(ownerFrame.y())
+                              .arg(ownerFrame.width())
+                              .arg(ownerFrame.height());
+    EXPECT_LE(std::abs(off.x()), ownerFrame.width() / 8) << qPrintable(where);
+    EXPECT_LE(std::abs(off.y()), ownerFrame.height() / 8) << qPrintable(where);
 }
 
 INSTANTIATE_TEST_SUITE_P(
