@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -85,7 +86,9 @@ QRect MessageWindows::workArea(QWidget* owner) const
 }
 
 // A text wider than the screen is broken into lines, and one taller than the
-// screen keeps its first lines and says how many more there are; a text that
+// screen keeps its first lines and says how many more there are. A text of
+// more than one line is laid out by its lines, so that the window grows by
+// their height and its buttons stay below the last one; a one-line text that
 // fits is shown as it always was.
 MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, const QString& measured,
                                                      const QRect& area) const
@@ -98,7 +101,8 @@ MessageWindows::FittedText MessageWindows::fitToArea(const QString& prepared, co
     // is hard to read, and the frame a window manager adds must still fit.
     const int maxWidth = area.width() * 9 / 10 - 2 * kScreenMargin;
     FittedText fitted{prepared, MeasureMessageText(measured), 0};
-    if (fitted.size.width() <= maxWidth && prepared.count(QLatin1Char('\n')) < maxLines)
+    const bool oneLine = !prepared.contains(QLatin1Char('\n')) && !prepared.contains(QLatin1Char('\r'));
+    if (fitted.size.width() <= maxWidth && oneLine)
         return fitted;
     const int padding = MeasureMessageText(QStringLiteral("      ")).width();
     const auto widthOf = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
@@ -274,12 +278,32 @@ void MessageWindows::runTimedNote(const foundation::MessageRequest& request)
         m_window->show();
         break;
     }
+    drawBeforeWaiting();
     // The caller waits for the note's time as it always did, but the note
     // answers the window manager meanwhile: mapped, uncovered or moved, it
     // draws its text. Keys, clicks and ticks wait until it has gone, so no
     // second note or key hook runs inside this one.
     foundation::WaitMsDrawing(request.ms, clock(), m_pump);
     freeWindow();
+}
+
+// A note's time starts once it shows its text. Until the window manager has
+// mapped it, a note shows nothing, and on a busy desktop that takes a while;
+// its first frame is then drawn at once, not left to an expose that may come
+// through late. A note never mapped goes on after a while all the same.
+void MessageWindows::drawBeforeWaiting()
+{
+    constexpr int kMappingWaitMs = 2000;
+    // The keyboard's MIDI waits as it does through the note's time.
+    const foundation::InputHold::Scope hold(m_pump.inputHold());
+    const QWindow* handle = m_window->windowHandle();
+    const qint64 start = clock().nowMs();
+    while (handle && !handle->isExposed() && clock().nowMs() - start < kMappingWaitMs
+           && !QCoreApplication::closingDown()) {
+        m_pump.runWindowEvents();
+        clock().sleepMs(1);
+    }
+    m_window->repaint();
 }
 
 void MessageWindows::openPersistentNote(const foundation::MessageRequest& request)

@@ -67,6 +67,9 @@ private:
         int extraHeight; // the lines below it
     };
     FittedText fitToArea(const QString& prepared, const QString& measured, const QRect& area) const;
+    // Waits, answering the window system only, until the shown note is mapped,
+    // and draws it.
+    void drawBeforeWaiting();
     void freeWindow();
 
     foundation::EventPump& m_pump;

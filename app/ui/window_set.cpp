@@ -2,6 +2,7 @@
 
 #include "app/ui/window_set.h"
 #include "foundation/ui/hint_display.h"
+#include "foundation/ui/dialog_places.h"
 #include "foundation/ui/screen_fit.h"
 #include "platform/desktop/desktop.h"
 
@@ -173,6 +174,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         const QList<platform::ScreenInfo> screens = desktop.screens();
         return screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
     });
+    m_dialogsOverOwner = std::make_unique<foundation::ui::DialogsOverTheirOwner>();
     m_hints = std::make_unique<foundation::ui::HintDisplay>();
     m_stageStacking = std::make_unique<StageStacking>(*this);
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1, Form16);

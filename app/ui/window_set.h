@@ -73,6 +73,7 @@ class TForm26;
 
 namespace brenkolt::foundation::ui {
 class HintDisplay;
+class DialogsOverTheirOwner;
 class KeepWindowsOnScreen;
 }
 
@@ -167,6 +168,8 @@ public:
 private:
     // Made first and ended last: every window opens inside its monitor's work area.
     std::unique_ptr<foundation::ui::KeepWindowsOnScreen> m_onScreen;
+    // Every box and dialog opens over the window it belongs to.
+    std::unique_ptr<foundation::ui::DialogsOverTheirOwner> m_dialogsOverOwner;
     std::unique_ptr<foundation::ui::HintDisplay> m_hints;
     std::unique_ptr<StageStacking> m_stageStacking;
     template <class T>

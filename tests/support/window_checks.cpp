@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace brenkolt::test {
 
 namespace {
@@ -262,7 +264,20 @@ QStringList messageFaults(const QWidget* message, const QRect& screen)
                 faults << QStringLiteral("%1 at %2 off the screen: %3")
                               .arg(controlPath(child, message), rectText(onScreen), text);
             const auto* label = qobject_cast<const QLabel*>(child);
-            if (!label || label->wordWrap())
+            if (!label)
+                continue;
+            // Where the text's lines are drawn: from the label's top down as
+            // far as they reach, however tall the label was made.
+            const QRect textArea(label->mapTo(message, QPoint(0, 0)),
+                                 QSize(label->width(), std::min(label->height(), label->sizeHint().height())));
+            for (const QAbstractButton* button : message->findChildren<QAbstractButton*>()) {
+                const QRect buttonArea(button->mapTo(message, QPoint(0, 0)), button->size());
+                if (button->isVisible() && textArea.intersects(buttonArea))
+                    faults << QStringLiteral("%1 lies on the text's lines %2 of %3: %4")
+                                  .arg(controlPath(button, message), rectText(textArea), controlPath(child, message),
+                                       text);
+            }
+            if (label->wordWrap())
                 continue;
             const QFontMetrics metrics = label->fontMetrics();
             for (QString line : label->text().split(QLatin1Char('\n'))) {

@@ -56,8 +56,8 @@ bool drawnByQt(const QWidget* control);
 QStringList overlappingControls(const QWidget* window, const QList<AllowedOverlay>& allowed = {});
 
 // A message window as the user reads it, one line per fault: its frame off
-// the screen, a button or label of it off the screen, a line of its text
-// wider than its label.
+// the screen, a button or label of it off the screen, a button over a line
+// of its text, a line of its text wider than its label.
 QStringList messageFaults(const QWidget* message, const QRect& screen);
 
 // Every caption and hint the window shows, keyed by where it shows it:

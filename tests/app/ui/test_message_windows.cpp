@@ -154,6 +154,21 @@ TEST_F(MessageWindowsTest, TimedNoteShowsForItsTimeThenGoes)
     EXPECT_GE(clock.nowMs(), 1);
 }
 
+// The three timed notes, each shown as the program shows it.
+constexpr foundation::MessageWindowKind kTimedNotes[] = {foundation::MessageWindowKind::TimedNote,
+                                                         foundation::MessageWindowKind::TimedNoteQuiet,
+                                                         foundation::MessageWindowKind::TimedNoteAt};
+
+void showTimedNote(MessageWindows& windows, foundation::MessageWindowKind kind, QWidget& owner, int ms)
+{
+    if (kind == foundation::MessageWindowKind::TimedNote)
+        windows.ShowTimedNote(&owner, "End of the playlist.", 0x00E6E6, 0, ms);
+    else if (kind == foundation::MessageWindowKind::TimedNoteQuiet)
+        windows.ShowTimedNoteQuiet(&owner, "End of the playlist.", 0x00E6E6, 0, ms);
+    else
+        windows.ShowTimedNoteAt("End of the playlist.", 0x00E6E6, 0, &owner, ms);
+}
+
 // A pump that notes, on the virtual clock, each time the note let events
 // run and of which kind, and runs a step of the test there.
 class NotePump : public foundation::EventPump {
@@ -164,7 +179,13 @@ public:
         bool windowEventsOnly;
     };
     void runPending() override { note(false); }
-    void runWindowEvents() override { note(true); }
+    // The window system's events run too, as the program's pump runs them:
+    // the note is mapped and draws itself.
+    void runWindowEvents() override
+    {
+        note(true);
+        foundation::QtEventPump().runWindowEvents();
+    }
 
     std::vector<Run> runs;
     std::function<void()> step;
@@ -185,8 +206,7 @@ private:
 // they would bring) waits until it has gone.
 TEST(MessageWindowsTimed, ANoteDrawsItselfForItsWholeTimeAndNothingElseRunsInsideIt)
 {
-    for (const auto kind : {foundation::MessageWindowKind::TimedNote, foundation::MessageWindowKind::TimedNoteQuiet,
-                            foundation::MessageWindowKind::TimedNoteAt}) {
+    for (const auto kind : kTimedNotes) {
         SCOPED_TRACE(int(kind));
         QWidget owner;
         owner.setGeometry(100, 80, 800, 600);
@@ -210,12 +230,7 @@ TEST(MessageWindowsTimed, ANoteDrawsItselfForItsWholeTimeAndNothingElseRunsInsid
             questionAnswered = questionAnswered && windows.AskYesNo(&owner, "Go on?", 0, 0);
         };
         const qint64 start = clock.nowMs();
-        if (kind == foundation::MessageWindowKind::TimedNote)
-            windows.ShowTimedNote(&owner, "End of the playlist.", 0x00E6E6, 0, 2000);
-        else if (kind == foundation::MessageWindowKind::TimedNoteQuiet)
-            windows.ShowTimedNoteQuiet(&owner, "End of the playlist.", 0x00E6E6, 0, 2000);
-        else
-            windows.ShowTimedNoteAt("End of the playlist.", 0x00E6E6, 0, &owner, 2000);
+        showTimedNote(windows, kind, owner, 2000);
         ASSERT_NE(shownNote, nullptr) << "the note never let the window system in";
         EXPECT_FALSE(secondNoteOpened);
         EXPECT_FALSE(questionAnswered);
@@ -238,6 +253,56 @@ TEST(MessageWindowsTimed, ANoteDrawsItselfForItsWholeTimeAndNothingElseRunsInsid
         for (size_t i = 1; i < whileUp.size(); ++i)
             EXPECT_LE(whileUp[i] - whileUp[i - 1], 10) << "no drawing between " << whileUp[i - 1] << " and "
                                                        << whileUp[i] << " ms";
+    }
+}
+
+// A window manager that maps a note late (a busy desktop): the note's time
+// starts once it has drawn its text, so that it shows for the whole of it,
+// never only for what is left of it.
+TEST(MessageWindowsTimed, ANoteMappedLateShowsItsTextForItsWholeTime)
+{
+    constexpr qint64 kMappedAfterMs = 300;
+    struct LateMapping : foundation::EventPump {
+        explicit LateMapping(VirtualClock& c) : clock(c) {}
+        void runPending() override { QCoreApplication::processEvents(); }
+        void runWindowEvents() override
+        {
+            if (clock.nowMs() - shownAt >= kMappedAfterMs)
+                foundation::QtEventPump().runWindowEvents();
+        }
+        VirtualClock& clock;
+        qint64 shownAt = 0;
+    };
+    // Notes the first paint of a message window on the virtual clock.
+    struct FirstPaint : QObject {
+        explicit FirstPaint(VirtualClock& c) : clock(c) {}
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && at < 0 && object->isWidgetType()
+                && static_cast<QWidget*>(object)->window()->objectName() == QLatin1String("MessageDialogForm"))
+                at = clock.nowMs();
+            return false;
+        }
+        VirtualClock& clock;
+        qint64 at = -1;
+    };
+    for (const auto kind : kTimedNotes) {
+        SCOPED_TRACE(int(kind));
+        QWidget owner;
+        owner.setGeometry(100, 80, 800, 600);
+        VirtualClock clock;
+        LateMapping pump(clock);
+        pump.shownAt = clock.nowMs();
+        MessageWindows windows(pump, clock);
+        windows.setMainWindow(&owner);
+        FirstPaint paint(clock);
+        qApp->installEventFilter(&paint);
+        showTimedNote(windows, kind, owner, 1000);
+        qApp->removeEventFilter(&paint);
+        ASSERT_GE(paint.at, 0) << "the note never drew itself";
+        EXPECT_GE(paint.at, kMappedAfterMs);
+        EXPECT_GE(clock.nowMs() - paint.at, 1000) << "the note showed its text for less than its time";
+        EXPECT_EQ(windows.currentWindow(), nullptr);
     }
 }
 

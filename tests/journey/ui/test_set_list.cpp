@@ -15,6 +15,7 @@
 
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
+#include "app/ui/message_windows.h"
 #include "app/ui/performance_parts.h"
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
@@ -217,6 +218,10 @@ protected:
         ASSERT_NE(window, nullptr);
         playEveryEntry(*window, 0, stepBy, stepBy);
     }
+
+    // A one-entry list walked with the real program past its end; the list
+    // raised by its title before "Next", or left as Esc brought it back.
+    void walkAOneEntryListPastItsEnd(bool raiseListByTitle);
 };
 
 TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
@@ -374,11 +379,11 @@ QImage pixelsOf(const X11Clients& x, quint64 window, const QRect& area)
 
 // A one-entry list walked with the real program on the desktop, every step a
 // click or key through the X server: the entry performed after the FNR note,
-// "a" in display mode (which a playlist's performance answers with a note),
-// Esc, the list raised by its title and "Next" past its one entry. The note
-// that the list is over shows its text over the list for as long as it is
-// up, never the list's pixels or a flat colour.
-TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
+// "a" in display mode (which a playlist's performance answers with a note
+// over the main window), Esc, and "Next" past its one entry. The note that
+// the list is over shows its text over the list for as long as it is up,
+// never the list's pixels or a flat colour.
+void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
@@ -425,6 +430,10 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     const QSize listSize = list.size();
     click(&list, "BitBtn4"); // "Exit"
     ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+
+    // The notes' colour, from the settings the real program reads too.
+    const QRgb background =
+        app::ui::colourFromSetting(program->messages.settings().ColorInfoBackgr).rgb() & 0xFFFFFF;
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
@@ -476,21 +485,30 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     // "a": the performance came from the list, so a note says so.
     // Display mode's key hook follows its pointer hold at once; a key typed
     // in between goes to the score alone, and the musician presses again.
+    ClientWindow busyNote;
     ASSERT_TRUE(waitUntil([&] {
         x.typeKey("a");
-        return shownWindow(x, QStringLiteral("Note"), 2000).id != 0;
+        busyNote = shownWindow(x, QStringLiteral("Note"), 2000);
+        return busyNote.id != 0;
     })) << "no note after \"a\": " << qPrintable(said());
+    // Over the main window it speaks for, never in the screen's corner.
+    EXPECT_TRUE(mainWindow.frame.contains(busyNote.frame.center()))
+        << "the note at " << busyNote.frame.x() << ',' << busyNote.frame.y() << ", the main window at "
+        << mainWindow.frame.x() << ',' << mainWindow.frame.y() << ' ' << mainWindow.frame.width() << 'x'
+        << mainWindow.frame.height();
     ASSERT_TRUE(waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id == 0; }))
         << "the note after \"a\" stayed: " << qPrintable(said());
 
-    // Esc: the list comes back; its title bar raises it.
+    // Esc: the list comes back.
     x.typeKey("Escape");
     shownList = shownWindow(x, listTitle);
     ASSERT_NE(shownList.id, 0u) << "the list did not come back: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
-    x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
-    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == shownList.id; })) << qPrintable(said());
+    if (raiseListByTitle) {
+        x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
+        ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == shownList.id; })) << qPrintable(said());
+    }
 
     // "Next" past the one entry: every grab while the note is up shows its text.
     const WindowGrab grabs(display, QStringLiteral("Note"), 100, 40);
@@ -498,15 +516,30 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     ASSERT_TRUE(waitUntil([&] { return grabs.done(); }, kStartWaitMs));
     const QList<QImage> images = grabs.images();
     ASSERT_FALSE(images.isEmpty()) << "no note past the end: " << qPrintable(said());
+    // The note's own colour under its letters: the list's pixels show
+    // letters too.
     for (qsizetype i = 0; i < images.size(); ++i) {
-        if (!showsLetters(images[i])) {
+        if (!showsLetters(images[i]) || dominantColour(images[i]) != background) {
             images[i].save(home.file(QStringLiteral("end-note.png")));
-            ADD_FAILURE() << "grab " << i + 1 << " of " << images.size() << " shows no letters, only "
-                          << QColor(dominantColour(images[i])).name().toStdString() << ": " << qPrintable(said());
+            ADD_FAILURE() << "grab " << i + 1 << " of " << images.size() << " is not the note drawn: "
+                          << QColor(dominantColour(images[i])).name().toStdString() << " where "
+                          << QColor(background).name().toStdString() << " with letters: " << qPrintable(said());
             break;
         }
     }
     EXPECT_GT(images.size(), 10) << "the note was not up for its second";
+}
+
+TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
+{
+    walkAOneEntryListPastItsEnd(true);
+}
+
+// The same with the list left as Esc brought it back: "Next" is the click
+// that brings it forward, while the program is idle.
+TEST_F(SetList, TheEndOfAOneEntryListIsDrawnWhenNextIsTheListsFirstClick)
+{
+    walkAOneEntryListPastItsEnd(false);
 }
 
 } // namespace

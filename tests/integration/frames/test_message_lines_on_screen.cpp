@@ -1,0 +1,100 @@
+// Notes of several lines on a laptop's screen under a real window manager
+// (openbox on the private display), in the program's own font: the whole
+// text, measured as one line, fits the screen's width, so the lines come as
+// the program wrote them. Each line shows above the note's button.
+
+#include "app/ui/message_windows.h"
+#include "foundation/event_pump.h"
+#include "foundation/language_texts.h"
+#include "foundation/user_message.h"
+#include "tests/support/window_checks.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::test {
+namespace {
+
+namespace foundation = brenkolt::foundation;
+using app::ui::MessageWindows;
+
+// Notes of several lines as the program words them, in both languages: the
+// playlists a renaming could not write, the FNR files moved into the pool.
+// Their last line shows whole above the OK button.
+TEST(MessageLinesOnTheScreen, EveryLineOfANoteOfSeveralLinesShowsAboveItsButton)
+{
+    const QString lists = QStringList{QStringLiteral("Abend & Tanz.plst"), QStringLiteral("Probe Köln.plst"),
+                                      QStringLiteral("Solo.plst")}
+                              .join(QLatin1Char('\n'));
+    const QString pool = QStringList{QStringLiteral("\\Bank\\Schlager\\00012.mid"),
+                                     QStringLiteral("\\Bank\\Schlager\\00013.mid")}
+                             .join(QLatin1Char('\n'));
+    const foundation::UserMessage messages[] = {
+        foundation::UserMessage::alert(QStringLiteral("15238"), QStringLiteral("/home/musician/Playlists"), lists),
+        foundation::UserMessage::note(QStringLiteral("2468"), QStringLiteral("/home/musician/FNR Pool"), pool,
+                                      QStringLiteral("/home/musician/DB/Create.log")),
+        foundation::UserMessage{QStringLiteral("15238"), QStringLiteral("/home/musician/Playlists"),
+                                QStringLiteral("Solo.plst"), {}, foundation::UserMessage::Kind::TimedNote},
+    };
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
+    QWidget main;
+    main.setGeometry(100, 80, 1096, 560);
+    main.show();
+    windows.setMainWindow(&main);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* language : {"EN", "DE"}) {
+        foundation::LanguageTexts texts;
+        ASSERT_TRUE(texts.load(QLatin1String(language)));
+        windows.setTexts(&texts);
+        for (const foundation::UserMessage& message : messages) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), message.key)));
+            QStringList faults;
+            QString shown;
+            int textBottom = 0;
+            int below = 0;
+            const auto look = [&] {
+                QWidget* window = windows.currentWindow();
+                if (!window || !window->isVisible())
+                    return false;
+                const auto* label = window->findChild<QLabel*>("MessageLabel");
+                shown = label->text();
+                faults = messageFaults(window, screen);
+                textBottom = label->y() + label->sizeHint().height();
+                const auto* ok = window->findChild<QPushButton*>("OkButton");
+                below = ok ? ok->y() : window->height();
+                return true;
+            };
+            if (message.kind == foundation::UserMessage::Kind::TimedNote) {
+                // Looked at as it shows, in the note's own wait.
+                std::function<void()> again = [&] {
+                    if (!look())
+                        QTimer::singleShot(0, &main, again);
+                };
+                QTimer::singleShot(0, &main, again);
+                windows.show(&main, message, 0);
+            } else {
+                QTimer::singleShot(0, [&] {
+                    ASSERT_TRUE(look());
+                    windows.currentWindow()->findChild<QPushButton*>("OkButton")->click();
+                });
+                windows.show(&main, message);
+            }
+            ASSERT_FALSE(shown.isEmpty()) << "the message never showed";
+            EXPECT_GE(shown.count(QLatin1Char('\n')), 2) << qPrintable(shown);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+            EXPECT_LE(textBottom, below) << "the last line lies under the button: " << qPrintable(shown);
+        }
+    }
+}
+
+} // namespace
+} // namespace brenkolt::test
