@@ -237,8 +237,9 @@ private:
 
 // The shown windows from the bottom, and the one with the focus.
 QString stackText(const X11Clients& x);
-// The shown window with that title, once it is there.
-ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs);
+// The shown window with that title, once it is there: a loaded machine's
+// window manager may take seconds to map it.
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kStartWaitMs);
 // The commonest colour of an image: a window's background.
 QRgb dominantColour(const QImage& image);
 // Whether a grab of a message shows its text: dark strokes on its background,

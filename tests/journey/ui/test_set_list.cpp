@@ -454,10 +454,16 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     })) << "the chooser did not show: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
 
-    x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
     const QString listTitle = QStringLiteral("Playlist \"Solo\" sorted by SNR");
-    ClientWindow shownList = shownWindow(x, listTitle);
-    ASSERT_NE(shownList.id, 0u) << qPrintable(said());
+    // A double-click the busy program did not take leaves the chooser up:
+    // the musician double-clicks again.
+    ClientWindow shownList;
+    ASSERT_TRUE(waitUntil([&] {
+        if (chooserShown())
+            x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
+        shownList = shownWindow(x, listTitle, 5000);
+        return shownList.id != 0;
+    }, kStartWaitMs)) << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
     ASSERT_EQ(shownList.client.size(), listSize) << "the list is laid out apart from this process's";
@@ -467,7 +473,7 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
     const ClientWindow fnrNote = shownWindow(x, QStringLiteral("Note"));
     ASSERT_NE(fnrNote.id, 0u) << "no FNR note: " << qPrintable(said());
-    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; })) << qPrintable(said());
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; }, kStartWaitMs)) << qPrintable(said());
     x.typeKey("Return");
     ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kStartWaitMs).id, 0u)
         << qPrintable(said());
@@ -489,8 +495,11 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
     ASSERT_NE(shownList.id, 0u) << "the list did not come back: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
-    x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
-    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == shownList.id; })) << qPrintable(said());
+    // Clicked again where the window manager dropped the click.
+    ASSERT_TRUE(waitUntil([&] {
+        x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
+        return waitUntil([&] { return x.activeWindow() == shownList.id; }, 2000);
+    }, kStartWaitMs)) << qPrintable(said());
 
     // "Next" past the one entry: every grab while the note is up shows its text.
     const WindowGrab grabs(display, QStringLiteral("Note"), 100, 40);

@@ -1,0 +1,213 @@
+// The shortcut bar on stage with the real program: the evening's list opened
+// from the chooser, its first entry double-clicked (the FNR note answered),
+// Esc, the list's "Next", display mode's "n" twice and a song chosen on the
+// keyboard, every step a click or key through the X server. After each road
+// into display mode the bar is shown, kept above by the window manager and
+// stacked over the score, also after a page turn has raised the score; and
+// another key brings it in front of a window kept above that covers it.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "tests/journey/x11_clients.h"
+
+#include "playlist/ui/tform4.h"
+
+#include <QListWidget>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace brenkolt::test {
+namespace {
+
+const QString kBarTitle = QStringLiteral("Shortcut keys top");
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+
+class ShortcutBarOnStage : public Journey {
+protected:
+    // The shown window with that title as the window manager has it now.
+    ClientWindow now(const X11Clients& x, const QString& title) { return shownWindow(x, title, 0); }
+
+    // Where in the stacking a window lies, bottom 0; -1 when it is not shown.
+    static qsizetype levelOf(const QList<ClientWindow>& stack, quint64 window)
+    {
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == window && stack[i].viewable)
+                return i;
+        }
+        return -1;
+    }
+
+    // The bar shown, kept above and stacked over `under`, as the screen
+    // shows them now.
+    static bool barOver(const X11Clients& x, quint64 under)
+    {
+        const QList<ClientWindow> stack = x.stacking();
+        for (const ClientWindow& w : stack) {
+            if (w.title == kBarTitle && w.viewable)
+                return x.states(w.id).contains(kAbove) && levelOf(stack, w.id) > levelOf(stack, under);
+        }
+        return false;
+    }
+
+    QString said(const X11Clients& x)
+    {
+        QString bar = QStringLiteral("no bar listed");
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.title == kBarTitle)
+                bar = QStringLiteral("the bar %1, states: %2")
+                          .arg(w.viewable ? QStringLiteral("mapped") : QStringLiteral("unmapped"),
+                               x.states(w.id).join(QLatin1Char(' ')));
+        }
+        return stackText(x) + QStringLiteral("; ") + bar + QStringLiteral("; the program said: ") + real->output();
+    }
+
+    // Once the road reached display mode over the score (the FNR note
+    // answered where it comes), the bar lies over the score and stays there
+    // through a page turn, which raises the score.
+    void expectBarOverTheScore(X11Clients& x, const JourneySong& song, const char* road)
+    {
+        SCOPED_TRACE(road);
+        const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        ClientWindow score;
+        ASSERT_TRUE(waitUntil([&] {
+            const ClientWindow note = now(x, QStringLiteral("Note"));
+            if (note.id != 0 && x.activeWindow() == note.id) {
+                x.typeKey("Return");
+                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
+            }
+            score = now(x, scoreTitle);
+            return score.id != 0 && x.pointerHoldShown();
+        }, kStartWaitMs)) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return barOver(x, score.id); }, kStartWaitMs))
+            << "the bar is not kept over the score: " << qPrintable(said(x));
+        // A page turn activates and raises the score.
+        x.typeKey("Next");
+        EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; }, kStartWaitMs)) << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return barOver(x, score.id); }, kStartWaitMs))
+            << "the bar lies under the score after a page turn: " << qPrintable(said(x));
+        // For the whole song: it stays there while the housekeeping tick runs.
+        QString lost;
+        waitUntil([&] {
+            if (!barOver(x, score.id))
+                lost = said(x);
+            return !lost.isEmpty();
+        }, 1500);
+        EXPECT_TRUE(lost.isEmpty()) << "the bar went under the score: " << qPrintable(lost);
+    }
+};
+
+TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QList<JourneySong> songs = journeySongs();
+    std::sort(songs.begin(), songs.end(),
+              [](const JourneySong& a, const JourneySong& b) { return a.title() < b.title(); });
+    ASSERT_GE(songs.size(), 4);
+
+    // Where the musician's pointer finds the controls: the same windows,
+    // laid out by the same code on a screen of the same size, in this process.
+    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
+        return control->mapTo(window, area.center());
+    };
+    QPushButton* playlistButton = control(&main(), "Button9");
+    ASSERT_NE(playlistButton, nullptr);
+    const QPoint playlistAt = middleIn(playlistButton, &main(), playlistButton->rect());
+    QListWidget* chooser = main().listBox7();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            click(&main(), "Button9");
+        return chooser->isVisible();
+    })) << "the chooser did not open";
+    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Abend"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QPoint listAt = middleIn(chooser->viewport(), &main(), chooser->visualItemRect(found.first()));
+    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    QTableView& entries = *list.DBGrid1;
+    const QPoint entryAt = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
+    const QPoint nextAt = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
+    const QString listTitle = list.windowTitle();
+    click(&list, "BitBtn4"); // "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const ClientWindow placed = now(x, mainWindow.title);
+
+    // "Playlist" (clicked again when the program's start took the first
+    // click), then "Abend" double-clicked in the chooser.
+    const QRect itemArea(listAt - QPoint(10, 3), QSize(20, 6));
+    const auto itemPixels = [&] {
+        const QImage shown = x.contents(placed.id);
+        return shown.isNull() ? shown : shown.copy(itemArea);
+    };
+    const QImage beforeChooser = itemPixels();
+    const auto chooserShown = [&] { return itemPixels() != beforeChooser; };
+    // A click or double-click the busy program did not take is given again.
+    ClientWindow shownList;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooserShown()) {
+            x.click(placed.client.left() + playlistAt.x(), placed.client.top() + playlistAt.y());
+            if (!waitUntil(chooserShown, 2000) || !waitForSteadyContents(x, placed.id))
+                return false;
+        }
+        x.doubleClick(placed.client.left() + listAt.x(), placed.client.top() + listAt.y());
+        shownList = shownWindow(x, listTitle, 5000);
+        return shownList.id != 0;
+    }, kStartWaitMs)) << "the list did not open: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
+    shownList = now(x, listTitle);
+
+    // Entry 1 double-clicked: the FNR note, then the score.
+    x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
+    expectBarOverTheScore(x, songs[0], "double-click on the list's entry 1 after the FNR note");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Esc, and the list's "Next".
+    x.typeKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, listTitle).id != 0; }, kStartWaitMs))
+        << "the list did not come back: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, now(x, listTitle).id));
+    shownList = now(x, listTitle);
+    x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
+    expectBarOverTheScore(x, songs[1], "the list's \"Next\"");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "n" over the score, twice.
+    for (int entry : {2, 3}) {
+        x.typeKey("n");
+        expectBarOverTheScore(x, songs[entry], "display mode's \"n\"");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // Another program's window kept above, clicked over the bar: any other
+    // key brings the bar in front of it.
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+    other.setProcessEnvironment(environment);
+    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+    const ClientWindow cover = shownWindow(x, QStringLiteral("Band notes.txt - Fake Viewer"), kStartWaitMs);
+    ASSERT_NE(cover.id, 0u) << "the other window never showed";
+    x.keepAbove(cover.id);
+    ASSERT_TRUE(waitUntil([&] {
+        x.activate(cover.id);
+        return waitUntil([&] { return x.states(cover.id).contains(kAbove) && !barOver(x, cover.id); }, 2000);
+    }, kStartWaitMs)) << "the window manager did not put the other window over the bar: " << qPrintable(said(x));
+    x.typeKey("x");
+    EXPECT_TRUE(waitUntil([&] { return barOver(x, cover.id); }, kStartWaitMs))
+        << "\"x\" did not bring the bar forward: " << qPrintable(said(x));
+    other.kill();
+    other.waitForFinished(kWaitMs);
+    x.typeKey("Escape");
+}
+
+} // namespace
+} // namespace brenkolt::test
