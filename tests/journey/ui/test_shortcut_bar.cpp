@@ -1,10 +1,11 @@
 // The shortcut bar on stage with the real program: the evening's list opened
 // from the chooser, its first entry double-clicked (the FNR note answered),
-// Esc, the list's "Next", display mode's "n" twice and a song chosen on the
-// keyboard, every step a click or key through the X server. After each road
-// into display mode the bar is shown, kept above by the window manager and
-// stacked over the score, also after a page turn has raised the score; and
-// another key brings it in front of a window kept above that covers it.
+// Esc, the list's "Next" and display mode's "n" twice, every step a click or
+// key through the X server, with the window manager lagging behind each as a
+// loaded machine's does. After each road into display mode the bar is shown,
+// kept above by the window manager and stacked over the score, also after a
+// page turn has raised the score; and another key brings it in front of a
+// window kept above that covers it.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -12,16 +13,53 @@
 
 #include "playlist/ui/tform4.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QTableView>
 
 #include <algorithm>
+
+#include <csignal>
 
 namespace brenkolt::test {
 namespace {
 
 const QString kBarTitle = QStringLiteral("Shortcut keys top");
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+// Long enough for the program to start the song while the window manager lags.
+constexpr int kLagMs = 2000;
+
+// The window manager held still a moment after a step, as a loaded
+// machine's lags behind the program: what the program asked of it meanwhile
+// (the bar hidden and shown again while a song starts) it takes in one go.
+class WindowManagerLag {
+public:
+    explicit WindowManagerLag(int ms)
+    {
+        QFile pidFile(QStringLiteral(BRK_JOURNEY_DISPLAY_STATE "/openbox.pid"));
+        if (pidFile.open(QIODevice::ReadOnly))
+            m_pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+        if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0)
+            m_until = QDeadlineTimer(ms);
+    }
+    ~WindowManagerLag() { release(); }
+    WindowManagerLag(const WindowManagerLag&) = delete;
+    WindowManagerLag& operator=(const WindowManagerLag&) = delete;
+
+    // The program runs on meanwhile; then the window manager goes on.
+    void release()
+    {
+        if (m_pid <= 0)
+            return;
+        waitUntil([&] { return m_until.hasExpired(); }, kWaitMs);
+        ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+    QDeadlineTimer m_until;
+};
 
 class ShortcutBarOnStage : public Journey {
 protected:
@@ -167,6 +205,7 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
 
     // Entry 1 double-clicked: the FNR note, then the score.
     x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
+    WindowManagerLag(kLagMs).release();
     expectBarOverTheScore(x, songs[0], "double-click on the list's entry 1 after the FNR note");
     ASSERT_FALSE(HasFatalFailure());
 
@@ -177,12 +216,14 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
     ASSERT_TRUE(waitForSteadyContents(x, now(x, listTitle).id));
     shownList = now(x, listTitle);
     x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
+    WindowManagerLag(kLagMs).release();
     expectBarOverTheScore(x, songs[1], "the list's \"Next\"");
     ASSERT_FALSE(HasFatalFailure());
 
     // "n" over the score, twice.
     for (int entry : {2, 3}) {
         x.typeKey("n");
+        WindowManagerLag(kLagMs).release();
         expectBarOverTheScore(x, songs[entry], "display mode's \"n\"");
         ASSERT_FALSE(HasFatalFailure());
     }
