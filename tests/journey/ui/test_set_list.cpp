@@ -397,34 +397,14 @@ TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
         list.close();
     }
 
-    // Where the musician's pointer finds the controls: the same windows, laid
-    // out by the same code on a screen of the same size, in this process.
-    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
-        return control->mapTo(window, area.center());
-    };
-    QPushButton* playlistButton = control(&main(), "Button9");
-    ASSERT_NE(playlistButton, nullptr);
-    const QPoint playlistAt = middleIn(playlistButton, &main(), playlistButton->rect());
-    QListWidget* chooser = main().listBox7();
-    ASSERT_TRUE(waitUntil([&] {
-        if (!chooser->isVisible())
-            click(&main(), "Button9");
-        return chooser->isVisible();
-    })) << "the chooser did not open";
-    const QList<QListWidgetItem*> solo = chooser->findItems(QStringLiteral("Solo"), Qt::MatchExactly);
-    ASSERT_EQ(solo.size(), 1);
-    const QRect soloItem = chooser->visualItemRect(solo.first());
-    const QPoint soloAt = middleIn(chooser->viewport(), &main(), soloItem);
-    doubleClickIn(*chooser, chooser->indexFromItem(solo.first()));
-    playlist::ui::TForm4& list = *windows().Form4;
-    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
-    QTableView& entries = *list.DBGrid1;
-    ASSERT_EQ(entries.model()->rowCount(), 1);
-    const QPoint entryAt = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
-    const QPoint nextAt = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
-    const QSize listSize = list.size();
-    click(&list, "BitBtn4"); // "Exit"
-    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    const ListPlaces places = placesOfList(QStringLiteral("Solo"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(places.entries, 1);
+    const QPoint playlistAt = places.playlistButton;
+    const QPoint soloAt = places.chooserItem;
+    const QPoint entryAt = places.firstEntry;
+    const QPoint nextAt = places.next;
+    const QSize listSize = places.listSize;
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());

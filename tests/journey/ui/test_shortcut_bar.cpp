@@ -11,11 +11,10 @@
 
 #include "tests/journey/x11_clients.h"
 
-#include "playlist/ui/tform4.h"
+#include "songdb/ui/song_grid.h"
 
 #include <QFile>
-#include <QListWidget>
-#include <QTableView>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -107,6 +106,11 @@ protected:
     {
         SCOPED_TRACE(road);
         const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        expectBarOver(x, scoreTitle);
+    }
+
+    void expectBarOver(X11Clients& x, const QString& scoreTitle)
+    {
         ClientWindow score;
         ASSERT_TRUE(waitUntil([&] {
             const ClientWindow note = now(x, QStringLiteral("Note"));
@@ -146,32 +150,13 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
               [](const JourneySong& a, const JourneySong& b) { return a.title() < b.title(); });
     ASSERT_GE(songs.size(), 4);
 
-    // Where the musician's pointer finds the controls: the same windows,
-    // laid out by the same code on a screen of the same size, in this process.
-    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
-        return control->mapTo(window, area.center());
-    };
-    QPushButton* playlistButton = control(&main(), "Button9");
-    ASSERT_NE(playlistButton, nullptr);
-    const QPoint playlistAt = middleIn(playlistButton, &main(), playlistButton->rect());
-    QListWidget* chooser = main().listBox7();
-    ASSERT_TRUE(waitUntil([&] {
-        if (!chooser->isVisible())
-            click(&main(), "Button9");
-        return chooser->isVisible();
-    })) << "the chooser did not open";
-    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Abend"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    const QPoint listAt = middleIn(chooser->viewport(), &main(), chooser->visualItemRect(found.first()));
-    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
-    playlist::ui::TForm4& list = *windows().Form4;
-    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
-    QTableView& entries = *list.DBGrid1;
-    const QPoint entryAt = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
-    const QPoint nextAt = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
-    const QString listTitle = list.windowTitle();
-    click(&list, "BitBtn4"); // "Exit"
-    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    const ListPlaces places = placesOfList(QStringLiteral("Abend"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QPoint playlistAt = places.playlistButton;
+    const QPoint listAt = places.chooserItem;
+    const QPoint entryAt = places.firstEntry;
+    const QPoint nextAt = places.next;
+    const QString listTitle = places.listTitle;
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
@@ -247,6 +232,70 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
         << "\"x\" did not bring the bar forward: " << qPrintable(said(x));
     other.kill();
     other.waitForFinished(kWaitMs);
+    x.typeKey("Escape");
+}
+
+// The grid's roads with the real program: a song double-clicked in the grid,
+// "Next song" after Esc, "a" and Add to playlist closed again, and a song
+// chosen on the keyboard during display mode.
+TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<JourneySong>& songs = journeySongs();
+    ASSERT_GE(songs.size(), 3);
+    const int fnr = 172;
+    noteTheKeyboardsNumber(songs[2], fnr);
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(songs[0].bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+    QPushButton* nextSong = control(&main(), "BitBtn5");
+    ASSERT_NE(nextSong, nullptr);
+    const QPoint nextSongAt = nextSong->mapTo(&main(), nextSong->rect().center());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto mainArea = [&] { return now(x, mainWindow.title).client; };
+    const QString anyScore = QStringLiteral(".pdf - Fake Viewer");
+
+    x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[0], "a double-click in the grid");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "a", and Add to playlist closed by its title bar: display mode again.
+    x.typeKey("a");
+    const ClientWindow adding = shownWindow(x, QStringLiteral("Add to playlist"));
+    ASSERT_NE(adding.id, 0u) << "no Add to playlist: " << qPrintable(said(x));
+    x.close(adding.id);
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[0], "\"a\" and back");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Esc, and the main window's "Next song".
+    x.typeKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, kStartWaitMs))
+        << "the main window did not come back: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    const int viewersBefore = int(viewerStarts().size());
+    x.click(mainArea().left() + nextSongAt.x(), mainArea().top() + nextSongAt.y());
+    ASSERT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; }, kStartWaitMs))
+        << "\"Next song\" started no score: " << qPrintable(said(x));
+    const QString nextScore = QFileInfo(viewerStarts().last()).completeBaseName() + anyScore;
+    WindowManagerLag(kLagMs).release();
+    {
+        SCOPED_TRACE("the main window's \"Next song\"");
+        expectBarOver(x, nextScore);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A song chosen on the keyboard while the score is up.
+    chooseOnTheKeyboard(fnr);
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[2], "a song chosen on the keyboard");
     x.typeKey("Escape");
 }
 

@@ -501,36 +501,15 @@ class RealProgramOverTheScore : public Journey {
 protected:
     ClientWindow chooseTheFirstSongOnTheKeyboard(X11Clients& x)
     {
-        // The keyboard's number of the song's registration, noted in its row.
         const JourneySong& song = journeySongs().first();
         const int fnr = 172;
-        platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
-        bool noted = false;
-        for (bool more = regs.first(); more && !noted; more = regs.next()) {
-            if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
-                noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
-            }
-        }
-        EXPECT_TRUE(noted) << qPrintable(gridText());
+        noteTheKeyboardsNumber(song, fnr);
         if (startTheRealProgram(x).id == 0)
             return {};
-
-        // The keyboard reports the registration chosen on it: the FNR capture
-        // on the Key/FNR channel 5, then the number in a bank LSB and two
-        // programs.
-        const auto hex = [](std::initializer_list<int> bytes) {
-            QByteArray m;
-            for (int b : bytes)
-                m += char(b);
-            return QString::fromLatin1(m.toHex());
-        };
         const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
         ClientWindow score;
         const bool shown = waitUntil([&] {
-            for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
-                                           hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
-                                           hex({0xC4, fnr % 128})})
-                peer->send(message);
+            chooseOnTheKeyboard(fnr);
             score = shownWindow(x, scoreTitle, 1000);
             return score.id != 0;
         }, kStartWaitMs);
