@@ -48,9 +48,6 @@ QList<QWidget*> shownOnce(const QList<QWidget*>& windows)
     return order;
 }
 
-// Long enough for a loaded window manager to map a window.
-constexpr int kMapAgainMs = 3000;
-
 } // namespace
 
 StageStacking::StageStacking(WindowSet& windows, platform::Desktop& desktop)
@@ -103,24 +100,14 @@ StageStacking::MappedAnew::MappedAnew(QWidget* window, platform::Desktop& deskto
 
 bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Show) {
-        // A change of the window's style may give it a new native window.
-        if (m_window->windowHandle() != m_handle) {
-            if (m_handle)
-                m_handle->removeEventFilter(this);
-            m_handle = m_window->windowHandle();
-            m_exposed = false;
-            if (m_handle)
-                m_handle->installEventFilter(this);
-        }
-        // A window manager that took the show before the hide before it
-        // leaves the window unmapped: it is asked to map it once more.
-        QTimer::singleShot(kMapAgainMs, this, [this] {
-            if (m_window && m_window->isVisible() && m_handle && !m_handle->isExposed()) {
-                m_window->hide();
-                m_window->show();
-            }
-        });
+    // A change of the window's style may give it a new native window.
+    if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle() != m_handle) {
+        if (m_handle)
+            m_handle->removeEventFilter(this);
+        m_handle = m_window->windowHandle();
+        m_exposed = false;
+        if (m_handle)
+            m_handle->installEventFilter(this);
     } else if (watched == m_handle && event->type() == QEvent::Expose) {
         // Unmapped, then mapped again: told once the window manager has it.
         const bool exposed = m_handle->isExposed();

@@ -152,11 +152,6 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
 
     const ListPlaces places = placesOfList(QStringLiteral("Abend"));
     ASSERT_FALSE(HasFatalFailure());
-    const QPoint playlistAt = places.playlistButton;
-    const QPoint listAt = places.chooserItem;
-    const QPoint entryAt = places.firstEntry;
-    const QPoint nextAt = places.next;
-    const QString listTitle = places.listTitle;
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
@@ -166,7 +161,7 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
 
     // "Playlist" (clicked again when the program's start took the first
     // click), then "Abend" double-clicked in the chooser.
-    const QRect itemArea(listAt - QPoint(10, 3), QSize(20, 6));
+    const QRect itemArea(places.chooserItem - QPoint(10, 3), QSize(20, 6));
     const auto itemPixels = [&] {
         const QImage shown = x.contents(placed.id);
         return shown.isNull() ? shown : shown.copy(itemArea);
@@ -177,30 +172,30 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
     ClientWindow shownList;
     ASSERT_TRUE(waitUntil([&] {
         if (!chooserShown()) {
-            x.click(placed.client.left() + playlistAt.x(), placed.client.top() + playlistAt.y());
+            x.click(placed.client.left() + places.playlistButton.x(), placed.client.top() + places.playlistButton.y());
             if (!waitUntil(chooserShown, 2000) || !waitForSteadyContents(x, placed.id))
                 return false;
         }
-        x.doubleClick(placed.client.left() + listAt.x(), placed.client.top() + listAt.y());
-        shownList = shownWindow(x, listTitle, 5000);
+        x.doubleClick(placed.client.left() + places.chooserItem.x(), placed.client.top() + places.chooserItem.y());
+        shownList = shownWindow(x, places.listTitle, 5000);
         return shownList.id != 0;
     }, kStartWaitMs)) << "the list did not open: " << qPrintable(said(x));
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
-    shownList = now(x, listTitle);
+    shownList = now(x, places.listTitle);
 
     // Entry 1 double-clicked: the FNR note, then the score.
-    x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
+    x.doubleClick(shownList.client.left() + places.firstEntry.x(), shownList.client.top() + places.firstEntry.y());
     WindowManagerLag(kLagMs).release();
     expectBarOverTheScore(x, songs[0], "double-click on the list's entry 1 after the FNR note");
     ASSERT_FALSE(HasFatalFailure());
 
     // Esc, and the list's "Next".
     x.typeKey("Escape");
-    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, listTitle).id != 0; }, kStartWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, places.listTitle).id != 0; }, kStartWaitMs))
         << "the list did not come back: " << qPrintable(said(x));
-    ASSERT_TRUE(waitForSteadyContents(x, now(x, listTitle).id));
-    shownList = now(x, listTitle);
-    x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
+    ASSERT_TRUE(waitForSteadyContents(x, now(x, places.listTitle).id));
+    shownList = now(x, places.listTitle);
+    x.click(shownList.client.left() + places.next.x(), shownList.client.top() + places.next.y());
     WindowManagerLag(kLagMs).release();
     expectBarOverTheScore(x, songs[1], "the list's \"Next\"");
     ASSERT_FALSE(HasFatalFailure());
@@ -261,9 +256,16 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
     const auto mainArea = [&] { return now(x, mainWindow.title).client; };
     const QString anyScore = QStringLiteral(".pdf - Fake Viewer");
 
-    x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
-    WindowManagerLag(kLagMs).release();
-    expectBarOverTheScore(x, songs[0], "a double-click in the grid");
+    // A double-click the program's start did not take is given again.
+    const qsizetype viewersAtStart = viewerStarts().size();
+    ASSERT_TRUE(waitUntil([&] {
+        x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
+        WindowManagerLag(kLagMs).release();
+        return waitUntil([&] {
+            return viewerStarts().size() > viewersAtStart || now(x, QStringLiteral("Note")).id != 0;
+        }, 5000);
+    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said(x));
+    expectBarOverTheScore(x, songs[0], "a double-click in the grid after the FNR note");
     ASSERT_FALSE(HasFatalFailure());
 
     // "a", and Add to playlist closed by its title bar: display mode again.
@@ -280,7 +282,7 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
     ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, kStartWaitMs))
         << "the main window did not come back: " << qPrintable(said(x));
     ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
-    const int viewersBefore = int(viewerStarts().size());
+    const qsizetype viewersBefore = viewerStarts().size();
     x.click(mainArea().left() + nextSongAt.x(), mainArea().top() + nextSongAt.y());
     ASSERT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; }, kStartWaitMs))
         << "\"Next song\" started no score: " << qPrintable(said(x));
