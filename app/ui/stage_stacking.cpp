@@ -23,7 +23,12 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include "foundation/ui/window_places.h"
+
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace brenkolt::app::ui {
 
@@ -45,7 +50,8 @@ QList<QWidget*> shownOnce(const QList<QWidget*>& windows)
 
 } // namespace
 
-StageStacking::StageStacking(WindowSet& windows) : m_windows(windows)
+StageStacking::StageStacking(WindowSet& windows, platform::Desktop& desktop)
+    : m_windows(windows), m_desktop(desktop)
 {
     m_stacking.keepDialogsOverWindowsKeptAbove();
 }
@@ -78,6 +84,39 @@ QList<QWidget*> StageStacking::afterTrayClick() const
     order += QList<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10, w.Form11, w.Form13,
                              w.Form14, w.Form15, w.Form16, w.Form19, w.Form21, w.Form25, w.Form26};
     return shownOnce(order);
+}
+
+void StageStacking::keepAboveWheneverMapped(QWidget* window)
+{
+    if (window)
+        m_keptAbove.push_back(std::make_unique<MappedAnew>(window, m_desktop));
+}
+
+StageStacking::MappedAnew::MappedAnew(QWidget* window, platform::Desktop& desktop)
+    : m_window(window), m_desktop(desktop)
+{
+    window->installEventFilter(this);
+}
+
+bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
+{
+    // A change of the window's style may give it a new native window.
+    if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle() != m_handle) {
+        if (m_handle)
+            m_handle->removeEventFilter(this);
+        m_handle = m_window->windowHandle();
+        m_exposed = false;
+        if (m_handle)
+            m_handle->installEventFilter(this);
+    } else if (watched == m_handle && event->type() == QEvent::Expose) {
+        // Unmapped, then mapped again: told once the window manager has it.
+        const bool exposed = m_handle->isExposed();
+        if (exposed && !m_exposed) {
+            QTimer::singleShot(0, this, [this] { foundation::ui::keepAboveOnTheDesktop(m_window, m_desktop); });
+        }
+        m_exposed = exposed;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StageStacking::displayModeLeft()

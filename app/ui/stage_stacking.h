@@ -3,13 +3,25 @@
 // one place every road asks (display mode left by any of its ways, the tray
 // icon's click, a dialog opened while a window is kept above). It decides the
 // order from what was shown when display mode began and where the song came
-// from, and lays it once the window manager has mapped the windows.
+// from, and lays it once the window manager has mapped the windows. The
+// shortcut bar it keeps above every window, the viewers included, however
+// often the performance hides and shows it.
 
 #include "foundation/ui/window_stacking.h"
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
 
 class QWidget;
+class QWindow;
+
+namespace brenkolt::platform {
+class Desktop;
+}
 
 namespace brenkolt::app::ui {
 
@@ -17,7 +29,7 @@ class WindowSet;
 
 class StageStacking {
 public:
-    explicit StageStacking(WindowSet& windows);
+    StageStacking(WindowSet& windows, platform::Desktop& desktop);
 
     // Display mode is over, whichever way it was left: the main window at the
     // bottom, the script window, the Music Finder and the Playlist window
@@ -27,12 +39,35 @@ public:
     // hid and every open tool lie over it, in the order the tools are listed.
     void trayClicked();
 
+    // Each time the window is mapped anew, the window manager is told again
+    // that it is kept above. The performance hides and shows the shortcut bar
+    // in one go many times a song, and a window manager that takes the unmap
+    // after the show's state forgets the state: the bar would lie under the
+    // score for the rest of the song.
+    void keepAboveWheneverMapped(QWidget* window);
+
     // The order each stage lays, bottom first; shown windows only.
     QList<QWidget*> afterDisplayMode() const;
     QList<QWidget*> afterTrayClick() const;
 
 private:
+    class MappedAnew final : public QObject {
+    public:
+        MappedAnew(QWidget* window, platform::Desktop& desktop);
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        QPointer<QWidget> m_window;
+        platform::Desktop& m_desktop;
+        QPointer<QWindow> m_handle;
+        bool m_exposed = false;
+    };
+
     WindowSet& m_windows;
+    platform::Desktop& m_desktop;
+    std::vector<std::unique_ptr<MappedAnew>> m_keptAbove;
     foundation::ui::WindowStacking m_stacking;
 };
 

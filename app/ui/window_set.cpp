@@ -176,7 +176,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     });
     m_dialogsOverOwner = std::make_unique<foundation::ui::DialogsOverTheirOwner>();
     m_hints = std::make_unique<foundation::ui::HintDisplay>();
-    m_stageStacking = std::make_unique<StageStacking>(*this);
+    m_stageStacking = std::make_unique<StageStacking>(*this, desktop);
     m_settingsFile = std::make_unique<SetupBoundSettingsFile>(services.settingsFile, services.prompts, Form1, Form16);
     if (!services.setup)
         m_unwiredSetup = std::make_unique<SetupServices>();
@@ -195,6 +195,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (created)
         created(Form1);
     Form17 = create<script::ui::TForm17>(created);
+    m_stageStacking->keepAboveWheneverMapped(Form17);
     Form4 = create<playlist::ui::TForm4>(created);
     Form26 = create<songdb::ui::TForm26>(created);
 

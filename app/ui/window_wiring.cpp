@@ -384,7 +384,7 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
     m_messages = &context.messages;
 
     bar->setPlacement({&context.settings, &context.MonitorRects,
-                       [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); }});
+                       [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); }, &context.desktop});
 
     Session& session = windows.session();
     m_performance = std::make_unique<PerformanceParts>(session.performance(), session.display());

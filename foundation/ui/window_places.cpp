@@ -1,5 +1,7 @@
 #include "foundation/ui/window_places.h"
 
+#include "platform/desktop/desktop.h"
+
 #include <QScreen>
 #include <QWidget>
 #include <QEvent>
@@ -7,6 +9,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace brenkolt::foundation::ui {
 
@@ -99,11 +103,11 @@ int monitorOf(const MonitorRectTable& monitors, const QWidget* window)
 
 namespace {
 
-// The window manager takes a window's state from a mapped window only: a
-// window shown but not mapped yet is told once it is.
-class StateWhenMapped final : public QObject {
+// Runs the action once the window is mapped: the window manager takes a
+// window's state from a mapped window only.
+class WhenMapped final : public QObject {
 public:
-    StateWhenMapped(QWidget* window, QWindow* handle) : QObject(handle), m_window(window)
+    WhenMapped(QWindow* handle, std::function<void()> action) : QObject(handle), m_action(std::move(action))
     {
         handle->installEventFilter(this);
     }
@@ -113,27 +117,55 @@ protected:
     {
         auto* handle = static_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && handle->isExposed()) {
-            if (m_window) {
-                const Qt::WindowFlags flags = m_window->windowFlags();
-                // Told as a change, also where the window system already
-                // holds these flags for the window.
-                if (handle->flags() == flags)
-                    handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);
-                handle->setFlags(flags);
-                // Mapped just now, it belongs on top of its layer.
-                handle->raise();
-            }
             handle->removeEventFilter(this);
+            m_action();
             deleteLater();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QPointer<QWidget> m_window;
+    std::function<void()> m_action;
 };
 
+// A window shown but not mapped yet is told its state once it is.
+void stateWhenMapped(QWidget* window, QWindow* handle)
+{
+    new WhenMapped(handle, [window = QPointer<QWidget>(window), handle] {
+        if (!window)
+            return;
+        const Qt::WindowFlags flags = window->windowFlags();
+        // Told as a change, also where the window system already holds these
+        // flags for the window.
+        if (handle->flags() == flags)
+            handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);
+        handle->setFlags(flags);
+        // Mapped just now, it belongs on top of its layer.
+        handle->raise();
+    });
+}
+
+void tellKeptAbove(QWidget* window, platform::Desktop& desktop)
+{
+    if (!window || !window->isVisible() || !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    QWindow* handle = window->windowHandle();
+    if (handle && !desktop.keepAbove(handle->winId()))
+        handle->raise();
+}
+
 } // namespace
+
+void keepAboveOnTheDesktop(QWidget* window, platform::Desktop& desktop)
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle || !window->isVisible())
+        return;
+    if (handle->isExposed())
+        tellKeptAbove(window, desktop);
+    else
+        new WhenMapped(handle, [window = QPointer<QWidget>(window), &desktop] { tellKeptAbove(window, desktop); });
+}
 
 void setStayOnTop(QWidget* window, bool onTop)
 {
@@ -150,7 +182,7 @@ void setStayOnTop(QWidget* window, bool onTop)
     // system is told the new state of the window as it stands.
     window->overrideWindowFlags(flags);
     if (!handle->isExposed()) {
-        new StateWhenMapped(window, handle);
+        stateWhenMapped(window, handle);
         return;
     }
     handle->setFlags(flags);

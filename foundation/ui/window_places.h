@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace brenkolt::platform {
+class Desktop;
+}
+
 namespace brenkolt::foundation::ui {
 
 bool shown(const QWidget* window);
@@ -35,5 +39,12 @@ int monitorOf(const MonitorRectTable& monitors, const QWidget* window);
 // A window's form style (kept above the others or not). A shown window keeps
 // its place in the stacking and is not mapped anew.
 void setStayOnTop(QWidget* window, bool onTop);
+// Has the window manager keep a shown window kept above so, over every other
+// window, and raises it there without the focus: a window manager that took
+// a quick hide and show of the window out of order has forgotten the state,
+// and a raise of the window's own it may ignore over another program's
+// window. A window not mapped yet is told once it is; a desktop that cannot
+// tell the window manager raises it as Qt does.
+void keepAboveOnTheDesktop(QWidget* window, platform::Desktop& desktop);
 
 } // namespace brenkolt::foundation::ui

@@ -44,6 +44,14 @@ public:
     // Top-level windows of any program, by their title (windowWithTitle).
     virtual WindowId findWindowByTitle(const QString& title) = 0;
     virtual bool bringToFront(WindowId window) = 0;
+    // Has the window manager keep one of the program's own mapped windows
+    // above all others and raises it there, without the focus; false where
+    // the desktop has no such window manager.
+    virtual bool keepAbove(WindowId window)
+    {
+        (void)window;
+        return false;
+    }
     // A key press and release (a Qt::Key value) posted to the window.
     virtual bool postKey(WindowId window, int key) = 0;
 

@@ -50,6 +50,12 @@ bool FakeDesktop::bringToFront(WindowId window)
     return m_windows.contains(window);
 }
 
+bool FakeDesktop::keepAbove(WindowId window)
+{
+    m_calls.append(QStringLiteral("keepAbove %1").arg(window));
+    return true;
+}
+
 bool FakeDesktop::postKey(WindowId window, int key)
 {
     m_calls.append(QStringLiteral("postKey %1 0x%2").arg(window).arg(key, 0, 16));

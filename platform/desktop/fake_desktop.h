@@ -20,6 +20,7 @@ public:
 
     WindowId findWindowByTitle(const QString& title) override;
     bool bringToFront(WindowId window) override;
+    bool keepAbove(WindowId window) override;
     bool postKey(WindowId window, int key) override;
 
     qint64 startProcess(const QString& program, const QStringList& arguments) override;

@@ -45,7 +45,7 @@ bool Form17ShortcutBar::barVisible() const
 
 void Form17ShortcutBar::bringBarToFront()
 {
-    m_form.raise();
+    m_form.bringForward();
 }
 
 void Form17ShortcutBar::FormActivate()

@@ -144,7 +144,7 @@ void ShortcutBarViews::hideBar()
 void ShortcutBarViews::bringBarToFront()
 {
     if (m_bar)
-        m_bar->raise();
+        m_bar->bringForward();
 }
 
 void ShortcutBarViews::setBarHeight(int height)

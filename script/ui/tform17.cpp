@@ -4,6 +4,7 @@
 #include "foundation/ui/make_widget.h"
 
 #include "foundation/settings.h"
+#include "foundation/ui/window_places.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -282,6 +283,14 @@ int TForm17::monitorOfBar() const
     return 0;
 }
 
+void TForm17::bringForward()
+{
+    if (m_placement.desktop)
+        foundation::ui::keepAboveOnTheDesktop(this, *m_placement.desktop);
+    else
+        raise();
+}
+
 void TForm17::songGridEntered(bool pdfWordSetup)
 {
     ShortcutBarBottomGap = 0;
@@ -293,12 +302,18 @@ void TForm17::songGridEntered(bool pdfWordSetup)
         show();
 }
 
+int TForm17::rowHeight() const
+{
+    // A font larger than the bar was made for still fits.
+    return std::max(kRowHeight, HeaderControl1->sizeHint().height());
+}
+
 int TForm17::placedTop(const foundation::MonitorRect& monitor) const
 {
     if (m_placement.settings && m_placement.settings->ShortcutBarOnTop)
         return monitor.Top;
     // Rows beyond the first stack upwards, so the bar's bottom edge stays put.
-    const int moreRows = (m_rowsInUse - 1) * HeaderControl1->sizeHint().height();
+    const int moreRows = (m_rowsInUse - 1) * rowHeight();
     return monitor.Top + std::abs(monitor.Bottom - monitor.Top) - kBottomMargin - ShortcutBarBottomGap - moreRows;
 }
 
@@ -353,7 +368,7 @@ void TForm17::FormActivate()
     while (int(m_moreRows.size()) + 1 < m_rowsInUse)
         m_moreRows.push_back(makeRow());
 
-    const int headerHeight = HeaderControl1->sizeHint().height();
+    const int headerHeight = rowHeight();
     for (int r = 0; r <= int(m_moreRows.size()); ++r) {
         QHeaderView* header = r == 0 ? HeaderControl1 : m_moreRows[size_t(r - 1)];
         for (int i = 0; i < kSectionCount; ++i) {
@@ -405,7 +420,7 @@ void TForm17::FormActivate()
         // At the bottom a bar that gained or lost rows keeps its bottom edge,
         // so no row hangs below the monitor.
         if (!firstActivation && !settings.ShortcutBarOnTop)
-            top -= (m_rowsInUse - rowsBefore) * HeaderControl1->sizeHint().height();
+            top -= (m_rowsInUse - rowsBefore) * rowHeight();
         move(r.Left + (r.Right - r.Left) / 2 - width() / 2, top);
     }
 }

@@ -23,6 +23,9 @@ class QStandardItemModel;
 namespace brenkolt::foundation {
 struct Settings;
 } // namespace brenkolt::foundation
+namespace brenkolt::platform {
+class Desktop;
+} // namespace brenkolt::platform
 
 namespace brenkolt::script::ui {
 
@@ -31,6 +34,7 @@ struct ShortcutBarPlacement {
     foundation::Settings* settings = nullptr;               // ShortcutBarMonitor, ShortcutBarOnTop, "Pdf/Word setup"
     const foundation::MonitorRectTable* monitors = nullptr; // MonitorRects
     std::function<void()> writeSettings;             // SetupFile('W')
+    platform::Desktop* desktop = nullptr;            // its window manager, to keep the bar above
 };
 
 // The bar of number-pad captions, key legends and monitor commands.
@@ -39,6 +43,8 @@ class TForm17 : public QWidget {
 public:
     static constexpr int kSectionCount = 11;
     static constexpr int kSectionWidth = 140;
+    // A row of legends: the bar is as high while it shows texts.
+    static constexpr int kRowHeight = 35;
     // Room beside a section's text for the header's own padding.
     static constexpr int kSectionTextMargin = 16;
 
@@ -59,6 +65,8 @@ public:
     // The pointer entered the main window's song grid: no gap below the bar,
     // and no border unless the viewers are being arranged.
     void songGridEntered(bool pdfWordSetup);
+    // In front of every window, another program's included, and kept there.
+    void bringForward();
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
     // Lays out "Edit mode" by the font in use: "Display on screen", the first
@@ -111,6 +119,7 @@ private:
     int monitorOfBar() const;
     foundation::MonitorRect monitorRect(int index) const;
     int placedTop(const foundation::MonitorRect& monitor) const;
+    int rowHeight() const;
 
     QStandardItemModel* m_sections = nullptr;
     // Rows 1, 2, ... share the sections' model with HeaderControl1.

@@ -150,6 +150,27 @@ void X11Clients::activate(quint64 window)
     askWindowManager(window, "_NET_ACTIVE_WINDOW", 2, long(CurrentTime));
 }
 
+QStringList X11Clients::states(quint64 window) const
+{
+    Display* display = asDisplay(m_display);
+    QStringList names;
+    for (unsigned long atom : longProperty(display, Window(window), "_NET_WM_STATE", XA_ATOM)) {
+        char* name = XGetAtomName(display, Atom(atom));
+        if (name) {
+            names << QString::fromLatin1(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+void X11Clients::keepAbove(quint64 window)
+{
+    Display* display = asDisplay(m_display);
+    constexpr long kAdd = 1;
+    askWindowManager(window, "_NET_WM_STATE", kAdd, long(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)));
+}
+
 void X11Clients::askWindowManager(quint64 window, const char* request, long first, long second)
 {
     Display* display = asDisplay(m_display);

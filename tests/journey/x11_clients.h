@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -42,6 +43,10 @@ public:
     quint64 activeWindow() const;
     // What a click on a window's task-bar button does: the window raised and focused.
     void activate(quint64 window);
+    // The window manager's states of a window (_NET_WM_STATE), by their atom names.
+    QStringList states(quint64 window) const;
+    // What a window menu's "Always on top" does: the window manager keeps it above.
+    void keepAbove(quint64 window);
     // A key pressed and released on the keyboard, by its X key name ("o").
     void typeKey(const char* keyName);
     // The mouse moved to a point of the screen, as the hand moves it.

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -379,13 +380,21 @@ struct X11Desktop::Impl {
 
     void sendActivate(Window window)
     {
+        // From a pager: not subject to focus-stealing prevention.
+        askWindowManager(window, netActiveWindow, {2, CurrentTime});
+    }
+
+    // A request about a window to the window manager, with its values.
+    void askWindowManager(Window window, Atom request, std::initializer_list<long> values)
+    {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
-        event.xclient.message_type = netActiveWindow;
+        event.xclient.message_type = request;
         event.xclient.format = 32;
-        event.xclient.data.l[0] = 2; // from a pager: not subject to focus-stealing prevention
-        event.xclient.data.l[1] = CurrentTime;
+        int i = 0;
+        for (long value : values)
+            event.xclient.data.l[i++] = value;
         XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     }
 };
@@ -679,6 +688,26 @@ bool X11Desktop::activateWindow(WindowId window)
     XMapRaised(m_impl->display, Window(window));
     m_impl->sendActivate(Window(window));
     XFlush(m_impl->display);
+    return true;
+}
+
+bool X11Desktop::keepAbove(WindowId window)
+{
+    if (!window)
+        return false;
+    Display* display = m_impl->display;
+    constexpr long kAdd = 1;
+    constexpr long kFromApplication = 1;
+    // The state first: a window manager forgets it when it takes a window's
+    // unmap after the state its next map set.
+    m_impl->askWindowManager(Window(window), XInternAtom(display, "_NET_WM_STATE", False),
+                             {kAdd, long(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)), 0, kFromApplication});
+    // Then on top of the windows kept above, as a pager asks: a raise from
+    // the window itself the window manager may ignore.
+    constexpr long kFromPager = 2;
+    m_impl->askWindowManager(Window(window), XInternAtom(display, "_NET_RESTACK_WINDOW", False),
+                             {kFromPager, 0, Above});
+    XFlush(display);
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
     void beep() override;
     WindowId findWindowByTitle(const QString& title) override;
     bool bringToFront(WindowId window) override { return activateWindow(window); }
+    bool keepAbove(WindowId window) override;
     bool postKey(WindowId window, int key) override;
     qint64 startProcess(const QString& program, const QStringList& arguments) override;
     QList<ProcessInfo> startedProcesses() override;

@@ -16,6 +16,7 @@
 #include "midi/ui/beat_display_form.h"
 #include "midi/ui/beat_display_views.h"
 #include "perform/display_mode.h"
+#include "perform/shortcut_bar_texts.h"
 #include "perform/external_viewers.h"
 #include "perform/fake_desktop_windows.h"
 #include "script/script_editor.h"
@@ -30,9 +31,13 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace brenkolt::app::ui {
 namespace {
@@ -257,6 +262,45 @@ TEST_F(ShortcutBarWiring, DisplayModesTimeMarkKeyWritesIntoTheOpenScript)
     // Beat 17 of 4/4 is bar 5, beat 2: time mark 18.
     EXPECT_TRUE(editor().scriptTable.line(editor().scriptTable.lineCount() - 1).contains(": * 18\t"))
         << editor().scriptTable.lines().join(QLatin1Char('|')).toStdString();
+}
+
+// The performance hides and shows the bar many times a song; each time it is
+// mapped anew, and on any key without a task of its own in display mode, the
+// desktop's window manager is asked to keep it above every window.
+TEST_F(ShortcutBarWiring, TheWindowManagerKeepsTheBarAboveAfterEveryShowAndOnAnyOtherKey)
+{
+    script::ui::TForm17& bar = this->bar();
+    const auto eventually = [](const std::function<bool()>& condition) {
+        QDeadlineTimer deadline(10000);
+        while (!condition() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    };
+    const auto exposed = [&] { return bar.isVisible() && bar.windowHandle() && bar.windowHandle()->isExposed(); };
+    const auto keptAbove = [&] {
+        return fixture.desktop.calls().count(QStringLiteral("keepAbove %1").arg(bar.windowHandle()->winId()));
+    };
+    ASSERT_TRUE(eventually(exposed));
+    fixture.desktop.clearCalls();
+    bar.hide();
+    QCoreApplication::processEvents();
+    bar.show();
+    EXPECT_TRUE(eventually([&] { return keptAbove() == 1; })) << fixture.desktop.calls().join('\n').toStdString();
+
+    wiring->viewers().state().ViewerWindowHandle = viewer;
+    fixture.main().hide();
+    parts->displayMode->StartDisplayHooks();
+    ASSERT_TRUE(parts->display.KeyboardHookInstalled);
+    // The key legend on the bar, as performing shows it.
+    parts->legends->ShowMonitorFunctions();
+    ASSERT_TRUE(eventually(exposed));
+    // The mapping's own request is past.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(exposed());
+    fixture.desktop.clearCalls();
+    desktopWindows.pressKey({88, false, false}); // "x"
+    EXPECT_TRUE(eventually([&] { return keptAbove() == 1; })) << fixture.desktop.calls().join('\n').toStdString();
 }
 
 } // namespace

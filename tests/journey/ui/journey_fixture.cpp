@@ -6,7 +6,9 @@
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform13.h"
 #include "foundation/settings.h"
+#include "platform/dbf/table.h"
 #include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
 #include "songdb/song_database.h"
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTableView>
 
 #include <sys/mount.h>
 
@@ -736,6 +739,66 @@ void Journey::buildPlaylist(const QString& name, const QString& memory)
     EXPECT_TRUE(waitUntil([&] { return !editor.isVisible(); }));
     expectNotBusyAfterClosing("Create/edit playlist");
     checkStep("playlist editor left");
+}
+
+void Journey::noteTheKeyboardsNumber(const JourneySong& song, int fnr)
+{
+    platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
+    bool noted = false;
+    for (bool more = regs.first(); more && !noted; more = regs.next()) {
+        if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank)
+            noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
+    }
+    EXPECT_TRUE(noted) << qPrintable(gridText());
+}
+
+void Journey::chooseOnTheKeyboard(int fnr)
+{
+    const auto hex = [](std::initializer_list<int> bytes) {
+        QByteArray m;
+        for (int b : bytes)
+            m += char(b);
+        return QString::fromLatin1(m.toHex());
+    };
+    for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
+                                   hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
+                                   hex({0xC4, fnr % 128})})
+        peer->send(message);
+}
+
+Journey::ListPlaces Journey::placesOfList(const QString& name)
+{
+    ListPlaces places;
+    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
+        return control->mapTo(window, area.center());
+    };
+    QPushButton* playlistButton = control(&main(), "Button9");
+    if (!playlistButton)
+        return places;
+    places.playlistButton = middleIn(playlistButton, &main(), playlistButton->rect());
+    QListWidget* chooser = main().listBox7();
+    EXPECT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            click(&main(), "Button9");
+        return chooser->isVisible();
+    })) << "the chooser did not open";
+    const QList<QListWidgetItem*> found = chooser->findItems(name, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << "the chooser does not list " << qPrintable(name);
+    if (found.size() != 1)
+        return places;
+    places.chooserItem = middleIn(chooser->viewport(), &main(), chooser->visualItemRect(found.first()));
+    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    EXPECT_TRUE(waitUntil([&] { return list.isVisible(); })) << "the list did not open";
+    QTableView& entries = *list.DBGrid1;
+    places.entries = entries.model()->rowCount();
+    places.firstEntry = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
+    places.next = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
+    places.listSize = list.size();
+    places.listTitle = list.windowTitle();
+    click(&list, "BitBtn4"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    return places;
 }
 
 QString Journey::playlistFile(const QString& name)

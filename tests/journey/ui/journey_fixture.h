@@ -237,8 +237,9 @@ private:
 
 // The shown windows from the bottom, and the one with the focus.
 QString stackText(const X11Clients& x);
-// The shown window with that title, once it is there.
-ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kWaitMs);
+// The shown window with that title, once it is there: a loaded machine's
+// window manager may take seconds to map it.
+ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kStartWaitMs);
 // The commonest colour of an image: a window's background.
 QRgb dominantColour(const QImage& image);
 // Whether a grab of a message shows its text: dark strokes on its background,
@@ -351,7 +352,28 @@ protected:
     // Right after a window's own close: its busy name is gone.
     void expectNotBusyAfterClosing(const char* window);
 
+    // Where the musician's pointer finds a playlist's controls in the real
+    // program: the same windows, laid out by the same code on a screen of the
+    // same size, read in this process with the list opened from the chooser
+    // and left again. Points lie in their window's own area.
+    struct ListPlaces {
+        QPoint playlistButton; // the main window's "Playlist"
+        QPoint chooserItem;    // the list's name in the chooser, in the main window
+        QPoint firstEntry;     // entry 1, in the list's window
+        QPoint next;           // the list's "Next"
+        QSize listSize;
+        QString listTitle;
+        int entries = 0;
+    };
+    ListPlaces placesOfList(const QString& name);
+
     // --- the keyboard ------------------------------------------------------
+
+    // The keyboard's number of a song's registration, noted in its row.
+    void noteTheKeyboardsNumber(const JourneySong& song, int fnr);
+    // The keyboard reports the registration chosen on it: the FNR capture on
+    // the Key/FNR channel 5, then the number in a bank LSB and two programs.
+    void chooseOnTheKeyboard(int fnr);
 
     // The messages the keyboard heard until the line was quiet for `quietMs`.
     QList<QByteArray> heard(int firstWaitMs = kWaitMs, int quietMs = 300);

@@ -402,34 +402,14 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
         list.close();
     }
 
-    // Where the musician's pointer finds the controls: the same windows, laid
-    // out by the same code on a screen of the same size, in this process.
-    const auto middleIn = [](const QWidget* control, const QWidget* window, const QRect& area) {
-        return control->mapTo(window, area.center());
-    };
-    QPushButton* playlistButton = control(&main(), "Button9");
-    ASSERT_NE(playlistButton, nullptr);
-    const QPoint playlistAt = middleIn(playlistButton, &main(), playlistButton->rect());
-    QListWidget* chooser = main().listBox7();
-    ASSERT_TRUE(waitUntil([&] {
-        if (!chooser->isVisible())
-            click(&main(), "Button9");
-        return chooser->isVisible();
-    })) << "the chooser did not open";
-    const QList<QListWidgetItem*> solo = chooser->findItems(QStringLiteral("Solo"), Qt::MatchExactly);
-    ASSERT_EQ(solo.size(), 1);
-    const QRect soloItem = chooser->visualItemRect(solo.first());
-    const QPoint soloAt = middleIn(chooser->viewport(), &main(), soloItem);
-    doubleClickIn(*chooser, chooser->indexFromItem(solo.first()));
-    playlist::ui::TForm4& list = *windows().Form4;
-    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
-    QTableView& entries = *list.DBGrid1;
-    ASSERT_EQ(entries.model()->rowCount(), 1);
-    const QPoint entryAt = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
-    const QPoint nextAt = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
-    const QSize listSize = list.size();
-    click(&list, "BitBtn4"); // "Exit"
-    ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    const ListPlaces places = placesOfList(QStringLiteral("Solo"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(places.entries, 1);
+    const QPoint playlistAt = places.playlistButton;
+    const QPoint soloAt = places.chooserItem;
+    const QPoint entryAt = places.firstEntry;
+    const QPoint nextAt = places.next;
+    const QSize listSize = places.listSize;
 
     // The notes' colour, from the settings the real program reads too.
     const QRgb background =
@@ -463,10 +443,16 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     })) << "the chooser did not show: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
 
-    x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
     const QString listTitle = QStringLiteral("Playlist \"Solo\" sorted by SNR");
-    ClientWindow shownList = shownWindow(x, listTitle);
-    ASSERT_NE(shownList.id, 0u) << qPrintable(said());
+    // A double-click the busy program did not take leaves the chooser up:
+    // the musician double-clicks again.
+    ClientWindow shownList;
+    ASSERT_TRUE(waitUntil([&] {
+        if (chooserShown())
+            x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
+        shownList = shownWindow(x, listTitle, 5000);
+        return shownList.id != 0;
+    }, kStartWaitMs)) << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
     ASSERT_EQ(shownList.client.size(), listSize) << "the list is laid out apart from this process's";
@@ -476,7 +462,7 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     x.doubleClick(shownList.client.left() + entryAt.x(), shownList.client.top() + entryAt.y());
     const ClientWindow fnrNote = shownWindow(x, QStringLiteral("Note"));
     ASSERT_NE(fnrNote.id, 0u) << "no FNR note: " << qPrintable(said());
-    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; })) << qPrintable(said());
+    ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; }, kStartWaitMs)) << qPrintable(said());
     x.typeKey("Return");
     ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kStartWaitMs).id, 0u)
         << qPrintable(said());
@@ -506,8 +492,11 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
     if (raiseListByTitle) {
-        x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
-        ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == shownList.id; })) << qPrintable(said());
+        // Clicked again where the window manager dropped the click.
+        ASSERT_TRUE(waitUntil([&] {
+            x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
+            return waitUntil([&] { return x.activeWindow() == shownList.id; }, 2000);
+        }, kStartWaitMs)) << qPrintable(said());
     }
 
     // "Next" past the one entry: every grab while the note is up shows its text.

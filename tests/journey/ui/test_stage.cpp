@@ -40,6 +40,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include <csignal>
+
 namespace brenkolt::test {
 namespace {
 
@@ -347,8 +349,10 @@ constexpr int kTickAndWindowManagerMs = 1000;
 // desktop or a terminal would be.
 class CoveredScore {
 public:
-    CoveredScore(X11Clients& x, const QString& display, const ClientWindow& score)
-        : m_x(x), m_watch(display), m_score(score)
+    // `program`, a process of its own, is held still while the other window
+    // is raised.
+    CoveredScore(X11Clients& x, const QString& display, const ClientWindow& score, qint64 program = 0)
+        : m_x(x), m_watch(display), m_score(score), m_program(program)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
@@ -362,17 +366,29 @@ public:
         m_other.waitForFinished(kWaitMs);
     }
     bool coverShown() const { return m_cover.id != 0; }
-    // The other window clicked to the front, as the user does. The program
-    // may bring the score back at once: the raise is looked for among the
-    // window manager's changes, however briefly it stood.
+    // The other window clicked to the front, as the user does, and clicked
+    // again where the window manager dropped the click. The program may
+    // bring the score back at once: the raise is looked for among the window
+    // manager's changes, however briefly it stood; a program of its own,
+    // which a loaded machine may run before this process looks, is held
+    // still until the raise is seen.
     bool raiseCover()
     {
-        const qsizetype mark = m_watch.changes();
-        m_x.activate(m_cover.id);
-        return look(m_watch.waitForInFront(mark, m_cover.id, m_score.id, kStartWaitMs));
+        if (m_program)
+            ::kill(pid_t(m_program), SIGSTOP);
+        qsizetype seen = -1;
+        waitUntil([&] {
+            const qsizetype mark = m_watch.changes();
+            m_x.activate(m_cover.id);
+            seen = m_watch.waitForInFront(mark, m_cover.id, m_score.id, 2000);
+            return seen >= 0;
+        }, kStartWaitMs);
+        if (m_program)
+            ::kill(pid_t(m_program), SIGCONT);
+        return look(seen);
     }
     // The score in front again since the last look.
-    bool scoreComesBack() { return look(m_watch.waitForInFront(m_mark, m_score.id, m_cover.id, kWaitMs)); }
+    bool scoreComesBack() { return look(m_watch.waitForInFront(m_mark, m_score.id, m_cover.id, kStartWaitMs)); }
     // The other window still in front after a tick.
     bool coverStays()
     {
@@ -384,6 +400,7 @@ private:
     X11Clients& m_x;
     StackingWatch m_watch;
     ClientWindow m_score;
+    qint64 m_program = 0;
     ClientWindow m_cover;
     QProcess m_other;
     qsizetype m_mark = 0;
@@ -484,36 +501,15 @@ class RealProgramOverTheScore : public Journey {
 protected:
     ClientWindow chooseTheFirstSongOnTheKeyboard(X11Clients& x)
     {
-        // The keyboard's number of the song's registration, noted in its row.
         const JourneySong& song = journeySongs().first();
         const int fnr = 172;
-        platform::dbf::Table& regs = *program->session->songDatabase().Dbf1();
-        bool noted = false;
-        for (bool more = regs.first(); more && !noted; more = regs.next()) {
-            if (QString::fromUtf8(regs.value("BANK")).trimmed() == song.bank) {
-                noted = regs.edit() && regs.setValue("FNR", QByteArray::number(fnr)) && regs.post();
-            }
-        }
-        EXPECT_TRUE(noted) << qPrintable(gridText());
+        noteTheKeyboardsNumber(song, fnr);
         if (startTheRealProgram(x).id == 0)
             return {};
-
-        // The keyboard reports the registration chosen on it: the FNR capture
-        // on the Key/FNR channel 5, then the number in a bank LSB and two
-        // programs.
-        const auto hex = [](std::initializer_list<int> bytes) {
-            QByteArray m;
-            for (int b : bytes)
-                m += char(b);
-            return QString::fromLatin1(m.toHex());
-        };
         const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
         ClientWindow score;
         const bool shown = waitUntil([&] {
-            for (const QString& message : {hex({0xB4, 0x0A, 35}), hex({0xB4, 0x0A, 51}), hex({0xB4, 0x00, 100}),
-                                           hex({0xB4, 0x20, fnr / 16384}), hex({0xC4, fnr / 128 % 128}),
-                                           hex({0xC4, fnr % 128})})
-                peer->send(message);
+            chooseOnTheKeyboard(fnr);
             score = shownWindow(x, scoreTitle, 1000);
             return score.id != 0;
         }, kStartWaitMs);
@@ -552,7 +548,7 @@ TEST_F(RealProgramOverTheScore, TheRealProgramBringsTheScoreBackInFrontOfAnother
     const ClientWindow score = scoreOfTheRealProgram(x);
     ASSERT_NE(score.id, 0u);
     {
-        CoveredScore covered(x, display, score);
+        CoveredScore covered(x, display, score, real->pid());
         ASSERT_TRUE(covered.coverShown()) << "the other window never showed";
         ASSERT_TRUE(covered.raiseCover())
             << "the window manager did not raise the other window: " << qPrintable(stackText(x));

@@ -54,6 +54,9 @@ TEST_F(ShortcutBarWindow, SectionsWithACaptionAfterTheColonAre140Wide)
     for (int i = 4; i < 11; ++i)
         EXPECT_EQ(form.sectionWidth(i), 0) << i;
     EXPECT_EQ(form.width(), 280);
+    // A row of legends is 35 high, whatever the header's own size.
+    EXPECT_EQ(form.height(), 35);
+    EXPECT_EQ(form.HeaderControl1->height(), 35);
 }
 
 // On stage the sections are no buttons (the row is disabled), and the

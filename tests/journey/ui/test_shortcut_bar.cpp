@@ -1,0 +1,305 @@
+// The shortcut bar on stage with the real program: the evening's list opened
+// from the chooser, its first entry double-clicked (the FNR note answered),
+// Esc, the list's "Next" and display mode's "n" twice, every step a click or
+// key through the X server, with the window manager lagging behind each as a
+// loaded machine's does. After each road into display mode the bar is shown,
+// kept above by the window manager and stacked over the score, also after a
+// page turn has raised the score; and another key brings it in front of a
+// window kept above that covers it.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "tests/journey/x11_clients.h"
+
+#include "songdb/ui/song_grid.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <csignal>
+
+namespace brenkolt::test {
+namespace {
+
+const QString kBarTitle = QStringLiteral("Shortcut keys top");
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+// Long enough for the program to start the song while the window manager lags.
+constexpr int kLagMs = 2000;
+
+// The window manager held still a moment after a step, as a loaded
+// machine's lags behind the program: what the program asked of it meanwhile
+// (the bar hidden and shown again while a song starts) it takes in one go.
+class WindowManagerLag {
+public:
+    explicit WindowManagerLag(int ms)
+    {
+        QFile pidFile(QStringLiteral(BRK_JOURNEY_DISPLAY_STATE "/openbox.pid"));
+        if (pidFile.open(QIODevice::ReadOnly))
+            m_pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+        if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0)
+            m_until = QDeadlineTimer(ms);
+    }
+    ~WindowManagerLag() { release(); }
+    WindowManagerLag(const WindowManagerLag&) = delete;
+    WindowManagerLag& operator=(const WindowManagerLag&) = delete;
+
+    // The program runs on meanwhile; then the window manager goes on.
+    void release()
+    {
+        if (m_pid <= 0)
+            return;
+        waitUntil([&] { return m_until.hasExpired(); }, kWaitMs);
+        ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+    QDeadlineTimer m_until;
+};
+
+class ShortcutBarOnStage : public Journey {
+protected:
+    // The shown window with that title as the window manager has it now.
+    ClientWindow now(const X11Clients& x, const QString& title) { return shownWindow(x, title, 0); }
+
+    // Where in the stacking a window lies, bottom 0; -1 when it is not shown.
+    static qsizetype levelOf(const QList<ClientWindow>& stack, quint64 window)
+    {
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == window && stack[i].viewable)
+                return i;
+        }
+        return -1;
+    }
+
+    // The bar shown, kept above and stacked over `under`, as the screen
+    // shows them now.
+    static bool barOver(const X11Clients& x, quint64 under)
+    {
+        const QList<ClientWindow> stack = x.stacking();
+        for (const ClientWindow& w : stack) {
+            if (w.title == kBarTitle && w.viewable)
+                return x.states(w.id).contains(kAbove) && levelOf(stack, w.id) > levelOf(stack, under);
+        }
+        return false;
+    }
+
+    QString said(const X11Clients& x)
+    {
+        QString bar = QStringLiteral("no bar listed");
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.title == kBarTitle)
+                bar = QStringLiteral("the bar %1, states: %2")
+                          .arg(w.viewable ? QStringLiteral("mapped") : QStringLiteral("unmapped"),
+                               x.states(w.id).join(QLatin1Char(' ')));
+        }
+        return stackText(x) + QStringLiteral("; ") + bar + QStringLiteral("; the program said: ") + real->output();
+    }
+
+    // Once the road reached display mode over the score (the FNR note
+    // answered where it comes), the bar lies over the score and stays there
+    // through a page turn, which raises the score.
+    void expectBarOverTheScore(X11Clients& x, const JourneySong& song, const char* road)
+    {
+        SCOPED_TRACE(road);
+        const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        expectBarOver(x, scoreTitle);
+    }
+
+    void expectBarOver(X11Clients& x, const QString& scoreTitle)
+    {
+        ClientWindow score;
+        ASSERT_TRUE(waitUntil([&] {
+            const ClientWindow note = now(x, QStringLiteral("Note"));
+            if (note.id != 0 && x.activeWindow() == note.id) {
+                x.typeKey("Return");
+                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
+            }
+            score = now(x, scoreTitle);
+            return score.id != 0 && x.pointerHoldShown();
+        }, kStartWaitMs)) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return barOver(x, score.id); }, kStartWaitMs))
+            << "the bar is not kept over the score: " << qPrintable(said(x));
+        // A page turn activates and raises the score.
+        x.typeKey("Next");
+        EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; }, kStartWaitMs)) << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return barOver(x, score.id); }, kStartWaitMs))
+            << "the bar lies under the score after a page turn: " << qPrintable(said(x));
+        // For the whole song: it stays there while the housekeeping tick runs.
+        QString lost;
+        waitUntil([&] {
+            if (!barOver(x, score.id))
+                lost = said(x);
+            return !lost.isEmpty();
+        }, 1500);
+        EXPECT_TRUE(lost.isEmpty()) << "the bar went under the score: " << qPrintable(lost);
+    }
+};
+
+TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QList<JourneySong> songs = journeySongs();
+    std::sort(songs.begin(), songs.end(),
+              [](const JourneySong& a, const JourneySong& b) { return a.title() < b.title(); });
+    ASSERT_GE(songs.size(), 4);
+
+    const ListPlaces places = placesOfList(QStringLiteral("Abend"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const ClientWindow placed = now(x, mainWindow.title);
+
+    // "Playlist" (clicked again when the program's start took the first
+    // click), then "Abend" double-clicked in the chooser.
+    const QRect itemArea(places.chooserItem - QPoint(10, 3), QSize(20, 6));
+    const auto itemPixels = [&] {
+        const QImage shown = x.contents(placed.id);
+        return shown.isNull() ? shown : shown.copy(itemArea);
+    };
+    const QImage beforeChooser = itemPixels();
+    const auto chooserShown = [&] { return itemPixels() != beforeChooser; };
+    // A click or double-click the busy program did not take is given again.
+    ClientWindow shownList;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooserShown()) {
+            x.click(placed.client.left() + places.playlistButton.x(), placed.client.top() + places.playlistButton.y());
+            if (!waitUntil(chooserShown, 2000) || !waitForSteadyContents(x, placed.id))
+                return false;
+        }
+        x.doubleClick(placed.client.left() + places.chooserItem.x(), placed.client.top() + places.chooserItem.y());
+        shownList = shownWindow(x, places.listTitle, 5000);
+        return shownList.id != 0;
+    }, kStartWaitMs)) << "the list did not open: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
+    shownList = now(x, places.listTitle);
+
+    // Entry 1 double-clicked: the FNR note, then the score.
+    x.doubleClick(shownList.client.left() + places.firstEntry.x(), shownList.client.top() + places.firstEntry.y());
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[0], "double-click on the list's entry 1 after the FNR note");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Esc, and the list's "Next".
+    x.typeKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, places.listTitle).id != 0; }, kStartWaitMs))
+        << "the list did not come back: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, now(x, places.listTitle).id));
+    shownList = now(x, places.listTitle);
+    x.click(shownList.client.left() + places.next.x(), shownList.client.top() + places.next.y());
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[1], "the list's \"Next\"");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "n" over the score, twice.
+    for (int entry : {2, 3}) {
+        x.typeKey("n");
+        WindowManagerLag(kLagMs).release();
+        expectBarOverTheScore(x, songs[entry], "display mode's \"n\"");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // Another program's window kept above, clicked over the bar: any other
+    // key brings the bar in front of it.
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("BRK_FAKE_VIEWER_LOG"));
+    other.setProcessEnvironment(environment);
+    other.start(QStringLiteral(BRK_FAKE_VIEWER_PATH), {QStringLiteral("Band notes.txt")});
+    const ClientWindow cover = shownWindow(x, QStringLiteral("Band notes.txt - Fake Viewer"), kStartWaitMs);
+    ASSERT_NE(cover.id, 0u) << "the other window never showed";
+    x.keepAbove(cover.id);
+    ASSERT_TRUE(waitUntil([&] {
+        x.activate(cover.id);
+        return waitUntil([&] { return x.states(cover.id).contains(kAbove) && !barOver(x, cover.id); }, 2000);
+    }, kStartWaitMs)) << "the window manager did not put the other window over the bar: " << qPrintable(said(x));
+    x.typeKey("x");
+    EXPECT_TRUE(waitUntil([&] { return barOver(x, cover.id); }, kStartWaitMs))
+        << "\"x\" did not bring the bar forward: " << qPrintable(said(x));
+    other.kill();
+    other.waitForFinished(kWaitMs);
+    x.typeKey("Escape");
+}
+
+// The grid's roads with the real program: a song double-clicked in the grid,
+// "Next song" after Esc, "a" and Add to playlist closed again, and a song
+// chosen on the keyboard during display mode.
+TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<JourneySong>& songs = journeySongs();
+    ASSERT_GE(songs.size(), 3);
+    const int fnr = 172;
+    noteTheKeyboardsNumber(songs[2], fnr);
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(songs[0].bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+    QPushButton* nextSong = control(&main(), "BitBtn5");
+    ASSERT_NE(nextSong, nullptr);
+    const QPoint nextSongAt = nextSong->mapTo(&main(), nextSong->rect().center());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto mainArea = [&] { return now(x, mainWindow.title).client; };
+    const QString anyScore = QStringLiteral(".pdf - Fake Viewer");
+
+    // A double-click the program's start did not take is given again.
+    const qsizetype viewersAtStart = viewerStarts().size();
+    ASSERT_TRUE(waitUntil([&] {
+        x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
+        WindowManagerLag(kLagMs).release();
+        return waitUntil([&] {
+            return viewerStarts().size() > viewersAtStart || now(x, QStringLiteral("Note")).id != 0;
+        }, 5000);
+    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said(x));
+    expectBarOverTheScore(x, songs[0], "a double-click in the grid after the FNR note");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "a", and Add to playlist closed by its title bar: display mode again.
+    x.typeKey("a");
+    const ClientWindow adding = shownWindow(x, QStringLiteral("Add to playlist"));
+    ASSERT_NE(adding.id, 0u) << "no Add to playlist: " << qPrintable(said(x));
+    x.close(adding.id);
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[0], "\"a\" and back");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Esc, and the main window's "Next song".
+    x.typeKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, kStartWaitMs))
+        << "the main window did not come back: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    const qsizetype viewersBefore = viewerStarts().size();
+    x.click(mainArea().left() + nextSongAt.x(), mainArea().top() + nextSongAt.y());
+    ASSERT_TRUE(waitUntil([&] { return viewerStarts().size() > viewersBefore; }, kStartWaitMs))
+        << "\"Next song\" started no score: " << qPrintable(said(x));
+    const QString nextScore = QFileInfo(viewerStarts().last()).completeBaseName() + anyScore;
+    WindowManagerLag(kLagMs).release();
+    {
+        SCOPED_TRACE("the main window's \"Next song\"");
+        expectBarOver(x, nextScore);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A song chosen on the keyboard while the score is up.
+    chooseOnTheKeyboard(fnr);
+    WindowManagerLag(kLagMs).release();
+    expectBarOverTheScore(x, songs[2], "a song chosen on the keyboard");
+    x.typeKey("Escape");
+}
+
+} // namespace
+} // namespace brenkolt::test
