@@ -1,52 +1,22 @@
 // The hint delay lives in the application's style, which Qt asks before every
-// hint; a proxy keeps the look of the style it wraps.
+// hint.
 
 #include "foundation/ui/hint_display.h"
+
+#include "foundation/ui/program_style.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 namespace brenkolt::foundation::ui {
 
-namespace {
-
-class HintDelayStyle : public QProxyStyle {
-public:
-    explicit HintDelayStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
-
-    int delayMs = 0;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return delayMs;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// Installed once per application; a second program object in the same process
-// (the tests start several) finds the one already there.
-HintDelayStyle* delayStyle()
-{
-    if (auto* style = dynamic_cast<HintDelayStyle*>(QApplication::style()))
-        return style;
-    auto* style = new HintDelayStyle(QApplication::style()->name());
-    style->delayMs = style->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
-    QApplication::setStyle(style);
-    return style;
-}
-
-} // namespace
-
 HintDisplay::HintDisplay()
 {
-    delayStyle();
+    ProgramStyle::installed();
     qApp->installEventFilter(this);
 }
 
@@ -55,7 +25,7 @@ HintDisplay::~HintDisplay() = default;
 void HintDisplay::apply(int hintSeconds)
 {
     m_on = hintSeconds != 0;
-    delayStyle()->delayMs = hintSeconds * 1000;
+    ProgramStyle::installed().setHintDelayMs(hintSeconds * 1000);
     QPalette palette = QToolTip::palette();
     palette.setColor(QPalette::ToolTipBase, QColor::fromRgb(kHintColourRgb));
     palette.setColor(QPalette::ToolTipText, Qt::black);

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +145,60 @@ TEST_F(CleanerWiring, InGermanTheLogOfTheBanksSetAsideIsGerman)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Übersprungen (mit FNR-Verknüpfung) "))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("/Rock/Für Elise.rgt Mem:2\n"))) << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1);
+}
+
+// A capital's accent is drawn above the font's ascent ("Ü" in DejaVu Sans);
+// the list rows hold it, so that "Über Alles" is not read as "Uber Alles".
+TEST_F(CleanerWiring, TheListedNamesKeepTheAccentsOfTheirCapitals)
+{
+    main().MenuItem15Click();
+    ASSERT_TRUE(cleaner().isVisible());
+    auto* list = controlOf<QListWidget>(cleaner(), "ListBox1");
+    // The proposal for a bank of that name, by the word-start rule alone.
+    const auto listedRow = [&](const QString& bankName) {
+        QDir rock(context.settings.setup.bankFolder + QStringLiteral("/Rock"));
+        rock.removeRecursively();
+        rock.mkpath(rock.path());
+        bank(QStringLiteral("Rock/") + bankName, BankBuilder().memory({bankNameItem("Reg")}).build());
+        controlOf<QPushButton>(cleaner(), "Button6")->click();
+        controlOf<QPushButton>(cleaner(), "Button2")->click();
+        controlOf<QCheckBox>(cleaner(), "CheckBox14")->setChecked(true); // every rule unticked
+        controlOf<QCheckBox>(cleaner(), "CheckBox1")->setChecked(true); // word starts only
+        controlOf<QPushButton>(cleaner(), "Button3")->click();
+        EXPECT_EQ(list->count(), 1) << qPrintable(messages.texts().join(QLatin1Char('\n')));
+        list->clearSelection();
+        return list->count() == 1 ? list->viewport()->grab(list->visualItemRect(list->item(0))).toImage() : QImage();
+    };
+    // How dark an image is, summed over its pixels.
+    const auto ink = [](const QImage& image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    const QImage umlaut = listedRow(QStringLiteral("Über Alles.rgt"));
+    ASSERT_EQ(list->item(0)->text(), QStringLiteral("0: /Rock/Über Alles.rgt >> ÜberAlles.rgt"));
+    const QImage plain = listedRow(QStringLiteral("Uber Alles.rgt"));
+    ASSERT_EQ(list->item(0)->text(), QStringLiteral("0: /Rock/Uber Alles.rgt >> UberAlles.rgt"));
+    ASSERT_EQ(umlaut.size(), plain.size());
+
+    // The dots of "Ü" as the list's font draws them where nothing cuts them.
+    const auto drawn = [&](const QString& letter) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(list->font());
+        painter.setPen(Qt::black);
+        painter.drawText(10, 30, letter);
+        painter.end();
+        return ink(image);
+    };
+    const qint64 dots = drawn(QStringLiteral("Ü")) - drawn(QStringLiteral("U"));
+    ASSERT_GT(dots, 0);
+    // The row shows both names' dots nearly whole.
+    EXPECT_GE(ink(umlaut) - ink(plain), 2 * dots * 3 / 4)
+        << "row height " << umlaut.height() << ", dots " << dots << " each, shown " << ink(umlaut) - ink(plain);
 }
 
 // Renamed banks follow into the playlists; while the renaming runs the main
