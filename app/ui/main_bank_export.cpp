@@ -127,10 +127,11 @@ void MainBankExportWindow::restoreAfterWalk()
     m_main.showFilterLabels();
     m_main.ProgressBar1->hide();
     m_main.Button2->show();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_main.Button4, m_main.Button5, m_main.Button10, m_main.Button12, m_main.ToggleBox1,
-             m_main.ToggleBox2, m_main.BitBtn1, m_main.BitBtn4, m_main.BitBtn5})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_main.Button4, m_main.Button5, m_main.Button10,
+                                                            m_main.Button12, m_main.BitBtn1, m_main.BitBtn4,
+                                                            m_main.BitBtn5})
         control->setEnabled(true);
+    m_main.songList().filterHandlers().enableRowToggles();
     m_main.Button9->setEnabled(!(m_windows.Form4 && m_windows.Form4->isVisible()));
     m_main.Button11->setEnabled(m_main.TreeView1->isHidden());
     m_main.Image1->hide();

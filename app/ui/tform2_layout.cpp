@@ -14,6 +14,7 @@
 #include "foundation/ui/window_places.h"
 #include "app/session.h"
 #include "app/ui/main_song_list.h"
+#include "songdb/ui/song_filter_handlers.h"
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
 #include "app/ui/stage_stacking.h"
@@ -173,9 +174,8 @@ void TForm2::UnlockMainWindow()
     ShowStatusHelp(true);
     for (QWidget* w : {ListBox1, ListBox9, ListBox5, ListBox8})
         w->show();
-    enableAll({Edit1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn8, ToggleBox2,
-               ToggleBox1, Button4, Button5},
-              true);
+    enableAll({Edit1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn8, Button4, Button5}, true);
+    songList().filterHandlers().enableRowToggles();
     BitBtn5->show();
 }
 

@@ -178,6 +178,14 @@ void SongFilterHandlers::ToggleBox1Change()
     setFilter(m_database.filter().threeParts());
 }
 
+void SongFilterHandlers::enableRowToggles()
+{
+    if (m_c.ToggleBox2)
+        m_c.ToggleBox2->setEnabled(true);
+    if (m_c.ToggleBox1)
+        m_c.ToggleBox1->setEnabled(m_c.ToggleBox2 && m_c.ToggleBox2->isChecked());
+}
+
 void SongFilterHandlers::ToggleBox2Change()
 {
     hideHelp();
@@ -435,8 +443,8 @@ void SongFilterHandlers::Button7Click()
         m_c.Edit1->setText(SavedFilterText);
     if (m_c.ToggleBox2)
         m_c.ToggleBox2->setChecked(m_savedMemory);
+    enableRowToggles();
     if (m_c.ToggleBox1) {
-        m_c.ToggleBox1->setEnabled(m_savedMemory);
         m_c.ToggleBox1->setChecked(m_savedNewRegist);
         m_c.ToggleBox1->setText(m_toggle1Caption);
     }

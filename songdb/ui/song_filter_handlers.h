@@ -63,6 +63,10 @@ public:
     void ComboBox2Change();
     void ToggleBox1Change();
     void ToggleBox2Change();
+    // Gives "Memory on" back, and "NewRegist on" with it only while "Memory
+    // on" is pressed: "NewRegist on" narrows the memory rows; in the
+    // banks-only view pressing it would mix memory rows into the banks.
+    void enableRowToggles();
     void BitBtn7Click();
     void Button4Click();
     // Where "Select SubDir" shows the sub-folder list with its frame, in the

@@ -199,9 +199,42 @@ TEST_F(BankExportWiring, TheStageButtonsStayDisabledDuringTheWalkAndItsEndNote)
     messages.whileOpen = {};
     EXPECT_GE(looks, 4) << "three banks and the end note";
     EXPECT_TRUE(enabledSeen.isEmpty()) << enabledSeen.join(QLatin1String(", ")).toStdString();
-    for (const QString& name : names)
+    // "NewRegist on" comes back with "Memory on" pressed only (below).
+    for (const QString& name : {QStringLiteral("Button9"), QStringLiteral("Button11"), QStringLiteral("ToggleBox2")})
         EXPECT_TRUE(main().findChild<QWidget*>(name)->isEnabled()) << name.toStdString();
     expectCleared();
+}
+
+// After the walk "Memory on" is given back, and "NewRegist on" only when
+// "Memory on" is pressed, as everywhere else in the window: pressed in the
+// banks-only view it would mix memory rows into the banks.
+TEST_F(BankExportWiring, NewRegistComesBackOnlyWithTheMemoryView)
+{
+    QDir().mkpath(home.path() + QStringLiteral("MfD"));
+    QPushButton* memory = main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"));
+    QPushButton* newRegist = main().findChild<QPushButton*>(QStringLiteral("ToggleBox1"));
+    for (const bool memoryView : {false, true}) {
+        SCOPED_TRACE(memoryView ? "Memory on pressed" : "banks only");
+        if (memory->isChecked() != memoryView)
+            memory->click();
+        ASSERT_EQ(newRegist->isEnabled(), memoryView);
+        const QByteArray rows = main().songList().database().filter().RegCondition;
+        messages.answerNext(true); // the Music Finder list: go on
+        exportFromMenu([&] {
+            inChoice<QCheckBox>("CheckBoxC")->click();
+            inChoice<QPushButton>("MessageButton1")->click();
+        });
+        expectCleared();
+        EXPECT_TRUE(memory->isEnabled());
+        EXPECT_EQ(memory->isChecked(), memoryView);
+        EXPECT_EQ(newRegist->isEnabled(), memoryView);
+        // Whatever can be clicked keeps the view "Memory on" says.
+        if (newRegist->isEnabled())
+            newRegist->click();
+        EXPECT_EQ(main().songList().database().filter().RegCondition != rows, memoryView);
+        if (newRegist->isChecked())
+            newRegist->click();
+    }
 }
 
 TEST_F(BankExportWiring, ChoiceBoxesExcludeEachOtherAndAskOncePerTick)

@@ -245,6 +245,16 @@ TEST(MainWindowTest, LockAndUnlock)
     EXPECT_FALSE(w.findChild<QComboBox*>(QStringLiteral("ComboBox3"))->isEnabled());
     EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Label9"))->isHidden());
     EXPECT_FALSE(w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
+    // "NewRegist on" comes back only with "Memory on" pressed.
+    QPushButton* memory = w.findChild<QPushButton*>(QStringLiteral("ToggleBox2"));
+    QPushButton* newRegist = w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"));
+    EXPECT_TRUE(memory->isEnabled());
+    EXPECT_FALSE(newRegist->isEnabled());
+    memory->setChecked(true);
+    w.LockMainWindow();
+    w.UnlockMainWindow();
+    EXPECT_TRUE(memory->isEnabled());
+    EXPECT_TRUE(newRegist->isEnabled());
 
     w.ResetMainLayout();
     EXPECT_TRUE(w.CompactLayout);
