@@ -4,11 +4,13 @@
 
 #include "platform/desktop/x11/x11_desktop.h"
 
+#include "platform/desktop/x11/key_watch.h"
 #include "platform/desktop/x11/randr_modes.h"
 #include "platform/desktop/x11/x11_keys.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
@@ -26,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <initializer_list>
 #include <set>
 #include <unordered_map>
@@ -82,6 +83,11 @@ struct X11Desktop::Impl {
     std::unique_ptr<RandrModes> modes;
 
     std::function<void(const platform::HookKeyEvent&)> keyHandler;
+    // The keyboard hook's keys come from a connection and thread of their
+    // own, each with its window; they are handled here on the user-interface
+    // thread, those of a hook already stopped not at all.
+    std::unique_ptr<KeyWatch> keyWatch;
+    quint64 keyGeneration = 0;
     std::set<int> altDown;
     // Keys postKey typed while the hook runs: the hook sees their presses
     // too, and they are not presses of the user.
@@ -94,35 +100,6 @@ struct X11Desktop::Impl {
 
     std::function<void(const platform::HookMouseEvent&)> mouseHandler;
     Window holdWindow = 0;
-
-    // While the keyboard hook runs: the window the window manager names
-    // active from each server time on. A key's event may be read after the
-    // focus has moved on (the program waits while a page turn brings the
-    // viewer forward); the key went to the window active at its own time.
-    struct FocusChange {
-        Time since = 0;
-        Window window = 0;
-    };
-    std::deque<FocusChange> focusChanges;
-    static constexpr size_t kFocusChangesKept = 32;
-
-    void noteFocusChange(Time since)
-    {
-        focusChanges.push_back({since, activeWindow()});
-        if (focusChanges.size() > kFocusChangesKept)
-            focusChanges.pop_front();
-    }
-
-    Window focusAt(Time at) const
-    {
-        Window window = 0;
-        for (const FocusChange& change : focusChanges) {
-            if (change.since > at)
-                break;
-            window = change.window;
-        }
-        return window;
-    }
 
     // What the lists have learnt of each top-level window: its title and
     // whether it is viewable. This connection asks for the events of every
@@ -170,12 +147,8 @@ struct X11Desktop::Impl {
             return false;
         switch (event.type) {
         case PropertyNotify:
-            if (event.xproperty.window == root && event.xproperty.atom == netActiveWindow) {
-                if (keyHandler)
-                    noteFocusChange(event.xproperty.time);
-            } else if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME) {
+            if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
                 forget(xcb_window_t(event.xproperty.window));
-            }
             break;
         case MapNotify:
         case UnmapNotify:
@@ -469,15 +442,7 @@ void X11Desktop::processPendingEvents()
         XNextEvent(display, &event);
         if (m_impl->noteWindowEvent(event))
             continue;
-        if (event.type == GenericEvent && event.xcookie.extension == m_impl->xiOpcode) {
-            if (XGetEventData(display, &event.xcookie)) {
-                const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
-                const int evtype = event.xcookie.evtype;
-                if (evtype == XI_RawKeyPress || evtype == XI_RawKeyRelease)
-                    handleRawKey(raw->detail, evtype == XI_RawKeyPress, raw->time);
-                XFreeEventData(display, &event.xcookie);
-            }
-        } else if ((event.type == ButtonPress || event.type == ButtonRelease) && m_impl->mouseHandler) {
+        if ((event.type == ButtonPress || event.type == ButtonRelease) && m_impl->mouseHandler) {
             const bool down = event.type == ButtonPress;
             platform::HookMouseEvent hook;
             switch (event.xbutton.button) {
@@ -511,7 +476,7 @@ void X11Desktop::processPendingEvents()
     }
 }
 
-void X11Desktop::handleRawKey(int keycode, bool press, unsigned long time)
+void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus)
 {
     const KeySym keysym = XkbKeycodeToKeysym(m_impl->display, KeyCode(keycode), 0, 0);
     int virtualKey = virtualKeyFromKeysym(keysym);
@@ -551,7 +516,7 @@ void X11Desktop::handleRawKey(int keycode, bool press, unsigned long time)
     }
     if (m_impl->keyHandler) {
         const auto handler = m_impl->keyHandler;
-        handler({virtualKey, !m_impl->altDown.empty(), false, quint64(m_impl->focusAt(Time(time)))});
+        handler({virtualKey, !m_impl->altDown.empty(), false, focus});
     }
 }
 
@@ -559,9 +524,19 @@ void X11Desktop::repeatKey()
 {
     m_impl->repeatTimer.setInterval(m_impl->repeatIntervalMs);
     if (m_impl->keyHandler && m_impl->repeatKeycode != 0) {
+        // The release may not have been read yet (the program was busy):
+        // the server's own key state tells whether the key is still down.
+        char down[32] = {};
+        XQueryKeymap(m_impl->display, down);
+        const int keycode = m_impl->repeatKeycode;
+        if (keycode < 256 && (down[keycode / 8] & (1 << (keycode % 8))) == 0) {
+            m_impl->repeatTimer.stop();
+            m_impl->repeatKeycode = 0;
+            return;
+        }
         const auto handler = m_impl->keyHandler;
-        const Window focus = m_impl->focusChanges.empty() ? 0 : m_impl->focusChanges.back().window;
-        handler({m_impl->repeatVirtualKey, !m_impl->altDown.empty(), true, quint64(focus)});
+        // A held key repeats into the window that has the focus now.
+        handler({m_impl->repeatVirtualKey, !m_impl->altDown.empty(), true, keyboardHookFocus()});
     }
 }
 
@@ -790,40 +765,43 @@ QString X11Desktop::hooksUnavailable() const
 
 bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEvent&)> handler)
 {
+    stopKeyboardHook();
     if (m_impl->xiOpcode < 0)
         return false;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-    XISelectEvents(m_impl->display, m_impl->root, &mask, 1);
-    // The root's property changes tell when the active window changes.
-    XSelectInput(m_impl->display, m_impl->root, PropertyChangeMask);
-    XSync(m_impl->display, False);
+    const quint64 generation = m_impl->keyGeneration;
+    // Reported on the watch's thread, handled on this object's.
+    auto watch = KeyWatch::start(DisplayString(m_impl->display), [this, generation](const WatchedKey& key) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, key] {
+                if (generation == m_impl->keyGeneration)
+                    handleRawKey(key.keycode, key.press, key.focus);
+            },
+            Qt::QueuedConnection);
+    });
+    if (!watch)
+        return false;
+    m_impl->keyWatch = std::move(watch);
     m_impl->keyHandler = std::move(handler);
     m_impl->altDown.clear();
-    m_impl->ownKeycodes.clear();
-    m_impl->focusChanges.clear();
-    m_impl->noteFocusChange(0);
-    processPendingEvents();
     return true;
 }
 
 void X11Desktop::stopKeyboardHook()
 {
+    // The watch's thread has ended when it is gone; the keys it posted
+    // before carry the old generation.
+    m_impl->keyWatch.reset();
+    ++m_impl->keyGeneration;
     m_impl->keyHandler = nullptr;
     m_impl->ownKeycodes.clear();
     m_impl->repeatTimer.stop();
     m_impl->repeatKeycode = 0;
-    m_impl->focusChanges.clear();
-    if (m_impl->xiOpcode < 0)
-        return;
-    XSelectInput(m_impl->display, m_impl->root, NoEventMask);
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-    XISelectEvents(m_impl->display, m_impl->root, &mask, 1);
-    XSync(m_impl->display, False);
-    processPendingEvents();
+}
+
+Desktop::WindowId X11Desktop::keyboardHookFocus() const
+{
+    return m_impl->keyWatch ? m_impl->keyWatch->focusNow() : 0;
 }
 
 bool X11Desktop::startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler)

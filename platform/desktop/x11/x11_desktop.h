@@ -1,6 +1,7 @@
 #pragma once
 // The desktop on X11: other programs' windows through EWMH, keys posted with
-// XTest, the keyboard hook on XInput2 raw events, the mouse hook as a pointer
+// XTest, the keyboard hook on XInput2 raw events (read on a connection and
+// thread of their own, platform/desktop/x11/key_watch.h), the mouse hook as a pointer
 // grab, process groups, display modes through RandR, and screens and beep
 // through Qt.
 
@@ -63,11 +64,15 @@ public:
     void processPendingEvents();
     // The display's name, for messages and tests.
     QString displayName() const;
+    // While the keyboard hook runs, the window it last read as active: the
+    // one that gets the keys pressed now (held keys repeat into it); 0 when
+    // it cannot tell or no hook runs.
+    WindowId keyboardHookFocus() const;
 
 private:
     struct Impl;
     explicit X11Desktop(std::unique_ptr<Impl> impl);
-    void handleRawKey(int keycode, bool press, unsigned long time);
+    void handleRawKey(int keycode, bool press, WindowId focus);
     void repeatKey();
 
     std::unique_ptr<Impl> m_impl;

@@ -77,11 +77,11 @@ TEST_F(X11DesktopTest, FindsActivatesHidesAndTurnsPagesOfAViewer)
 TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
 {
     ASSERT_NE(startViewer(QStringLiteral("Text.txt")), 0);
-    quint64 window = 0;
-    ASSERT_TRUE(waitFor([&] { return (window = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Text.txt")))) != 0; }));
+    const quint64 window = shownViewer(QStringLiteral("Text.txt"));
+    ASSERT_NE(window, 0u);
     ASSERT_TRUE(desktop->activateWindow(window));
-    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }));
-    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }));
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == window; }, kFocusWaitMs));
+    ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("focus in")); }, kFocusWaitMs));
 
     QList<HookKeyEvent> seen;
     ASSERT_TRUE(desktop->hooksUnavailable().isEmpty());
@@ -120,39 +120,51 @@ TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
     EXPECT_TRUE(seen.isEmpty());
 }
 
-// The program may read a key's event only after the focus has moved on (it
-// waits while a page turn brings the viewer forward): the event names the
-// window the key went to, not the one active when it is read.
+// The program may read a key's events only after the focus has moved on, and
+// moved again (it waits while a page turn brings a viewer forward): each key
+// names the window it went to, not the one active when it is read, nor one
+// the window manager named active before or after it.
 TEST_F(X11DesktopTest, AKeyReadAfterTheFocusMovedNamesTheWindowItWentTo)
 {
     ASSERT_NE(startViewer(QStringLiteral("One.pdf")), 0);
     ASSERT_NE(startViewer(QStringLiteral("Two.pdf")), 0);
-    quint64 one = 0;
-    quint64 two = 0;
-    ASSERT_TRUE(waitFor([&] {
-        one = desktop->findWindowByTitle(viewerTitle(QStringLiteral("One.pdf")));
-        two = desktop->findWindowByTitle(viewerTitle(QStringLiteral("Two.pdf")));
-        return one != 0 && two != 0;
-    }));
-    ASSERT_TRUE(desktop->activateWindow(one));
-    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == one; }));
+    const quint64 one = shownViewer(QStringLiteral("One.pdf"));
+    const quint64 two = shownViewer(QStringLiteral("Two.pdf"));
+    ASSERT_NE(one, 0u);
+    ASSERT_NE(two, 0u);
 
     QList<HookKeyEvent> seen;
     ASSERT_TRUE(desktop->startKeyboardHook([&](const HookKeyEvent& e) { seen.append(e); }));
-    user->tap("Next");
-    // No events are read meanwhile, as while the program waits.
-    desktop->activateWindow(two);
-    QElapsedTimer waited;
-    waited.start();
-    while (desktop->foregroundWindow() != two && waited.elapsed() < kFocusWaitMs)
-        QThread::msleep(10);
-    ASSERT_EQ(desktop->foregroundWindow(), two);
-    user->tap("Prior");
-    ASSERT_TRUE(waitFor([&] { return seen.size() >= 2; }));
-    EXPECT_EQ(seen.at(0).virtualKey, perform::vk::kNext);
-    EXPECT_EQ(seen.at(0).focus, one);
-    EXPECT_EQ(seen.at(1).virtualKey, perform::vk::kPrior);
-    EXPECT_EQ(seen.at(1).focus, two);
+    // From here no event is read until the keys are counted, as while the
+    // program waits. Each key is typed once the window manager has named its
+    // window active, by the property, and the hook has seen that.
+    auto settledWithoutReading = [&](quint64 window) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            if (desktop->foregroundWindow() == window && desktop->keyboardHookFocus() == window)
+                return true;
+            if (waited.elapsed() > kFocusWaitMs)
+                return false;
+            QThread::msleep(5);
+        }
+    };
+    const struct {
+        quint64 window;
+        const char* key;
+        int virtualKey;
+    } typed[] = {{one, "Next", perform::vk::kNext}, {two, "Prior", perform::vk::kPrior}, {one, "Next", perform::vk::kNext}};
+    for (const auto& step : typed) {
+        desktop->activateWindow(step.window);
+        ASSERT_TRUE(settledWithoutReading(step.window)) << step.key;
+        user->tap(step.key);
+    }
+    ASSERT_TRUE(waitFor([&] { return seen.size() >= 3; }));
+    ASSERT_EQ(seen.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen.at(i).virtualKey, typed[i].virtualKey) << i;
+        EXPECT_EQ(seen.at(i).focus, typed[i].window) << i;
+    }
     desktop->stopKeyboardHook();
 }
 

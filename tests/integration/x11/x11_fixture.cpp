@@ -105,6 +105,24 @@ qint64 X11DesktopTest::startViewer(const QString& documentName)
     return desktop->startProcess(QStringLiteral(BRK_FAKE_VIEWER_PATH), {document});
 }
 
+quint64 X11DesktopTest::shownViewer(const QString& documentName)
+{
+    const QString title = viewerTitle(documentName);
+    quint64 shown = 0;
+    waitFor(
+        [&] {
+            for (const platform::TopLevelWindow& w : desktop->topLevelWindows()) {
+                if (w.visible && w.title == title) {
+                    shown = w.id;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    return shown;
+}
+
 QStringList X11DesktopTest::logLines() const
 {
     return QString::fromUtf8(home.read(QStringLiteral("viewer.log"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -50,6 +50,10 @@ protected:
     // Starts the fake viewer for a document through the layer; its pid.
     qint64 startViewer(const QString& documentName);
     QString viewerTitle(const QString& documentName) const { return documentName + QStringLiteral(" - Fake Viewer"); }
+    // The viewer's window once the window manager lists it and it is mapped:
+    // a window activated before that may never get the focus. 0 when it does
+    // not come within the (generous) time.
+    quint64 shownViewer(const QString& documentName);
     QStringList logLines() const;
 
     TempHome home;
