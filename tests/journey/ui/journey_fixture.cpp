@@ -507,11 +507,13 @@ QStringList Journey::viewerKeys()
     return viewerLogLines("key ");
 }
 
-std::string Journey::viewerKeysFor(const std::function<void()>& action, int waitMs)
+std::string Journey::viewerKeysFor(const std::function<void()>& action, int presses, int quietMs)
 {
     const qsizetype before = viewerKeys().size();
     action();
-    waitUntil([] { return false; }, waitMs);
+    waitUntil([&] { return viewerKeys().size() - before >= presses; });
+    // A press turned twice shows as one key more.
+    waitUntil([] { return false; }, quietMs);
     return viewerKeys().mid(before).join(QLatin1Char(' ')).toStdString();
 }
 
@@ -799,6 +801,43 @@ Journey::ListPlaces Journey::placesOfList(const QString& name)
     click(&list, "BitBtn4"); // "Exit"
     EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
     return places;
+}
+
+ClientWindow Journey::openListInTheRealProgram(X11Clients& x, const ClientWindow& mainWindow,
+                                              const ListPlaces& places)
+{
+    const QRect itemArea(places.chooserItem - QPoint(10, 3), QSize(20, 6));
+    const auto itemPixels = [&] {
+        const QImage shown = x.contents(mainWindow.id);
+        return shown.isNull() ? shown : shown.copy(itemArea);
+    };
+    const QImage beforeChooser = itemPixels();
+    const auto chooserShown = [&] { return itemPixels() != beforeChooser; };
+    ClientWindow shownList;
+    const auto listShown = [&] {
+        shownList = shownWindow(x, places.listTitle, 0);
+        return shownList.id != 0;
+    };
+    // A step is taken again only when the program plainly did not take it.
+    // "Playlist" takes a click only a moment after the program's start, but a
+    // second click closes the chooser the first one opened: the musician
+    // clicks again only after a busy machine's time to draw the chooser. A
+    // double-click the program did not take as one leaves the chooser up.
+    waitUntil([&] {
+        if (listShown())
+            return true;
+        if (!chooserShown()) {
+            x.click(mainWindow.client.left() + places.playlistButton.x(),
+                    mainWindow.client.top() + places.playlistButton.y());
+            waitUntil([&] { return chooserShown() || listShown(); });
+        } else if (waitForSteadyContents(x, mainWindow.id)) {
+            x.doubleClick(mainWindow.client.left() + places.chooserItem.x(),
+                          mainWindow.client.top() + places.chooserItem.y());
+            waitUntil(listShown);
+        }
+        return shownList.id != 0;
+    }, 2 * kStartWaitMs);
+    return shownList;
 }
 
 QString Journey::playlistFile(const QString& name)

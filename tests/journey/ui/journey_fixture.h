@@ -366,6 +366,11 @@ protected:
         int entries = 0;
     };
     ListPlaces placesOfList(const QString& name);
+    // The list opened in the real program as the musician opens it: "Playlist"
+    // on its main window, then the list's name double-clicked in the chooser.
+    // Its window once shown; none when it did not come.
+    static ClientWindow openListInTheRealProgram(X11Clients& x, const ClientWindow& mainWindow,
+                                                 const ListPlaces& places);
 
     // --- the keyboard ------------------------------------------------------
 
@@ -387,9 +392,10 @@ protected:
     QStringList viewerStarts();
     // The keys the viewer got, by their X names, in their order.
     QStringList viewerKeys();
-    // The keys the viewer got for what the action did, given waitMs to come,
-    // joined by blanks.
-    std::string viewerKeysFor(const std::function<void()>& action, int waitMs);
+    // The keys the viewer got for what the action did, joined by blanks: once
+    // `presses` keys have come (a loaded machine may take seconds), and any
+    // more that come within `quietMs` after them.
+    std::string viewerKeysFor(const std::function<void()>& action, int presses, int quietMs);
     // The viewer's log lines that begin with prefix, without it.
     QStringList viewerLogLines(const QByteArray& prefix);
 

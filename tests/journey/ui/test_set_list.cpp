@@ -370,13 +370,6 @@ TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
 namespace brenkolt::test {
 namespace {
 
-// The part of a window's pixels in a rectangle of it, to see a control change.
-QImage pixelsOf(const X11Clients& x, quint64 window, const QRect& area)
-{
-    const QImage shown = x.contents(window);
-    return shown.isNull() ? shown : shown.copy(area);
-}
-
 // A one-entry list walked with the real program on the desktop, every step a
 // click or key through the X server: the entry performed after the FNR note,
 // "a" in display mode (which a playlist's performance answers with a note
@@ -405,8 +398,6 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     const ListPlaces places = placesOfList(QStringLiteral("Solo"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(places.entries, 1);
-    const QPoint playlistAt = places.playlistButton;
-    const QPoint soloAt = places.chooserItem;
     const QPoint entryAt = places.firstEntry;
     const QPoint nextAt = places.next;
     const QSize listSize = places.listSize;
@@ -432,27 +423,9 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
 
     // "Playlist", then a double-click on "Solo" once the chooser shows it.
-    const QRect soloArea(soloAt - QPoint(10, 3), QSize(20, 6));
-    const QImage beforeChooser = pixelsOf(x, mainWindow.id, soloArea);
-    // "Playlist" takes a click only a moment after the program's start: the
-    // musician clicks again when the first one opened nothing.
-    const auto chooserShown = [&] { return pixelsOf(x, mainWindow.id, soloArea) != beforeChooser; };
-    ASSERT_TRUE(waitUntil([&] {
-        x.click(mainWindow.client.left() + playlistAt.x(), mainWindow.client.top() + playlistAt.y());
-        return waitUntil(chooserShown, 1000);
-    })) << "the chooser did not show: " << qPrintable(said());
-    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
-
-    const QString listTitle = QStringLiteral("Playlist \"Solo\" sorted by SNR");
-    // A double-click the busy program did not take leaves the chooser up:
-    // the musician double-clicks again.
-    ClientWindow shownList;
-    ASSERT_TRUE(waitUntil([&] {
-        if (chooserShown())
-            x.doubleClick(mainWindow.client.left() + soloAt.x(), mainWindow.client.top() + soloAt.y());
-        shownList = shownWindow(x, listTitle, 5000);
-        return shownList.id != 0;
-    }, kStartWaitMs)) << qPrintable(said());
+    const QString listTitle = places.listTitle;
+    ClientWindow shownList = openListInTheRealProgram(x, mainWindow, places);
+    ASSERT_NE(shownList.id, 0u) << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
     ASSERT_EQ(shownList.client.size(), listSize) << "the list is laid out apart from this process's";
@@ -470,13 +443,14 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
 
     // "a": the performance came from the list, so a note says so.
     // Display mode's key hook follows its pointer hold at once; a key typed
-    // in between goes to the score alone, and the musician presses again.
+    // in between goes to the score alone, and the musician presses again,
+    // but only when plainly nothing came: a second "a" brings a second note.
     ClientWindow busyNote;
     ASSERT_TRUE(waitUntil([&] {
         x.typeKey("a");
-        busyNote = shownWindow(x, QStringLiteral("Note"), 2000);
+        busyNote = shownWindow(x, QStringLiteral("Note"), kWaitMs);
         return busyNote.id != 0;
-    })) << "no note after \"a\": " << qPrintable(said());
+    }, kStartWaitMs)) << "no note after \"a\": " << qPrintable(said());
     // Over the main window it speaks for, never in the screen's corner.
     EXPECT_TRUE(mainWindow.frame.contains(busyNote.frame.center()))
         << "the note at " << busyNote.frame.x() << ',' << busyNote.frame.y() << ", the main window at "

@@ -507,10 +507,13 @@ protected:
         if (startTheRealProgram(x).id == 0)
             return {};
         const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+        // A choice made before the program listens is lost, and the keyboard
+        // chooses again; a choice repeated while the first one's score is
+        // still on its way performs the song twice.
         ClientWindow score;
         const bool shown = waitUntil([&] {
             chooseOnTheKeyboard(fnr);
-            score = shownWindow(x, scoreTitle, 1000);
+            score = shownWindow(x, scoreTitle, kWaitMs);
             return score.id != 0;
         }, kStartWaitMs);
         EXPECT_TRUE(shown) << "no viewer window " << qPrintable(scoreTitle) << "; the program said: "
@@ -609,16 +612,16 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
     EXPECT_EQ(viewerKeysFor([&] {
                   x.typeKey("Prior");
                   x.typeKey("Prior");
-              }, kTickAndWindowManagerMs),
+              }, 2, kTickAndWindowManagerMs),
               "Prior Prior");
-    EXPECT_EQ(viewerKeysFor([&] { x.click(score.client.center().x(), score.client.center().y(), 3); },
+    EXPECT_EQ(viewerKeysFor([&] { x.click(score.client.center().x(), score.client.center().y(), 3); }, 1,
                             kTickAndWindowManagerMs),
               "Next")
         << "the program said: " << qPrintable(real->output());
     EXPECT_EQ(viewerKeysFor([&] {
                   x.typeKey("Prior");
                   x.click(score.client.center().x(), score.client.center().y(), 3);
-              }, kTickAndWindowManagerMs),
+              }, 2, kTickAndWindowManagerMs),
               "Prior Next")
         << "the program said: " << qPrintable(real->output());
 
@@ -631,7 +634,7 @@ TEST_F(RealProgramOverTheScore, QuickPageKeysThenTheRightButtonTurnTheWayEachSay
     EXPECT_EQ(viewerKeysFor([&] {
                   for (int press = 0; press < 3; ++press)
                       x.typeKey("Next");
-              }, kTickAndWindowManagerMs),
+              }, 3, kTickAndWindowManagerMs),
               "Next Next Next")
         << "the program said: " << qPrintable(real->output());
     x.close(score.id);
@@ -677,7 +680,8 @@ TEST_F(RealProgramOverTheScore, EscAfterAddToPlaylistWhileItsNoteIsUpEndsDisplay
                 continue;
         }
         x.doubleClick(addTo.client.left() + 40, addTo.client.top() + 22);
-        note = shownWindow(x, QStringLiteral("Note"), 3000);
+        // Given again only when plainly not taken: a second one adds the song twice.
+        note = shownWindow(x, QStringLiteral("Note"), kWaitMs);
     }
     ASSERT_NE(note.id, 0u) << "no note: " << qPrintable(stackText(x)) << "; the program said: "
                            << qPrintable(real->output());
@@ -703,7 +707,7 @@ TEST_F(OverTheScore, OnePageKeyTurnsOnePageOfTheScore)
     for (const char* key : {"Next", "Right", "Prior", "Down"}) {
         SCOPED_TRACE(key);
         // The page timer's start, the viewer's activation and a posted key's way.
-        EXPECT_EQ(viewerKeysFor([&] { x.typeKey(key); }, kTickAndWindowManagerMs), key);
+        EXPECT_EQ(viewerKeysFor([&] { x.typeKey(key); }, 1, kTickAndWindowManagerMs), key);
         EXPECT_TRUE(parts().display.DisplayModeActive);
     }
     // Two quick presses, the second while the program still pauses after the
@@ -712,14 +716,14 @@ TEST_F(OverTheScore, OnePageKeyTurnsOnePageOfTheScore)
     EXPECT_EQ(viewerKeysFor([&] {
                   x.typeKey("Prior");
                   x.typeKey("Prior");
-              }, kTickAndWindowManagerMs),
+              }, 2, kTickAndWindowManagerMs),
               "Prior Prior");
     // A mouse button, which the hook keeps from the score, still turns one,
     // the way it says.
     EXPECT_EQ(viewerKeysFor([&] {
                   parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonDown});
                   parts().displayMode->MouseHookProc({platform::mouse_msg::kRButtonUp});
-              }, kTickAndWindowManagerMs),
+              }, 1, kTickAndWindowManagerMs),
               "Next");
     checkStep("pages turned");
 }
