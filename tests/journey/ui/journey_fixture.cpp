@@ -68,10 +68,15 @@ void Journey::TearDown()
 
 QString stackText(const X11Clients& x)
 {
+    return stackText(x.stacking(), x.activeWindow());
+}
+
+QString stackText(const QList<ClientWindow>& stack, quint64 active)
+{
     QStringList titles;
-    for (const ClientWindow& w : x.stacking()) {
+    for (const ClientWindow& w : stack) {
         if (w.viewable)
-            titles << (w.id == x.activeWindow() ? QStringLiteral("*") : QString()) + w.title;
+            titles << (w.id == active ? QStringLiteral("*") : QString()) + w.title;
     }
     return titles.join(QStringLiteral(" | "));
 }

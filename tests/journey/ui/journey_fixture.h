@@ -237,6 +237,8 @@ private:
 
 // The shown windows from the bottom, and the one with the focus.
 QString stackText(const X11Clients& x);
+// The same of a stacking read before, with the window that had the focus then.
+QString stackText(const QList<ClientWindow>& stack, quint64 active);
 // The shown window with that title, once it is there: a loaded machine's
 // window manager may take seconds to map it.
 ClientWindow shownWindow(const X11Clients& x, const QString& title, int ms = kStartWaitMs);

@@ -75,28 +75,56 @@ protected:
         return -1;
     }
 
-    // The bar shown, kept above and stacked over `under`, as the screen
-    // shows them now.
-    static bool barOver(const X11Clients& x, quint64 under)
+    // The stage as the screen shows it at one instant: the stacking, and the
+    // bar's map state and window-manager states read with it. A check and the
+    // report of its failure read the same snapshot, so the report tells
+    // whether the bar was unmapped, not kept above, or under the window.
+    struct Stage {
+        QList<ClientWindow> stack;
+        quint64 active = 0;
+        ClientWindow bar;
+        QStringList barStates;
+    };
+
+    static Stage stageNow(const X11Clients& x)
     {
-        const QList<ClientWindow> stack = x.stacking();
-        for (const ClientWindow& w : stack) {
-            if (w.title == kBarTitle && w.viewable)
-                return x.states(w.id).contains(kAbove) && levelOf(stack, w.id) > levelOf(stack, under);
+        Stage stage;
+        stage.stack = x.stacking();
+        stage.active = x.activeWindow();
+        for (const ClientWindow& w : stage.stack) {
+            // Of two windows with the bar's title (one on its way out), the mapped one.
+            if (w.title == kBarTitle && (stage.bar.id == 0 || (w.viewable && !stage.bar.viewable)))
+                stage.bar = w;
         }
-        return false;
+        if (stage.bar.id != 0)
+            stage.barStates = x.states(stage.bar.id);
+        return stage;
+    }
+
+    // The bar shown, kept above and stacked over `under`.
+    static bool barOver(const Stage& stage, quint64 under)
+    {
+        return stage.bar.viewable && stage.barStates.contains(kAbove)
+            && levelOf(stage.stack, stage.bar.id) > levelOf(stage.stack, under);
+    }
+
+    static bool barOver(const X11Clients& x, quint64 under) { return barOver(stageNow(x), under); }
+
+    // The snapshot in words: the shown windows from the bottom (* = active),
+    // then the bar's map state and states.
+    static QString described(const Stage& stage)
+    {
+        QString bar = QStringLiteral("no bar listed");
+        if (stage.bar.id != 0)
+            bar = QStringLiteral("the bar %1, states: %2")
+                      .arg(stage.bar.viewable ? QStringLiteral("mapped") : QStringLiteral("unmapped"),
+                           stage.barStates.join(QLatin1Char(' ')));
+        return stackText(stage.stack, stage.active) + QStringLiteral("; ") + bar;
     }
 
     QString said(const X11Clients& x)
     {
-        QString bar = QStringLiteral("no bar listed");
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.title == kBarTitle)
-                bar = QStringLiteral("the bar %1, states: %2")
-                          .arg(w.viewable ? QStringLiteral("mapped") : QStringLiteral("unmapped"),
-                               x.states(w.id).join(QLatin1Char(' ')));
-        }
-        return stackText(x) + QStringLiteral("; ") + bar + QStringLiteral("; the program said: ") + real->output();
+        return described(stageNow(x)) + QStringLiteral("; the program said: ") + real->output();
     }
 
     // Once the road reached display mode over the score (the FNR note
@@ -131,11 +159,14 @@ protected:
         // For the whole song: it stays there while the housekeeping tick runs.
         QString lost;
         waitUntil([&] {
-            if (!barOver(x, score.id))
-                lost = said(x);
+            const Stage stage = stageNow(x);
+            if (!barOver(stage, score.id))
+                lost = described(stage);
             return !lost.isEmpty();
         }, 1500);
-        EXPECT_TRUE(lost.isEmpty()) << "the bar went under the score: " << qPrintable(lost);
+        // What the screen shows just after tells a moment's drop from a lasting one.
+        EXPECT_TRUE(lost.isEmpty()) << "the bar left its place over the score, at the check: " << qPrintable(lost)
+                                    << "; then: " << qPrintable(said(x));
     }
 };
 
@@ -173,11 +204,11 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
     ASSERT_TRUE(waitUntil([&] {
         if (!chooserShown()) {
             x.click(placed.client.left() + places.playlistButton.x(), placed.client.top() + places.playlistButton.y());
-            if (!waitUntil(chooserShown, 2000) || !waitForSteadyContents(x, placed.id))
+            if (!waitUntil(chooserShown, kWaitMs) || !waitForSteadyContents(x, placed.id))
                 return false;
         }
         x.doubleClick(placed.client.left() + places.chooserItem.x(), placed.client.top() + places.chooserItem.y());
-        shownList = shownWindow(x, places.listTitle, 5000);
+        shownList = shownWindow(x, places.listTitle, kWaitMs);
         return shownList.id != 0;
     }, kStartWaitMs)) << "the list did not open: " << qPrintable(said(x));
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
@@ -274,6 +305,11 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
     ASSERT_NE(adding.id, 0u) << "no Add to playlist: " << qPrintable(said(x));
     x.close(adding.id);
     WindowManagerLag(kLagMs).release();
+    // The score, the bar and the pointer's hold of the song before "a" are
+    // still on the screen until the program has taken the close: the song
+    // goes on once the window has gone.
+    ASSERT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Add to playlist")).id == 0; }, kStartWaitMs))
+        << "Add to playlist did not close: " << qPrintable(said(x));
     expectBarOverTheScore(x, songs[0], "\"a\" and back");
     ASSERT_FALSE(HasFatalFailure());
 
