@@ -96,6 +96,19 @@ StageStacking::MappedAnew::MappedAnew(QWidget* window, platform::Desktop& deskto
     : m_window(window), m_desktop(desktop)
 {
     window->installEventFilter(this);
+    // Longer than a loaded machine's window manager takes to map a window,
+    // so a show it merely has not reached yet is seldom asked twice.
+    m_mapWatch.setInterval(3000);
+    m_mapWatch.setSingleShot(true);
+    connect(&m_mapWatch, &QTimer::timeout, this, [this] { mapAgainWhenDropped(); });
+}
+
+void StageStacking::MappedAnew::mapAgainWhenDropped()
+{
+    if (!m_window || !m_window->isVisible() || !m_handle || m_handle->isExposed())
+        return;
+    m_desktop.mapAgainIfUnmapped(platform::Desktop::WindowId(m_handle->winId()));
+    m_mapWatch.start();
 }
 
 bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
@@ -108,7 +121,12 @@ bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
         m_exposed = false;
         if (m_handle)
             m_handle->installEventFilter(this);
-    } else if (watched == m_handle && event->type() == QEvent::Expose) {
+    }
+    if (watched == m_window && event->type() == QEvent::Show)
+        m_mapWatch.start();
+    else if (watched == m_window && event->type() == QEvent::Hide)
+        m_mapWatch.stop();
+    else if (watched == m_handle && event->type() == QEvent::Expose) {
         // Unmapped, then mapped again: told once the window manager has it.
         const bool exposed = m_handle->isExposed();
         if (exposed && !m_exposed) {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -43,7 +44,9 @@ public:
     // that it is kept above. The performance hides and shows the shortcut bar
     // in one go many times a song, and a window manager that takes the unmap
     // after the show's state forgets the state: the bar would lie under the
-    // score for the rest of the song.
+    // score for the rest of the song. One that drops the show altogether
+    // leaves the window unmapped while the program has it shown: it is
+    // mapped again.
     void keepAboveWheneverMapped(QWidget* window);
 
     // The order each stage lays, bottom first; shown windows only.
@@ -59,10 +62,13 @@ private:
         bool eventFilter(QObject* watched, QEvent* event) override;
 
     private:
+        void mapAgainWhenDropped();
+
         QPointer<QWidget> m_window;
         platform::Desktop& m_desktop;
         QPointer<QWindow> m_handle;
         bool m_exposed = false;
+        QTimer m_mapWatch;
     };
 
     WindowSet& m_windows;

@@ -52,6 +52,15 @@ public:
         (void)window;
         return false;
     }
+    // Maps one of the program's own windows again when the program shows it
+    // but the screen has it unmapped: a window manager that lags takes a
+    // hide and the next show in one go and may drop the show. False where
+    // the desktop cannot tell, or when the window is mapped.
+    virtual bool mapAgainIfUnmapped(WindowId window)
+    {
+        (void)window;
+        return false;
+    }
     // A key press and release (a Qt::Key value) posted to the window.
     virtual bool postKey(WindowId window, int key) = 0;
 

@@ -686,6 +686,21 @@ bool X11Desktop::keepAbove(WindowId window)
     return true;
 }
 
+bool X11Desktop::mapAgainIfUnmapped(WindowId window)
+{
+    if (!window)
+        return false;
+    Display* display = m_impl->display;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, Window(window), &attributes) || attributes.map_state != IsUnmapped)
+        return false;
+    // A second map request of a window the window manager took meanwhile it
+    // leaves alone.
+    XMapWindow(display, Window(window));
+    XFlush(display);
+    return true;
+}
+
 bool X11Desktop::hideWindow(WindowId window)
 {
     if (!window)

@@ -37,6 +37,7 @@ public:
     WindowId findWindowByTitle(const QString& title) override;
     bool bringToFront(WindowId window) override { return activateWindow(window); }
     bool keepAbove(WindowId window) override;
+    bool mapAgainIfUnmapped(WindowId window) override;
     bool postKey(WindowId window, int key) override;
     qint64 startProcess(const QString& program, const QStringList& arguments) override;
     QList<ProcessInfo> startedProcesses() override;

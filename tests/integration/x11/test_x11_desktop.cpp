@@ -168,6 +168,32 @@ TEST_F(X11DesktopTest, AKeyReadAfterTheFocusMovedNamesTheWindowItWentTo)
     desktop->stopKeyboardHook();
 }
 
+// A window manager that takes a hide and the next show in one go may drop
+// the show: the window stays unmapped and unmanaged while its program has it
+// shown. Mapping it again brings it back; a mapped window is left alone.
+TEST_F(X11DesktopTest, AWindowWhoseShowWasDroppedIsMappedAgain)
+{
+    ASSERT_NE(startViewer(QStringLiteral("Bar.pdf")), 0);
+    const quint64 window = shownViewer(QStringLiteral("Bar.pdf"));
+    ASSERT_NE(window, 0u);
+    const auto viewable = [&] {
+        for (const perform::TopLevelWindow& w : desktop->topLevelWindows()) {
+            if (w.id == window)
+                return w.visible;
+        }
+        return false;
+    };
+    EXPECT_FALSE(desktop->mapAgainIfUnmapped(window));
+
+    // The show dropped: unmapped behind the window manager's back, as the
+    // lost map leaves it.
+    user->unmapWindow(window);
+    ASSERT_TRUE(waitFor([&] { return !viewable(); }, kFocusWaitMs));
+    EXPECT_TRUE(desktop->mapAgainIfUnmapped(window));
+    EXPECT_TRUE(waitFor(viewable, kFocusWaitMs));
+    EXPECT_FALSE(desktop->mapAgainIfUnmapped(window));
+}
+
 TEST_F(X11DesktopTest, HeldPointerIgnoresOtherMovesThenIsReleased)
 {
     desktop->setPointerPos(QPoint(100, 100));

@@ -55,6 +55,13 @@ void XTestUser::moveTo(int x, int y)
     XSync(display, False);
 }
 
+void XTestUser::unmapWindow(quint64 window)
+{
+    auto* display = static_cast<Display*>(m_display);
+    XUnmapWindow(display, Window(window));
+    XSync(display, False);
+}
+
 void X11DesktopTest::SetUp()
 {
     display = fixtureDisplay();

@@ -34,6 +34,8 @@ public:
     void tap(const char* keysymName);
     void button(unsigned int button, bool press);
     void moveTo(int x, int y);
+    // Unmaps another client's window, as no window manager asked.
+    void unmapWindow(quint64 window);
 
 private:
     void* m_display = nullptr;

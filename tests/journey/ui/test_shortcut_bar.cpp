@@ -190,27 +190,9 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
     ASSERT_NE(mainWindow.id, 0u);
     const ClientWindow placed = now(x, mainWindow.title);
 
-    // "Playlist" (clicked again when the program's start took the first
-    // click), then "Abend" double-clicked in the chooser.
-    const QRect itemArea(places.chooserItem - QPoint(10, 3), QSize(20, 6));
-    const auto itemPixels = [&] {
-        const QImage shown = x.contents(placed.id);
-        return shown.isNull() ? shown : shown.copy(itemArea);
-    };
-    const QImage beforeChooser = itemPixels();
-    const auto chooserShown = [&] { return itemPixels() != beforeChooser; };
-    // A click or double-click the busy program did not take is given again.
-    ClientWindow shownList;
-    ASSERT_TRUE(waitUntil([&] {
-        if (!chooserShown()) {
-            x.click(placed.client.left() + places.playlistButton.x(), placed.client.top() + places.playlistButton.y());
-            if (!waitUntil(chooserShown, kWaitMs) || !waitForSteadyContents(x, placed.id))
-                return false;
-        }
-        x.doubleClick(placed.client.left() + places.chooserItem.x(), placed.client.top() + places.chooserItem.y());
-        shownList = shownWindow(x, places.listTitle, kWaitMs);
-        return shownList.id != 0;
-    }, kStartWaitMs)) << "the list did not open: " << qPrintable(said(x));
+    // "Playlist", then "Abend" double-clicked in the chooser.
+    ClientWindow shownList = openListInTheRealProgram(x, placed, places);
+    ASSERT_NE(shownList.id, 0u) << "the list did not open: " << qPrintable(said(x));
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(x, places.listTitle);
 
