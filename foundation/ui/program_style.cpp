@@ -16,13 +16,6 @@ namespace brenkolt::foundation::ui {
 
 namespace {
 
-// How far the accents of capitals reach above the font's ascent.
-int accentOvershoot(const QFontMetrics& metrics)
-{
-    const int top = -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC\u00C5\u00C9")).top();
-    return std::max(0, top - metrics.ascent());
-}
-
 const QStyleOptionViewItem* textItem(const QStyleOption* option)
 {
     const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
@@ -32,6 +25,19 @@ const QStyleOptionViewItem* textItem(const QStyleOption* option)
 } // namespace
 
 ProgramStyle::ProgramStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
+// How far the accents of capitals reach above the font's ascent.
+int ProgramStyle::accentOvershoot(const QFont& font) const
+{
+    const QString key = font.key();
+    if (const auto known = m_overshootByFont.constFind(key); known != m_overshootByFont.cend())
+        return known.value();
+    const QFontMetrics metrics(font);
+    const int top = -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC\u00C5\u00C9")).top();
+    const int overshoot = std::max(0, top - metrics.ascent());
+    m_overshootByFont.insert(key, overshoot);
+    return overshoot;
+}
 
 ProgramStyle& ProgramStyle::installed()
 {
@@ -58,7 +64,7 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     if (type == CT_ItemViewItem) {
         if (const QStyleOptionViewItem* item = textItem(option)) {
             const QFontMetrics metrics(item->font);
-            result.setHeight(std::max(result.height(), metrics.height() + accentOvershoot(metrics)));
+            result.setHeight(std::max(result.height(), metrics.height() + accentOvershoot(item->font)));
         }
     }
     return result;
@@ -76,7 +82,7 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
     // centred line leaves the overshoot inside the row.
     const QFontMetrics metrics(item->font);
     const int spare = rect.height() - metrics.height();
-    const int shift = std::min(std::max(0, 2 * accentOvershoot(metrics) - spare), std::max(0, spare));
+    const int shift = std::min(std::max(0, 2 * accentOvershoot(item->font) - spare), std::max(0, spare));
     rect.setTop(rect.top() + shift);
     return rect;
 }

@@ -2,6 +2,7 @@
 // The application's one style: the platform's own look, with the hint delay
 // Setup chooses and list rows that hold the accents of capitals ("Über").
 
+#include <QHash>
 #include <QProxyStyle>
 
 namespace brenkolt::foundation::ui {
@@ -23,8 +24,12 @@ public:
 
 private:
     explicit ProgramStyle(const QString& baseKey);
+    // Measured once a font: every row of every list is sized and drawn
+    // through it.
+    int accentOvershoot(const QFont& font) const;
 
     int m_hintDelayMs = 0;
+    mutable QHash<QString, int> m_overshootByFont;
 };
 
 } // namespace brenkolt::foundation::ui
