@@ -7,7 +7,7 @@
 // button end the song whole, the score and the program's stage windows never
 // showing when they were not up yet; "a" opens "Add to playlist". What the
 // musician sees six seconds later is read from the window manager's stacking
-// and the viewer's log of the keys it got.
+// and the viewer's log of the page keys it got.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -16,6 +16,7 @@
 #include "songdb/ui/song_grid.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <ostream>
 
@@ -195,7 +196,12 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         waitUntil([] { return false; }, kLookAfterMs);
 
         EXPECT_EQ(viewerStarts().size(), startsBefore + 1) << "the double-click did not start the song once";
-        const QString state = seen(x, mainTitle, viewerKeys().mid(keysBefore));
+        // The page keys the viewer got, which turned its pages: a key the
+        // program does not take from the window that has the focus (Esc,
+        // "a") reaches the score too once it is there.
+        const QStringList pageKeys = QStringList(viewerKeys().mid(keysBefore))
+                                         .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
+        const QString state = seen(x, mainTitle, pageKeys);
         EXPECT_EQ(state, QString::fromLatin1(row.expected)) << qPrintable(said());
         // Left before its score came: the score never showed.
         if ((row.press == Press::Esc || row.press == Press::MiddleButton) && moment < 1000) {
