@@ -82,8 +82,16 @@ void MidiInputHandlers::feedRecorder(quint8 status, quint8 data1, quint8 data2)
 void MidiInputHandlers::MidiIn1Data(const MidiShortEvent& e)
 {
     const MidiInputFlags& flags = e.flags;
-    if (flags.MidiInputBlocked || flags.IgnoreMidiInput || flags.LongJobRunning)
+    if (flags.IgnoreMidiInput || flags.LongJobRunning)
         return;
+    if (flags.MidiInputBlocked) {
+        // The pause after a registration send keeps the keyboard's answer
+        // out; a page pedal's press is none, and waits for the new song's
+        // score.
+        if (m_links.host.MidiIn2Port() == kClosedPort && e.Status != kClockTick && !m_links.settings.setup.pdfWordSetup)
+            MatchPageTrigger(ShortTriggerText(e.Status, e.Data1, e.Data2), m_links.settings, triggers);
+        return;
+    }
 
     if (m_links.player.BeatDisplayHalf() && e.Status == kClockTick) {
         if (clock.ClockHalfSkip) {

@@ -24,10 +24,17 @@ void MatchShortTrigger(const QString& text, const foundation::Settings& settings
         requests.NextSongTriggered = true;
     if (text == settings.TriggerEndSong)
         requests.EndSongTriggered = true;
+    MatchPageTrigger(text, settings, requests);
+}
+
+void MatchPageTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests)
+{
+    if (text.isEmpty())
+        return;
     if (text == settings.TriggerPrevPage)
-        requests.PrevPageTriggered = true;
+        requests.PagePresses.append(false);
     if (text == settings.TriggerNextPage)
-        requests.NextPageTriggered = true;
+        requests.PagePresses.append(true);
 }
 
 void MatchSysExTrigger(const QString& text, const foundation::Settings& settings, TriggerRequests& requests)
@@ -35,13 +42,17 @@ void MatchSysExTrigger(const QString& text, const foundation::Settings& settings
     if (settings.TriggerPrevPage.isEmpty() || settings.TriggerNextPage.isEmpty()
         || settings.TriggerEndSong.isEmpty() || settings.TriggerNextSong.isEmpty())
         return;
+    if (text == settings.TriggerPrevPage) {
+        requests.PagePresses.append(false);
+        return;
+    }
+    if (text == settings.TriggerNextPage) {
+        requests.PagePresses.append(true);
+        return;
+    }
     if (requests.any())
         return;
-    if (text == settings.TriggerPrevPage)
-        requests.PrevPageTriggered = true;
-    else if (text == settings.TriggerNextPage)
-        requests.NextPageTriggered = true;
-    else if (text == settings.TriggerEndSong)
+    if (text == settings.TriggerEndSong)
         requests.EndSongTriggered = true;
     else if (text == settings.TriggerNextSong)
         requests.NextSongTriggered = true;

@@ -328,6 +328,10 @@ void DisplayModeExits::EndDisplayMode()
     received.DisarmFnrCapture();
     received.ReceivedFnrBytes = {};
     received.FnrNumberReceived = false;
+    // Page turns still waiting for a score that was on its way have no
+    // score left to turn.
+    viewer.pageRequests.clear();
+    viewer.ViewerAwaitedUntilMs = 0;
 
     if (views.mainExit.connectionShown())
         views.main.showConnectionStatus(QStringLiteral("Connected"));
@@ -433,6 +437,8 @@ void DisplayModeExits::LeaveDisplayMode(bool Restore)
     views.mainExit.hideDisplayButton();
     viewer.ViewerWindowHandle = 0;
     viewer.ExitDisplayRequest = false;
+    viewer.pageRequests.clear();
+    viewer.ViewerAwaitedUntilMs = 0;
 }
 
 OverlayPosition DisplayModeExits::overlayPosition(const QString& Title)

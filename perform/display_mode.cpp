@@ -12,6 +12,8 @@
 #include "perform/performance_state.h"
 #include "platform/clock/clock.h"
 
+#include <utility>
+
 namespace brenkolt::perform {
 
 namespace {
@@ -242,21 +244,68 @@ void DisplayMode::MouseHookProc(const HookMouseEvent& event)
     dispatch(event);
 }
 
+static bool actsWhileStarting(const std::variant<HookKeyEvent, HookMouseEvent>& event)
+{
+    if (const auto* key = std::get_if<HookKeyEvent>(&event)) {
+        switch (key->virtualKey) {
+        case vk::kEscape:
+        case vk::kPrior:
+        case vk::kLeft:
+        case vk::kUp:
+        case vk::kNext:
+        case vk::kRight:
+        case vk::kDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+    const int message = std::get<HookMouseEvent>(event).message;
+    return message != mouse_msg::kMouseWheel && message != mouse_msg::kXButtonDown;
+}
+
 void DisplayMode::dispatch(std::variant<HookKeyEvent, HookMouseEvent> event)
 {
+    // While a song starts, Esc, the middle button and the page presses act
+    // at once, also inside the handler whose key started the song (its start
+    // runs the program's events and stops when display mode has been left
+    // meanwhile); every other press waits for the start's end and then acts
+    // on the display mode it has led to.
+    if (m_viewer.PerformanceStarting) {
+        if (!actsWhileStarting(event)) {
+            m_startDeferred.append(std::move(event));
+            return;
+        }
+        if (m_handling) {
+            handle(event);
+            return;
+        }
+    }
     // Handlers process pending messages and wait; an event delivered meanwhile
     // is handled after the running one has finished all its steps.
     m_pending.append(std::move(event));
     if (m_handling)
         return;
     const FlagGuard guard(m_handling);
-    while (!m_pending.isEmpty()) {
-        const auto next = m_pending.takeFirst();
-        if (const auto* key = std::get_if<HookKeyEvent>(&next))
-            handleKey(*key);
-        else
-            handleMouse(std::get<HookMouseEvent>(next));
-    }
+    while (!m_pending.isEmpty())
+        handle(m_pending.takeFirst());
+}
+
+void DisplayMode::handle(const std::variant<HookKeyEvent, HookMouseEvent>& event)
+{
+    if (const auto* key = std::get_if<HookKeyEvent>(&event))
+        handleKey(*key);
+    else
+        handleMouse(std::get<HookMouseEvent>(event));
+}
+
+void DisplayMode::PerformanceStartEnded()
+{
+    m_viewer.PerformanceStarting = false;
+    // In the order pressed; after an Esc among them, display mode is left
+    // and they do nothing.
+    for (auto& event : std::exchange(m_startDeferred, {}))
+        dispatch(std::move(event));
 }
 
 // --- The keyboard table ---

@@ -72,6 +72,9 @@ public:
     // their turn, so each runs its steps whole and in arrival order.
     void KeyboardHookProc(const HookKeyEvent& event);
     void MouseHookProc(const HookMouseEvent& event);
+    // The song's start has ended (display mode entered, or left again): the
+    // presses kept during it act now, in their order.
+    void PerformanceStartEnded();
 
     void RunNumberKeyScript(int VirtualKey);
     void ShowScriptKeyLegend();
@@ -96,6 +99,7 @@ private:
     void removeHooks(RemovalVariant variant);
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
+    void handle(const std::variant<HookKeyEvent, HookMouseEvent>& event);
     void handleKey(const HookKeyEvent& event);
     // Esc while "Add to playlist" is open: once a note of its double-click
     // has gone, it is left and display mode with it.
@@ -138,6 +142,8 @@ private:
 
     bool m_handling = false;
     QList<std::variant<HookKeyEvent, HookMouseEvent>> m_pending;
+    // Kept while a song starts, for the display mode it leads to.
+    QList<std::variant<HookKeyEvent, HookMouseEvent>> m_startDeferred;
     bool m_pointerHoldReleased = false;
     int m_openModalWindows = 0;
     // "Add to playlist" is open from key A: Esc still ends display mode.

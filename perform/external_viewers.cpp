@@ -233,9 +233,20 @@ void ExternalViewers::TurnViewerPage()
             m_state.ViewerKeyTarget = 0;
         m_state.ViewerWindowHandle = 0;
     }
+    const bool leaving = m_state.ExitDisplayRequest || m_state.NextSongRequest;
+    // Page turns asked for while the song starts wait for its score: until
+    // the start has ended the viewer to turn is not known (the score wins
+    // over the text, and may not have been started yet), and a viewer window
+    // that is still on its way is no closed viewer. Each end of the pause
+    // after a request looks again.
+    if (m_state.PerformanceStarting && !leaving)
+        return;
     if (m_state.ViewerWindowHandle == 0) {
         FindViewerWindow();
+        if (m_state.ViewerWindowHandle == 0 && !leaving && viewerAwaited())
+            return;
         if (m_state.ViewerWindowHandle == 0) {
+            m_state.ViewerAwaitedUntilMs = 0;
             if (m_host.ShortcutBarVisible()) {
                 m_host.HideShortcutEditMode();
                 m_host.ClearShortcutBarFirstActivate();
@@ -262,6 +273,7 @@ void ExternalViewers::TurnViewerPage()
         }
     }
 
+    m_state.ViewerAwaitedUntilMs = 0;
     const DesktopWindows::WindowId window = m_state.ViewerWindowHandle;
     m_state.ViewerKeyTarget = window;
     m_windows.activateWindow(window);
@@ -321,6 +333,11 @@ void ExternalViewers::TurnViewerPage()
             m_host.RepaintMainWindow();
         m_host.LayWindowsAfterDisplayMode();
     }
+}
+
+bool ExternalViewers::viewerAwaited() const
+{
+    return m_state.ViewerAwaitedUntilMs != 0 && m_clock.nowMs() < m_state.ViewerAwaitedUntilMs;
 }
 
 void ExternalViewers::EndHooksAndHideViewer()

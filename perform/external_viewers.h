@@ -39,6 +39,15 @@ struct ViewerState {
     quint8 ViewerPageNumber = 1;
     // The page turns asked for and not yet carried out, in their order.
     PageRequests pageRequests;
+    // A song is starting: its registration is sent and its viewers are on
+    // their way, display mode's hooks already in. Page turns wait for its
+    // score, Esc and the middle button end it at once, the other keys act
+    // once it has entered display mode.
+    bool PerformanceStarting = false;
+    // Until then (the clock's milliseconds) the song's viewer window may
+    // still be on its way: page turns wait for it rather than take its
+    // absence for a closed viewer. 0: no window is awaited.
+    qint64 ViewerAwaitedUntilMs = 0;
     bool ExitDisplayRequest = false;
     bool NextSongRequest = false;
     bool PrevPageButtonDown = false;
@@ -99,6 +108,8 @@ private:
     // Whether the window is one of the song's viewers: the score's or the
     // text's, by the document name its title bears.
     bool isSongViewer(DesktopWindows::WindowId window);
+    // The song's viewer window may still come (ViewerAwaitedUntilMs).
+    bool viewerAwaited() const;
     void endViewerProcesses();
     int terminateViewer(const QString& viewerPath);
     void postPageKey(int qtKey);

@@ -305,19 +305,34 @@ void MainTimers::followingTick()
         perf.CurrentSequencePosition = SequencePositionOf(received.ReceivedSequenceStep);
 
     midi::TriggerRequests& t = m_state.triggers;
-    bool* const triggers[] = {&t.PrevPageTriggered, &t.NextPageTriggered, &t.EndSongTriggered,
-                              &t.NextSongTriggered};
-    for (int i = 0; i < 4; ++i) {
+    // The page presses in the order they came, each one page; then the end
+    // and the next song.
+    bool pageTurns = false;
+    while (!t.PagePresses.isEmpty()) {
+        const bool forward = t.PagePresses.takeFirst();
+        if (setup.checkPedal && setup.beep)
+            m_desktop.beep();
+        // While the script monitor is open a pedal only records: the trigger
+        // is used up without effect.
+        if (windowVisible(ProgramWindow::ScriptMonitor))
+            return;
+        m_state.viewers.pageRequests.add(forward);
+        pageTurns = true;
+    }
+    if (pageTurns) {
+        actOnViewerRequest();
+        m_pump.runPending();
+    }
+    bool* const triggers[] = {&t.EndSongTriggered, &t.NextSongTriggered};
+    for (int i = 0; i < 2; ++i) {
         if (!*triggers[i])
             continue;
         if (setup.checkPedal && setup.beep)
             m_desktop.beep();
         *triggers[i] = false;
-        // While the script monitor is open a pedal only records: the trigger
-        // is used up without effect.
         if (windowVisible(ProgramWindow::ScriptMonitor))
             return;
-        handleTrigger(i);
+        handleTrigger(i == 0);
     }
 
     if (m_views.script.ScriptMonitorExists())
@@ -352,17 +367,10 @@ void MainTimers::followingTick()
     m_state.received.FollowInstrumentBusy = false;
 }
 
-void MainTimers::handleTrigger(int which)
+void MainTimers::handleTrigger(bool endSong)
 {
     ViewerState& viewers = m_state.viewers;
-    switch (which) {
-    case 0:
-        viewers.pageRequests.add(false);
-        break;
-    case 1:
-        viewers.pageRequests.add(true);
-        break;
-    case 2:
+    if (endSong) {
         m_state.display.ShowMainWindowOnExit = true;
         viewers.ExitDisplayRequest = true;
         if (m_views.bar.ShortcutBarVisible())
@@ -373,10 +381,8 @@ void MainTimers::handleTrigger(int which)
             m_views.bar.HideShortcutBar();
         m_pump.runPending();
         return;
-    default:
-        viewers.NextSongRequest = true;
-        break;
     }
+    viewers.NextSongRequest = true;
     actOnViewerRequest();
     m_pump.runPending();
 }

@@ -103,7 +103,8 @@ private:
     KeptFilterParts widenSongFilter(bool showSearchFolder);
     void handleViewerRequest();
     void endViewerRequestPause();
-    void handleTrigger(int which);
+    // The end song trigger, else the next song's.
+    void handleTrigger(bool endSong);
     void followReportedBank();
     void followReportedFnr();
     void stepToNextTitle();

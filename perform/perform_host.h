@@ -175,6 +175,10 @@ public:
     // Disables the bar's header, installs both hooks and sets DisplayModeActive
     // (and the hook flags of the display-mode state).
     virtual void InstallDisplayHooks() = 0;
+    // Removes the hooks a start installed when the start is refused.
+    virtual void RemoveDisplayHooks() = 0;
+    // The start has ended: the presses display mode kept during it act now.
+    virtual void PerformanceStartEnded() = 0;
     // X = 99999 while the bar is not shown.
     virtual void GetShortcutBarPosition(int& X, int& Y) = 0;
     virtual void MoveMouseTo(int X, int Y) = 0;

@@ -42,6 +42,9 @@ constexpr int kSongBarPauseMs = 100;
 constexpr int kSendPauseMs = 50;
 constexpr int kViewerWaitTries = 51;
 constexpr int kViewerWaitMs = 10;
+// A viewer on a loaded machine may take seconds to show its window; page
+// turns asked for meanwhile wait that long for it.
+constexpr qint64 kViewerShowsWithinMs = 15000;
 constexpr int kHiddenMonitor = 99;     // the playlist window is hidden
 constexpr int kNoViewerMonitor = 98;   // no viewer window in front
 constexpr int kSongNoBarPosition = 99999;  // the shortcut bar is not shown
@@ -121,6 +124,19 @@ struct SongPerformer::Song {
     QString Mem;
 };
 
+// Ends a start however its steps return.
+class SongPerformer::StartEnd {
+public:
+    StartEnd(SongPerformer& performer, const Start& start) : m_performer(performer), m_start(start) {}
+    ~StartEnd() { m_performer.endStart(m_start); }
+    StartEnd(const StartEnd&) = delete;
+    StartEnd& operator=(const StartEnd&) = delete;
+
+private:
+    SongPerformer& m_performer;
+    const Start& m_start;
+};
+
 SongPerformer::SongPerformer(SongPerformerLinks links) : m_l(links), m_readLine(readFirstLine) {}
 
 void SongPerformer::restoreAndReturn(bool showMainWindow)
@@ -150,6 +166,8 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     const PerformViews& views = m_l.views;
+    Start start;
+    start.number = ++m_performances;
 
     if (views.host.ToolWindowVisible()) {
         views.host.ShowTimedNote(timedNote("2450"), kSongNoteMs, true);
@@ -251,8 +269,13 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
             views.info.ShowInfoWindow(m_l.state.InfoFileName);
     }
 
-    if (setup.midiOutput && Mode != QLatin1Char('S'))
+    beginStart(start);
+    const StartEnd ending(*this, start);
+    if (setup.midiOutput && Mode != QLatin1Char('S')) {
         sendRegistration(song);
+        if (!goesOn(start))
+            return;
+    }
 
     m_l.state.GridRedrawAfterPerform = true;
     // The key as the starter passed the song: a song chosen on the keyboard
@@ -269,11 +292,69 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
     m_pdfTitleKey.clear();
     m_documentTitleKey.clear();
 
-    if (!showTextDocument(textFile))
+    if (!showTextDocument(textFile, start) || !goesOn(start))
         return;
-    if (!showScore(scoreFile))
+    if (!showScore(scoreFile, start) || !goesOn(start))
         return;
-    arrangeWindows(song);
+    arrangeWindows(song, start);
+}
+
+void SongPerformer::beginStart(Start& start)
+{
+    const foundation::SetupValues& setup = m_l.settings.setup;
+    DisplayModeState& display = m_l.display;
+    ViewerState& viewer = m_l.viewers.state();
+    const PerformViews& views = m_l.views;
+
+    // What display mode will hide is noted before anything is hidden: Esc
+    // during the start brings back what the screen showed before.
+    display.PlaylistWasVisible = display.PlaylistWasVisible || views.playlist.PlaylistVisible();
+    display.MusicFinderWasVisible = display.MusicFinderWasVisible || views.musicFinder.MusicFinderVisible();
+    display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
+
+    viewer.ViewerAwaitedUntilMs = 0;
+    viewer.PerformanceStarting = true;
+    // The viewers are arranged by hand with "Pdf/Word setup", and "No file
+    // display" takes no keys: neither enters display mode.
+    if (!setup.noFileDisplay && !setup.pdfWordSetup && !m_l.settings.PdfWordSetup && !display.MouseHookInstalled
+        && !display.DisplayModeActive) {
+        views.display.InstallDisplayHooks();
+        start.hooksInstalled = true;
+    }
+    start.displayModeEnds = display.DisplayModeEnds;
+}
+
+bool SongPerformer::goesOn(const Start& start) const
+{
+    return m_performances == start.number && m_l.display.DisplayModeEnds == start.displayModeEnds;
+}
+
+void SongPerformer::endStart(const Start& start)
+{
+    // A later performance began inside this one's steps and ended its start.
+    if (m_performances != start.number)
+        return;
+    ViewerState& viewer = m_l.viewers.state();
+    if (!start.arranged) {
+        if (m_l.display.DisplayModeEnds != start.displayModeEnds) {
+            // Esc or the middle button left it all; what the start changed
+            // for itself is put back.
+            finish();
+        } else if (start.hooksInstalled) {
+            // Refused on the way (no viewer program): no display mode comes.
+            m_l.views.display.RemoveDisplayHooks();
+        }
+    }
+    viewer.PerformanceStarting = false;
+    m_l.views.display.PerformanceStartEnded();
+    // Page turns asked for during the start turn once the score is there.
+    if (!viewer.pageRequests.isEmpty() && m_l.display.DisplayModeActive)
+        m_l.views.host.runDisplayRequest();
+}
+
+void SongPerformer::awaitViewerWindow()
+{
+    m_l.viewers.state().ViewerAwaitedUntilMs = m_l.clock.nowMs() + kViewerShowsWithinMs;
 }
 
 void SongPerformer::loadBankScript(const QString& Bank)
@@ -396,7 +477,7 @@ QString SongPerformer::viewerWindowTitle(const QString& titleKey)
     return title;
 }
 
-QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
+QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf, const Start& start)
 {
     const foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
@@ -406,6 +487,8 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
     for (int attempt = 0; attempt < kViewerWaitTries; ++attempt) {
         foundation::WaitMs(kViewerWaitMs, m_l.clock);
         m_l.pump.runPending();
+        if (!goesOn(start))
+            return {};
         if (pdf) {
             if (viewer.ViewerWindowTitle.isEmpty())
                 viewer.ViewerWindowTitle = viewerWindowTitle(titleKey);
@@ -425,7 +508,7 @@ QString SongPerformer::waitForViewerWindow(const QString& titleKey, bool pdf)
     return viewer.ViewerWindowTitle;
 }
 
-bool SongPerformer::showTextDocument(const QString& textFile)
+bool SongPerformer::showTextDocument(const QString& textFile, const Start& start)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
@@ -452,17 +535,23 @@ bool SongPerformer::showTextDocument(const QString& textFile)
     if (commandLine != m_l.state.WordViewerCommand || !flags.WordViewerStarted) {
         flags.WordViewerStarted = m_l.viewers.RunExternalProgram(commandLine, QStringLiteral("WORD"));
         m_l.state.WordViewerCommand = commandLine;
+        if (flags.WordViewerStarted)
+            awaitViewerWindow();
     }
     viewer.DocumentTitle = textFile;
     m_l.state.WordViewerRunning = flags.WordViewerStarted;
     m_l.pump.runPending();
+    if (!goesOn(start))
+        return false;
     // The viewer program is set and exists here, so its window is waited for.
-    waitForViewerWindow(m_documentTitleKey, false);
+    waitForViewerWindow(m_documentTitleKey, false, start);
+    if (!goesOn(start))
+        return false;
     m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
     return true;
 }
 
-bool SongPerformer::showScore(QString scoreFile)
+bool SongPerformer::showScore(QString scoreFile, const Start& start)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
@@ -509,32 +598,31 @@ bool SongPerformer::showScore(QString scoreFile)
     if (commandLine != m_l.state.PdfViewerCommand || !flags.PdfViewerStarted) {
         flags.PdfViewerStarted = m_l.viewers.RunExternalProgram(commandLine, QStringLiteral("PDF"));
         m_l.state.PdfViewerCommand = commandLine;
+        if (flags.PdfViewerStarted)
+            awaitViewerWindow();
     }
     m_l.state.WordViewerRunning = flags.PdfViewerStarted;
     viewer.PdfTitle = scoreFile;
     m_l.pump.runPending();
-    waitForViewerWindow(m_pdfTitleKey, true);
+    if (!goesOn(start))
+        return false;
+    waitForViewerWindow(m_pdfTitleKey, true, start);
+    if (!goesOn(start))
+        return false;
     m_l.pump.runPending();
+    if (!goesOn(start))
+        return false;
     m_l.viewers.ActivateWindowByTitle(viewer.ViewerWindowTitle);
     return true;
 }
 
-void SongPerformer::arrangeWindows(const Song& song)
+void SongPerformer::arrangeWindows(const Song& song, Start& start)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
     ViewerState& viewer = m_l.viewers.state();
     const PerformViews& views = m_l.views;
     const bool viewerStarted = flags.PdfViewerStarted || flags.WordViewerStarted;
-
-    // What display mode will hide is noted before anything is hidden: its
-    // keys may come in while this performance still runs, and Esc then
-    // brings back what the screen showed before.
-    DisplayModeState& display = m_l.display;
-    m_displayModeEndsBefore = display.DisplayModeEnds;
-    display.PlaylistWasVisible = display.PlaylistWasVisible || views.playlist.PlaylistVisible();
-    display.MusicFinderWasVisible = display.MusicFinderWasVisible || views.musicFinder.MusicFinderVisible();
-    display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
 
     const int playlistMonitor = views.playlist.PlaylistVisible() ? views.playlist.PlaylistMonitor() : kHiddenMonitor;
     const int mainMonitor = views.main.MainWindowMonitor();
@@ -566,6 +654,7 @@ void SongPerformer::arrangeWindows(const Song& song)
         views.main.setTimeSignatureItem(kTimeSignatureItemAuto);
         m_l.gates.setRegistrationSendActive(false);
         views.main.EnableSongNavigation(true);
+        start.arranged = true;
         return;
     }
 
@@ -575,20 +664,16 @@ void SongPerformer::arrangeWindows(const Song& song)
         m_l.display.ScriptOnlyDisplayMode = false;
     }
     if (viewerStarted || !m_l.settings.PdfWordSetup) {
-        enterDisplayMode(viewerStarted, foregroundMonitor);
+        enterDisplayMode(viewerStarted, foregroundMonitor, start);
     } else {
         viewer.PdfTitle = QStringLiteral("*");
         viewer.DocumentTitle = QStringLiteral("*");
     }
     finish();
+    start.arranged = true;
 }
 
-bool SongPerformer::leftDisplayModeMeanwhile() const
-{
-    return m_l.display.DisplayModeEnds != m_displayModeEndsBefore;
-}
-
-void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
+void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor, const Start& start)
 {
     const foundation::SetupValues& setup = m_l.settings.setup;
     foundation::PerformanceFlags& flags = m_l.performance.flags();
@@ -599,12 +684,14 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         if (!flags.BeatDisplayShown)
             views.beat.CloseBeatDisplay();
         display.ScriptOnlyDisplayMode = true;
+        // Without a viewer the page presses of the start have nothing to turn.
+        m_l.viewers.state().pageRequests.clear();
         if (!setup.noFileDisplay)
             views.callPages.ShowCallPages(true);
     }
 
     m_l.pump.runPending();
-    if (leftDisplayModeMeanwhile())
+    if (!goesOn(start))
         return;
     display.PerformMouseX = display.SavedMouseX;
     display.PerformMouseY = display.SavedMouseY;
@@ -615,7 +702,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
         views.bar.PlaceShortcutBar(views.callPages.CallPagesExists() ? views.callPages.CallPagesMonitor() : foregroundMonitor);
         views.bar.ShowMonitorFunctions();
     }
-    if (leftDisplayModeMeanwhile())
+    if (!goesOn(start))
         return;
     m_l.viewers.state().ViewerPageNumber = 0;
 
@@ -633,7 +720,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
             y = monitor.Top;
         }
         views.display.MoveMouseTo(x, y);
-        if (leftDisplayModeMeanwhile())
+        if (!goesOn(start))
             return;
         if (views.main.MainWindowMonitor() == display.OverlayMonitor)
             views.main.HideMainWindow();
@@ -648,7 +735,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor)
     }
 
     m_l.pump.runPending();
-    if (leftDisplayModeMeanwhile())
+    if (!goesOn(start))
         return;
     flags.RestoreFormsPending = true;
 

@@ -85,6 +85,17 @@ public:
 
 private:
     struct Song;
+    // One performance's start as its own steps see it. The steps run the
+    // program's events: a later performance may begin inside them (a song
+    // chosen on the keyboard), or display mode be left (Esc, the middle
+    // button); either ends this start where it stands.
+    struct Start {
+        quint64 number = 0;
+        quint32 displayModeEnds = 0;
+        bool hooksInstalled = false; // by this start, before its viewers
+        bool arranged = false;       // display mode entered, or the viewers left to arrange
+    };
+    class StartEnd;
 
     void restoreAndReturn(bool showMainWindow);
     void loadBankScript(const QString& Bank);
@@ -92,17 +103,22 @@ private:
     bool setupComplete();
     void endViewers();
     void sendRegistration(const Song& song);
-    bool showTextDocument(const QString& textFile);
-    bool showScore(QString scoreFile);
-    void arrangeWindows(const Song& song);
-    void enterDisplayMode(bool viewerStarted, int foregroundMonitor);
-    // Display mode takes the musician's keys while the screen is still being
-    // arranged, and the program's events run meanwhile: an Esc among them has
-    // ended display mode and put the windows back, and nothing may be hidden
-    // or shown for display mode after that.
-    bool leftDisplayModeMeanwhile() const;
+    // Display mode's hooks go in before the registration is sent and the
+    // viewers start: from then on every press meets the performance.
+    void beginStart(Start& start);
+    // Whether the start goes on: no later performance began and display mode
+    // was not left since its hooks went in. Once it was left, nothing more is
+    // opened, hidden or shown for it.
+    bool goesOn(const Start& start) const;
+    void endStart(const Start& start);
+    bool showTextDocument(const QString& textFile, const Start& start);
+    bool showScore(QString scoreFile, const Start& start);
+    void arrangeWindows(const Song& song, Start& start);
+    void enterDisplayMode(bool viewerStarted, int foregroundMonitor, const Start& start);
+    // A viewer was started: its window may take seconds to show.
+    void awaitViewerWindow();
     void finish();
-    QString waitForViewerWindow(const QString& titleKey, bool pdf);
+    QString waitForViewerWindow(const QString& titleKey, bool pdf, const Start& start);
     QString viewerWindowTitle(const QString& titleKey);
     QString bankFilePath(const QString& SubDir, const QString& Bank) const;
     bool songFromPlaylist() const;
@@ -112,7 +128,7 @@ private:
     SongPerformerLinks m_l;
     LineReader m_readLine;
     bool m_keptBeatDisplayShown = false;
-    quint32 m_displayModeEndsBefore = 0;
+    quint64 m_performances = 0;
     int m_keptTimeSignatureItem = 0;
     // The file names whose viewer windows are waited for.
     QString m_pdfTitleKey;

@@ -27,13 +27,16 @@
 #include "perform/song_table_rows.h"
 #include "playlist/ui/add_to_playlist_views.h"
 #include "playlist/ui/playlist_window_views.h"
+#include "playlist/ui/tform4.h"
 #include "script/ui/form17_shortcut_bar.h"
 #include "script/ui/script_window_views.h"
 #include "script/ui/shortcut_bar_views.h"
 #include "songdb/ui/song_grid.h"
 #include "sync/ui/cleaner_views.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace brenkolt::app::ui {
@@ -68,6 +71,48 @@ private:
     perform::SongPerformer& m_performer;
 };
 
+// While display mode's hooks take the keys (also while a song starts, its
+// song list still up and focused), a page or arrow key is display mode's
+// page turn: the main window's and the Playlist's lists do not move by it too.
+class StagePageKeys final : public QObject {
+public:
+    StagePageKeys(const perform::DisplayModeState& display, const WindowSet& windows, QObject* parent)
+        : QObject(parent), m_display(display), m_windows(windows)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            && m_display.DisplayModeActive && m_display.KeyboardHookInstalled && songListWindow(watched)) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool songListWindow(QObject* watched) const
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        return window && (window == m_windows.Form2 || window == m_windows.Form4);
+    }
+
+    const perform::DisplayModeState& m_display;
+    const WindowSet& m_windows;
+};
+
 } // namespace
 
 void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylistLink* playlistLink)
@@ -91,6 +136,7 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
     parts.nextSongHover = hover;
     main->bitBtn5()->setMouseTracking(true);
     main->bitBtn5()->installEventFilter(hover);
+    qApp->installEventFilter(new StagePageKeys(parts.display, windows, context));
 
     if (playlistLink)
         playlistLink->setPerformance(&parts);

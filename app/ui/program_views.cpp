@@ -148,6 +148,18 @@ void ProgramViews::InstallDisplayHooks()
         m_parts.displayMode->InstallDisplayHooks();
 }
 
+void ProgramViews::RemoveDisplayHooks()
+{
+    if (m_parts.displayMode)
+        m_parts.displayMode->RemoveDisplayHooks();
+}
+
+void ProgramViews::PerformanceStartEnded()
+{
+    if (m_parts.displayMode)
+        m_parts.displayMode->PerformanceStartEnded();
+}
+
 void ProgramViews::GetShortcutBarPosition(int& X, int& Y)
 {
     if (m_parts.displayMode) {

@@ -51,6 +51,8 @@ public:
 
     // --- PerformDisplayMode
     void InstallDisplayHooks() override;
+    void RemoveDisplayHooks() override;
+    void PerformanceStartEnded() override;
     void GetShortcutBarPosition(int& X, int& Y) override;
     void MoveMouseTo(int X, int Y) override;
     int ForegroundMonitor() override;

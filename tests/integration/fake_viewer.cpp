@@ -1,8 +1,10 @@
 // A document viewer for the desktop tests: one window titled like a viewer's
 // ("<file name> - Fake Viewer"), logging its arguments and every key it gets
 // to the file named by BRK_FAKE_VIEWER_LOG (each line after the arguments led by
-// the document's name when BRK_FAKE_VIEWER_SAYS_WHO is set). With --probe-wm it only reports
-// whether a window manager runs on the display.
+// the document's name when BRK_FAKE_VIEWER_SAYS_WHO is set). Its window shows
+// BRK_FAKE_VIEWER_MAP_DELAY_MS milliseconds after the start when that is set,
+// as a real viewer's does once it has read its document. With --probe-wm it
+// only reports whether a window manager runs on the display.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +82,8 @@ int main(int argc, char** argv)
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
     XSelectInput(display, window, KeyPressMask | StructureNotifyMask | FocusChangeMask);
+    if (const char* delay = std::getenv("BRK_FAKE_VIEWER_MAP_DELAY_MS"))
+        usleep(useconds_t(std::atoi(delay)) * 1000);
     XMapWindow(display, window);
     XFlush(display);
 

@@ -63,9 +63,9 @@ TEST(JackClock, ClockLightsMarksAndThePedalRaisesItsRequestInOrder)
             return;
         }
         ++received;
-        const bool before = handlers.triggers.NextPageTriggered;
+        const qsizetype before = handlers.triggers.PagePresses.size();
         handlers.MidiIn1Data(e);
-        if (!before && handlers.triggers.NextPageTriggered)
+        if (handlers.triggers.PagePresses.size() > before && handlers.triggers.PagePresses.last())
             log << QStringLiteral("next page");
     };
 

@@ -21,10 +21,8 @@ protected:
     static QString raised(const TriggerRequests& r)
     {
         QStringList names;
-        if (r.PrevPageTriggered)
-            names << QStringLiteral("prev");
-        if (r.NextPageTriggered)
-            names << QStringLiteral("next");
+        for (const bool forward : r.PagePresses)
+            names << (forward ? QStringLiteral("next") : QStringLiteral("prev"));
         if (r.EndSongTriggered)
             names << QStringLiteral("end");
         if (r.NextSongTriggered)
@@ -102,18 +100,28 @@ TEST_F(Triggers, TheFootSwitchTakesOverOnceItsPortIsOpen)
     EXPECT_FALSE(handlers.triggers.any());
 }
 
-TEST_F(Triggers, FootSwitchSysExTriggersOnlyWithAllFourSetAndNothingPending)
+TEST_F(Triggers, FootSwitchSysExTriggersOnlyWithAllFourSetPagePressesQueued)
 {
     openPedal();
     backend.inject(kPedal, sysEx(QStringLiteral("F0 7F 7F 06 02 F7")));
     deliver();
     EXPECT_EQ(raised(handlers.triggers), QStringLiteral("song"));
 
-    // Pending request: the next one is not taken.
+    // A page press queues behind a pending request; a second next song, or
+    // an end song, is not taken while one is pending.
     settings.TriggerPrevPage = QStringLiteral("F07F7F0601F7");
     backend.inject(kPedal, sysEx(QStringLiteral("F0 7F 7F 06 01 F7")));
+    backend.inject(kPedal, sysEx(QStringLiteral("F0 7F 7F 06 02 F7")));
     deliver();
-    EXPECT_EQ(raised(handlers.triggers), QStringLiteral("song"));
+    EXPECT_EQ(raised(handlers.triggers), QStringLiteral("prev,song"));
+
+    // Presses quicker than the timers' tick each count, in their order.
+    handlers.triggers.clear();
+    settings.TriggerNextPage = QStringLiteral("F07F7F0603F7");
+    for (const char* press : {"F0 7F 7F 06 03 F7", "F0 7F 7F 06 03 F7", "F0 7F 7F 06 01 F7"})
+        backend.inject(kPedal, sysEx(QLatin1String(press)));
+    deliver();
+    EXPECT_EQ(raised(handlers.triggers), QStringLiteral("next,next,prev"));
 
     handlers.triggers.clear();
     backend.inject(kPedal, sysEx(QStringLiteral("F0 7F 7F 06 01 F7")));
@@ -161,13 +169,12 @@ TEST_F(Triggers, EachGateIsTakenAsItWasWhenTheEventArrived)
         c.set(true);
         deliver();
         c.set(false);
-        EXPECT_TRUE(handlers.triggers.PrevPageTriggered) << c.name;
+        EXPECT_EQ(raised(handlers.triggers), QStringLiteral("prev")) << c.name;
     }
 
     // The keyboard's short messages: the three input gates.
     host.midiIn2Port = kClosedPort;
     const std::function<void(bool)> keyboardGates[] = {
-        [&](bool on) { gates.setMidiInputBlocked(on); },
         [&](bool on) { gates.setIgnoreMidiInput(on); },
         [&](bool on) { gates.setLongJobRunning(on); },
     };
@@ -182,8 +189,17 @@ TEST_F(Triggers, EachGateIsTakenAsItWasWhenTheEventArrived)
         set(true);
         deliver();
         set(false);
-        EXPECT_TRUE(handlers.triggers.NextPageTriggered);
+        EXPECT_EQ(raised(handlers.triggers), QStringLiteral("next"));
     }
+    // The pause after a registration send keeps the keyboard's messages out,
+    // the song triggers with them; a page press waits for the new score.
+    handlers.triggers.clear();
+    gates.setMidiInputBlocked(true);
+    backend.inject(kKeyboard, bytes("b0427f"));
+    backend.inject(kKeyboard, bytes("b0407f"));
+    gates.setMidiInputBlocked(false);
+    deliver();
+    EXPECT_EQ(raised(handlers.triggers), QStringLiteral("next"));
 }
 
 TEST(TriggerEdits, LeavingAnEditStoresTheNormalisedTextAndShowsIt)

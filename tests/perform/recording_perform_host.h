@@ -178,6 +178,17 @@ public:
             display->DisplayModeActive = true;
         }
     }
+    void RemoveDisplayHooks() override
+    {
+        ++hookRemovals;
+        if (display) {
+            display->MouseHookInstalled = false;
+            display->KeyboardHookInstalled = false;
+            display->DisplayModeActive = false;
+            ++display->DisplayModeEnds;
+        }
+    }
+    void PerformanceStartEnded() override { ++startEnds; }
     void GetShortcutBarPosition(int& X, int& Y) override
     {
         X = shortcutBarPosition.first;
@@ -292,6 +303,8 @@ public:
     bool monitorFunctionsShown = false;
     std::pair<int, int> shortcutBarPosition{500, 10};
     int hookInstalls = 0;
+    int hookRemovals = 0;
+    int startEnds = 0;
     QPoint pointer{-1, -1};
     bool callPagesExists = false;
     bool callPagesVisible = false;

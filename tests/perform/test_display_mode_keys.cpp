@@ -8,6 +8,7 @@ namespace brenkolt::test {
 namespace {
 
 namespace vk = platform::vk;
+namespace mouse_msg = platform::mouse_msg;
 
 constexpr int kA = 65, kC = 67, kE = 69, kM = 77, kN = 78, kO = 79, kR = 82, kS = 83, kT = 84, kY = 89;
 
@@ -89,6 +90,41 @@ TEST_F(DisplayModeTest, EscNAndMHandTheEndToTheWaysOut)
     press(vk::kEscape);
     press(kN);
     EXPECT_EQ(exits.taken, (Ways{Way::ByKey, Way::NextSong}));
+}
+
+// While a song starts, Esc, the middle button and the page presses meet it
+// at once, also inside the handler of the key that started it (N); the other
+// keys wait for the start's end and then act on the display mode it led to,
+// in the order pressed.
+TEST_F(DisplayModeTest, WhileASongStartsEscAndPagesActAtOnceTheOtherKeysAfterIt)
+{
+    enter();
+    viewers.state().PerformanceStarting = true;
+    press(kN);
+    press(kA);
+    press(vk::kNext);
+    EXPECT_TRUE(exits.taken.isEmpty());
+    EXPECT_FALSE(dm.addToPlaylistShown);
+    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 1);
+    mode.PerformanceStartEnded();
+    EXPECT_FALSE(viewers.state().PerformanceStarting);
+    EXPECT_EQ(exits.taken, Ways{Way::NextSong});
+    EXPECT_TRUE(dm.addToPlaylistShown);
+
+    exits.taken.clear();
+    enter();
+    exits.onCall = [&](Way way) {
+        if (way != Way::NextSong)
+            return;
+        viewers.state().PerformanceStarting = true;
+        press(vk::kEscape);
+        mouse(mouse_msg::kMButtonDown);
+        press(kM);
+        EXPECT_EQ(exits.taken, (Ways{Way::NextSong, Way::ByKey, Way::ByMouse}));
+        mode.PerformanceStartEnded();
+    };
+    press(kN);
+    EXPECT_EQ(exits.taken, (Ways{Way::NextSong, Way::ByKey, Way::ByMouse, Way::MusicFinder}));
 }
 
 TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)

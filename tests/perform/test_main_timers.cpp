@@ -34,18 +34,18 @@ protected:
 
 TEST_F(MainTimersTimers, TriggersOfOneTickRunInTheirOrderAndTheRestWhenThePauseEnds)
 {
-    triggers.PrevPageTriggered = true;
-    triggers.NextPageTriggered = true;
+    // Three page presses in one tick, as a foot switch gives them 20 ms apart.
+    triggers.PagePresses = {true, true, false};
     triggers.EndSongTriggered = true;
     triggers.NextSongTriggered = true;
 
     timers->followingTick();
 
-    // Only the previous-page request was raised when the pause began; the
-    // others wait for its end.
-    EXPECT_EQ(seen, QList<RequestSnapshot>({{"back", false, false}}));
+    // The page presses were raised when the pause began, each in its place;
+    // the end and the next song wait for its end.
+    EXPECT_EQ(seen, QList<RequestSnapshot>({{"on on back", false, false}}));
     EXPECT_FALSE(triggers.any());
-    EXPECT_EQ(viewers.pageRequests.waiting().size(), 1);
+    EXPECT_TRUE(viewers.pageRequests.isEmpty());
     EXPECT_TRUE(viewers.ExitDisplayRequest);
     EXPECT_TRUE(viewers.NextSongRequest);
     EXPECT_TRUE(display.ShowMainWindowOnExit);
@@ -99,14 +99,14 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
         host.scriptMonitorExists = true;
         host.monitorRecording = true;
         host.recordIndicator = false;
-        triggers.NextPageTriggered = true;
+        triggers.PagePresses = {true};
         triggers.NextSongTriggered = true;
         const int beepsBefore = desktop.beepCount();
 
         timers->followingTick();
 
         EXPECT_EQ(desktop.beepCount() - beepsBefore, c.beeps);
-        EXPECT_FALSE(triggers.NextPageTriggered);
+        EXPECT_TRUE(triggers.PagePresses.isEmpty());
         EXPECT_TRUE(triggers.NextSongTriggered) << "the tick ends at the first trigger";
         EXPECT_TRUE(viewers.pageRequests.isEmpty());
         EXPECT_FALSE(timers->viewerRequestPauseRunning());
@@ -117,7 +117,7 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
 
     // With the monitor hidden the same pedal turns one page.
     host.visible[ProgramWindow::ScriptMonitor] = false;
-    triggers.NextPageTriggered = true;
+    triggers.PagePresses = {true};
     timers->followingTick();
     EXPECT_EQ(seen, QList<RequestSnapshot>({{"on", false, false}}));
     EXPECT_GE(host.pendingEventRuns, 1);

@@ -179,7 +179,7 @@ TEST_F(PageTurnSequence, ThePedalsTriggersKeepTheirPlaceBetweenTheKeys)
     key(vk::kNext, bar);
     wait(20);
     key(vk::kPrior, bar);
-    triggers.NextPageTriggered = true;
+    triggers.PagePresses.append(true);
     timers->followingTick();
     wait(20);
     key(vk::kPrior, bar);

@@ -278,6 +278,59 @@ TEST_F(PerformSongMain, TheTimedNotesNameTheFolderAndFileAndTheToolNoteIsQuiet)
     EXPECT_EQ(host.shown.constLast().ms, 2000);
 }
 
+// Display mode's hooks are in before the registration goes out, so that a
+// press at any moment of the start meets the performance. Esc while the text
+// viewer is being waited for ends the start where it stands: the score is
+// never started, nothing is hidden and no bar or beat display comes; what the
+// start changed for itself is put back.
+TEST_F(PerformSongMain, EscWhileTheViewersStartEndsTheStartWhereItStands)
+{
+    const QList<RecordingPerformHost::BeatDisplay> beatBefore = host.beatDisplays;
+    bool hookedBeforeTheSend = false;
+    host.onPendingEvents = [&] {
+        if (sentBytes().isEmpty())
+            hookedBeforeTheSend = display.DisplayModeActive;
+        openViewerWindows();
+        if (started().size() == 1 && display.DisplayModeActive) {
+            EXPECT_TRUE(viewers->state().PerformanceStarting);
+            // What Esc's way out does to display mode.
+            display.DisplayModeActive = false;
+            display.MouseHookInstalled = false;
+            display.KeyboardHookInstalled = false;
+            ++display.DisplayModeEnds;
+        }
+    };
+    doubleClick(1);
+
+    EXPECT_TRUE(hookedBeforeTheSend);
+    EXPECT_FALSE(sentBytes().isEmpty());
+    EXPECT_EQ(started().size(), 1) << qPrintable(started().join(QLatin1Char('\n')));
+    EXPECT_EQ(host.hookInstalls, 1);
+    EXPECT_EQ(host.hookRemovals, 0);
+    EXPECT_EQ(host.startEnds, 1);
+    EXPECT_FALSE(viewers->state().PerformanceStarting);
+    EXPECT_EQ(host.mainHides, 0);
+    EXPECT_EQ(host.shortcutBarMonitor, -1);
+    EXPECT_FALSE(host.monitorFunctionsShown);
+    EXPECT_EQ(host.beatDisplays, beatBefore);
+    EXPECT_FALSE(performance.state.RestoreFormsPending);
+    EXPECT_FALSE(gates().RegistrationSendActive());
+    EXPECT_TRUE(host.navigationEnabled);
+}
+
+// A start refused on the way (the score's viewer program is gone) takes its
+// hooks out again: no display mode without a score or the call pages.
+TEST_F(PerformSongMain, AStartRefusedOnTheWayTakesItsHooksOut)
+{
+    settings.setup.pdfViewer = root + QStringLiteral("viewers/gone");
+    doubleClick(1);
+    EXPECT_EQ(host.hookInstalls, 1);
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_FALSE(display.DisplayModeActive);
+    EXPECT_FALSE(viewers->state().PerformanceStarting);
+    EXPECT_EQ(host.startEnds, 1);
+}
+
 TEST_F(PerformSongMain, NoFileDisplayOpensTheViewersButInstallsNoHooks)
 {
     settings.setup.noFileDisplay = true;

@@ -371,6 +371,63 @@ TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
     EXPECT_EQ(keyPosts(Qt::Key_PageDown), 0);
 }
 
+// A song starting, its score still on its way: page presses wait in their
+// order, whatever the screen shows meanwhile, and turn once the score is
+// there; a score that never comes ends display mode once its time is up, as
+// a closed viewer does. An exit never waits.
+TEST_F(PageTurnTest, PagePressesWaitForTheScoreOnItsWayAndTurnWhenItShows)
+{
+    windows.removeWindow(viewer);
+    perform::ViewerState& state = viewers.state();
+    state.PerformanceStarting = true;
+    state.pageRequests.add(true);
+    state.pageRequests.add(true);
+    state.pageRequests.add(false);
+    viewers.TurnViewerPage();
+    EXPECT_EQ(state.pageRequests.waiting().size(), 3);
+    EXPECT_EQ(host.hookRemovals, 0);
+
+    // Display mode entered, the window not yet shown.
+    state.PerformanceStarting = false;
+    state.ViewerAwaitedUntilMs = clock.nowMs() + 15000;
+    clock.advance(1500);
+    viewers.TurnViewerPage();
+    EXPECT_EQ(state.pageRequests.waiting().size(), 3);
+    EXPECT_EQ(host.hookRemovals, 0);
+    EXPECT_TRUE(host.displayModeActive);
+
+    const WindowId score = windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    viewers.TurnViewerPage();
+    EXPECT_EQ(windows.calls().filter(QStringLiteral("postKey")),
+              QStringList({QStringLiteral("postKey %1 0x%2").arg(score).arg(Qt::Key_PageDown, 0, 16),
+                           QStringLiteral("postKey %1 0x%2").arg(score).arg(Qt::Key_PageDown, 0, 16),
+                           QStringLiteral("postKey %1 0x%2").arg(score).arg(Qt::Key_PageUp, 0, 16)}));
+    EXPECT_TRUE(state.pageRequests.isEmpty());
+    EXPECT_EQ(state.ViewerAwaitedUntilMs, 0);
+
+    // The next song's score never comes: its time up, display mode ends.
+    windows.removeWindow(score);
+    state.ViewerWindowHandle = 0;
+    state.ViewerAwaitedUntilMs = clock.nowMs() + 15000;
+    state.pageRequests.add(true);
+    clock.advance(14999);
+    viewers.TurnViewerPage();
+    EXPECT_EQ(host.hookRemovals, 0);
+    clock.advance(1);
+    viewers.TurnViewerPage();
+    EXPECT_EQ(host.hookRemovals, 1);
+    EXPECT_TRUE(state.pageRequests.isEmpty());
+
+    // Esc while the score is on its way ends it at once.
+    host.displayModeActive = true;
+    state.ViewerAwaitedUntilMs = clock.nowMs() + 15000;
+    state.PerformanceStarting = true;
+    state.ExitDisplayRequest = true;
+    viewers.TurnViewerPage();
+    EXPECT_EQ(host.hookRemovals, 2);
+    EXPECT_FALSE(state.ExitDisplayRequest);
+}
+
 TEST_F(PageTurnTest, MainWindowStaysHiddenBehindVisiblePlaylist)
 {
     windows.removeWindow(viewer);

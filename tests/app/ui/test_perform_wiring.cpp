@@ -239,10 +239,10 @@ TEST_F(PerformWiring, APedalFlagOfTheInputIsTurnedIntoAPageTurnByTimer3)
     midi::TriggerRequests& triggers = wiring->inputHandlers().triggers;
     const qsizetype before = desktopWindows.calls().size();
 
-    triggers.NextPageTriggered = true;
+    triggers.PagePresses.append(true);
     fixture.clock.advance(perform::kFollowingTickMs);
 
-    EXPECT_FALSE(triggers.NextPageTriggered);
+    EXPECT_TRUE(triggers.PagePresses.isEmpty());
     const QStringList after = desktopWindows.calls().mid(before);
     EXPECT_FALSE(after.filter(QStringLiteral("postKey")).isEmpty()) << qPrintable(after.join(QLatin1Char('|')));
     EXPECT_EQ(wiring->viewers().state().ViewerPageNumber, 1);
