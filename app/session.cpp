@@ -27,6 +27,7 @@
 #include "playlist/playlist_file.h"
 #include "script/script_editor.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
 #include "songdb/tag_lists.h"
 #include "sync/cleaner_rename_journal.h"
 
@@ -76,7 +77,9 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     // A change of a name's case interrupted by a crash is put back first, so
     // that the cleaner's completion finds the note files it moves.
     platform::setRenameJournalFolder(programDir + QStringLiteral("RenameJournal"));
-    m_songDatabase->setOpenRepair([this] {
+    m_songDatabase->setOpenRepair([this](const foundation::UserMessage& tablesRepaired) {
+        if (!tablesRepaired.isEmpty())
+            playlist::tell(m_playlistContext->messages, tablesRepaired);
         const platform::InterruptedRenames renames =
             platform::finishInterruptedRenames(foundation::programAndConfigurationFolders(m_settings, m_programDir));
         if (!renames.taken.isEmpty())
@@ -88,7 +91,13 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
         const sync::CleanerRepair repair = sync::RepairCleanerRename(*m_playlistContext);
         for (const foundation::UserMessage& message : repair.said)
             playlist::tell(m_playlistContext->messages, message);
-        m_songTablesStale = m_songTablesStale || repair.songTablesStale;
+        // The mark on disk, not this start's completion, says whether the
+        // tables still list banks under names gone from disk: a stop after
+        // the completion, or during the build it asked for, leaves it.
+        const bool stale = songdb::songTablesMarkedStale(m_settings.setup.dbFolder);
+        if (stale && !repair.songTablesStale)
+            playlist::tell(m_playlistContext->messages, foundation::UserMessage::note(QStringLiteral("15255")));
+        m_songTablesStale = m_songTablesStale || stale;
     });
     // Every writer of a playlist file asks first: a cleaner run whose journal
     // still waits gives the playlist its renames before the writer reads it.
