@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace brenkolt::test {
 namespace {
@@ -46,12 +47,60 @@ TEST_F(CrashStart, ATableSwapCutShortIsCompletedAndARenameTheTablesMissedIsBuilt
     ASSERT_FALSE(HasFatalFailure());
 
     // Killed between the swap's second and third rename: both tables aside,
-    // both built tables whole beside them, no regs.dbf.
+    // both built tables whole beside them, no regs.dbf. The real program
+    // started on the folder says so in a note and puts the built pair in
+    // place; its main window shows no "No database found".
+    QMap<QString, QByteArray> built;
+    for (const char* table : {"regsi.dbf", "regs.dbf"}) {
+        const QString live = db + QLatin1Char('/') + QLatin1String(table);
+        built[QLatin1String(table)] = readFileBytes(live);
+        ASSERT_TRUE(QFile::copy(live, live + QStringLiteral(".new")));
+        ASSERT_TRUE(QFile::rename(live, live + QStringLiteral(".old")));
+    }
+    {
+        X11Clients x(display);
+        ASSERT_TRUE(x.isOpen()) << qPrintable(display);
+        RealStart real(home.path(), display, runtime.path());
+        QStringList titles;
+        ClientWindow mainWindow;
+        bool noteClosed = false;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.pid != real.pid() || !w.viewable)
+                    continue;
+                if (!titles.contains(w.title))
+                    titles << w.title;
+                if (w.title.trimmed() == QLatin1String("Note") && !noteClosed) {
+                    x.close(w.id); // the note's close box, as OK
+                    noteClosed = true;
+                }
+                if (w.title.startsWith(QLatin1String("Brenkolt V")))
+                    mainWindow = w;
+            }
+            return (noteClosed && mainWindow.id != 0) || !real.running();
+        }, kStartWaitMs)) << qPrintable(titles.join('|')) << qPrintable(real.output());
+        EXPECT_TRUE(noteClosed) << "the start said nothing: " << qPrintable(titles.join('|'));
+        // Let the first activation end before the look for its box.
+        waitUntil([] { return false; }, 2000);
+        for (const ClientWindow& w : x.stacking())
+            EXPECT_FALSE(w.pid == real.pid() && w.viewable && w.title.trimmed() == QLatin1String("Message"))
+                << "a box at the start";
+        x.close(mainWindow.id);
+        EXPECT_TRUE(real.waitForEnd(kWaitMs)) << "the process did not end on Exit";
+    }
+    for (auto it = built.cbegin(); it != built.cend(); ++it)
+        EXPECT_EQ(readFileBytes(db + QLatin1Char('/') + it.key()), it.value()) << qPrintable(it.key());
+    EXPECT_EQ(QDir(db).entryList({"*.old", "*.new"}, QDir::Files), QStringList());
+
+    // Killed before the swap's last rename: the index in place, regs.dbf
+    // still aside. The program as main() makes it names the repair and lists
+    // the songs as before.
     for (const char* table : {"regsi.dbf", "regs.dbf"}) {
         const QString live = db + QLatin1Char('/') + QLatin1String(table);
         ASSERT_TRUE(QFile::copy(live, live + QStringLiteral(".new")));
         ASSERT_TRUE(QFile::rename(live, live + QStringLiteral(".old")));
     }
+    ASSERT_TRUE(QFile::rename(db + QStringLiteral("/regsi.dbf.new"), db + QStringLiteral("/regsi.dbf")));
     watcher->take();
     startInProcess();
     ASSERT_FALSE(HasFatalFailure());
