@@ -40,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
+#include <string>
 
 namespace brenkolt::test {
 namespace {
@@ -417,9 +419,15 @@ TEST_F(CleanerKill, KilledProgram)
 }
 
 struct KillCase {
+    const char* name;
     QStringList kills; // one child program each, in order
     const char* said;  // what the next start says
 };
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CleanerKillStart : public CleanerKill, public testing::WithParamInterface<KillCase> {};
 
@@ -503,13 +511,16 @@ TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Kills, CleanerKillStart,
-    testing::Values(KillCase{{QStringLiteral("at the 100th rename")}, "were not carried out"},
-                    KillCase{{QStringLiteral("at the 100th rename"), QStringLiteral("at the start, while its note waits")},
+    testing::Values(KillCase{"AtThe100thRename", {QStringLiteral("at the 100th rename")}, "were not carried out"},
+                    KillCase{"AndTheStartWhileItsNoteWaits",
+                             {QStringLiteral("at the 100th rename"), QStringLiteral("at the start, while its note waits")},
                              "the program was stopped before the song tables were built anew"},
-                    KillCase{{QStringLiteral("while the renamed files are told")},
+                    KillCase{"WhileTheRenamedFilesAreTold", {QStringLiteral("while the renamed files are told")},
                              "the program was stopped before the song tables were built anew"},
-                    KillCase{{QStringLiteral("while the rebuild asks for a default bank")},
-                             "the program was stopped before the song tables were built anew"}));
+                    KillCase{"WhileTheRebuildAsksForADefaultBank",
+                             {QStringLiteral("while the rebuild asks for a default bank")},
+                             "the program was stopped before the song tables were built anew"}),
+    [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)
 {
