@@ -27,6 +27,7 @@
 #include "playlist/playlist_file.h"
 #include "script/script_editor.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
 #include "songdb/tag_lists.h"
 #include "sync/cleaner_rename_journal.h"
 
@@ -76,19 +77,31 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     // A change of a name's case interrupted by a crash is put back first, so
     // that the cleaner's completion finds the note files it moves.
     platform::setRenameJournalFolder(programDir + QStringLiteral("RenameJournal"));
-    m_songDatabase->setOpenRepair([this] {
+    m_songDatabase->setOpenRepair([this](const foundation::UserMessage& tablesRepaired) {
+        QList<foundation::UserMessage>& said = m_openRepairSaid;
+        if (!tablesRepaired.isEmpty())
+            said << tablesRepaired;
         const platform::InterruptedRenames renames =
             platform::finishInterruptedRenames(foundation::programAndConfigurationFolders(m_settings, m_programDir));
         if (!renames.taken.isEmpty())
-            playlist::tell(m_playlistContext->messages, foundation::UserMessage::alert(
-                                                            QStringLiteral("2460"), renames.taken.join(QLatin1Char('\n'))));
+            said << foundation::UserMessage::alert(QStringLiteral("2460"), renames.taken.join(QLatin1Char('\n')));
         if (!renames.refused.isEmpty())
-            playlist::tell(m_playlistContext->messages,
-                           foundation::UserMessage::alert(QStringLiteral("2461"), renames.refused.join(QLatin1Char('\n'))));
+            said << foundation::UserMessage::alert(QStringLiteral("2461"), renames.refused.join(QLatin1Char('\n')));
         const sync::CleanerRepair repair = sync::RepairCleanerRename(*m_playlistContext);
-        for (const foundation::UserMessage& message : repair.said)
+        said << repair.said;
+        // The mark on disk, not this start's completion, says whether the
+        // tables still list banks under names gone from disk: a stop after
+        // the completion, or during the build it asked for, leaves it.
+        const bool stale = songdb::songTablesMarkedStale(m_settings.setup.dbFolder);
+        if (stale && !repair.songTablesStale)
+            said << foundation::UserMessage::note(QStringLiteral("15255"));
+        m_songTablesStale = m_songTablesStale || stale;
+    });
+    // Said once the tables are open: a note that waits for OK in the middle
+    // of the open lets the windows reach tables half opened.
+    QObject::connect(m_songDatabase.get(), &songdb::SongDatabase::tablesChanged, [this] {
+        for (const foundation::UserMessage& message : std::exchange(m_openRepairSaid, {}))
             playlist::tell(m_playlistContext->messages, message);
-        m_songTablesStale = m_songTablesStale || repair.songTablesStale;
     });
     // Every writer of a playlist file asks first: a cleaner run whose journal
     // still waits gives the playlist its renames before the writer reads it.

@@ -7,6 +7,7 @@
 #include "app/tool_run_state.h"
 #include "foundation/user_message.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -174,6 +175,8 @@ private:
     std::unique_ptr<playlist::PlaylistFile> m_playlistFile;
     std::unique_ptr<playlist::PlaylistContext> m_playlistContext;
     bool m_songTablesStale = false;
+    // What the open's repairs did, said once the open is over.
+    QList<foundation::UserMessage> m_openRepairSaid;
     std::unique_ptr<playlist::BankMemorySongTypes> m_songTypes;
     std::unique_ptr<playlist::ListenTable> m_listenTable;
 

@@ -154,6 +154,8 @@ QStringList fitMessageLines(const QString& text, int maxWidth, int maxLines,
     QString flat = text;
     flat.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines;
+    QList<qsizetype> paragraphEnds; // the screen lines up to the end of each line of the text
+    QList<bool> paragraphEmpty;
     for (const QString& paragraph : flat.split(QLatin1Char('\n'))) {
         QString line;
         for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -167,13 +169,24 @@ QStringList fitMessageLines(const QString& text, int maxWidth, int maxLines,
             line = breakLongWord(word, maxWidth, widthOf, lines);
         }
         lines << line;
+        paragraphEnds << lines.size();
+        paragraphEmpty << paragraph.trimmed().isEmpty();
     }
     while (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     maxLines = std::max(maxLines, 2);
     if (lines.size() > maxLines) {
-        const int hidden = int(lines.size()) - (maxLines - 1);
-        lines = lines.mid(0, maxLines - 1);
+        const qsizetype kept = maxLines - 1;
+        // A line of the text whose first screen line shows counts as shown.
+        int hidden = 0;
+        for (qsizetype p = 0; p < paragraphEnds.size(); ++p) {
+            const qsizetype first = p == 0 ? 0 : paragraphEnds.at(p - 1);
+            if (first >= kept && first < lines.size() && !paragraphEmpty.at(p))
+                ++hidden;
+        }
+        if (hidden == 0)
+            hidden = int(lines.size() - kept);
+        lines = lines.mid(0, kept);
         lines << moreLine(hidden);
     }
     return lines;

@@ -53,6 +53,9 @@ MessageGeometry messageGeometry(MessageWindowKind kind, const QRect& owner, QSiz
 // A message text broken into lines no wider than maxWidth (at blanks, and
 // inside a word that alone is wider), with at most maxLines lines: a longer
 // text keeps its first lines and ends with moreLine(the number left out).
+// The number counts the text's own lines left out whole (the entries of a
+// list, however many screen lines one takes), so that it is the real rest;
+// a text of one long line counts the screen lines.
 QStringList fitMessageLines(const QString& text, int maxWidth, int maxLines,
                             const std::function<int(const QString&)>& widthOf,
                             const std::function<QString(int hidden)>& moreLine);

@@ -318,14 +318,14 @@ QString ChangeSongTablePair(const QString& dbFolder, const QString& regsPath,
     return {};
 }
 
-bool RepairSongTablePair(const QString& dbFolder)
+SongTableSwapRepair RepairSongTablePair(const QString& dbFolder)
 {
     const QString folder = clean(dbFolder);
     if (folder.isEmpty() || folder == QLatin1String("."))
-        return false;
-    // A swap that had begun is completed.
-    if (RepairSongTableSwap(folder))
-        return true;
+        return SongTableSwapRepair::None;
+    // A swap that had begun is completed, or the old pair put back.
+    if (const SongTableSwapRepair swap = RepairSongTableSwap(folder); swap != SongTableSwapRepair::None)
+        return swap;
     const QString regs = folder + QLatin1Char('/') + QLatin1String(kRegsFileName);
     const QString builtRegs = regs + QLatin1String(kSongTableBuildSuffix);
     const QString builtRegsi = folder + QLatin1Char('/') + QLatin1String(kRegsiFileName)
@@ -333,11 +333,12 @@ bool RepairSongTablePair(const QString& dbFolder)
     // A table built beside regs.dbf that has not begun to take its place
     // leaves the old pair whole; the next change writes over it.
     if (!QFile::exists(builtRegsi) || QFile::exists(builtRegs) || !QFile::exists(regs))
-        return false;
+        return SongTableSwapRepair::None;
     // An index left alone beside the tables: regs.dbf may have changed
     // without it (an index rebuild stopped before its rename), so the index
     // is made again from regs.dbf, which every row of it comes from.
-    return ChangeSongTablePair(folder, regs, [](Table&) { return QString(); }, {}).isEmpty();
+    ChangeSongTablePair(folder, regs, [](Table&) { return QString(); }, {});
+    return SongTableSwapRepair::None;
 }
 
 QString RebuildBankIndexTable(SongDatabase& database)

@@ -6,6 +6,7 @@
 // navigator's delete.
 
 #include "foundation/user_message.h"
+#include "songdb/song_tables.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,8 +63,9 @@ QString ChangeSongTablePair(const QString& dbFolder, const QString& regsPath,
 // swap is completed; a pair built but not swapped in leaves the old pair
 // whole and is left for the next change to write over; an index left alone
 // beside the tables (an index rebuild stopped before its rename) is made
-// again from regs.dbf. Answers whether anything was repaired.
-bool RepairSongTablePair(const QString& dbFolder);
+// again from regs.dbf. Answers what became of a begun swap, which the user
+// is told (songTableSwapRepairMessage).
+SongTableSwapRepair RepairSongTablePair(const QString& dbFolder);
 
 // The index rebuild over the session's tables: they are closed, the pair is
 // changed as one, and both are opened again with the filters they had.

@@ -79,7 +79,7 @@ QString completeBankRename(const QString& dbFolder, const BankRenameJournal& jou
         if (QFileInfo::exists(from) && !renameOver(from, to, &reason))
             return reason;
     }
-    if (!RepairSongTableSwap(folder) && QFile::exists(tablePath(folder, kRegsFileName, kSongTableBuildSuffix))
+    if (RepairSongTableSwap(folder) == SongTableSwapRepair::None && QFile::exists(tablePath(folder, kRegsFileName, kSongTableBuildSuffix))
         && QFile::exists(tablePath(folder, kRegsiFileName, kSongTableBuildSuffix))
         && !ReplaceSongTables(folder, &reason)) {
         RepairSongTableSwap(folder);

@@ -419,7 +419,7 @@ bool CreateDatabase::chooseDefaultBank(const QString& modelName)
 {
     if (!platform::resolveCaseInsensitive(bank::defaultBankPath(m_programDir)).isEmpty())
         return true;
-    if (!m_ui.askYesNo(createQuestion("2434")))
+    if (m_flags.CompletingStoppedChange || !m_ui.askYesNo(createQuestion("2434")))
         return true;
     const int type = m_settings.setup.keyboardType;
     m_ui.show(foundation::UserMessage::note(QStringLiteral("2227"), modelName));
@@ -544,7 +544,8 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_tagList.clear();
     m_flags.ActiveFunctionName = kBusyName;
     const bool quiet = m_flags.Form9Visible || m_flags.Form11Visible || m_flags.ImportRebuildDatabase
-                       || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+                       || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending
+                       || m_flags.CompletingStoppedChange;
     if (!quiet && !m_ui.askYesNo(createQuestion("2425")))
         return refuse({});
 
@@ -641,6 +642,8 @@ CreateDatabase::Outcome CreateDatabase::run()
                              + m_log.errorString());
     if (QString reason; !swapTables(&reason))
         return fail(reason);
+    // The tables now list the banks as they are on disk.
+    clearSongTablesStale(m_dbFolder);
     m_settings.FnrCounter = m_fnrCounter;
 
     m_ui.setCurrentText({});
@@ -652,7 +655,8 @@ CreateDatabase::Outcome CreateDatabase::run()
         m_ui.show(foundation::UserMessage::note(QStringLiteral("2469"), namedInNote(m_notUtf8Names),
                                                 QDir::toNativeSeparators(logPath)));
     m_ui.setProgressVisible(false);
-    const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+    const bool asked = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending
+                       || m_flags.CompletingStoppedChange;
     if (!asked && m_ui.askYesNo(createQuestion("2426"))) {
         if (!CheckPlaylistsAfterBuild(m_playlists, m_bankFolder, m_ui, &m_pacedPump) && m_settings.setup.beep)
             m_ui.beep();
@@ -660,6 +664,7 @@ CreateDatabase::Outcome CreateDatabase::run()
     m_flags.CreateDbFromBankCheck = false;
     m_flags.RenamedFilesPending = false;
     m_flags.ImportRebuildDatabase = false;
+    m_flags.CompletingStoppedChange = false;
     if (m_limitWarned)
         m_ui.show(foundation::UserMessage::alert(QStringLiteral("2284")));
     m_host.writeSettings();
@@ -966,7 +971,8 @@ bool CreateDatabase::buildTables()
     checkFolderLimit(PreviousSubDir, FolderCount, modelName);
 
     const bool newFormat = isNewFormatSetupModel(modelName);
-    const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending;
+    const bool quiet = m_flags.ImportRebuildDatabase || m_flags.CreateDbFromBankCheck || m_flags.RenamedFilesPending
+                       || m_flags.CompletingStoppedChange;
     if (newFormat || (!quiet && m_ui.askYesNo(createQuestion("2435"))))
         runOldTagFilePass(oldTagFolder(m_settings), m_bankFolder, m_banks, c.foreign);
     const FnrLinkCheckPlaces places{m_bankFolder, m_programDir + QLatin1String(kMidiPagePool), c.fnrChannel, c.foreign,

@@ -32,6 +32,9 @@ struct CreateDatabaseFlags {
     bool ImportRebuildDatabase = false;
     bool CreateDbFromBankCheck = false;
     bool RenamedFilesPending = false;
+    // The build completes a change a stop interrupted (the tables were
+    // marked stale): it asks nothing, not even for a default bank.
+    bool CompletingStoppedChange = false;
     bool Form9Visible = false;  // "Import FNR / MIDI / MP3"
     bool Form11Visible = false; // "Change entries"
     bool SyncOrCreateActive = false;

@@ -121,13 +121,15 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
 
     // A stop in the middle of a change of the pair (Create Database's swap,
     // an import, an index rebuild) must not leave tables from two changes.
+    foundation::UserMessage tablesRepaired;
     if (!dbFolder().trimmed().isEmpty()) {
+        const QString folder = QDir::cleanPath(dbFolder().trimmed());
         // A bank rename first: the pair it left beside the tables is its own.
-        RepairBankRename(QDir::cleanPath(dbFolder().trimmed()));
-        RepairSongTablePair(QDir::cleanPath(dbFolder().trimmed()));
+        RepairBankRename(folder);
+        tablesRepaired = songTableSwapRepairMessage(RepairSongTablePair(folder), folder);
     }
     if (m_openRepair)
-        m_openRepair();
+        m_openRepair(tablesRepaired);
     foundation::UserMessage message;
     if (regsExists()) {
         const QString regs = regsPath();

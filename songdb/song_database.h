@@ -114,10 +114,13 @@ public:
     // A value of the current regs.dbf row (trailing blanks removed).
     QByteArray value(const char* field) const;
 
-    // Runs at every open, after the tables' own repairs: other tools'
-    // unfinished work around the banks (the file-name cleaner's renames) is
-    // completed before anything reads the tables or playlists.
-    void setOpenRepair(std::function<void()> repair) { m_openRepair = std::move(repair); }
+    // Runs at every open, after the tables' own repairs, with what the user
+    // is to be told of them (a swap of the tables completed or put back;
+    // empty when nothing was stopped): other tools' unfinished work around
+    // the banks (the file-name cleaner's renames) is completed before
+    // anything reads the tables or playlists.
+    using OpenRepair = std::function<void(const foundation::UserMessage& tablesRepaired)>;
+    void setOpenRepair(OpenRepair repair) { m_openRepair = std::move(repair); }
 
 signals:
     // Around OpenSongDatabase: views drop the old table objects before they go.
@@ -137,7 +140,7 @@ private:
     std::unique_ptr<platform::dbf::Table> m_dbf1;
     std::unique_ptr<platform::dbf::Table> m_dbf2;
     SongFilter m_filter;
-    std::function<void()> m_openRepair;
+    OpenRepair m_openRepair;
     QHash<QByteArray, int> m_snrIndex;
     quint64 m_snrIndexVersion = 0;
     bool m_snrIndexBuilt = false;

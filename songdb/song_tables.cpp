@@ -4,6 +4,8 @@
 
 #include "foundation/startup_steps.h"
 #include "platform/codepage/codepage.h"
+#include "platform/dbf/dbf_header.h"
+#include "platform/paths/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,30 +228,117 @@ bool ReplaceSongTables(const QString& dbFolder, QString* reason)
     return true;
 }
 
-bool RepairSongTableSwap(const QString& dbFolder)
+namespace {
+
+bool present(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+// A table file whose header is sound and whose rows are all there, as a
+// whole write leaves it; regs.dbf is also of this program's kind.
+bool wholeTable(const QString& path, const char* name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray first = file.read(32);
+    const int length = platform::dbf::DbfHeader::headerLengthOf(first);
+    if (length < 32)
+        return false;
+    const QByteArray header = first + file.read(length - first.size());
+    QString error;
+    if (!platform::dbf::DbfHeader::parse(header, file.size(), &error))
+        return false;
+    return qstrcmp(name, kRegsFileName) != 0 || CheckRegsDbfHeader(path);
+}
+
+} // namespace
+
+SongTableSwapRepair RepairSongTableSwap(const QString& dbFolder)
 {
     if (dbFolder.isEmpty())
-        return false;
+        return SongTableSwapRepair::None;
+    const auto path = [&dbFolder](const char* name, const char* suffix = "") {
+        return songTablePath(dbFolder, name, suffix);
+    };
+    const std::array<const char*, 2> names = {kRegsiFileName, kRegsFileName};
     bool begun = false;
-    for (const char* name : {kRegsiFileName, kRegsFileName})
-        begun = begun || QFile::exists(songTablePath(dbFolder, name, kSongTableOldSuffix));
+    for (const char* name : names)
+        begun = begun || present(path(name, kSongTableOldSuffix));
+    // A first build has no old pair to step aside: its swap shows only once
+    // the index is in place and regs.dbf still waits.
+    begun = begun
+            || (!present(path(kRegsFileName)) && present(path(kRegsFileName, kSongTableBuildSuffix))
+                && present(path(kRegsiFileName)) && !present(path(kRegsiFileName, kSongTableBuildSuffix)));
     if (!begun)
-        return false;
-    for (const char* name : {kRegsiFileName, kRegsFileName}) {
-        const QString built = songTablePath(dbFolder, name, kSongTableBuildSuffix);
-        if (QFile::exists(built) && !renameOver(built, songTablePath(dbFolder, name)))
-            return false;
+        return SongTableSwapRepair::None;
+    // The new pair: each built file still waiting, or the one already moved in.
+    bool newWhole = true;
+    for (const char* name : names) {
+        const QString built = path(name, kSongTableBuildSuffix);
+        newWhole = newWhole && wholeTable(present(built) ? built : path(name), name);
     }
-    // A table neither built nor in place (its build was removed by hand)
-    // takes its old file back rather than leaving none.
-    for (const char* name : {kRegsiFileName, kRegsFileName}) {
-        const QString old = songTablePath(dbFolder, name, kSongTableOldSuffix);
-        if (QFile::exists(old) && !QFile::exists(songTablePath(dbFolder, name)))
-            renameOver(old, songTablePath(dbFolder, name));
+    if (newWhole) {
+        for (const char* name : names) {
+            const QString built = path(name, kSongTableBuildSuffix);
+            if (present(built) && !renameOver(built, path(name)))
+                return SongTableSwapRepair::Left;
+        }
+        for (const char* name : names)
+            QFile::remove(path(name, kSongTableOldSuffix));
+        return SongTableSwapRepair::Completed;
     }
-    for (const char* name : {kRegsiFileName, kRegsFileName})
-        QFile::remove(songTablePath(dbFolder, name, kSongTableOldSuffix));
-    return true;
+    // The old pair: each table stepped aside, or the one not yet moved.
+    for (const char* name : names) {
+        const QString old = path(name, kSongTableOldSuffix);
+        if (!present(old) && !(present(path(name)) && present(path(name, kSongTableBuildSuffix))))
+            return SongTableSwapRepair::Left;
+    }
+    for (const char* name : names) {
+        const QString old = path(name, kSongTableOldSuffix);
+        if (present(old) && !renameOver(old, path(name)))
+            return SongTableSwapRepair::Left;
+    }
+    for (const char* name : names)
+        QFile::remove(path(name, kSongTableBuildSuffix));
+    return SongTableSwapRepair::PutBack;
+}
+
+foundation::UserMessage songTableSwapRepairMessage(SongTableSwapRepair repair, const QString& dbFolder)
+{
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(dbFolder));
+    switch (repair) {
+    case SongTableSwapRepair::Completed: return foundation::UserMessage::note(QStringLiteral("2485"), folder);
+    case SongTableSwapRepair::PutBack: return foundation::UserMessage::note(QStringLiteral("2486"), folder);
+    case SongTableSwapRepair::None:
+    case SongTableSwapRepair::Left: break;
+    }
+    return {};
+}
+
+QString songTablesStalePath(const QString& dbFolder)
+{
+    return QDir::cleanPath(dbFolder.trimmed()) + QLatin1Char('/') + QLatin1String(kSongTablesStaleName);
+}
+
+QString markSongTablesStale(const QString& dbFolder)
+{
+    if (songTablesMarkedStale(dbFolder))
+        return {};
+    return platform::writeWholeFile(songTablesStalePath(dbFolder),
+                                    "The song tables do not yet follow the banks on disk.\n");
+}
+
+bool songTablesMarkedStale(const QString& dbFolder)
+{
+    return !dbFolder.trimmed().isEmpty() && QFileInfo::exists(songTablesStalePath(dbFolder));
+}
+
+void clearSongTablesStale(const QString& dbFolder)
+{
+    if (!dbFolder.trimmed().isEmpty())
+        QFile::remove(songTablesStalePath(dbFolder));
 }
 
 } // namespace brenkolt::songdb

@@ -3,6 +3,7 @@
 // header test that tells a song table of this program from any other dBase
 // file, and the small conversions every user of the tables needs.
 
+#include "foundation/user_message.h"
 #include "platform/dbf/field_def.h"
 
 #include <QByteArray>
@@ -96,9 +97,34 @@ QList<std::pair<QString, QString>> songTableSwapSteps(const QString& dbFolder);
 // the system's reason, when a rename failed, which leaves a state that
 // RepairSongTableSwap completes.
 bool ReplaceSongTables(const QString& dbFolder, QString* reason = nullptr);
+
+// What the repair of a swap a stop interrupted did.
+enum class SongTableSwapRepair {
+    None,      // no swap had begun
+    Completed, // both built tables were whole: they are in place, the old pair is gone
+    PutBack,   // a built table was missing or cut short: the old pair is back in place
+    Left,      // neither pair is whole: the files stay as they are
+};
 // Completes a swap a stop interrupted: once the old pair has begun to step
-// aside, both built files are whole, so every built file still waiting is put
-// in place and the old pair removed. Answers whether anything was repaired.
-bool RepairSongTableSwap(const QString& dbFolder);
+// aside (or, at a first build, the index has taken its place), the built
+// files were whole, so each one still waiting is put in place and the old
+// pair removed. Should a built table not be whole after all, the old pair
+// goes back. Safe to run again at any point of its own.
+SongTableSwapRepair RepairSongTableSwap(const QString& dbFolder);
+// What the user is told of a repair: note 2485 (completed) or 2486 (put
+// back), naming the Db folder; empty for None and Left.
+foundation::UserMessage songTableSwapRepairMessage(SongTableSwapRepair repair, const QString& dbFolder);
+
+// A change of the bank files that the song tables do not follow by
+// themselves (the file-name cleaner's bank renames) marks the tables stale
+// on disk before its first change; Create Database removes the mark once its
+// new tables are in place. A start that finds the mark has the tables built
+// anew, whatever moment a stop came in between.
+inline constexpr const char* kSongTablesStaleName = "SongTables.stale";
+QString songTablesStalePath(const QString& dbFolder);
+// Empty on success, else the reason. Written whole (a temporary and a rename).
+QString markSongTablesStale(const QString& dbFolder);
+bool songTablesMarkedStale(const QString& dbFolder);
+void clearSongTablesStale(const QString& dbFolder);
 
 } // namespace brenkolt::songdb

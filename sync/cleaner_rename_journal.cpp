@@ -10,6 +10,7 @@
 #include "playlist/playlist_format.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/create_database.h"
+#include "songdb/song_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -503,14 +504,12 @@ QByteArray playlistContentHash(const playlist::PlaylistContext& context, const Q
     return file.error() == QFileDevice::NoError ? contentHash(content) : kUnreadContent.toByteArray();
 }
 
-// Renames as a message lists them, the first few of many.
+// Renames as a message lists them: every one, a line each, last in the
+// text, so that a window too small for them all counts the rest it leaves
+// out by its lines.
 QString listedRenames(const QStringList& renames)
 {
-    constexpr qsizetype kShown = 25;
-    QString text = QStringList(renames.mid(0, kShown)).join(QLatin1Char('\n'));
-    if (renames.size() > kShown)
-        text += QStringLiteral("\n… (+%1)").arg(renames.size() - kShown);
-    return text;
+    return renames.join(QLatin1Char('\n'));
 }
 
 QString renameText(const CleanerBankRename& r)
@@ -618,6 +617,18 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         return stop();
     if (!writeCleanerRenameJournal(context.dbFolder(), context.bankFolder(), settled, write).isEmpty())
         return kept();
+    // A bank renamed leaves the song tables naming it as it was until they
+    // are built anew: the first completion of a run marks them so before
+    // the journal can go (a journal of an older program finds no mark yet).
+    // A run whose completion ended once had its tables built after it.
+    const bool anyDone = std::any_of(settled.renames.cbegin(), settled.renames.cend(),
+                                     [](const CleanerBankRename& r) { return r.state == CleanerRenameState::Done; });
+    if (done.runInterrupted && anyDone && !songdb::songTablesMarkedStale(context.dbFolder())) {
+        if (writes.killed())
+            return stop();
+        if (!songdb::markSongTablesStale(context.dbFolder()).isEmpty())
+            return kept();
+    }
     for (qsizetype i = 0; i < settled.renames.size(); ++i) {
         CleanerBankRename& r = settled.renames[i];
         if (r.state != CleanerRenameState::Done)
@@ -706,7 +717,7 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
                 renames.append(renameText(r));
         done.playlistsPassedOver = foundation::UserMessage::alert(
             QStringLiteral("15248"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
-            passedOver.join(QLatin1Char('\n')), listedRenames(renames));
+            passedOver.join(QStringLiteral(", ")), listedRenames(renames));
     }
     if (!unwritten.isEmpty()) {
         // Only the playlists not written wait; the written ones, changed or

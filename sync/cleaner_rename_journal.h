@@ -136,8 +136,9 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
 // What the start's completion said and left to do.
 struct CleanerRepair {
     QList<foundation::UserMessage> said; // in the order to show them
-    // A stopped run was completed: the song tables are to be built anew, so
-    // that they list the banks under the names they have on disk.
+    // A stopped run was completed and alert 15249 says that the song tables
+    // are built anew (the mark on disk, songdb::songTablesMarkedStale, asks
+    // for the build until it is done).
     bool songTablesStale = false;
     bool isEmpty() const { return said.isEmpty(); }
     foundation::UserMessage first() const { return said.value(0); }

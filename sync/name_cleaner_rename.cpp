@@ -10,6 +10,7 @@
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 #include "playlist/rename_in_playlists.h"
+#include "songdb/song_tables.h"
 #include "sync/cleaner_rename_journal.h"
 
 #include <QDir>
@@ -285,12 +286,30 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             return false;
         }
     }
+    // From the first rename on, the song tables name a bank as it was until
+    // they are built anew: the mark on disk says so to any start before
+    // then, whatever moment a stop comes. It goes again when nothing was
+    // renamed.
+    const bool markedHere = journalled && !journal.isEmpty() && !songdb::songTablesMarkedStale(playlists->dbFolder());
+    if (markedHere) {
+        if (killed())
+            return true;
+        if (const QString problem = songdb::markSongTablesStale(playlists->dbFolder()); !problem.isEmpty()) {
+            outcome.message = foundation::UserMessage::alert(
+                QStringLiteral("15232"), QDir::toNativeSeparators(songdb::songTablesStalePath(playlists->dbFolder())),
+                problem);
+            outcome.end = RenameEnd::ContentsFailed;
+            return false;
+        }
+    }
     if (journalled && !journal.isEmpty()) {
         if (killed())
             return true;
         const QString problem =
             writeCleanerRenameJournal(playlists->dbFolder(), prefix, runJournal(), request.writeJournal);
         if (!problem.isEmpty()) {
+            if (markedHere)
+                songdb::clearSongTablesStale(playlists->dbFolder());
             journalProblem(problem);
             outcome.end = RenameEnd::ContentsFailed;
             return false;
@@ -393,6 +412,11 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (!completion.unfinished.isEmpty())
             outcome.completionMessages.append(foundation::UserMessage::alert(
                 QStringLiteral("15231"), completion.unfinished.join(QLatin1Char('\n'))));
+        if (markedHere && completion.carried.isEmpty()) {
+            if (killed())
+                return true;
+            songdb::clearSongTablesStale(playlists->dbFolder());
+        }
     }
     view.unlockMainWindow();
     return true;

@@ -364,9 +364,14 @@ void TForm2::firstActivationDatabase()
     if (folder.contains(QLatin1String(foundation::kUnsetMark)))
         return;
     foundation::SongDatabaseAccess& database = m_services.songDatabase;
-    const bool holdsSongs = foundation::folderHoldsFile(folder, QLatin1String(foundation::RegsFileName));
-    if (holdsSongs && !database.songTableOpen())
+    // The open first completes a change of the tables that a stop cut short
+    // (a swap that had moved regs.dbf aside), so it comes before the look
+    // for them.
+    const bool usable =
+        platform::hasDrive(folder) || foundation::folderHoldsFile(folder, QLatin1String(foundation::RegsFileName));
+    if (usable && !database.songTableOpen())
         database.OpenSongDatabase();
+    const bool holdsSongs = foundation::folderHoldsFile(folder, QLatin1String(foundation::RegsFileName));
     if (database.indexTableOpen())
         database.FillSubDirCombo();
     // A configuration whose device is not there was named at the start

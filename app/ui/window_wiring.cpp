@@ -762,16 +762,19 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         return;
     m_createDatabaseHost = std::make_unique<MainCreateDatabaseHost>(context, windows, settingsFile);
     MainCreateDatabaseHost* host = m_createDatabaseHost.get();
-    std::function<void(bool)> build;
+    // A build after a bank repair asks none of the questions the menu's asks;
+    // one that completes a stopped change asks none at all.
+    enum class BuildCause { Menu, AfterBankRepair, AfterStop };
+    std::function<void(BuildCause)> build;
     if (m_listenTable && main->menuItem5()) {
         m_buildPlaylists = std::make_unique<songdb::ui::ListenTablePlaylists>(*m_listenTable, *m_playlistContext);
         songdb::ui::ListenTablePlaylists* playlists = m_buildPlaylists.get();
-        build = [&context, &windows, main, host, playlists](bool afterBankRepair) {
+        build = [&context, &windows, main, host, playlists](BuildCause cause) {
             QWidget* grid = main->dbGrid1();
             const QRect gridArea = grid ? QRect(grid->mapTo(main, QPoint(0, 0)), grid->size()) : QRect();
             songdb::CreateDatabaseFlags flags = host->flags();
-            // After a repair the build asks none of its questions.
-            flags.CreateDbFromBankCheck = flags.CreateDbFromBankCheck || afterBankRepair;
+            flags.CreateDbFromBankCheck = flags.CreateDbFromBankCheck || cause != BuildCause::Menu;
+            flags.CompletingStoppedChange = cause == BuildCause::AfterStop;
             const auto chooseFile = [&windows, main](const QString& start, const QString& filter) {
                 DialogService* dialogs = windows.dialogs();
                 return dialogs ? dialogs->chooseOpenFile(main, start, filter) : QString();
@@ -779,16 +782,16 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             songdb::ui::runCreateDatabase(context, main, gridArea, *host, *playlists, flags, chooseFile);
             host->apply(flags);
         };
-        QObject::connect(main->menuItem5(), &QAction::triggered, main, [build] { build(false); });
-        // A stopped cleaner run completed while the tables opened left them
-        // listing banks under names gone from disk: they are built anew, once
-        // the open is over, without the build's questions.
+        QObject::connect(main->menuItem5(), &QAction::triggered, main, [build] { build(BuildCause::Menu); });
+        // Tables marked stale by a change a stop interrupted (a cleaner run,
+        // or its rebuild) list banks under names gone from disk: they are
+        // built anew, once the open is over, without a question.
         Session& session = windows.session();
         QObject::connect(
             &session.songDatabase(), &songdb::SongDatabase::tablesChanged, main,
             [&session, build] {
                 if (session.takeSongTablesStale())
-                    build(true);
+                    build(BuildCause::AfterStop);
             },
             Qt::QueuedConnection);
     }
@@ -796,7 +799,7 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
         *main, windows, [host](bool on) { host->setLongJobRunning(on); },
         [build] {
             if (build)
-                build(true);
+                build(BuildCause::AfterBankRepair);
         });
     m_bankTools = std::make_unique<songdb::ui::BankTools>(context, windows.session().songDatabase(), *m_bankToolsWindow);
     if (windows.Form11) {

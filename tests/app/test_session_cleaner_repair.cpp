@@ -8,6 +8,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/paths/file_names.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
 #include "platform/dbf/table.h"
 #include "playlist/add_to_playlist.h"
 #include "sync/name_cleaner.h"
@@ -141,7 +142,15 @@ TEST(SessionCleanerRepair, TheNextStartCarriesAKilledRunsRenamesIntoThePlaylists
     EXPECT_EQ(shown.front().p2, QDir::toNativeSeparators(home.file(QStringLiteral("Bank/Pop/Über uns.rgt")))
                                     + QStringLiteral(" >> UeberUns.rgt"));
     EXPECT_EQ(shown.front().p3, QStringLiteral("1"));
-    // Said once: the start after it has nothing to say or build.
+    // Said once; until the tables are built anew, every start finds them
+    // marked and has them built; the start after the build has nothing to
+    // say or build.
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Db/SongTables.stale"))));
+    const QList<foundation::UserMessage> again = startSays(settings, home.path() + QLatin1Char('/'), pump, &stale);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again.front().key, QStringLiteral("15255"));
+    EXPECT_TRUE(stale);
+    songdb::clearSongTablesStale(settings.setup.dbFolder); // as Create Database does once its tables are in place
     EXPECT_TRUE(startSays(settings, home.path() + QLatin1Char('/'), pump, &stale).isEmpty());
     EXPECT_FALSE(stale);
 }
@@ -173,9 +182,13 @@ protected:
     {
         return QByteArray(title) + "\tI:/Bank/Pop/" + bank + ".rgt\t1\tOFF\r\n";
     }
+    // A whole run; the window's Exit then builds the song tables anew, which
+    // takes their stale mark away.
     QList<foundation::UserMessage> renameList(Session& session, const QStringList& proposals)
     {
-        return app::renameList(session, settings, pump, proposals);
+        const QList<foundation::UserMessage> said = app::renameList(session, settings, pump, proposals);
+        songdb::clearSongTablesStale(settings.setup.dbFolder);
+        return said;
     }
     // The next start: the main window opens the song database; what it said.
     QList<foundation::UserMessage> start() { return startSays(settings, home.path() + QLatin1Char('/'), pump); }
@@ -440,6 +453,7 @@ TEST(SessionCleanerRepair, TheStartAfterAKilledRenameListMatchesTheDiskAndNamesW
     EXPECT_EQ(QDir(home.file(QStringLiteral("Bank/Pop"))).entryList(QDir::Files).size(), kKilledRunBanks);
     EXPECT_EQ(test::readFileBytes(home.file(QStringLiteral("PList/Gig & Süß.tsv"))), expected);
     EXPECT_FALSE(QFile::exists(journal));
+    songdb::clearSongTablesStale(settings.setup.dbFolder); // as the build the start asked for does
     EXPECT_TRUE(startSays(settings, home.path(), pump, &stale).isEmpty());
     EXPECT_FALSE(stale);
 }

@@ -134,6 +134,12 @@ TEST(MessageFit, LinesBreakAtBlanksAndALongListIsCounted)
         {QStringLiteral("I:/MIDI/Abendliste"), 9, {QStringLiteral("I:/MIDI/Ab"), QStringLiteral("endliste")}},
         {QStringLiteral("a\r\nb\nc\nd\ne"), 3, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("+3")}},
         {QStringLiteral("one two\n\nthree"), 9, {QStringLiteral("one two"), QString(), QStringLiteral("three")}},
+        // The count is of the text's lines left out (a list's entries), not
+        // of the screen lines they would take; one begun on the screen shows.
+        {QStringLiteral("L\none two three four five six\nb\n\nc"), 3,
+         {QStringLiteral("L"), QStringLiteral("one two"), QStringLiteral("+2")}},
+        {QStringLiteral("one two three four five six seven"), 3,
+         {QStringLiteral("one two"), QStringLiteral("three four"), QStringLiteral("+2")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(foundation::fitMessageLines(c.text, 100, c.maxLines, widthOf, more), c.lines) << qPrintable(c.text);

@@ -5,6 +5,10 @@
 #include "songdb/song_tables.h"
 #include "tests/support/bank_builder.h"
 
+#include <QTemporaryDir>
+
+#include <functional>
+
 namespace brenkolt::songdb::test {
 namespace {
 
@@ -332,40 +336,126 @@ TEST_F(SongDbTest, BankPathIsEmptyWithoutRegsi)
     EXPECT_FALSE(db->JumpToDir(QStringLiteral("Pop")));
 }
 
-// Create Database's swap stopped after any of its renames: the next opening
-// finds both tables from one build and nothing left over.
-TEST_F(SongDbTest, AnInterruptedTableSwapIsCompletedBeforeOpening)
+// Create Database's swap killed before any of its file operations (the four
+// renames and the removal of the old pair): the next open finds both tables
+// from one build, nothing left over, and says that it completed the swap.
+// Built tables cut short by the kill's disk put the old pair back, said too;
+// a first build (no old pair) is completed as well.
+TEST_F(SongDbTest, AnInterruptedTableSwapIsCompletedOrPutBackBeforeOpeningAndSaid)
 {
     const QString dbFolder = path("Db");
     QString error;
     brenkolt::test::SongTableBuilder built;
-    built.bank("New", "New.S917.RGT", {"New memory"});
+    built.bank("New", "Neu & Süß.S917.RGT", {"New memory"});
     ASSERT_TRUE(built.write(path("Built"), &error)) << error.toStdString();
     const QByteArray newRegs = brenkolt::test::readFileBytes(path("Built/regs.dbf"));
     const QByteArray newRegsi = brenkolt::test::readFileBytes(path("Built/regsi.dbf"));
-    const auto steps = songTableSwapSteps(dbFolder);
-    ASSERT_EQ(steps.size(), 4);
+    QList<foundation::UserMessage> said;
+    db->setOpenRepair([&said](const foundation::UserMessage& m) {
+        if (!m.isEmpty())
+            said << m;
+    });
+    // The swap's file operations in their order, as ReplaceSongTables does them.
+    QList<std::function<bool()>> operations;
+    for (const auto& [from, to] : songTableSwapSteps(dbFolder))
+        operations << [from, to] { return QFile::rename(from, to); };
+    for (const char* old : {"Db/regsi.dbf.old", "Db/regs.dbf.old"})
+        operations << [this, old] { return QFile::remove(path(QLatin1String(old))); };
+    ASSERT_EQ(operations.size(), 6);
+    const auto leftOver = [&] {
+        return QDir(dbFolder).entryList({"*.new", "*.old"}, QDir::Files);
+    };
 
-    for (int done = 0; done <= steps.size(); ++done) {
-        SCOPED_TRACE(done);
-        db->CloseSongTables();
-        QDir(dbFolder).removeRecursively();
-        build();
-        const QByteArray oldRegs = brenkolt::test::readFileBytes(path("Db/regs.dbf"));
-        const QByteArray oldRegsi = brenkolt::test::readFileBytes(path("Db/regsi.dbf"));
-        ASSERT_TRUE(QFile::copy(path("Built/regs.dbf"), path("Db/regs.dbf.new")));
-        ASSERT_TRUE(QFile::copy(path("Built/regsi.dbf"), path("Db/regsi.dbf.new")));
-        for (int k = 0; k < done; ++k)
-            ASSERT_TRUE(QFile::rename(steps[k].first, steps[k].second)) << k;
-
-        ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
-        const bool begun = done > 0;
-        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regs.dbf")), begun ? newRegs : oldRegs);
-        EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regsi.dbf")), begun ? newRegsi : oldRegsi);
-        EXPECT_FALSE(QFile::exists(path("Db/regs.dbf.old")));
-        EXPECT_FALSE(QFile::exists(path("Db/regsi.dbf.old")));
-        EXPECT_EQ(QFile::exists(path("Db/regs.dbf.new")), !begun);
+    enum class Kind { OverOldPair, FirstBuild, CutBuiltTable };
+    const struct {
+        const char* what;
+        Kind kind;
+        int lastKill; // after the removal of the first old table, a cut table has no whole pair left to go back to
+    } kinds[] = {{"over an old pair", Kind::OverOldPair, 6},
+                 {"a first build", Kind::FirstBuild, 6},
+                 {"a built regs.dbf cut short", Kind::CutBuiltTable, 4}};
+    for (const auto& k : kinds) {
+        for (int done = 0; done <= k.lastKill; ++done) {
+            SCOPED_TRACE(std::string(k.what) + ", killed after operation " + std::to_string(done));
+            db->CloseSongTables();
+            QDir(dbFolder).removeRecursively();
+            build();
+            db->CloseSongTables();
+            const QByteArray oldRegs = brenkolt::test::readFileBytes(path("Db/regs.dbf"));
+            const QByteArray oldRegsi = brenkolt::test::readFileBytes(path("Db/regsi.dbf"));
+            const bool first = k.kind == Kind::FirstBuild;
+            if (first) {
+                QFile::remove(path("Db/regs.dbf"));
+                QFile::remove(path("Db/regsi.dbf"));
+            }
+            brenkolt::test::writeFileBytes(path("Db/regs.dbf.new"),
+                                           k.kind == Kind::CutBuiltTable ? newRegs.chopped(40) : newRegs);
+            brenkolt::test::writeFileBytes(path("Db/regsi.dbf.new"), newRegsi);
+            for (int op = 0; op < done; ++op) {
+                // A first build has no old pair to move aside or remove.
+                if (!(first && (op < 2 || op >= 4))) {
+                    ASSERT_TRUE(operations[op]()) << op;
+                }
+            }
+            // Whether the kill came inside the swap, and which pair the
+            // next open must leave in place.
+            bool begun = false;
+            bool newInPlace = false;
+            switch (k.kind) {
+            case Kind::OverOldPair:
+                begun = done >= 1 && done <= 5;
+                newInPlace = done >= 1;
+                break;
+            case Kind::FirstBuild:
+                begun = done == 3;
+                newInPlace = done >= 3;
+                break;
+            case Kind::CutBuiltTable:
+                begun = done >= 1;
+                break;
+            }
+            said.clear();
+            ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+            if (first && !newInPlace) {
+                // Nothing of the build took a table's place: no song tables,
+                // as before it, and nothing to say.
+                EXPECT_FALSE(QFile::exists(path("Db/regs.dbf")));
+                EXPECT_TRUE(said.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(db->songTableOpen());
+            EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regs.dbf")), newInPlace ? newRegs : oldRegs);
+            EXPECT_EQ(brenkolt::test::readFileBytes(path("Db/regsi.dbf")), newInPlace ? newRegsi : oldRegsi);
+            if (begun) {
+                EXPECT_EQ(leftOver(), QStringList());
+                ASSERT_EQ(said.size(), 1);
+                EXPECT_EQ(said.front().key,
+                          k.kind == Kind::CutBuiltTable ? QStringLiteral("2486") : QStringLiteral("2485"));
+                EXPECT_EQ(said.front().p1, QDir::toNativeSeparators(dbFolder));
+            } else {
+                EXPECT_TRUE(said.isEmpty()) << said.front().key.toStdString();
+            }
+            // Opened again, nothing is left to do or say.
+            said.clear();
+            db->OpenSongDatabase();
+            EXPECT_TRUE(said.isEmpty());
+        }
     }
+}
+
+// The mark that the song tables do not follow the banks stays until it is
+// removed, and is written whole.
+TEST(SongTablesStaleMark, IsWrittenWholeAndStaysUntilCleared)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(songTablesMarkedStale(dir.path()));
+    EXPECT_TRUE(markSongTablesStale(dir.path()).isEmpty());
+    EXPECT_TRUE(songTablesMarkedStale(dir.path()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(kSongTablesStaleName)});
+    EXPECT_TRUE(markSongTablesStale(dir.path()).isEmpty());
+    clearSongTablesStale(dir.path());
+    EXPECT_FALSE(songTablesMarkedStale(dir.path()));
+    EXPECT_FALSE(songTablesMarkedStale(QString()));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "sync/cleaner_rename_journal.h"
 #include "sync/name_cleaner.h"
 
+#include "songdb/song_tables.h"
+
 #include "platform/clock/virtual_clock.h"
 #include "tests/playlist/playlist_fixture.h"
 #include "tests/support/fake_event_pump.h"
@@ -192,10 +194,13 @@ public:
         QDirIterator it(f.dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            all[path.mid(f.dir.path().size() + 1)] = f.read(path.mid(f.dir.path().size() + 1));
+            if (it.fileName() != QLatin1String(songdb::kSongTablesStaleName))
+                all[path.mid(f.dir.path().size() + 1)] = f.read(path.mid(f.dir.path().size() + 1));
         }
         return all;
     }
+    // The song tables are marked as not following the banks on disk.
+    bool tablesMarkedStale() const { return songdb::songTablesMarkedStale(f.context.dbFolder()); }
 
     test::PlaylistFolders f;
     QByteArray real;
@@ -233,6 +238,8 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
             KilledRun whole(s);
             writePoints = whole.run(0).first;
             EXPECT_EQ(whole.files(), expectedFiles(s, whole.real, s.renames.size()));
+            // Only Create Database, which the window runs next, removes the mark.
+            EXPECT_TRUE(whole.tablesMarkedStale());
         }
         for (int kill = 1; kill <= writePoints; ++kill) {
             SCOPED_TRACE("killed before write " + std::to_string(kill));
@@ -252,6 +259,11 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
                 continue;
             }
             ASSERT_EQ(said.size(), 1) << said.value(1).key.toStdString();
+            // A rename carried out leaves the tables marked until they are
+            // built anew, whichever start's kill came where.
+            if (said.front().p1 != QStringLiteral("0")) {
+                EXPECT_TRUE(killed.tablesMarkedStale());
+            }
             EXPECT_EQ(said.front().key, QStringLiteral("15249"));
             EXPECT_EQ(said.front().p1.toInt() + said.front().p3.toInt(), s.renames.size());
             EXPECT_EQ(said.front().p2.isEmpty(), said.front().p3 == QStringLiteral("0"));

@@ -14,6 +14,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/unwritable_file.h"
 #include "platform/clock/virtual_clock.h"
+#include "songdb/song_tables.h"
 #include "sync/name_cleaner.h"
 
 #include <QApplication>
@@ -156,6 +157,9 @@ TEST_F(AddToPlaylistWiring, AnEntryAddedWhileARenamingWaitsIsNotRenamedAtTheNext
         ASSERT_EQ(outcome.completionMessages.size(), 1);
         ASSERT_EQ(outcome.completionMessages.front().key, QStringLiteral("15238"));
     }
+    // The window's Exit builds the tables anew after the run, which takes
+    // their stale mark away; this song table stands for one built before.
+    songdb::clearSongTablesStale(context.settings.setup.dbFolder);
     // The song table still names the bank that now carries the name
     // Beatles.S917.RGT: its row is the one added.
     addTheBeatlesBankTo(QStringLiteral("Live"), QStringLiteral("OFF"));

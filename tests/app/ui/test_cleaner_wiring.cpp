@@ -32,10 +32,16 @@
 #include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
 
 namespace brenkolt::test {
 namespace {
@@ -304,7 +310,6 @@ TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
     }
 
     messages.clear();
-    messages.answerNext(false); // the rebuild: no default bank, choose one?
     session->songDatabase().OpenSongDatabase();
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("were not carried out")));
     EXPECT_TRUE(messages.anyTextContains(QString::fromUtf8("Süß & Co’s.rgt >> Suess.rgt")));
@@ -316,7 +321,206 @@ TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
     EXPECT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")}))
         << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(session->takeSongTablesStale());
+    // The build after the completion asked nothing, not even for a default bank.
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0) << messages.texts().join(QLatin1Char('\n')).toStdString();
 }
+
+// A Rename List and what follows it, killed (SIGKILL) in a child process of
+// this test program at the moment a scenario names; the next start runs over
+// the same library.
+constexpr const char* kKillScenario = "BRK_TEST_CLEANER_KILL";
+constexpr const char* kKillLibrary = "BRK_TEST_CLEANER_KILL_LIBRARY";
+constexpr int kKillBanks = 300;
+
+QString killBank(int i)
+{
+    return QStringLiteral("lied nr %1.rgt").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+class CleanerKill : public CleanerWiring {
+protected:
+    // The library's folders as Setup names them, with a keyboard type.
+    void useLibrary(const QString& library)
+    {
+        foundation::SetupValues& s = context.settings.setup;
+        s.bankFolder = library + QStringLiteral("/Bank");
+        s.dbFolder = library + QStringLiteral("/Db");
+        s.playlistFolder = library + QStringLiteral("/PList");
+        s.docFolder = library + QStringLiteral("/Doc");
+        s.pdfFolder = library + QStringLiteral("/Pdf");
+        s.keyboardType = 0;
+        context.settings.WorkstationBankDir = QStringLiteral("I:\\Bank");
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+    }
+    // Kills this process while a message whose text holds `part` is open.
+    void killWhileShown(const QString& part)
+    {
+        messages.whileOpen = [part](const ScriptedMessages::Record& r) {
+            if ((r.text + r.prepared).contains(part))
+                ::raise(SIGKILL);
+        };
+    }
+    // The cleaner's window, as the player uses it: all banks, the word-start
+    // rule alone, Check, Rename List.
+    void renameListThroughTheWindow()
+    {
+        main().show();
+        main().MenuItem15Click();
+        controlOf<QPushButton>(cleaner(), "Button6")->click();
+        controlOf<QPushButton>(cleaner(), "Button2")->click();
+        controlOf<QCheckBox>(cleaner(), "CheckBox14")->setChecked(true);
+        controlOf<QCheckBox>(cleaner(), "CheckBox1")->setChecked(true);
+        controlOf<QPushButton>(cleaner(), "Button3")->click();
+        controlOf<QPushButton>(cleaner(), "Button7")->click();
+        // The window closes and the rebuild follows once events run.
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
+
+// The programs the test below kills, one scenario each.
+TEST_F(CleanerKill, KilledProgram)
+{
+    const QString scenario = qEnvironmentVariable(kKillScenario);
+    if (scenario.isEmpty())
+        GTEST_SKIP() << "run by Kills/CleanerKillStart";
+    useLibrary(qEnvironmentVariable(kKillLibrary));
+    if (scenario == QLatin1String("at the 100th rename")) {
+        platform::VirtualClock runClock;
+        FakeEventPump runPump;
+        sync::NameCleaner run(runClock, &runPump);
+        sync::RenameRequest request;
+        for (int i = 0; i < kKillBanks; ++i)
+            request.proposals << QStringLiteral("%1: /Rock/%2 >> Lied%3.rgt").arg(i).arg(killBank(i)).arg(i, 3, 10, QLatin1Char('0'));
+        request.scanText = context.settings.setup.bankFolder + QStringLiteral("/*.*");
+        request.bankFolder = context.settings.setup.bankFolder;
+        request.playlists = &session->playlistContext();
+        int renamed = 0;
+        request.stopAt = [&renamed](sync::CleanerRenameStep step) {
+            if (step == sync::CleanerRenameStep::BankRenamed && ++renamed == 100)
+                ::raise(SIGKILL);
+            return false;
+        };
+        NullRenameView view;
+        run.renameList(request, view);
+    } else if (scenario == QLatin1String("at the start, while its note waits")) {
+        killWhileShown(QStringLiteral("were not carried out"));
+        session->songDatabase().OpenSongDatabase();
+    } else if (scenario == QLatin1String("while the renamed files are told")) {
+        killWhileShown(QStringLiteral("The files were renamed."));
+        renameListThroughTheWindow();
+    } else if (scenario == QLatin1String("while the rebuild asks for a default bank")) {
+        killWhileShown(QStringLiteral("There is no default bank yet"));
+        renameListThroughTheWindow();
+    }
+    FAIL() << "not killed: " << scenario.toStdString();
+}
+
+struct KillCase {
+    const char* name;
+    QStringList kills; // one child program each, in order
+    const char* said;  // what the next start says
+};
+
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CleanerKillStart : public CleanerKill, public testing::WithParamInterface<KillCase> {};
+
+// Every kill leaves the next start to build the song tables anew, without a
+// question, and to say why: no row then names a bank gone from disk, and
+// every bank on disk has its row. The start after that has nothing to do.
+TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
+{
+    const KillCase& c = GetParam();
+    QTemporaryDir library;
+    SongTableBuilder songs;
+    for (const char* folder : {"Bank/Rock", "Db", "PList", "Doc", "Pdf"})
+        QDir().mkpath(library.filePath(QLatin1String(folder)));
+    QByteArray gig = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    for (int i = 0; i < kKillBanks; ++i) {
+        writeFileBytes(library.filePath(QStringLiteral("Bank/Rock/") + killBank(i)),
+                       BankBuilder().memory({bankNameItem("Reg")}).build());
+        songs.bank("Rock", killBank(i).toUtf8(), {"Reg"});
+        gig += killBank(i).chopped(4).toUtf8() + "\tI:/Bank/Rock/" + killBank(i).toUtf8() + "\t1\tOFF\n";
+    }
+    writeFileBytes(library.filePath(QStringLiteral("PList/Gig.tsv")), gig);
+    ASSERT_TRUE(songs.write(library.filePath(QStringLiteral("Db"))));
+
+    for (const QString& kill : c.kills) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kKillScenario), kill);
+        environment.insert(QLatin1String(kKillLibrary), library.path());
+        program.setProcessEnvironment(environment);
+        program.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                      {QStringLiteral("--gtest_filter=CleanerKill.KilledProgram")});
+        ASSERT_TRUE(program.waitForFinished(180000)) << kill.toStdString();
+        ASSERT_EQ(program.exitStatus(), QProcess::CrashExit)
+            << kill.toStdString() << " ended without the kill:\n"
+            << program.readAllStandardOutput().toStdString() << program.readAllStandardError().toStdString();
+    }
+    const QString mark = library.filePath(QStringLiteral("Db/SongTables.stale"));
+    ASSERT_TRUE(QFile::exists(mark));
+
+    // The next start.
+    useLibrary(library.path());
+    messages.clear();
+    session->songDatabase().OpenSongDatabase();
+    QDeadlineTimer limit(120000);
+    while (QFile::exists(mark) && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(messages.anyTextContains(QLatin1String(c.said))) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0) << messages.texts().join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(mark));
+
+    // Every bank row names a bank on disk, and every bank has one.
+    platform::dbf::Table regs(library.filePath(QStringLiteral("Db/regs.dbf")));
+    ASSERT_TRUE(regs.open(platform::dbf::OpenMode::Shared));
+    QStringList listed;
+    for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+        if (regs.value("REG").trimmed() != "BF")
+            continue;
+        const QString file = QString::fromUtf8(regs.value("SUBDIR").trimmed()) + QLatin1Char('/')
+                             + QString::fromUtf8(regs.value("BANK").trimmed());
+        EXPECT_TRUE(QFile::exists(library.filePath(QStringLiteral("Bank/") + file))) << file.toStdString();
+        listed << file;
+    }
+    regs.close();
+    QStringList onDisk;
+    for (const QString& name : QDir(library.filePath(QStringLiteral("Bank/Rock"))).entryList(QDir::Files))
+        onDisk << QStringLiteral("Rock/") + name;
+    listed.sort();
+    onDisk.sort();
+    EXPECT_EQ(listed, onDisk);
+    EXPECT_EQ(onDisk.size(), kKillBanks);
+    EXPECT_FALSE(onDisk.contains(QStringLiteral("Rock/") + killBank(0))) << "nothing was renamed";
+
+    // The start after it has nothing to say or build.
+    messages.clear();
+    session->songDatabase().OpenSongDatabase();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_FALSE(session->takeSongTablesStale());
+    session->songDatabase().CloseSongTables();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, CleanerKillStart,
+    testing::Values(KillCase{"AtThe100thRename", {QStringLiteral("at the 100th rename")}, "were not carried out"},
+                    KillCase{"AndTheStartWhileItsNoteWaits",
+                             {QStringLiteral("at the 100th rename"), QStringLiteral("at the start, while its note waits")},
+                             "the program was stopped before the song tables were built anew"},
+                    KillCase{"WhileTheRenamedFilesAreTold", {QStringLiteral("while the renamed files are told")},
+                             "the program was stopped before the song tables were built anew"},
+                    KillCase{"WhileTheRebuildAsksForADefaultBank",
+                             {QStringLiteral("while the rebuild asks for a default bank")},
+                             "the program was stopped before the song tables were built anew"}),
+    [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CleanerWiring, AnUncreatableLogIsShownInTheWarningColoursAndClosesTheWindow)
 {

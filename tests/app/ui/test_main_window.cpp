@@ -188,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, FirstActivationTest,
     ::testing::Values(ActivationCase{"unset", QStringLiteral(">> Select folder 1"), false, false, false},
                       ActivationCase{"noDrive", QStringLiteral("DB"), false, false, false},
-                      ActivationCase{"setWithoutTable", QStringLiteral("<home>"), false, true, false},
+                      // Opened all the same: the open completes a swap of
+                      // the tables that a stop left with regs.dbf aside.
+                      ActivationCase{"setWithoutTable", QStringLiteral("<home>"), false, true, true},
                       ActivationCase{"setWithTable", QStringLiteral("<home>"), true, false, true}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
 

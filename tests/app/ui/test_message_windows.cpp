@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 
@@ -433,6 +434,57 @@ TEST(MessageWindowsFit, ATextWiderOrTallerThanTheScreenIsWrappedAndCut)
             QString words = shown;
             QString whole = c.text;
             EXPECT_EQ(words.remove(' '), whole.remove(' ').remove('\n')) << "every word shows";
+        }
+    }
+}
+
+// The renames a stopped renaming of banks left, in English and German: the
+// window shows the first of them and counts the rest it leaves out, however
+// many screen lines a long name takes, so that the names shown and the count
+// add up to the number the text gives.
+TEST(MessageWindowsFit, AListTooLongForTheScreenCountsTheEntriesLeftOut)
+{
+    QWidget main;
+    main.setGeometry(0, 0, 600, 400);
+    for (const char* language : {"EN", "DE"}) {
+        foundation::LanguageTexts texts;
+        ASSERT_TRUE(texts.load(QLatin1String(language)));
+        foundation::QtEventPump pump;
+        MessageWindows windows(pump);
+        windows.setTexts(&texts);
+        windows.setMainWindow(&main);
+        for (const int left : {57, 32, 265}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(left));
+            QStringList renames;
+            for (int i = 0; i < left; ++i) {
+                // Every third one too long for a line of the screen.
+                const QString title = i % 3 ? QStringLiteral("Lied %1").arg(i)
+                                            : QStringLiteral("Ein sehr langer Liedtitel über den Sommer am Meer und "
+                                                             "die Kälte danach, Teil %1 von vielen")
+                                                  .arg(i);
+                renames << QStringLiteral("I:\\Bank\\Alte Tänze & Grüße! Nr 2\\%1!.S917.RGT >> %1.S917.RGT").arg(title);
+            }
+            QStringList lines;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(windows.currentWindow());
+                ASSERT_NE(dialog, nullptr);
+                lines = dialog->findChild<QLabel*>("MessageLabel")->text().split('\n');
+                dialog->findChild<QPushButton*>("OkButton")->click();
+            });
+            windows.show(&main, foundation::UserMessage::alert(QStringLiteral("15249"), QStringLiteral("16"),
+                                                               renames.join('\n'), QString::number(left)));
+            ASSERT_FALSE(lines.isEmpty());
+            const QRegularExpression more(QLatin1String(language) == QLatin1String("EN")
+                                              ? QStringLiteral("^… and (\\d+) more$")
+                                              : QStringLiteral("^… und (\\d+) weitere$"));
+            const QRegularExpressionMatch count = more.match(lines.last());
+            ASSERT_TRUE(count.hasMatch()) << lines.last().toStdString();
+            // The renames whose line begins on the screen.
+            int shown = 0;
+            for (const QString& line : std::as_const(lines))
+                shown += line.startsWith(QStringLiteral("I:\\Bank\\")) ? 1 : 0;
+            EXPECT_GT(shown, 0);
+            EXPECT_EQ(shown + count.captured(1).toInt(), left);
         }
     }
 }
