@@ -275,6 +275,7 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
 {
     m_in = input;
     m_walkEnded = {};
+    m_detached.clear();
     const QString directory = m_in.directory;
 
     m_includeForeign = false;
@@ -527,6 +528,10 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
         }
     };
 
+    const auto detached = [&] {
+        m_detached[QFileInfo(BankFile).fileName()] << QString::number(m);
+    };
+
     if (!QFileInfo::exists(linkFile)) {
         m_table.edit();
         if (fnr != kNoFnrFile) {
@@ -536,6 +541,7 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
         nameNewRegist();
         callPagesRule();
         m_table.post();
+        detached();
         return;
     }
     // Without a number the file would be parked under no name at all.
@@ -556,6 +562,7 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
     m_table.setValue("FNR", QByteArray());
     callPagesRule();
     m_table.post();
+    detached();
     if (Memory == 0 && m_table.next() && !m_table.eof()) {
         m_table.edit();
         callPagesRule();
@@ -563,6 +570,24 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
         m_table.post();
         m_table.prior();
     }
+}
+
+void ChangeEntriesRun::tellDetachSummary(const QString& where)
+{
+    if (m_detached.isEmpty()) {
+        m_main.tell(foundation::UserMessage::note(QStringLiteral("7805"), where));
+        return;
+    }
+    int count = 0;
+    QStringList banks;
+    for (auto it = m_detached.cbegin(); it != m_detached.cend(); ++it) {
+        count += int(it.value().size());
+        banks << QStringLiteral("%1 (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    const QString pool = QDir::toNativeSeparators(
+        QDir(m_services.programDir).filePath(QLatin1String(bank::kMidiPagePool)));
+    m_main.tell(foundation::UserMessage::note(QStringLiteral("7806"), QString::number(count),
+                                              banks.join(QStringLiteral("; ")), pool));
 }
 
 void ChangeEntriesRun::detachMemoryRows(const QString& bank, int source)
@@ -828,7 +853,9 @@ void ChangeEntriesRun::singleBankRun(const QString& bank)
         }
         if (f == EntryFunction::DelFnr) {
             detachBank(bank, false);
-            return finish();
+            finish();
+            tellDetachSummary(QDir::toNativeSeparators(bank));
+            return;
         }
     }
     if (kind == EntryKindChoice::Split && f == EntryFunction::Copy) {
@@ -916,6 +943,9 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
     m_main.clearBusyName();
     if (!m_walkEnded.isEmpty())
         m_main.tell(m_walkEnded);
+    if (m_choice.entry == EntryKindChoice::Memory && m_choice.function == EntryFunction::DelFnr)
+        tellDetachSummary(QDir::toNativeSeparators(
+            subFolder == QLatin1String("*") ? m_in.bankFolder : QDir(m_in.bankFolder).filePath(subFolder)));
     if (m_state.RebuildDatabaseOnExit) {
         m_state.StopEntriesRun = true;
         m_main.startCreateDatabase();

@@ -12,6 +12,7 @@
 #include "batch/hex_code.h"
 #include "foundation/user_message.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +58,8 @@ struct ChangeEntriesRunInput {
 struct ChangeEntriesRunServices {
     // Removes the memory's MIDI song link to the file of this name (link kind 'M').
     std::function<bank::BankEdit(const QString& bankFile, const QString& linkName, int memory)> removeMidiLink;
-    // Names a memory; may ask first.
+    // Names a memory "NewRegist" over whatever name it has; may ask first
+    // (whether to keep the name's suffix).
     std::function<bank::BankEdit(const QString& bankFile, const QString& memoryText, const QByteArray& name)>
         nameMemory;
     // The program folder, which holds the page pool.
@@ -142,6 +144,8 @@ private:
     void detachBank(const QString& bank, bool folder);
     void detachMemoryRows(const QString& bank, int source);
     void detachAllRows(const QString& bank);
+    // What "Del. FNR" did over the whole run, or that it did nothing.
+    void tellDetachSummary(const QString& where);
     void insertBlank(const QString& bank, bool folder);
 
     QByteArray field(const char* name) const;
@@ -164,6 +168,8 @@ private:
     bank::PerMemory<bool> m_fnrMemories{};
     // A message that ended a folder walk early, shown once it is unlocked.
     foundation::UserMessage m_walkEnded;
+    // The memories "Del. FNR" detached, by bank file name.
+    QMap<QString, QStringList> m_detached;
 };
 
 } // namespace brenkolt::batch

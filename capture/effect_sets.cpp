@@ -67,7 +67,7 @@ QStringList effectSetNames(const QString& programDir)
 
 foundation::UserMessage noFileFound(const QString& where)
 {
-    return foundation::UserMessage::alert(QStringLiteral("No file found in ") + QDir::toNativeSeparators(where));
+    return foundation::UserMessage::alert(QStringLiteral("7705"), QDir::toNativeSeparators(where));
 }
 
 foundation::UserMessage clearEffects(midi::MidiPortSelection& sender, const QString& programDir)

@@ -12,6 +12,9 @@
 #include "script/script_lines.h"
 #include "script/script_runner.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace brenkolt::capture {
 
@@ -445,6 +448,25 @@ void PartSettings::getStyleChanged()
 
 // --- Apply, Crash and the keypad fields
 
+namespace {
+
+// The number a line stands under, "" for a line without one.
+QString lineNumberOf(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : line.left(colon).trimmed();
+}
+
+// A line the keyboard is sent: five digits before its colon. A header
+// ("-0000: ;*** File: …") or a note line is none.
+bool isNumberedLine(const QString& line)
+{
+    static const QRegularExpression numbered(QStringLiteral("^\\s*[0-9]{5}\\s*:"));
+    return numbered.match(line).hasMatch();
+}
+
+} // namespace
+
 void PartSettings::EnsureResetLines()
 {
     script::ScriptTable& table = m_editor.scriptTable;
@@ -455,10 +477,28 @@ void PartSettings::EnsureResetLines()
         table.insertLine(0, QStringLiteral("00001: ") + gm);
         return;
     }
+    // The resets go before the first line that is sent, after a header only:
+    // below a recorded line they would undo what it set. They take their own
+    // numbers unless a line of the table holds them already; then they stand
+    // under header-like numbers, which keep them at the head when the table
+    // is sorted, and every recorded line keeps its number.
+    const auto numberTaken = [&table](const QString& number) {
+        for (const QString& line : table.lines()) {
+            if (lineNumberOf(line) == number)
+                return true;
+        }
+        return false;
+    };
+    const bool ownNumbers = !numberTaken(QStringLiteral("00001")) && !numberTaken(QStringLiteral("00002"));
+    const int head = isNumberedLine(table.line(0)) ? 0 : 1;
+    const int gmAt = script::IndexOfScriptLine(table, kGmResetKey);
     if (script::IndexOfScriptLine(table, kXgResetKey) < 0)
-        table.insertLine(1, QStringLiteral("00002:") + xg);
-    if (script::IndexOfScriptLine(table, kGmResetKey) < 0)
-        table.insertLine(1, QStringLiteral("00001:") + gm);
+        table.insertLine(gmAt >= 0 ? gmAt + 1 : head,
+                         (ownNumbers ? QStringLiteral("00002:") : QStringLiteral("-0002:")) + xg);
+    if (gmAt < 0) {
+        const int xgAt = script::IndexOfScriptLine(table, kXgResetKey);
+        table.insertLine(std::min(head, xgAt), (ownNumbers ? QStringLiteral("00001:") : QStringLiteral("-0001:")) + gm);
+    }
 }
 
 void PartSettings::WritePartLines(int Part)

@@ -5,6 +5,7 @@
 
 #include "bank/keyboard_models.h"
 #include "bank/style_catalogue.h"
+#include "foundation/captions.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/record_marks.h"
 #include "musicfinder/style_finder.h"
@@ -255,7 +256,7 @@ MfdWriteOutcome WriteMfdFile(const platform::dbf::Table& table, const RowMarks& 
 QString AskManufacturer(const ManufacturerQuery& query)
 {
     const std::optional<QString> answer =
-        query ? query(QStringLiteral("Manufacturer?"), QStringLiteral("Please specify a manufacturer. Max 15 char!"),
+        query ? query(foundation::caption("Manufacturer?"), foundation::caption("Please specify a manufacturer. Max 15 char!"),
                       QString())
               : std::nullopt;
     return answer ? *answer : QStringLiteral("Mfd");
@@ -278,10 +279,8 @@ bool ConvertMfdToCsv(const QString& FileName, const MfdReadLinks& links)
     QString workstation;
     bool result = false;
     auto closingNote = [&] {
-        show(foundation::UserMessage::note(QString::number(lines) + QStringLiteral(" records of a \"") + workstation
-                                           + QStringLiteral("\" workstation \".Mfd\" file were converted and stored "
-                                                            "in a temporary file:")
-                                           + QDir::toNativeSeparators(tempPath)));
+        show(foundation::UserMessage::note(QStringLiteral("7753"), QString::number(lines), workstation,
+                                           QDir::toNativeSeparators(tempPath)));
         return result;
     };
 

@@ -1,6 +1,7 @@
 // Display mode's hooks and their key and mouse tables.
 
 #include "perform/display_mode.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 
 #include "foundation/busy_guard.h"
@@ -80,14 +81,14 @@ MarkedLine markScriptLine(const QStringList& lines, int CurrentLine, int virtual
 
 QStringList scriptKeyLegend(bool timeMarker)
 {
-    QStringList legend{QStringLiteral("L_Ctrl=Clear list"), QStringLiteral("R_Ctrl=Record On"),
-                       QStringLiteral("L_Shift=First line"), QStringLiteral("R_Shift=Run script")};
+    QStringList legend{foundation::caption("L_Ctrl=Clear list"), foundation::caption("R_Ctrl=Record On"),
+                       foundation::caption("L_Shift=First line"), foundation::caption("R_Shift=Run script")};
     if (timeMarker) {
-        legend << QStringLiteral("T_key=Time marker off") << QStringLiteral("Tab/\".\"=Set TimeLine");
+        legend << foundation::caption("T_key=Time marker off") << foundation::caption("Tab/\".\"=Set TimeLine");
     } else {
-        legend << QStringLiteral("T_key=Time marker on");
+        legend << foundation::caption("T_key=Time marker on");
     }
-    legend << QStringLiteral("-+Return=Mark (-,+,*)") << QStringLiteral("S_key=Exit monitor");
+    legend << foundation::caption("-+Return=Mark (-,+,*)") << foundation::caption("S_key=Exit monitor");
     return legend;
 }
 

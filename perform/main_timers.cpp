@@ -2,6 +2,7 @@
 
 #include "perform/main_timers.h"
 
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/performance_link.h"
 #include "foundation/service_routines.h"
@@ -224,8 +225,9 @@ void MainTimers::housekeepingTick()
 
     if (m_state.MidiStartReceived && m_state.display.DisplayModeActive) {
         const QString section0 = m_views.bar.ShortcutBarSection(0);
-        if (!m_views.bar.ShortcutBarVisible() || section0 == QLatin1String("L_Ctrl=Clear list")
-            || section0 == QLatin1String("A_key=Add to playlist")) {
+        // The legends show in the program's language.
+        if (!m_views.bar.ShortcutBarVisible() || section0 == foundation::caption("L_Ctrl=Clear list")
+            || section0 == foundation::caption("A_key=Add to playlist")) {
             m_views.bar.SetMonitorStatus(QLatin1Char('A'));
             m_views.bar.RestoreShortcutBarLegend();
         }

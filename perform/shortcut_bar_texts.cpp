@@ -3,6 +3,7 @@
 #include "perform/shortcut_bar_texts.h"
 
 #include "foundation/busy_guard.h"
+#include "foundation/captions.h"
 #include "foundation/settings.h"
 #include "bank/analysis_result.h"
 #include "platform/codepage/codepage.h"
@@ -100,25 +101,26 @@ ShortcutSections monitorFunctionTexts(const LegendConditions& c)
 {
     ShortcutSections s;
     if (c.monitorVisible) {
-        s[0] = QStringLiteral("L_Ctrl=Clear list");
-        s[1] = QStringLiteral("R_Ctrl=Record on");
-        s[2] = QStringLiteral("L_Shift=First line");
-        s[3] = QStringLiteral("R_Shift=Run script");
-        s[4] = c.timeMarkerChecked ? QStringLiteral("T_key=Time marker off") : QStringLiteral("T_key=Time marker on");
+        s[0] = foundation::caption("L_Ctrl=Clear list");
+        s[1] = foundation::caption("R_Ctrl=Record on");
+        s[2] = foundation::caption("L_Shift=First line");
+        s[3] = foundation::caption("R_Shift=Run script");
+        s[4] = c.timeMarkerChecked ? foundation::caption("T_key=Time marker off")
+                                   : foundation::caption("T_key=Time marker on");
         if (c.timeMarkerChecked)
-            s[5] = QStringLiteral("Tab/\".\"=Set TimeLine");
+            s[5] = foundation::caption("Tab/\".\"=Set TimeLine");
         const size_t next = c.timeMarkerChecked ? 6 : 5;
-        s[next] = QStringLiteral("-+Return=Mark (-,+,*)");
-        s[next + 1] = QStringLiteral("S_key=Exit monitor");
+        s[next] = foundation::caption("-+Return=Mark (-,+,*)");
+        s[next + 1] = foundation::caption("S_key=Exit monitor");
     } else {
         const bool scriptKeys = c.scriptOn && !c.scriptOnlyDisplayMode;
-        s[0] = QStringLiteral("A_key=Add to playlist");
-        s[1] = QStringLiteral("R_key=Run script");
-        s[2] = QStringLiteral("M-wheel=music finder");
-        s[3] = scriptKeys ? QStringLiteral("E_key=Script edit") : QStringLiteral("O_key=Mouse On");
+        s[0] = foundation::caption("A_key=Add to playlist");
+        s[1] = foundation::caption("R_key=Run script");
+        s[2] = foundation::caption("M-wheel=music finder");
+        s[3] = scriptKeys ? foundation::caption("E_key=Script edit") : foundation::caption("O_key=Mouse On");
         if (scriptKeys) {
-            s[4] = QStringLiteral("S_key=Script show");
-            s[5] = QStringLiteral("O_key=Mouse On");
+            s[4] = foundation::caption("S_key=Script show");
+            s[5] = foundation::caption("O_key=Mouse On");
         }
     }
     if (!c.sequenceSection.isEmpty())
@@ -128,10 +130,12 @@ ShortcutSections monitorFunctionTexts(const LegendConditions& c)
 
 ShortcutSections commandLegendTexts()
 {
-    return {QStringLiteral(" Exit"),         QStringLiteral(" Prev Page"),        QStringLiteral(" Next Page"),
-            QStringLiteral(" #X,Y Beat "),   QStringLiteral(" Turn page Script"), QStringLiteral(" Script sort"),
-            QStringLiteral(" Record On"),    QStringLiteral(" Run script"),       QStringLiteral(" Monitor On/Off"),
-            QString(),                       QString()};
+    return {foundation::caption(" Exit"),        foundation::caption(" Prev Page"),
+            foundation::caption(" Next Page"),   foundation::caption(" #X,Y Beat "),
+            foundation::caption(" Turn page Script"), foundation::caption(" Script sort"),
+            foundation::caption(" Record On"),   foundation::caption(" Run script"),
+            foundation::caption(" Monitor On/Off"), QString(),
+            QString()};
 }
 
 ShortcutBarLegends::ShortcutBarLegends(ShortcutBar& bar, const ShortcutBarSources& sources,

@@ -16,7 +16,7 @@ EffectResetOutcome resetEffects(const QString& programDir)
 {
     const QString path = clearEffectsFilePath(programDir);
     if (!QFileInfo(path).isFile())
-        return {{}, foundation::UserMessage::alert(QStringLiteral("No file found in ") + QDir::toNativeSeparators(path))};
+        return {{}, foundation::UserMessage::alert(QStringLiteral("7705"), QDir::toNativeSeparators(path))};
     return {path, {}};
 }
 

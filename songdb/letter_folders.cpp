@@ -169,8 +169,7 @@ public:
     {
         for (const QString& file : std::as_const(m_out.filesFound)) {
             if (!m_placed.contains(file))
-                m_out.logLines << QDir::toNativeSeparators(file)
-                                      + QStringLiteral(" was copied nowhere: no directory takes its name");
+                m_out.logLines << logLine(m_request.copiedNowhereLine, file);
         }
     }
 
@@ -212,11 +211,16 @@ public:
             if (!QFileInfo::exists(target))
                 copy(file, target);
             else
-                m_out.logLines << QDir::toNativeSeparators(target) + QStringLiteral(" already exists");
+                m_out.logLines << logLine(m_request.existsLine, target);
         }
     }
 
 private:
+    static QString logLine(QString text, const QString& file)
+    {
+        return text.replace(QStringLiteral("%%%"), QDir::toNativeSeparators(file));
+    }
+
     void copy(const QString& from, const QString& to)
     {
         if (QFile::copy(from, to))

@@ -62,6 +62,10 @@ struct SortRequest {
     QString patterns;      // Sort files: "File type sorting files"; empty sorts "*.*"
     bool overwrite = false; // Sort files: "Overwrite"
     QString logPath;        // <Db folder>/FileSorting.Log
+    // The log's lines in the program's language, "%%%" standing for the file;
+    // the log is only read by the user.
+    QString existsLine = QStringLiteral("%%% already exists");
+    QString copiedNowhereLine = QStringLiteral("%%% was copied nowhere: no directory takes its name");
 };
 
 struct SortOutcome {

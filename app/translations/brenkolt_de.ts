@@ -3869,5 +3869,153 @@
         <source>   -Genos block 02 not found in genos file. False</source>
         <translation>   -Genos-Block 02 in der Genos-Datei nicht gefunden. Falsch</translation>
     </message>
+    <message>
+        <source>Add chords</source>
+        <translation>Akkorde einfügen</translation>
+    </message>
+    <message>
+        <source>Manufacturer?</source>
+        <translation>Hersteller?</translation>
+    </message>
+    <message>
+        <source>Please specify a manufacturer. Max 15 char!</source>
+        <translation>Bitte einen Hersteller angeben. Höchstens 15 Zeichen!</translation>
+    </message>
+    <message>
+        <source>Check FNR link</source>
+        <translation>FNR-Link prüfen</translation>
+    </message>
+    <message>
+        <source>Playlist check</source>
+        <translation>Playlist-Prüfung</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>%1 to *.RGT</source>
+        <translation>%1 zu *.RGT</translation>
+    </message>
+    <message>
+        <source>L_Ctrl=Clear list</source>
+        <translation>L_Strg=Liste leeren</translation>
+    </message>
+    <message>
+        <source>R_Ctrl=Record on</source>
+        <translation>R_Strg=Aufnahme ein</translation>
+    </message>
+    <message>
+        <source>R_Ctrl=Record On</source>
+        <translation>R_Strg=Aufnahme ein</translation>
+    </message>
+    <message>
+        <source>L_Shift=First line</source>
+        <translation>L_Shift=Erste Zeile</translation>
+    </message>
+    <message>
+        <source>R_Shift=Run script</source>
+        <translation>R_Shift=Skript ausführen</translation>
+    </message>
+    <message>
+        <source>T_key=Time marker off</source>
+        <translation>T_Taste=Zeitmarke aus</translation>
+    </message>
+    <message>
+        <source>T_key=Time marker on</source>
+        <translation>T_Taste=Zeitmarke ein</translation>
+    </message>
+    <message>
+        <source>Tab/"."=Set TimeLine</source>
+        <translation>Tab/"."=Zeitlinie setzen</translation>
+    </message>
+    <message>
+        <source>-+Return=Mark (-,+,*)</source>
+        <translation>-+Return=Markieren (-,+,*)</translation>
+    </message>
+    <message>
+        <source>S_key=Exit monitor</source>
+        <translation>S_Taste=Monitor beenden</translation>
+    </message>
+    <message>
+        <source>A_key=Add to playlist</source>
+        <translation>A_Taste=Zur Playlist hinzufügen</translation>
+    </message>
+    <message>
+        <source>R_key=Run script</source>
+        <translation>R_Taste=Skript ausführen</translation>
+    </message>
+    <message>
+        <source>M-wheel=music finder</source>
+        <translation>M-Rad=Music Finder</translation>
+    </message>
+    <message>
+        <source>E_key=Script edit</source>
+        <translation>E_Taste=Skript bearbeiten</translation>
+    </message>
+    <message>
+        <source>O_key=Mouse On</source>
+        <translation>O_Taste=Maus ein</translation>
+    </message>
+    <message>
+        <source>S_key=Script show</source>
+        <translation>S_Taste=Skript zeigen</translation>
+    </message>
+    <message>
+        <source> Exit</source>
+        <translation> Beenden</translation>
+    </message>
+    <message>
+        <source> Prev Page</source>
+        <translation> Vorige Seite</translation>
+    </message>
+    <message>
+        <source> Next Page</source>
+        <translation> Nächste Seite</translation>
+    </message>
+    <message>
+        <source> #X,Y Beat </source>
+        <translation> #X,Y Schlag </translation>
+    </message>
+    <message>
+        <source> Turn page Script</source>
+        <translation> Seite blättern Skript</translation>
+    </message>
+    <message>
+        <source> Script sort</source>
+        <translation> Skript sortieren</translation>
+    </message>
+    <message>
+        <source> Record On</source>
+        <translation> Aufnahme ein</translation>
+    </message>
+    <message>
+        <source> Run script</source>
+        <translation> Skript ausführen</translation>
+    </message>
+    <message>
+        <source> Monitor On/Off</source>
+        <translation> Monitor ein/aus</translation>
+    </message>
+    <message>
+        <source>OTS 1</source>
+        <translation>OTS 1</translation>
+    </message>
+    <message>
+        <source>OTS 2</source>
+        <translation>OTS 2</translation>
+    </message>
+    <message>
+        <source>OTS 3</source>
+        <translation>OTS 3</translation>
+    </message>
+    <message>
+        <source>OTS 4</source>
+        <translation>OTS 4</translation>
+    </message>
 </context>
 </TS>

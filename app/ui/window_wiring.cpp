@@ -815,8 +815,15 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
             };
         }
         bank::RegistrationNamer& namer = main->songList().gridServices().namer();
+        // A memory whose page file is detached is named "NewRegist" over
+        // whatever name it had; the namer keeps that name otherwise for a
+        // "CallPages" memory only.
         entriesRun.nameMemory = [&namer](const QString& bankFile, const QString& memory, const QByteArray& name) {
-            return namer.SetRegistrationName(bankFile, memory, name);
+            const bool forced = namer.ForceNewRegistName;
+            namer.ForceNewRegistName = true;
+            const bank::BankEdit edit = namer.SetRegistrationName(bankFile, memory, name);
+            namer.ForceNewRegistName = forced;
+            return edit;
         };
         entriesRun.programDir = context.programDir;
         entriesRun.fnrCounter = &context.settings.FnrCounter;

@@ -4,6 +4,7 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/monitor_table.h"
@@ -594,7 +595,7 @@ void TForm6::TabControl1Change(int index)
     if (tableOpen())
         applyFilter(m_links.table->table(), b.filter.titleAndWorkstation());
     refreshGrid();
-    Button12->setText(QStringLiteral("Show_all"));
+    Button12->setText(foundation::caption("Show_all"));
     b.filter.resetGroup();
     if (out.rebuild)
         BuildMusicFinderKeyboard(out.rebuildUpper);

@@ -4,6 +4,7 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "musicfinder/browsing.h"
 #include "musicfinder/finder_keyboard.h"
@@ -48,7 +49,7 @@ void TForm6::buildFilterControls()
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(740, 8, 90, 25);
     Button3->installEventFilter(this);
-    Button12 = new QPushButton(QStringLiteral("Show_all"), this);
+    Button12 = new QPushButton(foundation::caption("Show_all"), this);
     Button12->setObjectName(QStringLiteral("Button12"));
     Button12->setGeometry(836, 8, 90, 24);
 
@@ -71,7 +72,7 @@ void TForm6::buildFilterControls()
     ListBox3 = new QListWidget(this);
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
     for (const char* item : MusicFinderFilter::kGroupItems)
-        ListBox3->addItem(QString::fromLatin1(item));
+        ListBox3->addItem(foundation::caption(item));
     ListBox3->resize(120, 70);
     ListBox3->hide();
     ListBox3->installEventFilter(this);
@@ -135,7 +136,7 @@ void TForm6::Edit1Click()
         m_links.browsing->MusicFinderTypedText.clear();
         m_links.browsing->filter.resetGroup();
     }
-    Button12->setText(QStringLiteral("Show_all"));
+    Button12->setText(foundation::caption("Show_all"));
     if (Edit1->text().size() == 1)
         BuildMusicFinderKeyboard(true);
 }
@@ -221,7 +222,7 @@ void TForm6::ListBox3Click(int item)
         return;
     MusicFinderBrowsing& b = *m_links.browsing;
     setEdit1(QStringLiteral("*"));
-    Button12->setText(QString::fromLatin1(MusicFinderFilter::kGroupItems[item]));
+    Button12->setText(foundation::caption(MusicFinderFilter::kGroupItems[item]));
     const platform::dbf::Filter group = b.filter.chooseGroup(item);
     Edit2->setText(b.filter.groupShownText(item));
     if (tableOpen())

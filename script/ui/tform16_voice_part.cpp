@@ -4,6 +4,7 @@
 
 #include "script/ui/tform16.h"
 
+#include "foundation/captions.h"
 #include "foundation/message_layout.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
@@ -62,8 +63,8 @@ bool TForm16::ShowVoicePartDialog(quint32 DialogColour, quint32 TextColour, quin
     slot.tryOpen(window.get());
     m_voicePartWindow = window.get();
 
-    auto* ok = widgets::make<QPushButton>(window.get(), "MessageButton1", QStringLiteral(" OK "));
-    auto* group = widgets::make<QGroupBox>(window.get(), "GroupBox", QStringLiteral(" Select "));
+    auto* ok = widgets::make<QPushButton>(window.get(), "MessageButton1", foundation::caption(" OK "));
+    auto* group = widgets::make<QGroupBox>(window.get(), "GroupBox", foundation::caption(" Select "));
     VoicePartChoice = InitialChoice;
 
     const QFontMetrics metrics(font());
@@ -78,7 +79,7 @@ bool TForm16::ShowVoicePartDialog(quint32 DialogColour, quint32 TextColour, quin
                                                   &TForm16::Message5Checkb};
     const int count = Captions.value(4).isEmpty() ? 4 : 5;
     for (int i = 1; i <= count; ++i) {
-        auto* radio = new QRadioButton(Captions.value(i - 1), group);
+        auto* radio = new QRadioButton(foundation::caption(Captions.value(i - 1)), group);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(i));
         radio->setGeometry(25, 2 + 25 * (i - 1), size.width(), size.height());
         paintVoicePartText(radio, TextColour);
@@ -94,7 +95,7 @@ bool TForm16::ShowVoicePartDialog(quint32 DialogColour, quint32 TextColour, quin
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
-    window->setWindowTitle(QStringLiteral("Select checkbox"));
+    window->setWindowTitle(foundation::caption("Select checkbox"));
     window->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
     const QRect area = frameGeometry();

@@ -2,6 +2,8 @@
 
 #include "songdb/ui/create_database_progress.h"
 
+#include "foundation/captions.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -31,7 +33,9 @@ CreateDatabaseProgress::CreateDatabaseProgress(QWidget* parent)
 
 void CreateDatabaseProgress::setStepLabel(const QString& text)
 {
-    m_label1->setText(text);
+    // The build names its steps in English; the label shows them in the
+    // program's language.
+    m_label1->setText(foundation::caption(text));
 }
 
 void CreateDatabaseProgress::setCurrentText(const QString& text)

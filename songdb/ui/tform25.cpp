@@ -330,6 +330,8 @@ void TForm25::Button2Click()
     r.patterns = Edit8->text();
     r.overwrite = CheckBox2->isChecked();
     r.logPath = m_context->settings.setup.dbFolder + QStringLiteral("/FileSorting.Log");
+    r.existsLine = m_context->text(QStringLiteral("26210"));
+    r.copiedNowhereLine = m_context->text(QStringLiteral("26211"));
     const SortOutcome out = sortFilesIntoFolders(r, [this](int index, int count) {
         ProgressBar1->setRange(0, count);
         ProgressBar1->setValue(index);

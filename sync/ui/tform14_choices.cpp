@@ -6,6 +6,7 @@
 #include "sync/ui/tform14_parts.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 
 #include <QCheckBox>
@@ -153,8 +154,8 @@ void TForm14::CheckBox9Change()
         // Banks again: the extension chosen before no longer counts, so that
         // Exit rebuilds the database after renamed banks.
         m_cleaner.setScanMask(QStringLiteral("*.*"));
-        Button9->setText(QStringLiteral("*.*  Directory"));
-        Button1->setText(QStringLiteral("*.* to .RGT"));
+        Button9->setText(foundation::caption("*.*  Directory"));
+        Button1->setText(foundation::caption("*.* to .RGT"));
         Button1->setEnabled(false);
         ShowCsvControls(false);
         Button9->setEnabled(false);
@@ -226,15 +227,15 @@ void TForm14::ComboBox1Change()
         if (upper == QLatin1String(".TSV"))
             showPlaylistNote();
         m_cleaner.setScanMask(chosen == QLatin1String("*.*") ? QStringLiteral("*") : chosen);
-        Button9->setText(QLatin1Char('*') + m_cleaner.scanMask() + QStringLiteral("  Directory"));
-        Button1->setText(QLatin1Char('*') + m_cleaner.scanMask() + QStringLiteral(" to *.RGT"));
+        Button9->setText(QLatin1Char('*') + m_cleaner.scanMask() + QStringLiteral("  ") + foundation::caption("Directory"));
+        Button1->setText(foundation::caption("%1 to *.RGT").arg(QLatin1Char('*') + m_cleaner.scanMask()));
         if (!cleaner::isListExtension(chosen)) {
             ShowCsvControls(false);
             Button9->setEnabled(true);
             Button4->setEnabled(false);
         } else {
             const bool tsv = upper == QLatin1String(".TSV");
-            Button9->setText(upper + QStringLiteral(" Contents"));
+            Button9->setText(upper + QLatin1Char(' ') + foundation::caption("Contents"));
             (tsv ? RadioButton2 : RadioButton4)->setChecked(true);
             ShowCsvControls(true);
             Button9->setEnabled(false);

@@ -698,6 +698,8 @@ TEST_F(ChangeEntriesRunTest, DetachParksThePageFileUnderItsFnrAndResetsTheRow)
     EXPECT_EQ(readFileBytes(pool + QStringLiteral("/000123.S835.mid")), QByteArray("page"));
     EXPECT_EQ(removed, QStringList{"Song.S917.RGT Song@2.S835.mid 2"});
     EXPECT_EQ(named, QStringList{"Song.S917.RGT 2 NewRegist"});
+    // The note says what was detached.
+    EXPECT_EQ(views.messages, QStringList{"7806"});
     locateSnr(3);
     EXPECT_EQ(table->value("FNR").trimmed(), "");
     EXPECT_EQ(table->value("Bank").trimmed(), "NewRegist");
@@ -744,7 +746,8 @@ TEST_F(ChangeEntriesRunTest, DetachWithoutAnFnrNumberParksNothingAndSaysWhichMem
     EXPECT_TRUE(QFileInfo::exists(bankPath("Rock", "Song@1.S835.mid")));
     EXPECT_TRUE(removed.isEmpty());
     EXPECT_TRUE(named.isEmpty());
-    EXPECT_EQ(views.messages, QStringList{"7803"});
+    // Why this memory was left, then that the run changed nothing.
+    EXPECT_EQ(views.messages, QStringList({"7803", "7805"}));
 }
 
 TEST_F(ChangeEntriesRunTest, FolderDetachOfAllMemoriesResetsTheCounterAndNeverTouchesTheNextBank)
@@ -777,6 +780,8 @@ TEST_F(ChangeEntriesRunTest, FolderDetachOfAllMemoriesResetsTheCounterAndNeverTo
     locateSnr(4);
     EXPECT_EQ(table->value("FNR").trimmed(), "000008");
     EXPECT_FALSE(named.join(' ').contains(QStringLiteral("B.RGT")));
+    // Once the walk is over, one note for the whole folder.
+    EXPECT_EQ(views.messages.filter(QStringLiteral("780")), QStringList{"7806"});
 }
 
 // ------------------------------------------------------------ settings

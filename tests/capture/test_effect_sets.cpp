@@ -3,6 +3,8 @@
 #include "capture/effect_sets.h"
 #include "tests/capture/sender_fixture.h"
 
+#include <QDir>
+
 namespace brenkolt::capture::test {
 namespace {
 
@@ -72,7 +74,8 @@ TEST_F(EffectSetTest, MissingFilesAndEmptyListsGiveTheirTexts)
 
     EXPECT_TRUE(effectSetNames(home.path()).isEmpty());
     const foundation::UserMessage clearing = clearEffects(*selection, home.path());
-    EXPECT_EQ(clearing.key, QStringLiteral("No file found in ") + clearingEffectFile(home.path()));
+    EXPECT_EQ(clearing.key, QStringLiteral("7705"));
+    EXPECT_EQ(clearing.p1, QDir::toNativeSeparators(clearingEffectFile(home.path())));
     EXPECT_TRUE(takeSent().isEmpty());
 }
 

@@ -6,6 +6,8 @@
 
 #include "capture/midi_recorder.h"
 #include "midi/loopback_backend.h"
+#include "midi/midi_text.h"
+#include "script/script_lines.h"
 #include "midi/midi_port_selection.h"
 #include "midi/midi_ports.h"
 #include "tests/support/qt_print.h"
@@ -440,6 +442,51 @@ TEST_F(RecordSwitches, ApplyOnAFilledTableInsertsOnlyTheMissingResetLinesAfterTh
     EXPECT_EQ(lines(), QStringList({"~ head", kXgLine, kGmLine}));
 }
 
+// A recording made before "Part change" was ticked: "Apply" puts the resets
+// above every recorded line, GM first, under numbers no recorded line holds;
+// the recorded lines keep their order, numbers and comments.
+TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecordedLinesAsTheyWere)
+{
+    c().partChange.checked = false;
+    record(true);
+    MidiRecorder recorder(editor, logDir.path());
+    recorder.RecordChannelMessage(0, 0xC1, 0x05, 0x00, {});
+    recorder.RecordChannelMessage(0, 0x91, 0x3C, 0x64, {});
+    recorder.RecordSysExMessage(midi::SequenceNoText(editor.ScriptLineCounter),
+                                QStringLiteral("F0 43 10 4C 02 01 00 01 00 F7"));
+    record(false);
+    QStringList recorded = lines();
+    recorded.sort(); // as "Script sort" and a saved script keep them
+    setLines(recorded);
+    ASSERT_EQ(recorded.size(), 3);
+    ASSERT_TRUE(recorded[0].startsWith(QLatin1String("00000: C1 05")));
+    ASSERT_TRUE(recorded[1].startsWith(QLatin1String("00001: 91 3C 64")));
+
+    c().partChange.checked = true;
+    parts.applyPartLines();
+    const QStringList after = lines();
+    ASSERT_GE(after.size(), 5);
+    EXPECT_EQ(after[0], QStringLiteral("-0001: F0 7E 7F 09 01 F7 00\t\t\t\t;SysEx Gm Reset"));
+    EXPECT_EQ(after[1], QStringLiteral("-0002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset"));
+    EXPECT_EQ(after.mid(2, 3), recorded) << qPrintable(after.join('\n'));
+    // Sorted again, the resets stay at the head.
+    QStringList sorted = after;
+    script::SortLines(sorted);
+    EXPECT_EQ(sorted.mid(0, 5), after.mid(0, 5));
+
+    // A table whose numbers leave the resets their own: those numbers, at
+    // the head, and a present GM reset gets the XG reset right after it.
+    setLines({"00005: C1 05\t;Program Change:6", "00006: 91 3C 64"});
+    parts.EnsureResetLines();
+    EXPECT_EQ(lines(), QStringList({"00001: F0 7E 7F 09 01 F7 00\t\t\t\t;SysEx Gm Reset",
+                                    "00002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset",
+                                    "00005: C1 05\t;Program Change:6", "00006: 91 3C 64"}));
+    setLines({"~ head", kGmLine, "00005: C1 05"});
+    parts.EnsureResetLines();
+    EXPECT_EQ(lines(), QStringList({"~ head", kGmLine, "00002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset",
+                                    "00005: C1 05"}));
+}
+
 TEST_F(RecordSwitches, ApplyDoesNothingWhileRecordingChordsOrWithoutPartChange)
 {
     const QStringList table = {"00003: 90 3C 64"};
@@ -527,3 +574,4 @@ TEST_F(RecordSwitches, ClickingASpinEditHandsItToTheKeypad)
 
 } // namespace
 } // namespace brenkolt::capture::test
+

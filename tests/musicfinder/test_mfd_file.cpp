@@ -271,7 +271,7 @@ protected:
     {
         QStringList keys;
         for (const foundation::UserMessage& m : shown)
-            keys << (m.key.size() <= 5 ? m.key : m.key.section(QLatin1Char(' '), 0, 0));
+            keys << m.key;
         return keys;
     }
 
@@ -323,11 +323,10 @@ TEST_F(MfdReadTest, RecordsComeBackFieldForFieldForEachKnownModel)
         EXPECT_TRUE(convert(c.file));
         EXPECT_EQ(tempLines(), c.lines);
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0].key, QString::number(c.lines.size() - 1) + QStringLiteral(" records of a \"")
-                                    + QLatin1String(c.workstation)
-                                    + QStringLiteral("\" workstation \".Mfd\" file were converted and stored in a "
-                                                     "temporary file:")
-                                    + home.file(QStringLiteral("MfD/MusicfinderTemp.csv")));
+        EXPECT_EQ(shown[0].key, QStringLiteral("7753"));
+        EXPECT_EQ(shown[0].p1, QString::number(c.lines.size() - 1));
+        EXPECT_EQ(shown[0].p2, QLatin1String(c.workstation));
+        EXPECT_EQ(shown[0].p3, QDir::toNativeSeparators(home.file(QStringLiteral("MfD/MusicfinderTemp.csv"))));
     }
     EXPECT_EQ(asked.first(), QStringLiteral("Manufacturer?|Please specify a manufacturer. Max 15 char!|"));
 }
@@ -341,12 +340,12 @@ TEST_F(MfdReadTest, ShortForeignAndUnknownFilesAreReportedNeverReadPastTheirEnd)
         QStringList keys;
         QList<QByteArray> lines;
     } cases[] = {
-        {"an empty file", QByteArray(), {"7222", "0"}, {}},
-        {"20 bytes: no model name", tyros.left(20), {"7222", "0"}, {}},
+        {"an empty file", QByteArray(), {"7222", "7753"}, {}},
+        {"20 bytes: no model name", tyros.left(20), {"7222", "7753"}, {}},
         {"an unknown model", headerBytes("MDB-100-100-1000", "GENOS", 1) + recordBytes(0, 366, 1, "X", 4),
-         {"7222", "0"}, {}},
-        {"a header and half a record", tyros + recordBytes(0, 366, 100, "Half", 4).left(50), {"0"}, {kTempHeader}},
-        {"a text file", QByteArray(500, 'x'), {"7222", "0"}, {}},
+         {"7222", "7753"}, {}},
+        {"a header and half a record", tyros + recordBytes(0, 366, 100, "Half", 4).left(50), {"7753"}, {kTempHeader}},
+        {"a text file", QByteArray(500, 'x'), {"7222", "7753"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

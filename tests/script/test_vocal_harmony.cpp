@@ -262,9 +262,9 @@ TEST(EffectReset, PlaysTheClearingFileOrNamesItsPath)
     brenkolt::test::TempHome home;
     const EffectResetOutcome missing = resetEffects(home.path());
     EXPECT_TRUE(missing.fileToPlay.isEmpty());
-    EXPECT_EQ(missing.message.key,
-              QStringLiteral("No file found in ")
-                  + QDir::toNativeSeparators(home.file(QStringLiteral("WorkSt/EffectSet/ClearEffectChorusAll.yms"))));
+    EXPECT_EQ(missing.message.key, QStringLiteral("7705"));
+    EXPECT_EQ(missing.message.p1,
+              QDir::toNativeSeparators(home.file(QStringLiteral("WorkSt/EffectSet/ClearEffectChorusAll.yms"))));
 
     home.write(QStringLiteral("WorkSt/EffectSet/ClearEffectChorusAll.yms"), "00001: F0 7E 7F 09 01 F7\r\n");
     const EffectResetOutcome found = resetEffects(home.path());

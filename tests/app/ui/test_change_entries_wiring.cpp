@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,73 @@ TEST_F(ChangeEntriesWiring, InGermanTheMarkerOfADeletedMemoryIsStoredInEnglishAn
     songs().setRecNo(songs().recNoAt(marked));
     main().songGrid()->DBGrid1CellClick(model->index(marked, 1));
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("14203")))) << messages.texts().join('|').toStdString();
+}
+
+// "Del. FNR" on Abba's memory 2, which links a page file beside the bank:
+// the page file goes into the page pool under its FNR number, the memory's
+// link is gone and its name is "NewRegist" in the bank's bytes; a note says
+// what was done. With the source left at 0 nothing changes, and a note says so.
+TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDid)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    writeFileBytes(abba, BankBuilder::tyros()
+                             .memory({bankNameItem("Dancing"), kMemoryItem})
+                             .memory({bankNameItem("Highway Star M2"), bankTextItem(0x05, "USB1:/Pop/Abba@2.S835.MID"),
+                                      kMemoryItem})
+                             .memory({bankNameItem("Queen"), kMemoryItem})
+                             .build());
+    writeFileBytes(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid"), "page");
+    // Abba's memory row stands for memory 2, with its FNR number.
+    songs().setFiltered(false);
+    ASSERT_TRUE(songs().Locate("BANK", "Dancing Queen"));
+    songs().edit();
+    songs().setValue("MEM", "2");
+    songs().setValue("FNR", "000123");
+    songs().setValue("BANK", "Highway Star M2");
+    ASSERT_TRUE(songs().post());
+    songs().setFiltered(true);
+
+    main().MenuItem13Click();
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+    const QAbstractItemModel* model = main().songGrid()->model();
+    int memoryRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        songs().setRecNo(songs().recNoAt(row));
+        if (songs().value("BANK").trimmed() == "Highway Star M2")
+            memoryRow = row;
+    }
+    ASSERT_GE(memoryRow, 1);
+    songs().setRecNo(songs().recNoAt(memoryRow));
+    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton12")->click(); // "Del. FNR"
+    auto* source = controlOf<QSpinBox>(entries(), "SpinEdit1");
+    ASSERT_EQ(source->value(), 0);
+
+    // Left at 0: nothing to detach, and the note says so.
+    const QByteArray before = readFileBytes(abba);
+    messages.clear();
+    controlOf<QPushButton>(entries(), "Button2")->click();
+    EXPECT_EQ(readFileBytes(abba), before);
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("changed nothing in"))) << qPrintable(messages.texts().join('|'));
+    EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
+
+    source->setValue(2);
+    messages.clear();
+    controlOf<QPushButton>(entries(), "Button2")->click();
+    const QByteArray after = readFileBytes(abba);
+    EXPECT_TRUE(after.contains("NewRegist")) << after.toHex(' ').toStdString();
+    EXPECT_FALSE(after.contains("Highway Star M2"));
+    EXPECT_FALSE(after.contains("Abba@2.S835")) << "the link is gone";
+    EXPECT_TRUE(after.contains("Dancing") && after.contains("Queen"));
+    EXPECT_FALSE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
+    EXPECT_EQ(readFileBytes(home.file(QStringLiteral("MidiPagePool/000123.S835.mid"))), QByteArray("page"));
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("removed 1 FNR link: Abba.S917.RGT (2)")))
+        << qPrintable(messages.texts().join('|'));
 }
 
 // The musician's road: the window steps aside from the sub-folder list its

@@ -172,6 +172,7 @@ TEST_F(ProgramWiring, EveryFileFoundIsSortedOrNamedInTheLog)
     tool.Button6Click();
     ASSERT_TRUE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
 
+    context.texts.load(QStringLiteral("EN"));
     messages.clear();
     tool.Button2Click();
     const QString letters = home.file(QStringLiteral("Letters/"));
@@ -187,6 +188,17 @@ TEST_F(ProgramWiring, EveryFileFoundIsSortedOrNamedInTheLog)
     EXPECT_EQ(messages.records().back().routine, QStringLiteral("ShowAlert"));
     EXPECT_TRUE(messages.records().back().text.endsWith(QStringLiteral(" >> ") + settings().setup.dbFolder +
                                                         QStringLiteral("/FileSorting.Log")));
+
+    // Sorted again in German: the log the user reads speaks German, the
+    // files it names as they are.
+    context.texts.load(QStringLiteral("DE"));
+    tool.Button2Click();
+    log.close();
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString german = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(german.contains(QString::fromUtf8("Über den Wolken.pdf ist schon vorhanden"))) << german.toStdString();
+    EXPECT_TRUE(german.contains(QStringLiteral("_Intro.pdf wurde nirgends hin kopiert"))) << german.toStdString();
+    EXPECT_FALSE(german.contains(QStringLiteral("already exists"))) << german.toStdString();
     tool.Button5Click();
 }
 

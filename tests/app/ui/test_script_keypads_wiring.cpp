@@ -178,6 +178,8 @@ TEST_F(ProgramWiring, ClearEffectsFindsItsFileOrNamesThePath)
     writeConfigurationWithSongs(1);
     foundation::writeLastConfig(home.path(), 1);
     startProgram();
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
     script::ui::TForm16& form = *windows->Form16;
     const QString path = home.file(QStringLiteral("WorkSt/EffectSet/ClearEffectChorusAll.yms"));
 

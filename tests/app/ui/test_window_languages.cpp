@@ -28,6 +28,7 @@
 #include "foundation/language_texts.h"
 #include "midi/ui/tform24.h"
 #include "midi/ui/tform5.h"
+#include "perform/shortcut_bar_texts.h"
 #include "musicfinder/bank_export.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
@@ -39,6 +40,7 @@
 #include "script/ui/tform17.h"
 #include "songdb/bank_check.h"
 #include "songdb/create_db_log.h"
+#include "songdb/ui/create_database_progress.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
@@ -50,6 +52,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -217,6 +220,60 @@ ShownTexts reachedStateTexts(WindowsInLanguage& windows)
         texts.insert(QStringLiteral("Form1/ComboBox3 item %1").arg(i), colours->itemText(i));
     texts.insert(QStringLiteral("main GroupBox11 voice title"),
                  bank::voiceData(bank::BankAnalysis{}, bank::kVoiceRight1List, 1).groupCaption);
+
+    // The script window's chord keys ("Add chords"), and its "Select Voice
+    // Part" dialog as a style's one-touch settings are offered.
+    script::ui::TForm16& script = *w.Form16;
+    script.Panel1Click();
+    script.Panel1Click();
+    texts.insert(QStringLiteral("Form16 chord keys/Button22 caption"), script.Button22->text());
+    script.setModalRunner([&texts](QDialog& dialog) {
+        for (auto [where, text] : shownTexts(&dialog).asKeyValueRange())
+            texts.insert(QStringLiteral("Select Voice Part ") + where, text);
+    });
+    script.ShowVoicePartDialog(0x00FFFF, 0, 5,
+                               {QStringLiteral("OTS 1"), QStringLiteral("OTS 2"), QStringLiteral("OTS 3"),
+                                QStringLiteral("OTS 4"), QStringLiteral("Exit")});
+    script.setModalRunner({});
+
+    // The cleaner's folder button after "External file extensions" went to
+    // a file kind, to ".TSV" and back to the banks.
+    sync::ui::TForm14& cleaner = *w.Form14;
+    auto* extensions = controlOf<QCheckBox>(cleaner, "CheckBox9");
+    auto* kinds = controlOf<QComboBox>(cleaner, "ComboBox1");
+    extensions->setChecked(true);
+    for (const char* kind : {".MID", ".TSV"}) {
+        const int item = kinds->findText(QLatin1String(kind), Qt::MatchStartsWith);
+        kinds->setCurrentIndex(item);
+        emit kinds->activated(item);
+        for (const char* button : {"Button9", "Button1"})
+            texts.insert(QStringLiteral("Form14 %1/%2 caption").arg(QLatin1String(kind), QLatin1String(button)),
+                         controlOf<QPushButton>(cleaner, button)->text());
+    }
+    extensions->setChecked(false);
+    for (const char* button : {"Button9", "Button1"})
+        texts.insert(QStringLiteral("Form14 banks/%1 caption").arg(QLatin1String(button)),
+                     controlOf<QPushButton>(cleaner, button)->text());
+
+    // The shortcut bar's legends, as display mode puts them on the bar.
+    perform::LegendConditions legend;
+    const perform::ShortcutSections outside = perform::monitorFunctionTexts(legend);
+    legend.monitorVisible = legend.timeMarkerChecked = true;
+    const perform::ShortcutSections monitor = perform::monitorFunctionTexts(legend);
+    const perform::ShortcutSections commands = perform::commandLegendTexts();
+    for (size_t i = 0; i < outside.size(); ++i) {
+        texts.insert(QStringLiteral("bar legend %1").arg(i), outside[i]);
+        texts.insert(QStringLiteral("bar monitor legend %1").arg(i), monitor[i]);
+        texts.insert(QStringLiteral("bar command legend %1").arg(i), commands[i]);
+    }
+
+    // Create Database's step label while it checks the FNR links.
+    songdb::ui::CreateDatabaseProgress progress(nullptr);
+    for (const char* step : {"Check FNR link", "Playlist check"}) {
+        progress.setStepLabel(QLatin1String(step));
+        texts.insert(QStringLiteral("Create Database step %1").arg(QLatin1String(step)),
+                     progress.findChild<QLabel*>()->text());
+    }
     return texts;
 }
 
@@ -225,6 +282,8 @@ TEST(WindowLanguagesTest, StatesTheMusicianReachesSpeakGerman)
     const ReadInBothLanguages both = readInBothLanguages(reachedStateTexts);
     ASSERT_EQ(both.german.keys(), both.english.keys());
     ASSERT_TRUE(both.german.contains(QStringLiteral("Form6/FlowPanel1/Button27 caption")));
+    ASSERT_TRUE(both.german.contains(QStringLiteral("Form14 .TSV/Button9 caption")));
+    ASSERT_TRUE(both.german.contains(QStringLiteral("Select Voice Part CheckBoxDialogForm title")));
     EXPECT_TRUE(both.left.isEmpty()) << both.left.size() << " texts still English in German:\n  "
                                      << both.left.join(QStringLiteral("\n  ")).toStdString();
 }
@@ -472,14 +531,15 @@ TEST(WindowLanguagesTest, SyncFolderPromptsShowInGermanAndAreNeverStoredAsFolder
     EXPECT_EQ(bankField->text(), QStringLiteral("Bank-Ordner der Workstation."));
 }
 
-// A German note that names a control in quotes names it as the German window
-// shows it: the musician looks for "Prüfen", not "Check".
+// A German note that names a control in quotes, straight or German ones,
+// names it as the German window shows it: the musician looks for "Prüfen",
+// not "Check", and for „Liste umbenennen“, not „Rename List“.
 TEST(WindowLanguagesTest, GermanNotesNameControlsByTheirGermanCaptions)
 {
     GermanCaptions captions;
     ASSERT_TRUE(captions.installed);
     const foundation::TextCatalogue german = foundation::LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
-    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    static const QRegularExpression quoted(QStringLiteral("(?:\"|„|“)([^\"„“”]+)(?:\"|“|”)"));
     // The Music Finder's section pickers show the table's own values.
     static const QStringList tableValues = {QStringLiteral("Off")};
     QStringList faults;

@@ -19,7 +19,11 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/window_checks.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
+#include <QTabBar>
 
 namespace brenkolt::test {
 namespace {
@@ -66,6 +70,71 @@ protected:
         }
         return texts;
     }
+
+    // What the windows show once the musician has used them: the Music
+    // Finder after a letter is typed, the cleaner's folder button after
+    // "External file extensions" went to ".TSV" and back, the status and
+    // message of "Change entries" run without a function.
+    ShownTexts readUsedWindows(const char* language)
+    {
+        SCOPED_TRACE(language);
+        ShownTexts texts;
+        app::ui::WindowSet& w = windows();
+        const auto read = [&texts](const QString& where, const QString& text) { texts.insert(where, text); };
+
+        click(&main(), "Button10");
+        EXPECT_TRUE(waitUntil([&] { return w.Form6->isVisible(); }, 3000));
+        auto* keys = control<QTabBar>(w.Form6, "TabControl1");
+        for (int i = 0; keys && i < keys->count(); ++i) {
+            if (keys->tabText(i).trimmed() == QLatin1String("B")) {
+                emit keys->tabBarClicked(i);
+                break;
+            }
+        }
+        type(control<QLineEdit>(w.Form6, "Edit1"), QStringLiteral("Bl"));
+        read(QStringLiteral("Form6 typed/Button12 caption"), control<QPushButton>(w.Form6, "Button12")->text());
+        w.Form6->close();
+        QCoreApplication::processEvents();
+
+        menu("MenuItem15");
+        EXPECT_TRUE(waitUntil([&] { return w.Form14->isVisible(); }, 3000));
+        auto* extensions = control<QCheckBox>(w.Form14, "CheckBox9");
+        auto* kinds = control<QComboBox>(w.Form14, "ComboBox1");
+        auto* folder = control<QPushButton>(w.Form14, "Button9");
+        auto* toRgt = control<QPushButton>(w.Form14, "Button1");
+        extensions->click();
+        for (const char* kind : {".MID", ".TSV"}) {
+            const int item = kinds->findText(QLatin1String(kind), Qt::MatchStartsWith);
+            EXPECT_GE(item, 0) << kind;
+            kinds->setCurrentIndex(item);
+            emit kinds->activated(item);
+            QCoreApplication::processEvents();
+            read(QStringLiteral("Form14 %1/Button9 caption").arg(QLatin1String(kind)), folder->text());
+            read(QStringLiteral("Form14 %1/Button1 caption").arg(QLatin1String(kind)), toRgt->text());
+        }
+        extensions->click();
+        QCoreApplication::processEvents();
+        read(QStringLiteral("Form14 banks again/Button9 caption"), folder->text());
+        read(QStringLiteral("Form14 banks again/Button1 caption"), toRgt->text());
+        w.Form14->close();
+        QCoreApplication::processEvents();
+
+        menu("MenuItem13");
+        EXPECT_TRUE(waitUntil([&] { return w.Form11->isVisible(); }, 3000));
+        watcher->take();
+        click(w.Form11, "Button2");
+        QStringList said;
+        EXPECT_TRUE(waitUntil([&] {
+            said << watcher->take();
+            return !said.isEmpty();
+        }));
+        read(QStringLiteral("Form11 run/message"), said.join(QLatin1Char('\n')));
+        read(QStringLiteral("Form11 run/Edit2 text"), control<QLineEdit>(w.Form11, "Edit2")->text());
+        control<QPushButton>(w.Form11, "BitBtn1")->click();
+        QCoreApplication::processEvents();
+        expectNotBusyAfterClosing("Form11");
+        return texts;
+    }
 };
 
 // Waits on the windows mends of the screen fit, the overlaps and German.
@@ -73,7 +142,8 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    const ShownTexts english = readEveryWindow("English");
+    ShownTexts english = readEveryWindow("English");
+    english.insert(readUsedWindows("English"));
 
     // "German" writes the choice and starts the program again.
     click(&main(), "ToggleBox3");
@@ -83,7 +153,9 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
 
-    const ShownTexts german = readEveryWindow("German");
+    ShownTexts german = readEveryWindow("German");
+    german.insert(readUsedWindows("German"));
+    ASSERT_TRUE(german.contains(QStringLiteral("Form14 .TSV/Button9 caption")));
     // What reads the same in German, or is compared by the program in
     // English, is kept; the README names it.
     const QStringList faults = textsStillEnglish(
