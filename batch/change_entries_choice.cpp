@@ -2,6 +2,8 @@
 
 #include "batch/change_entries_choice.h"
 
+#include "bank/bank_of_row.h"
+
 #include "bank/registration_panels.h"
 #include "batch/hex_code.h"
 #include "platform/codepage/codepage.h"
@@ -430,11 +432,17 @@ FileSelectOutcome FileSelect(platform::dbf::Table& regs, const QString& bankFold
         if (!regs.prior())
             break;
     }
-    const QString subDir = field("SUBDIR");
-    const QString file = field("BANK");
-    out.directory = QLatin1Char('\\') + subDir + QLatin1Char('\\') + file;
+    // The table keeps long names cut: the run reads the real file, or the
+    // choice says that the table cannot tell which one it is.
+    const bank::RowBank real = bank::bankOfRow(bankFolder, regs);
+    if (!real.known()) {
+        out.alert = bank::unknownBankMessage(real);
+        out.directory = QStringLiteral("Error");
+        return out;
+    }
+    out.directory = QLatin1Char('\\') + real.subDir + QLatin1Char('\\') + real.bank;
     out.SelectedBankSnr = field("SNR");
-    out.bankPath = QDir::cleanPath(bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/') + file);
+    out.bankPath = QDir::cleanPath(QDir::fromNativeSeparators(real.path));
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "batch/change_entries_run.h"
 
+#include "bank/bank_of_row.h"
+
 #include "bank/bank_format.h"
 #include "bank/fnr_midi_template.h"
 #include "bank/keyboard_models.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace brenkolt::batch {
 
@@ -323,9 +327,15 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
 
     // The folder name is a value, never part of the expression.
     m_table.setFiltered(false);
+    // SubDirExt holds what its field keeps of a long folder's name.
+    const QByteArray subDirExt =
+        subFolder == QLatin1String("*")
+            ? QByteArray("*")
+            : bank::keptInField(QString::fromUtf8(platform::ReplaceUmlauts(bank::keptInField(subFolder, bank::kSubDirWidth))),
+                                bank::kSubDirWidth);
     m_table.setFilter(platform::dbf::Filter::fromClauses({
         {"Bank", false, "*"},
-        {"SubDirExt", false, platform::ReplaceUmlauts(subFolder.toUtf8())},
+        {"SubDirExt", false, subDirExt},
         {"REG", false, "*"},
     }));
     m_table.setFiltered(true);
@@ -903,15 +913,23 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
         int visited = 0;
         m_main.showProgress(count, count);
         while (!m_state.StopEntriesRun) {
-            const QString subDir = platform::fromUtf8OrCp1252(field("SubDir"));
-            const QString bankField = platform::fromUtf8OrCp1252(field("Bank"));
-            const bool passedOver = subDir == kForeignSubDir && !m_includeForeign;
-            if (!passedOver && (subFolder == QLatin1String("*") || subDir == subFolder) && onBankRow()) {
+            const QString storedSubDir = platform::fromUtf8OrCp1252(field("SubDir"));
+            QString bankField = platform::fromUtf8OrCp1252(field("Bank"));
+            const bool passedOver = storedSubDir == kForeignSubDir && !m_includeForeign;
+            // The table keeps long names cut: the row's real folder is meant
+            // by its name or by what the table keeps of it, and the run
+            // changes the real file, or none where the table cannot tell.
+            const bank::RowBank real = onBankRow() ? bank::bankOfRow(m_in.bankFolder, m_table) : bank::RowBank{};
+            const bool inFolder = subFolder == QLatin1String("*") || real.subDir == subFolder
+                                  || storedSubDir == subFolder;
+            if (!passedOver && inFolder && onBankRow() && !real.known() && m_untoldBank.isEmpty())
+                m_untoldBank = bank::unknownBankMessage(real);
+            if (!passedOver && inFolder && onBankRow() && real.known()) {
+                bankField = real.bank;
                 const int bankRec = m_table.RecNo();
                 m_window.showStatus(bankField);
                 letEventsRun();
-                folderDispatch(QDir::cleanPath(m_in.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/')
-                                               + bankField));
+                folderDispatch(QDir::cleanPath(QDir::fromNativeSeparators(real.path)));
                 // Whatever rows the bank's bookkeeping visited, the walk goes
                 // on before this bank, never over it again.
                 m_table.setRecNo(bankRec);
@@ -946,6 +964,8 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
     if (m_choice.entry == EntryKindChoice::Memory && m_choice.function == EntryFunction::DelFnr)
         tellDetachSummary(QDir::toNativeSeparators(
             subFolder == QLatin1String("*") ? m_in.bankFolder : QDir(m_in.bankFolder).filePath(subFolder)));
+    if (!m_untoldBank.isEmpty())
+        m_main.tell(std::exchange(m_untoldBank, {}));
     if (m_state.RebuildDatabaseOnExit) {
         m_state.StopEntriesRun = true;
         m_main.startCreateDatabase();

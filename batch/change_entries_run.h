@@ -158,6 +158,9 @@ private:
 
     ChangeEntriesState& m_state;
     HexCodePatcher& m_patcher;
+    // The first bank of a folder walk the song table could not tell (names
+    // cut at its fields' widths), said when the walk ends.
+    foundation::UserMessage m_untoldBank;
     platform::dbf::Table& m_table;
     ChangeEntriesMainWindow& m_main;
     ChangeEntriesRunWindow& m_window;

@@ -2,6 +2,8 @@
 
 #include "batch/link_paths.h"
 
+#include "bank/bank_of_row.h"
+
 #include "bank/bank_analyzer.h"
 #include "foundation/text_cuts.h"
 #include "platform/codepage/codepage.h"
@@ -460,8 +462,10 @@ bool LinkPathRewriter::AdvanceToNextBankRow(const LinkRewriteOptions& options)
     } else if (m_rowsLeft > 0) {
         --m_rowsLeft;
     }
-    m_main.showCurrentBank(QStringLiteral(".../") + fieldOf(m_table, "SUBDIR") + QLatin1Char('/')
-                           + fieldOf(m_table, "BANK"));
+    if (fieldOf(m_table, "REG") == QLatin1String("BF")) {
+        const bank::RowBank real = bank::bankOfRow(options.bankFolder, m_table);
+        m_main.showCurrentBank(QStringLiteral(".../") + real.subDir + QLatin1Char('/') + real.bank);
+    }
     if (m_table.bof())
         m_rowsLeft = 0;
     return m_rowsLeft > 0;
@@ -470,6 +474,7 @@ bool LinkPathRewriter::AdvanceToNextBankRow(const LinkRewriteOptions& options)
 int LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const bank::AnalyzerSettings& analysis)
 {
     m_linksWritten = 0;
+    m_untold = {};
     m_main.setLongJobRunning(true);
     const QByteArray savedFilter = m_table.filterText();
     const bool wasFiltered = m_table.isFiltered();
@@ -496,10 +501,13 @@ int LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const 
         if (fieldOf(m_table, "SUBDIR") != QLatin1String("_FOREIGN_")
             && (fieldOf(m_table, "SUBDIREXT") == subDir || subDir == QLatin1String("*"))
             && fieldOf(m_table, "REG") == QLatin1String("BF")) {
-            const QString folder = fieldOf(m_table, "SUBDIR");
-            const QString path = options.bankFolder + QLatin1Char('/')
-                + (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + fieldOf(m_table, "BANK");
-            rewriteBank(path, options, settings);
+            // The table keeps long names cut: the links are read from the
+            // real file, and a bank the table cannot tell is left alone.
+            const bank::RowBank real = bank::bankOfRow(options.bankFolder, m_table);
+            if (real.known())
+                rewriteBank(QDir::fromNativeSeparators(real.path), options, settings);
+            else if (m_untold.isEmpty())
+                m_untold = bank::unknownBankMessage(real);
         }
         m_table.setRecNo(row);
         AdvanceToNextBankRow(options);

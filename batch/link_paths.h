@@ -4,6 +4,7 @@
 // files that moved to another folder, drive or stick.
 
 #include "bank/analysis_result.h"
+#include "foundation/user_message.h"
 
 #include <QChar>
 #include <QString>
@@ -166,6 +167,9 @@ public:
     // The window's Exit: the run ends after the bank in hand.
     void stop() { m_walkDone = true; }
     bool walkDone() const { return m_walkDone; }
+    // The first bank of the last run that the song table could not tell
+    // (names cut at its fields' widths), left alone; empty when none.
+    const foundation::UserMessage& untoldBank() const { return m_untold; }
 
 private:
     bool AdvanceToNextBankRow(const LinkRewriteOptions& options);
@@ -178,6 +182,7 @@ private:
     int m_rowsLeft = 0;
     int m_linksWritten = 0;
     bool m_walkDone = true;
+    foundation::UserMessage m_untold;
 };
 
 } // namespace brenkolt::batch

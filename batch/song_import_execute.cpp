@@ -146,6 +146,7 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     const SongImportSettings& s = request.settings;
     m_created.clear();
     m_walker.unnumberedBanks.clear();
+    m_walker.untoldBank = {};
     m_window.showProblemList({});
     if (s.scope.trimmed().isEmpty()) {
         m_window.tell(foundation::UserMessage::alert(QStringLiteral("12201")));
@@ -206,6 +207,8 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
     // Rows of a damaged song table were passed over; the user learns which.
     if (!m_walker.unnumberedBanks.isEmpty())
         m_window.tell(foundation::UserMessage::alert(QStringLiteral("7951"), m_walker.unnumberedBanks.join(QStringLiteral(", "))));
+    if (!m_walker.untoldBank.isEmpty())
+        m_window.tell(m_walker.untoldBank);
     if (m_walker.CreateDatabaseAtEnd) {
         m_main.clearBusyName();
         m_main.createDatabase();

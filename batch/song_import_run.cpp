@@ -1,5 +1,7 @@
 #include "batch/song_import_run.h"
 
+#include "bank/bank_of_row.h"
+
 #include "bank/bank_format.h"
 #include "bank/song_link_queries.h"
 #include "platform/codepage/codepage.h"
@@ -73,9 +75,19 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         progress();
         return;
     }
-    const QString subDir = field("SUBDIR");
-    const QString bankName = field("BANK");
-    const QString bankPath = s.bankFolder + QLatin1Char('/') + subDir + QLatin1Char('/') + bankName;
+    // The table keeps long names cut: the songs are looked for under the
+    // real folder and bank names and linked into the real file; a bank the
+    // table cannot tell is left alone and said at the end.
+    const bank::RowBank real = bank::bankOfRow(s.bankFolder, m_table);
+    if (!real.known()) {
+        if (untoldBank.isEmpty())
+            untoldBank = bank::unknownBankMessage(real);
+        progress();
+        return;
+    }
+    const QString subDir = real.subDir;
+    const QString bankName = real.bank;
+    const QString bankPath = QDir::fromNativeSeparators(real.path);
     m_main.showCurrentBank(QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName);
     // A run killed while it wrote a bank left its temporary beside it.
     const QString bankDir = QFileInfo(bankPath).path();
@@ -236,10 +248,15 @@ SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
         m_main.setMemoryCaption(QStringLiteral("Memory"));
         const QString subDir = field("SUBDIR");
         const int row = m_table.RecNo();
+        // A folder or bank is meant by its real name or by what the table
+        // keeps of it.
         if (oneBank) {
-            if (field("REG") == QLatin1String("BF") && field("BANK") == scopeName && subDir == oneFolder)
+            if (field("REG") == QLatin1String("BF")
+                && ((field("BANK") == scopeName && subDir == oneFolder)
+                    || bank::rowKeeps(m_table, row, oneFolder, scopeName)))
                 ImportSongsForBank(s);
-        } else if (subDir != QLatin1String("_FOREIGN_") && (subDir == scope || scope == QLatin1String("*"))) {
+        } else if (subDir != QLatin1String("_FOREIGN_")
+                   && (subDir == scope || scope == QLatin1String("*") || bank::rowKeeps(m_table, row, scope, {}))) {
             ImportSongsForBank(s);
         }
         m_table.setRecNo(row);
@@ -388,6 +405,7 @@ bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& b)
         {"GEN1", ";;;;;;"}, {"PDF", "Not set"}, {"TXT", "Not set"}, {"SNR", snr}, {"BSNR", bsnr}};
     for (const auto& [name, value] : values)
         table.setValue(name, value);
+    bank::setNameKeys(table, b.subDir, b.bank);
     return table.post();
 }
 

@@ -89,6 +89,9 @@ public:
     bool ImportRebuildDatabase = false;
     // Bank rows passed over because their SNR is not a number.
     QStringList unnumberedBanks;
+    // The first bank the song table could not tell (names cut at its
+    // fields' widths), passed over; said at the end of the run.
+    foundation::UserMessage untoldBank;
     SongImportTally tally;
 
 private:

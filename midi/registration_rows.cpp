@@ -18,8 +18,14 @@ RegistrationRow SongDatabaseRows::currentRow()
     row.REG = songdb::fieldText(regs->value("REG"));
     row.MEM = songdb::fieldText(regs->value("MEM"));
     row.NR = songdb::fieldText(regs->value("NR"));
-    row.SubDir = songdb::fieldText(regs->value("SUBDIR"));
-    row.BANK = songdb::fieldText(m_database.bankOfCurrentRow().bank);
+    // The keyboard is sent the real folder and file: the table keeps long
+    // names cut.
+    bool folderKnown = false;
+    row.SubDir = bank::subDirOfRow(m_database.bankFolder(), *regs, 0, &folderKnown);
+    if (!folderKnown || row.SubDir.isEmpty())
+        row.SubDir = songdb::fieldText(regs->value("SUBDIR"));
+    const bank::RowBank real = m_database.bankFileOfCurrentRow();
+    row.BANK = real.found() ? real.bank : songdb::fieldText(m_database.bankOfCurrentRow().bank);
     return row;
 }
 

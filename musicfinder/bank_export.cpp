@@ -5,6 +5,8 @@
 #include "foundation/captions.h"
 
 #include "platform/dbf/table.h"
+#include "platform/codepage/umlauts.h"
+#include "songdb/create_database.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -109,7 +111,8 @@ std::optional<QString> linkListLine(const QString& bankExt, const QString& pdf, 
     return line;
 }
 
-QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& options)
+QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& options,
+                          foundation::UserMessage* untold)
 {
     FilterKeeper keeper(regsi);
     regsi.setFilterText(QByteArrayLiteral("Bank=\"*\" and SubDir=\"*\""));
@@ -118,9 +121,24 @@ QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& op
     for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
         // The list names each bank as it lies on the disk; BANKEXT holds the
         // name with its umlauts spelled out, kept for rows without it.
-        const QString real = fieldOf(regsi, "BANK");
+        QString real = fieldOf(regsi, "BANK");
+        QString pdf = fieldOf(regsi, "PDF");
+        QString txt = fieldOf(regsi, "TXT");
+        if (!real.isEmpty()) {
+            // The table keeps long names cut; so are the documents named
+            // after a long bank.
+            const bank::RowBank file = bank::bankOfRow(options.bankFolder, regsi);
+            if (!file.known()) {
+                if (untold && untold->isEmpty())
+                    *untold = bank::unknownBankMessage(file);
+                continue;
+            }
+            real = file.bank;
+            pdf = songdb::wholeLinkName(pdf, real);
+            txt = songdb::wholeLinkName(txt, real);
+        }
         const QString bank = real.isEmpty() ? fieldOf(regsi, "BANKEXT") : real;
-        if (auto line = linkListLine(bank, fieldOf(regsi, "PDF"), fieldOf(regsi, "TXT"), options))
+        if (auto line = linkListLine(bank, pdf, txt, options))
             lines.append(*line);
     }
     return lines;
@@ -384,13 +402,17 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
     bool firstRows = true;
     int counter = 1;
     for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
-        const QString bankExt = fieldOf(regsi, "BANKEXT");
+        // The table keeps long names cut: the bank is read, named and
+        // titled by its real name.
+        const bank::RowBank file = bank::bankOfRow(settings.bankFolder, regsi);
+        const QString bankExt = file.found() ? QString::fromUtf8(platform::ReplaceUmlauts(file.bank.toUtf8()))
+                                             : fieldOf(regsi, "BANKEXT");
         const QString title = bankTitle(bankExt);
         if (hooks.pump)
             hooks.pump();
         if (hooks.stopRequested && hooks.stopRequested())
             return walk;
-        const QString subDir = fieldOf(regsi, "SUBDIR");
+        const QString subDir = file.found() ? file.subDir : fieldOf(regsi, "SUBDIR");
         const QString bankPath = songdb::joinPath(settings.bankFolder, subDir, bankExt);
         if (withoutExtensions(bankExt).isEmpty()) {
             walk.stoppedAt = bankPath;
@@ -404,7 +426,8 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
         }
         QString caption;
         const bank::BankAnalysis& analysis =
-            reader.read(analysisPath(settings.bankFolder, subDir, fieldOf(regsi, "BANK"), bankExt), caption);
+            reader.read(file.found() ? file.path : analysisPath(settings.bankFolder, subDir, fieldOf(regsi, "BANK"), bankExt),
+                        caption);
         const bank::AnalysisLists& lists = analysis.lists;
 
         QStringList rows;

@@ -26,6 +26,9 @@ struct LinkListOptions {
     bool pdf = false;
     bool word = false;
     QString wordExtension = QStringLiteral("txt"); // Setup's "Word.ext?"
+    // Where the banks lie: the table keeps long names cut, and the list
+    // names each bank and document by its real name.
+    QString bankFolder;
 };
 
 // "AllBankFileExport.csv", "WordLinkExport.csv" or "PdfLinkExport.csv".
@@ -36,8 +39,10 @@ QString linkListHeader(const LinkListOptions& options);
 std::optional<QString> linkListLine(const QString& bankExt, const QString& pdf, const QString& txt,
                                     const LinkListOptions& options);
 // The header and a line per listed bank of regsi.dbf. The table's filter
-// text and state are as before when it returns.
-QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& options);
+// text and state are as before when it returns. A bank the table cannot tell
+// (names cut at its fields' widths) gets no line, and untold the alert.
+QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& options,
+                          foundation::UserMessage* untold = nullptr);
 
 // --- bank rows ---------------------------------------------------------------
 

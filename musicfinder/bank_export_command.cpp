@@ -145,7 +145,12 @@ void BankExport::writeLinkList()
         end();
         return;
     }
-    const QStringList lines = linkListLines(*regsi, options);
+    foundation::UserMessage untold;
+    LinkListOptions listed = options;
+    listed.bankFolder = settings.setup.bankFolder;
+    const QStringList lines = linkListLines(*regsi, listed, &untold);
+    if (!untold.isEmpty())
+        m_context.messages.show(owner, untold);
     if (!file.write(fileBytes(lines)) || !file.commit()) {
         m_context.messages.show(owner, foundation::UserMessage::alert(QStringLiteral("7350"), path,
                                                                       file.errorString()));

@@ -3,6 +3,7 @@
 #include "perform/perform_rows.h"
 
 #include "platform/dbf/table.h"
+#include "songdb/create_database.h"
 #include "songdb/song_database.h"
 #include "songdb/song_tables.h"
 
@@ -34,6 +35,23 @@ SongRowFields SongDatabasePerformRows::current() const
     row.Mem = value("MEM");
     row.PDF = value("PDF");
     row.TXT = value("TXT");
+    // The table keeps long names cut: the song is performed, and its score
+    // and text found, by the real folder and bank file.
+    const QString bankFolder = m_database.bankFolder();
+    if (songdb::rowKindOf(m_table.value("REG")) == songdb::RowKind::Bank) {
+        const bank::RowBank real = bank::bankOfRow(bankFolder, *m_database.Dbf1());
+        if (real.known()) {
+            row.Bank = real.bank;
+            row.SubDir = real.subDir;
+            row.PDF = songdb::wholeLinkName(row.PDF, real.bank);
+            row.TXT = songdb::wholeLinkName(row.TXT, real.bank);
+        }
+    } else {
+        bool known = false;
+        const QString subDir = bank::subDirOfRow(bankFolder, *m_database.Dbf1(), 0, &known);
+        if (known && !subDir.isEmpty())
+            row.SubDir = subDir;
+    }
     return row;
 }
 
@@ -54,10 +72,13 @@ bool SongDatabasePerformRows::eof() const
 
 BankRowLinks SongDatabasePerformRows::bankOfCurrentRow()
 {
-    const songdb::SongDatabase::BankRow bank = m_database.bankOfCurrentRow();
-    if (!bank.found)
+    const songdb::SongDatabase::BankRow row = m_database.bankOfCurrentRow();
+    if (!row.found)
         return {};
-    return {true, songdb::fieldText(bank.bank), songdb::fieldText(bank.pdf), songdb::fieldText(bank.txt)};
+    const bank::RowBank real = m_database.bankFileOfCurrentRow();
+    const QString file = real.known() ? real.bank : songdb::fieldText(row.bank);
+    return {true, file, songdb::wholeLinkName(songdb::fieldText(row.pdf), file),
+            songdb::wholeLinkName(songdb::fieldText(row.txt), file)};
 }
 
 QString SongDatabasePerformRows::GetBankFilePath(bool UseExt)

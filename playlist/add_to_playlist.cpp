@@ -2,6 +2,7 @@
 
 #include "playlist/add_to_playlist.h"
 
+#include "bank/bank_of_row.h"
 #include "foundation/device_config.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/mount_table.h"
@@ -16,8 +17,6 @@ namespace brenkolt::playlist {
 
 namespace {
 
-constexpr int kMaxTitleChars = 54;
-constexpr int kMaxSubDirChars = 20;
 
 QByteArray field(const platform::dbf::Table& songs, int recNo, const char* name)
 {
@@ -29,19 +28,20 @@ bool isBankRow(const QByteArray& reg)
     return reg.trimmed() == "BF";
 }
 
-// The bank file a memory row belongs to: its own text when that names a bank
-// file, else the text of the nearest bank row above it. Reads the rows above
+// The record that names a row's bank file: the row itself when it is a bank
+// row or its text names one, else the nearest bank row above it. Reads the rows above
 // without moving the table, so the grid stays on its record throughout.
-QByteArray bankFileName(const platform::dbf::Table& songs, int row, const QByteArray& ownBank)
+int bankRecordOf(const platform::dbf::Table& songs, int recNo, const QByteArray& ownBank)
 {
-    if (ownBank.toUpper().contains(".RGT"))
-        return ownBank;
-    for (int r = row - 1; r >= 0; --r) {
-        const int recNo = songs.recNoAt(r);
-        if (isBankRow(field(songs, recNo, "REG")))
-            return field(songs, recNo, "BANK");
+    // A bank row whose name the table cut may have lost its ".RGT".
+    if (isBankRow(field(songs, recNo, "REG")) || ownBank.toUpper().contains(".RGT"))
+        return recNo;
+    for (int r = songs.rowOf(recNo) - 1; r >= 0; --r) {
+        const int above = songs.recNoAt(r);
+        if (isBankRow(field(songs, above, "REG")))
+            return above;
     }
-    return ownBank;
+    return recNo;
 }
 
 // "Mem" minus one; anything that is not a whole number gives "0".
@@ -54,9 +54,8 @@ QByteArray registFor(const QByteArray& reg, const QByteArray& mem)
     return ok ? QByteArray::number(number - 1) : QByteArray("0");
 }
 
-QByteArray titleOf(const QByteArray& bank)
+QByteArray titleOf(const QByteArray& text)
 {
-    const QByteArray text = bank.left(kMaxTitleChars);
     const qsizetype dot = text.lastIndexOf('.');
     return dot < 0 ? text : text.left(dot);
 }
@@ -110,9 +109,18 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
     const int recNo = songs.RecNo();
     const QByteArray bank = field(songs, recNo, "BANK");
     const QByteArray reg = field(songs, recNo, "REG");
-    const QByteArray subDir = field(songs, recNo, "SUBDIR").left(kMaxSubDirChars);
-
-    const QByteArray bankFile = isBankRow(reg) ? bank : bankFileName(songs, songs.rowOf(recNo), bank);
+    // The table keeps names only up to its fields' widths: the line names
+    // the real folder and file, or nothing is written.
+    const brenkolt::bank::RowBank real =
+        brenkolt::bank::bankOfRow(context.bankFolder(), songs, bankRecordOf(songs, recNo, bank));
+    if (!real.known()) {
+        AddSongOutcome outcome;
+        outcome.result = AddSongOutcome::Result::PathFailed;
+        outcome.note = brenkolt::bank::unknownBankMessage(real);
+        return outcome;
+    }
+    const QByteArray subDir = real.subDir.toUtf8();
+    const QByteArray bankFile = real.bank.toUtf8();
 
     // FILEPATH on the keyboard's drive. Without a folder the keyboard knows
     // the song is refused, with a note that stays until the musician has
@@ -128,7 +136,7 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
         return outcome;
     }
     PlaylistEntry entry;
-    entry.TITLE = titleOf(bank);
+    entry.TITLE = titleOf(isBankRow(reg) ? bankFile : bank);
     entry.FILEPATH = keyboardFilePath(folder.folder.toUtf8(), subDir, bankFile);
     entry.REGIST = registFor(reg, field(songs, recNo, "MEM"));
     entry.OPENVIEWER = choices.viewer.toUtf8();

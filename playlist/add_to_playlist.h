@@ -34,13 +34,14 @@ struct AddSongOutcome {
 inline constexpr int kAddToPlaylistNoteMs = 2000;
 
 // Appends the song table's current record to the playlist at playlistPath:
-// TITLE is the bank text without its last extension; REGIST "OFF" for a bank
+// TITLE is the bank's file name (a memory row's text) without its last extension; REGIST "OFF" for a bank
 // row ("BF"), else the memory number minus one; a memory row without a bank
 // file name takes the one of the nearest bank row above it. The table's
 // current record is left where it was. FILEPATH is the keyboard's bank
 // folder (foundation::playlistBankFolder: the workstation bank folder, else
-// the configuration's Bank folder in its device's drive form), the SubDir and
-// the bank file, on the chosen drive. Without such a folder nothing is added
+// the configuration's Bank folder in its device's drive form), the real
+// sub-folder and bank file (bank::bankOfRow: the table keeps long names cut),
+// on the chosen drive; a bank the table cannot tell adds nothing and says so. Without such a folder nothing is added
 // and an alert says what to set (19207), or that the stick is missing (2357).
 // An entry that equals
 // one of the playlist's own (viewer, case and blanks ignored) is refused with

@@ -38,10 +38,14 @@ using platform::dbf::TableWriter;
 
 QList<FieldDef> listenFields()
 {
-    return {FieldDef::character("SNR", 4),      FieldDef::character("Title", 54),    FieldDef::character("SubDir", 20),
-            FieldDef::character("Mem", 2),      FieldDef::character("BF", 1),        FieldDef::character("Bank", 54),
-            FieldDef::character("View", 5),     FieldDef::character("Show", 1),      FieldDef::character("WORKDIR", 84),
-            FieldDef::character("BankExt", 54), FieldDef::character("SubDirExt", 20)};
+    // The names are kept whole: the exporter writes the list back from
+    // these fields, and a name cut here would be a playlist entry that leads
+    // the keyboard nowhere.
+    constexpr int kName = kListenNameWidth;
+    return {FieldDef::character("SNR", 4),         FieldDef::character("Title", kName), FieldDef::character("SubDir", kName),
+            FieldDef::character("Mem", 2),         FieldDef::character("BF", 1),        FieldDef::character("Bank", kName),
+            FieldDef::character("View", 5),        FieldDef::character("Show", 1),      FieldDef::character("WORKDIR", 84),
+            FieldDef::character("BankExt", kName), FieldDef::character("SubDirExt", kName)};
 }
 
 QList<IndexTag> listenTags()
@@ -170,6 +174,12 @@ ListenRow ListenTable::computeRow(const PlaylistEntry& entry, int count)
     return row;
 }
 
+bool ListenTable::nameTooLong(const ListenRow& row)
+{
+    return row.Title.size() > kListenNameWidth || row.SubDir.size() > kListenNameWidth
+           || row.Bank.size() > kListenNameWidth || row.WORKDIR.size() > listenFields().at(lfWORKDIR).length;
+}
+
 bool ListenTable::failTable()
 {
     tell(m_context.messages, foundation::UserMessage::alert(m_table->errorString()));
@@ -292,6 +302,7 @@ bool ListenTable::BuildListenTable(const QString& Name)
         bool ok = true;
         int lineNumber = 0;
         QStringList unreadable;
+        QStringList longName;
         while (ok) {
             if (eventPump)
                 eventPump->runPending();
@@ -310,7 +321,18 @@ bool ListenTable::BuildListenTable(const QString& Name)
                 break;
             }
             ++count;
-            ok = writeRow(*m_writer, computeRow(splitPlaylistLine(line), count));
+            const ListenRow row = computeRow(splitPlaylistLine(line), count);
+            if (nameTooLong(row))
+                longName.append(QString::number(lineNumber));
+            ok = writeRow(*m_writer, row);
+        }
+        if (!longName.isEmpty()) {
+            // The table cannot hold that name whole, and the list is not
+            // written back from a table that cut it.
+            channel.refuseRewrite(file);
+            tell(m_context.messages,
+                 foundation::UserMessage::alert(QStringLiteral("4235"), file, longName.first(),
+                                                QString::number(kListenNameWidth)));
         }
         channel.ClosePlaylistFile();
         ok = ok && m_writer->finish();

@@ -43,6 +43,10 @@ enum ListenField {
     kListenFieldCount
 };
 
+// The width of listen.dbf's name fields (Title, SubDir, Bank and their
+// replaced forms): the widest a field may be, so that the names of a list
+// stay whole from reading to writing back.
+inline constexpr int kListenNameWidth = 254;
 QList<platform::dbf::FieldDef> listenFields();
 // The six tags of the production index, in the order they are added.
 QList<platform::dbf::IndexTag> listenTags();
@@ -120,6 +124,7 @@ private:
     };
     const BankInfo& bankInfo(const QByteArray& subDir, const QByteArray& bankFile);
     bool viewerMissing(const QString& bankPath, const QByteArray& mem, const QByteArray& view);
+    static bool nameTooLong(const ListenRow& row);
     bool failTable();
     bool createTable();
     QString builtPath() const;

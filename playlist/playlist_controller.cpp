@@ -177,8 +177,20 @@ QByteArray PlaylistController::FindBankSnr(const QByteArray& SubDir, const QByte
     regsi->setFilter(Filter::fromClauses(
         {equals("SubDirExt", platform::ReplaceUmlauts(SubDir)), FilterClause{"BankExt", false, "*"}}));
     regsi->setFiltered(true);
-    if (!regsi->Locate("BANKExt", platform::ReplaceUmlauts(Bank), LocateOption::CaseInsensitive))
-        return "-1";
+    if (!regsi->Locate("BANKExt", platform::ReplaceUmlauts(Bank), LocateOption::CaseInsensitive)) {
+        // The table keeps long names cut, with a key of the whole name.
+        const QString subDir = QString::fromUtf8(SubDir), bank = QString::fromUtf8(Bank);
+        if (bank::keptInField(subDir, bank::kSubDirWidth) == SubDir && bank::keptInField(bank, bank::kBankWidth) == Bank)
+            return "-1";
+        regsi->setFiltered(false);
+        int found = 0;
+        for (int rec = 1; rec <= regsi->physicalRecordCount() && found == 0; ++rec) {
+            if (!regsi->isDeleted(rec) && bank::rowKeeps(*regsi, rec, subDir, bank))
+                found = rec;
+        }
+        if (found == 0 || !regsi->setRecNo(found))
+            return "-1";
+    }
     int snr = 0;
     if (!numeric(regsi->value("SNR"), &snr))
         return "-1";
@@ -233,9 +245,17 @@ QByteArray PlaylistController::findCurrentEntry()
     if (result == "-1")
         return result;
     Table* regs = m_main.Dbf1();
-    const bool same = QString::fromUtf8(found).compare(QString::fromUtf8(bank), Qt::CaseInsensitive) == 0
-                      && regs->value("MEM").trimmed() == mem.trimmed()
-                      && regs->value("SUBDIREXT") == t.value("SUBDIREXT");
+    // The song table keeps long names cut; the entry keeps them whole.
+    const QString wholeBank = QString::fromUtf8(bank);
+    const bool sameBank =
+        QString::fromUtf8(found).compare(wholeBank, Qt::CaseInsensitive) == 0
+        || QString::fromUtf8(found).compare(QString::fromUtf8(bank::keptInField(wholeBank, bank::kBankWidth)),
+                                            Qt::CaseInsensitive)
+               == 0;
+    const bool sameFolder = regs->value("SUBDIREXT") == t.value("SUBDIREXT")
+                            || regs->value("SUBDIR")
+                                   == bank::keptInField(QString::fromUtf8(t.value("SUBDIR")), bank::kSubDirWidth);
+    const bool same = sameBank && regs->value("MEM").trimmed() == mem.trimmed() && sameFolder;
     return same ? result : QByteArray("-1");
 }
 
@@ -524,10 +544,25 @@ bool PlaylistController::insertEntry()
     Table* regs = m_main.Dbf1();
     if (!regs || !regs->isOpen())
         return false;
-    const QByteArray bankName = regs->value("BANK");
-    const QByteArray subDir = regs->value("SUBDIR");
     const QByteArray mem = regs->value("MEM").trimmed();
     const QByteArray reg = regs->value("REG").trimmed();
+    // The song table keeps long names cut: the entry names the real folder
+    // and file, or none is made.
+    const bank::RowBank real =
+        reg == "BF" ? bank::bankOfRow(m_context.bankFolder(), *regs) : m_main.BankOfCurrentRow();
+    if (!real.known()) {
+        tell(bank::unknownBankMessage(real));
+        return false;
+    }
+    bool folderKnown = true;
+    const QByteArray subDir =
+        (real.subDir.isEmpty() ? bank::subDirOfRow(m_context.bankFolder(), *regs, 0, &folderKnown) : real.subDir)
+            .toUtf8();
+    if (!folderKnown) {
+        tell(bank::unknownBankMessage(real));
+        return false;
+    }
+    const QByteArray bankName = reg == "BF" ? real.bank.toUtf8() : regs->value("BANK");
     const int recNo = m_listen.PlaylistRecNo();
     if (recNo > 0)
         t.setRecNo(recNo);
@@ -553,7 +588,7 @@ bool PlaylistController::insertEntry()
         title.truncate(title.lastIndexOf('.'));
     QByteArray bankFile = bankName;
     if (!bankName.toUpper().contains(".RGT"))
-        bankFile = QFileInfo(m_main.GetBankFilePath()).fileName().toUtf8();
+        bankFile = real.bank.isEmpty() ? QFileInfo(m_main.GetBankFilePath()).fileName().toUtf8() : real.bank.toUtf8();
 
     auto finish = [&] {
         t.setFiltered(false);

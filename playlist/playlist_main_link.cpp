@@ -2,7 +2,23 @@
 
 #include "playlist/playlist_main_link.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace brenkolt::playlist {
+
+bank::RowBank PlainMainLink::BankOfCurrentRow()
+{
+    bank::RowBank row;
+    if (bankFilePath.isEmpty())
+        return row;
+    const QFileInfo file(bankFilePath);
+    row.state = file.isFile() ? bank::RowBank::State::Found : bank::RowBank::State::Missing;
+    row.subDir = row.storedSubDir = file.dir().dirName();
+    row.bank = row.storedBank = file.fileName();
+    row.path = QDir::toNativeSeparators(bankFilePath);
+    return row;
+}
 
 void PlainMainLink::ResetExtFilter()
 {

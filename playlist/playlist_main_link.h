@@ -4,6 +4,7 @@
 // main grid's double-click that performs a song. The main window implements it;
 // PlainMainLink stands in for it in tests and until the window is wired.
 
+#include "bank/bank_of_row.h"
 #include "platform/dbf/table.h"
 
 #include <QByteArray>
@@ -64,6 +65,9 @@ public:
     virtual void EnableSongNavigation(bool enabled) = 0;
     // The file name of the current record's bank on the computer.
     virtual QString GetBankFilePath() = 0;
+    // The real folder and file of the current record's bank (the song table
+    // keeps long names cut; bank::bankOfRow).
+    virtual bank::RowBank BankOfCurrentRow() = 0;
     // The links of the current record's bank row, with which a memory row
     // without links of its own is performed.
     virtual BankDocuments bankDocuments() = 0;
@@ -120,6 +124,8 @@ public:
     void setMainGridFrozen(bool frozen) override { gridFrozen = frozen; }
     void EnableSongNavigation(bool enabled) override { songNavigation = enabled; }
     QString GetBankFilePath() override { return bankFilePath; }
+    // The folder and file of bankFilePath, found when it is set.
+    bank::RowBank BankOfCurrentRow() override;
     // The nearest bank row above the current record.
     BankDocuments bankDocuments() override;
     void restoreCurrentSong() override { ++currentSongRestores; }

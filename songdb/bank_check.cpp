@@ -467,12 +467,20 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
     const bool all = pattern == QLatin1String("*") || pattern == QLatin1String("+*");
     const bool wildcard = pattern.contains(QLatin1Char('*'));
     const platform::dbf::WildcardPattern matcher(pattern.toUtf8());
-    const auto folderMatches = [&](const QString& subDir, const QByteArray& subDirBytes) {
-        return all || (wildcard ? matcher.matches(std::string_view(subDirBytes.constData(), size_t(subDirBytes.size())))
-                                : subDir == pattern);
+    // The folder list shows the names as the song table keeps them: a folder
+    // is meant by its real name or by the part of it the table keeps.
+    const auto folderMatches = [&](const QString& subDir, const QByteArray&) {
+        if (all)
+            return true;
+        for (const QByteArray& name : {subDir.toUtf8(), brenkolt::bank::keptInField(subDir, kSubDirWidth)}) {
+            if (wildcard ? matcher.matches(std::string_view(name.constData(), size_t(name.size())))
+                         : QString::fromUtf8(name) == pattern)
+                return true;
+        }
+        return false;
     };
     const QString bankFolder = m_settings.setup.bankFolder;
-    const int iSUBDIR = regs.fieldIndex("SUBDIR"), iREG = regs.fieldIndex("REG"), iBANK = regs.fieldIndex("BANK");
+    const int iREG = regs.fieldIndex("REG");
 
     // What the run walks: the song table's rows, last to first, then the banks
     // that lie in a folder the check was asked for but are not in the table yet
@@ -486,18 +494,30 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
     QSet<QString> listed;
     const auto key = [](const QString& path) { return QDir::cleanPath(path).toCaseFolded(); };
     // The cursor stays where it is: the grid is not to follow the check.
+    // A row whose bank the table cannot tell (names cut at the field's width
+    // that fit several files, or none) is not checked under its cut name: the
+    // walk over the folders checks the real files, and the run says so.
+    QList<brenkolt::bank::RowBank> untold;
     for (int rec = regs.physicalRecordCount(); rec >= 1; --rec) {
         if (regs.isDeleted(rec))
             continue;
-        const QByteArray subDirBytes = regs.recordValue(rec, iSUBDIR).trimmed();
-        const QString subDir = fieldText(subDirBytes);
-        const bool qualifies = subDir != QLatin1String(kForeignFolder) || IncludeForeign;
-        if (!qualifies || !folderMatches(subDir, subDirBytes) || regs.recordValue(rec, iREG).trimmed() != kRegBank) {
+        if (regs.recordValue(rec, iREG).trimmed() != kRegBank) {
             steps.append({{}, QStringLiteral("Next file")});
             continue;
         }
-        const QString bankName = fieldText(regs.recordValue(rec, iBANK));
-        QString path = bankFileOfRow(bankFolder, subDirBytes, regs.recordValue(rec, iBANK));
+        const brenkolt::bank::RowBank row = brenkolt::bank::bankOfRow(bankFolder, regs, rec);
+        const QString& subDir = row.subDir;
+        const bool qualifies = subDir != QLatin1String(kForeignFolder) || IncludeForeign;
+        if (!qualifies || !folderMatches(subDir, subDir.toUtf8())) {
+            steps.append({{}, QStringLiteral("Next file")});
+            continue;
+        }
+        if (!row.known()) {
+            untold.append(row);
+            steps.append({{}, QStringLiteral("Next file")});
+            continue;
+        }
+        QString path = row.path;
         if (!QFileInfo::exists(path)) {
             // The keyboard writes upper-case names; the table may not.
             const QString found = platform::resolveCaseInsensitive(path);
@@ -505,7 +525,7 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
                 path = found;
         }
         listed.insert(key(path));
-        steps.append({path, QLatin1Char('\\') + subDir + QLatin1Char('\\') + bankName});
+        steps.append({path, QLatin1Char('\\') + subDir + QLatin1Char('\\') + row.bank});
     }
     if (platform::isFolderSet(bankFolder)) {
         const QDir banks(bankFolder);
@@ -542,6 +562,10 @@ BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubD
     if (!m_log->commit())
         m_view.alert(foundation::UserMessage::alert(QStringLiteral("2247"), QDir::toNativeSeparators(dbFolder)));
     m_log.reset();
+    if (!untold.isEmpty()) {
+        allPassed = false;
+        m_view.alert(brenkolt::bank::unknownBankMessage(untold.front()));
+    }
     regs.first();
     if (m_checked == 0)
         return RunOutcome::NothingChecked;

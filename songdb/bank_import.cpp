@@ -84,8 +84,9 @@ bool toNumber(QByteArrayView text, int* number)
 }
 
 // The fields a moved row carries; SNR and BSNR belong to the place.
-constexpr std::array<const char*, 12> kCopiedFields = {"REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
-                                                       "PDF", "TXT", "NR",   "MK",      "FNR",    "GEN1"};
+constexpr std::array<const char*, 14> kCopiedFields = {
+    "REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT", "PDF", "TXT", "NR", "MK", "FNR", "GEN1",
+    brenkolt::bank::kSubDirKeyField, brenkolt::bank::kBankKeyField};
 
 bool isBankName(QByteArrayView bank)
 {
@@ -141,14 +142,16 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
             return false;
         }
         // regsi.dbf field from regs.dbf field; REG is written apart.
-        const std::array<std::pair<const char*, const char*>, 8> copied = {{{"BANK", "BANK"},
+        const std::array<std::pair<const char*, const char*>, 10> copied = {{{"BANK", "BANK"},
                                                                             {"BANKEXT", "BANKEXT"},
                                                                             {"SUBDIR", "SUBDIR"},
                                                                             {"NR", "NR"},
                                                                             {"PDF", "PDF"},
                                                                             {"TXT", "TXT"},
                                                                             {"SNR", "BSNR"},
-                                                                            {"SUBDIREXT", "SUBDIREXT"}}};
+                                                                            {"SUBDIREXT", "SUBDIREXT"},
+                                                                            {brenkolt::bank::kSubDirKeyField, brenkolt::bank::kSubDirKeyField},
+                                                                            {brenkolt::bank::kBankKeyField, brenkolt::bank::kBankKeyField}}};
         std::array<std::pair<int, int>, copied.size()> fields{};
         for (size_t f = 0; f < copied.size(); ++f)
             fields[f] = {regsi.fieldIndex(copied[f].first), regs.fieldIndex(copied[f].second)};
@@ -156,8 +159,10 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
         for (int rec : bankRows) {
             regsi.append();
             regsi.setValue(iREG, kRegBank);
-            for (const auto& [to, from] : fields)
-                regsi.setValue(to, regs.recordView(rec, from));
+            for (const auto& [to, from] : fields) {
+                if (to >= 0 && from >= 0)
+                    regsi.setValue(to, regs.recordView(rec, from));
+            }
             if (!regsi.post()) {
                 // A bank row without a folder or name cannot be indexed; it
                 // is left out rather than losing the whole index.
@@ -564,8 +569,11 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
             if (wholeRows)
                 ok = regs.copyRecord(from, to);
             else
-                for (int field : copied)
-                    ok = ok && regs.setRecordValue(to, field, regs.recordView(from, field));
+                for (int field : copied) {
+                    // A table of an older build has no name keys.
+                    if (field >= 0)
+                        ok = ok && regs.setRecordValue(to, field, regs.recordView(from, field));
+                }
             ok = ok && regs.setRecordValue(to, iSNR, snrOf(index + rowCount))
                  && regs.setRecordValue(to, iBSNR, bsnrOf(index + rowCount));
             if (!ok)
@@ -593,6 +601,7 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
         regs.setValue("NR", m_newNr);
         regs.setValue("GEN1", BuildTagField(names.TagText));
         regs.setValue("MK", names.memoryNames.isEmpty() ? "*" : " ");
+        brenkolt::bank::setNameKeys(regs, subDir, bankName.trimmed());
         if (error.isEmpty() && !regs.post())
             error = regs.errorString();
 
@@ -609,6 +618,7 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
             regs.setValue("REG", name.contains("ewRegist") ? kRegNewRegist : kRegMemory);
             regs.setValue("SUBDIR", subDirBytes);
             regs.setValue("SUBDIREXT", subDirExt);
+            brenkolt::bank::setNameKeys(regs, subDir, {});
             regs.setValue("PDF", "Not set");
             regs.setValue("TXT", "Not set");
             regs.setValue("FNR", "  ");

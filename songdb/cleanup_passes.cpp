@@ -170,8 +170,6 @@ FnrOrphans checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFile
     const QString& bankFolder = places.bankFolder;
     const QString base = cleanFolder(bankFolder) + QLatin1Char('/');
     const int fReg = regs.fieldIndex("REG");
-    const int fSubDir = regs.fieldIndex("SUBDIR");
-    const int fBank = regs.fieldIndex("BANK");
     const int fMem = regs.fieldIndex("MEM");
     const int fFnr = regs.fieldIndex("FNR");
     QString subDir;
@@ -184,7 +182,7 @@ FnrOrphans checkFnrLinks(platform::dbf::Table& regs, const QStringList& midiFile
         if (reg == kRegBank) {
             // A name the table cut leads to its real bank all the same, and
             // the links are named after the real bank.
-            const QFileInfo bankPath(bankFileOfRow(bankFolder, regs.value(fSubDir), regs.value(fBank)));
+            const QFileInfo bankPath(brenkolt::bank::bankOfRow(bankFolder, regs).path);
             subDir = bankPath.dir().dirName();
             bankFile = bankPath.fileName();
             bankSeen = true;

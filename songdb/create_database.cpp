@@ -214,10 +214,11 @@ struct RegsFields {
           SUBDIR(t.fieldIndex("SUBDIR")), PDF(t.fieldIndex("PDF")), TXT(t.fieldIndex("TXT")),
           FNR(t.fieldIndex("FNR")), SNR(t.fieldIndex("SNR")), NR(t.fieldIndex("NR")), MK(t.fieldIndex("MK")),
           GEN1(t.fieldIndex("GEN1")), BSNR(t.fieldIndex("BSNR")), BANKEXT(t.fieldIndex("BANKEXT")),
-          SUBDIREXT(t.fieldIndex("SUBDIREXT"))
+          SUBDIREXT(t.fieldIndex("SUBDIREXT")), SUBDIRKEY(t.fieldIndex(bank::kSubDirKeyField)),
+          BANKKEY(t.fieldIndex(bank::kBankKeyField))
     {
     }
-    int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT;
+    int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT, SUBDIRKEY, BANKKEY;
 };
 
 // A file below the Bank folder as the log names banks: \Pop\Song@2.S835.mid
@@ -314,6 +315,24 @@ QString bankLinkBase(const QString& bankFileName)
     if (plus >= 0)
         base.truncate(plus);
     return base + QLatin1Char('.');
+}
+
+QString wholeLinkName(const QString& stored, const QString& realBankFile)
+{
+    // A cut at a whole character keeps at least 51 of the 54 bytes.
+    if (stored.toUtf8().size() < kBankWidth - 3 || realBankFile.isEmpty())
+        return stored;
+    const QString base = bankLinkBase(realBankFile);
+    const QString doubled = base.chopped(base.endsWith(QLatin1Char('.')) ? 1 : 0) + QStringLiteral("..");
+    for (const QString& start : {base, doubled}) {
+        for (const QString& ext : {QStringLiteral("pdf"), QStringLiteral("bok"), QStringLiteral("docx"),
+                                   QStringLiteral("doc"), QStringLiteral("txt"), QStringLiteral("rtf")}) {
+            const QString candidate = start + ext;
+            if (QString::fromUtf8(brenkolt::bank::keptInField(candidate, kBankWidth)) == stored)
+                return candidate;
+        }
+    }
+    return stored;
 }
 
 namespace {
@@ -694,7 +713,8 @@ bool CreateDatabase::buildTables()
     const int iREG = regsi.fieldIndex("REG"), iBANK = regsi.fieldIndex("BANK"),
               iBANKEXT = regsi.fieldIndex("BANKEXT"), iSUBDIR = regsi.fieldIndex("SUBDIR"),
               iNR = regsi.fieldIndex("NR"), iPDF = regsi.fieldIndex("PDF"), iTXT = regsi.fieldIndex("TXT"),
-              iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT");
+              iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT"),
+              iSUBDIRKEY = regsi.fieldIndex(bank::kSubDirKeyField), iBANKKEY = regsi.fieldIndex(bank::kBankKeyField);
 
     const QString modelName = bank::GetWorkstationModelName(c.keyboardType);
     const QString pdfFolder = cleanedFolder(c.pdfFolder);
@@ -835,6 +855,8 @@ bool CreateDatabase::buildTables()
         const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
         const QByteArray bankBytes = utf8(bankFile);
         const QByteArray nr = QByteArray::number(FolderCount);
+        const QByteArray subDirKey = bank::nameKey(subDir, kSubDirWidth);
+        const QByteArray bankKey = bank::nameKey(bankFile, kBankWidth);
         const int bankFnr = read.bankFnr;
         countFnr(bankFnr);
         bool BankHasFnr = bankFnr != kNoFnrNumber;
@@ -864,8 +886,9 @@ bool CreateDatabase::buildTables()
         const int nameLength = int(firstDot < 0 ? bankFile.size() : firstDot);
         if (nameLength >= 39)
             m_log.line(CreateDbLog::bankNameTooLongLine(nameLength, subDir, bankFile));
-        // The table keeps what fits; the row still leads to the bank
-        // (bankFileOfRow), and the log says what the grid shows.
+        // The table keeps what fits and a key of each cut name, which tells
+        // the row's bank from others that agree up to the cut (bankOfRow);
+        // the log says what the grid shows.
         if (bankBytes.size() > kBankWidth)
             m_log.line(CreateDbLog::bankFileTooLongForFieldLine(int(bankBytes.size()),
                                                                 keptInField(bankBytes, kBankWidth), subDir, bankFile));
@@ -896,6 +919,8 @@ bool CreateDatabase::buildTables()
         regsi.setValue(iTXT, utf8(txt));
         regsi.setValue(iSNR, bsnr);
         regsi.setValue(iSUBDIREXT, subDirExt);
+        regsi.setValue(iSUBDIRKEY, subDirKey);
+        regsi.setValue(iBANKKEY, bankKey);
         post(regsi);
 
         regs.newRow();
@@ -914,6 +939,8 @@ bool CreateDatabase::buildTables()
         regs.setValue(r.BSNR, bsnr);
         regs.setValue(r.BANKEXT, platform::ReplaceUmlauts(bankBytes));
         regs.setValue(r.SUBDIREXT, subDirExt);
+        regs.setValue(r.SUBDIRKEY, subDirKey);
+        regs.setValue(r.BANKKEY, bankKey);
         post(regs);
         PreviousSubDir = subDir;
         m_ui.setProgressPosition(int(index));
@@ -954,6 +981,7 @@ bool CreateDatabase::buildTables()
             regs.setValue(r.BSNR, bsnr);
             regs.setValue(r.BANKEXT, row.nameExt);
             regs.setValue(r.SUBDIREXT, subDirExt);
+            regs.setValue(r.SUBDIRKEY, subDirKey);
             post(regs);
         }
     }

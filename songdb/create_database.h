@@ -80,6 +80,11 @@ bool iconDotMissing(const QString& path);
 // The part of a bank file name its documents are named from: up to and with
 // the first ".", a "+" part dropped ("Name+3.S917.RGT" gives "Name.").
 QString bankLinkBase(const QString& bankFileName);
+// The document a PDF or TXT field names, whole: a field of 54 bytes keeps the
+// score or text named after a long bank only cut, and the cut is taken for
+// that name (bankLinkBase of the real bank file and the document's own
+// extension); any other text is the name itself.
+QString wholeLinkName(const QString& stored, const QString& realBankFile);
 
 // An *.RGT file in a sub-folder of the Bank folder (not directly in it);
 // "_FOREIGN_" counts only when included.

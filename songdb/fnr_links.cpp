@@ -115,13 +115,19 @@ bool FnrLinks::findBank(BankOfRow& bank)
 {
     // The row's bank is found through BSNR and regsi.dbf, which keeps the
     // cursor of regs.dbf where it is.
-    bank.bankFile = m_database.GetBankFilePath(false);
-    if (bank.bankFile.isEmpty())
+    const brenkolt::bank::RowBank real = m_database.bankFileOfCurrentRow();
+    if (real.path.isEmpty())
         return false;
+    // The table keeps long names cut: a link is named after the real bank in
+    // its real folder, or none is made.
+    if (!real.known()) {
+        tell(brenkolt::bank::unknownBankMessage(real));
+        return false;
+    }
     const Table& t = *m_database.Dbf1();
-    bank.bankName = QFileInfo(bank.bankFile).fileName();
-    // The folder the bank lies in, also when the table had to cut its name.
-    bank.subDir = QFileInfo(bank.bankFile).dir().dirName();
+    bank.bankFile = real.path;
+    bank.bankName = real.bank;
+    bank.subDir = real.subDir;
     bank.memory = memoryOfRow(t);
     bank.linkedFile = joinPath(m_database.bankFolder(), bank.subDir, fnrLinkFileName(bank.bankName, bank.memory));
     return true;
@@ -290,17 +296,14 @@ void FnrLinks::EditOnFnrColumn()
         // the bank's name in its folder.
         const int rec = t.RecNo();
         QByteArray bankRowFnr;
-        QByteArray bankRowName;
         if (bankRow) {
             bankRowFnr = t.value("FNR").trimmed();
-            bankRowName = t.value("BANK").trimmed();
         } else if (t.prior() && !t.bof() && isBankRow(t)) {
             bankRowFnr = t.value("FNR").trimmed();
-            bankRowName = t.value("BANK").trimmed();
         }
         t.setRecNo(rec);
         if (!bankRowFnr.isEmpty()) {
-            tell(UserMessage::alert(QStringLiteral("2346"), fieldText(bankRowName) + QLatin1Char('"')));
+            tell(UserMessage::alert(QStringLiteral("2346"), bank.bankName + QLatin1Char('"')));
             return;
         }
     }

@@ -205,7 +205,9 @@ SongDatabase::BankRow SongDatabase::bankOfCurrentRow()
     // only a row of the same folder and position is this row's bank.
     if (rec > 0 && field("SUBDIR").trimmed() == regs.value("SUBDIR").trimmed()
         && field("NR").trimmed() == regs.value("NR").trimmed().left(3)) {
-        bank = {true, field("SUBDIR"), field("SUBDIREXT"), field("BANK"), field("BANKEXT"), field("PDF"), field("TXT")};
+        bank = {true,         field("SUBDIR"), field("SUBDIREXT"),           field("BANK"),
+                field("BANKEXT"), field("PDF"),  field("TXT"),  field(brenkolt::bank::kSubDirKeyField),
+                field(brenkolt::bank::kBankKeyField)};
     }
     if (browsing)
         m_lastBank = FoundBank{regs.RecNo(), regs.dataVersion(), regsi.dataVersion(), bank};
@@ -219,7 +221,15 @@ QString SongDatabase::GetBankFilePath(bool UseExt)
         return {};
     if (UseExt)
         return joinPath(bankFolder(), fieldText(bank.subDirExt), fieldText(bank.bankExt));
-    return bankFileOfRow(bankFolder(), bank.subDir, bank.bank);
+    return brenkolt::bank::bankOfRow(bankFolder(), bank.subDir, bank.bank, bank.subDirKey, bank.bankKey).path;
+}
+
+brenkolt::bank::RowBank SongDatabase::bankFileOfCurrentRow()
+{
+    const BankRow bank = bankOfCurrentRow();
+    if (!bank.found)
+        return {};
+    return brenkolt::bank::bankOfRow(bankFolder(), bank.subDir, bank.bank, bank.subDirKey, bank.bankKey);
 }
 
 SongDatabase::JumpOutcome SongDatabase::GoToSongNumber(const QString& SongNo, bool mainWindowVisible)
@@ -330,8 +340,13 @@ QList<SongDatabase::SubDirItem> SongDatabase::subDirRuns()
     QString previous = QStringLiteral(" ");
     if (regsi.first()) {
         do {
+            // The list names the real folders: the table keeps long names
+            // cut, and two folders may agree up to the cut.
             const QByteArray stored = regsi.value("SUBDIR");
-            const QString name = fieldText(stored);
+            bool known = false;
+            QString name = brenkolt::bank::subDirOfRow(bankFolder(), regsi, 0, &known);
+            if (!known || name.isEmpty())
+                name = fieldText(stored);
             if (name != previous)
                 names.append({name, stored});
             previous = name;
@@ -376,7 +391,7 @@ bool SongDatabase::JumpToDir(const QString& subDir)
     bool found = false;
     if (regsi.first()) {
         do
-            found = fieldText(regsi.value("SUBDIR")) == wanted;
+            found = fieldText(regsi.value("SUBDIR")) == wanted || brenkolt::bank::rowKeeps(regsi, 0, wanted, {});
         while (!found && regsi.next());
     }
     if (!found)

@@ -4,6 +4,7 @@
 // opened from the configured Db folder, with the filter, the jumps and the
 // remembered current record.
 
+#include "bank/bank_of_row.h"
 #include "foundation/user_message.h"
 #include "songdb/song_filter.h"
 
@@ -69,8 +70,13 @@ public:
         QByteArray bankExt;
         QByteArray pdf;
         QByteArray txt;
+        QByteArray subDirKey;
+        QByteArray bankKey;
     };
     BankRow bankOfCurrentRow();
+    // The real folder and file of the current row's bank (bank::bankOfRow
+    // over its regsi.dbf row); Missing with empty names when there is none.
+    brenkolt::bank::RowBank bankFileOfCurrentRow();
     // Path of the bank file of the current regs.dbf row (bankOfCurrentRow);
     // from the replaced names with UseExt. Empty when the bank is not found.
     QString GetBankFilePath(bool UseExt);

@@ -177,7 +177,7 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
 
     // A bank row leads to its file also when the table had to cut its names;
     // its info file and its analysis go by the real names.
-    const QFileInfo rowFile(bankRow ? bankFileOfRow(m_database.bankFolder(), regs->value("SUBDIR"), bankBytes)
+    const QFileInfo rowFile(bankRow ? brenkolt::bank::bankOfRow(m_database.bankFolder(), *regs).path
                                     : QString());
     const QString realBank = bankRow ? rowFile.fileName() : bank;
     const QString realSubDir = bankRow ? rowFile.dir().dirName() : subDir;

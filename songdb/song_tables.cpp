@@ -41,7 +41,9 @@ QList<FieldDef> regsFields()
             FieldDef::character("FNR", 6),         FieldDef::character("SNR", 6),
             FieldDef::character("NR", 4),          FieldDef::character("MK", 1),
             FieldDef::character("GEN1", 30),       FieldDef::character("BSNR", 6),
-            FieldDef::character("BankExt", kBankWidth, true), FieldDef::character("SubDirExt", kSubDirWidth)};
+            FieldDef::character("BankExt", kBankWidth, true), FieldDef::character("SubDirExt", kSubDirWidth),
+            FieldDef::character(bank::kSubDirKeyField, bank::kNameKeyWidth),
+            FieldDef::character(bank::kBankKeyField, bank::kNameKeyWidth)};
 }
 
 QList<FieldDef> regsiFields()
@@ -50,7 +52,9 @@ QList<FieldDef> regsiFields()
             FieldDef::character("BankExt", kBankWidth, true), FieldDef::character("SubDir", kSubDirWidth, true),
             FieldDef::character("NR", 3),           FieldDef::character("PDF", 54),
             FieldDef::character("TXT", 54),         FieldDef::character("SNR", 6),
-            FieldDef::character("SubDirExt", kSubDirWidth, true)};
+            FieldDef::character("SubDirExt", kSubDirWidth, true),
+            FieldDef::character(bank::kSubDirKeyField, bank::kNameKeyWidth),
+            FieldDef::character(bank::kBankKeyField, bank::kNameKeyWidth)};
 }
 
 bool CheckRegsDbfHeader(const QString& Path)
@@ -87,74 +91,6 @@ QString joinPath(const QString& folder, const QString& subDir, const QString& na
     return QDir::toNativeSeparators(path + name);
 }
 
-namespace {
-
-QByteArray withoutTrailingBlanks(QByteArray bytes)
-{
-    while (bytes.endsWith(' '))
-        bytes.chop(1);
-    return bytes;
-}
-
-// True when a field of `width` bytes keeps `name`, too long for it, as
-// exactly the stored bytes: cut at a whole character, or, in a table written
-// before names were cut so, inside one.
-bool cutTo(const QString& name, const QByteArray& stored, int width)
-{
-    const QByteArray bytes = name.toUtf8();
-    if (bytes.size() <= width)
-        return false;
-    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width))) == stored
-           || withoutTrailingBlanks(bytes.left(width)) == stored;
-}
-
-// The one entry of `folder` that a field cut to `stored`; empty when there
-// is none or more than one.
-QString entryCutTo(const QString& folder, const QByteArray& stored, int width, QDir::Filters kind,
-                   const QStringList& masks = {})
-{
-    QString found;
-    const QStringList names =
-        QDir(folder).entryList(masks, kind | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!cutTo(name, stored, width))
-            continue;
-        if (!found.isEmpty())
-            return {};
-        found = name;
-    }
-    return found;
-}
-
-} // namespace
-
-QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField)
-{
-    const QByteArray subStored = withoutTrailingBlanks(subDirField);
-    const QByteArray bankStored = withoutTrailingBlanks(bankField);
-    QString subDir = fieldText(subStored);
-    QString bank = fieldText(bankStored);
-    const QString spelled = joinPath(bankFolder, subDir, bank);
-    if (QFileInfo::exists(spelled) || QFileInfo(spelled).isSymLink())
-        return spelled;
-    const QString base = QDir::fromNativeSeparators(bankFolder);
-    if (!QFileInfo(joinPath(bankFolder, subDir, QString())).isDir()) {
-        const QString cut = entryCutTo(base, subStored, kSubDirWidth, QDir::Dirs);
-        if (cut.isEmpty())
-            return spelled;
-        subDir = cut;
-    }
-    const QString folder = QDir::fromNativeSeparators(joinPath(bankFolder, subDir, QString()));
-    if (!QFileInfo::exists(folder + bank)) {
-        // Only a bank: its FNR link files begin with the same name.
-        const QString cut = entryCutTo(folder, bankStored, kBankWidth, QDir::Files, {QStringLiteral("*.rgt")});
-        if (cut.isEmpty())
-            return spelled;
-        bank = cut;
-    }
-    return joinPath(bankFolder, subDir, bank);
-}
-
 std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths& w, int keyboardType)
 {
     std::array<int, kRegsColumnCount> widths{};
@@ -165,7 +101,7 @@ std::array<int, kRegsColumnCount> gridColumnWidths(const foundation::GridWidths&
     widths[colSubDir] = w.GridWidthSubDir;
     widths[colPDF] = w.GridWidthPdf;
     widths[colSNR] = w.GridWidthSnr;
-    for (int c = colMK; c <= colSubDirExt; ++c)
+    for (int c = colMK; c < kRegsColumnCount; ++c)
         widths[size_t(c)] = 0;
     // PSR-S775, PSR-S975 and Tyros 2 onwards store text links; the others keep
     // the default TXT width.

@@ -4,6 +4,7 @@
 // file, and the small conversions every user of the tables needs.
 
 #include "foundation/user_message.h"
+#include "bank/bank_of_row.h"
 #include "platform/dbf/field_def.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ inline constexpr const char* kRegsFileName = "regs.dbf";
 inline constexpr const char* kRegsiFileName = "regsi.dbf";
 
 // Columns of regs.dbf in field order; the grid shows one column per field.
+// The name keys (bank/bank_of_row.h) follow as the last two fields, hidden.
 enum RegsColumn {
     colREG,
     colMem,
@@ -38,6 +40,8 @@ enum RegsColumn {
     colBSNR,
     colBankExt,
     colSubDirExt,
+    colSubDirKey,
+    colBankKey,
     kRegsColumnCount
 };
 
@@ -64,18 +68,9 @@ QByteArray textField(const QString& text, const QByteArray& likeBytes);
 // Joins a folder setting and the stored names into a native path.
 QString joinPath(const QString& folder, const QString& subDir, const QString& name);
 
-// The widths of the name fields, in bytes: SubDir (and SubDirExt) and Bank
-// (and BankExt) in both tables.
-inline constexpr int kSubDirWidth = 20;
-inline constexpr int kBankWidth = 54;
-
-// The bank file a row names by its SubDir and Bank fields, as a native path.
-// A name longer in bytes than its field was cut there (at a whole character):
-// when the named folder or file does not exist, the one entry whose name the
-// field would have kept in just these bytes is taken, so that the row still
-// leads to the real file. Several such entries, or none, leave the path as
-// the fields spell it.
-QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField);
+// The name fields' widths and the routine that gives a row's real bank file.
+using bank::kBankWidth;
+using bank::kSubDirWidth;
 
 // Column widths in pixels set by OpenSongDatabase; -1 leaves the grid's default
 // width, 0 hides the column. keyboardType is Setup's model index (-1 = none).

@@ -58,8 +58,9 @@ std::unique_ptr<bank::FileLinks> makeMainFileLinks(foundation::AppContext& conte
     }
     songdb::SongDatabase& database = session.songDatabase();
     services.currentSubDir = [&database] {
+        // The real folder: the table keeps long names cut.
         platform::dbf::Table* songs = database.Dbf1();
-        return songs ? songdb::fieldText(songs->value("SUBDIR")).trimmed() : QString();
+        return songs ? bank::subDirOfRow(database.bankFolder(), *songs) : QString();
     };
     services.saveSettings = [&settingsFile] { settingsFile.SetupFile(QLatin1Char('W')); };
     return std::make_unique<bank::FileLinks>(session.analyzer(), context.settings, context.programDir,

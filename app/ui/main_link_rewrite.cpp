@@ -58,6 +58,8 @@ int MainLinkRewriteWindow::rewriteLinks(const batch::LinkRewriteOptions& options
     lists.PathChangeRunning = false;
     m_main.ResetMainLayout();
     m_main.releaseBusyName(foundation::busy_names::kChangePathEntries);
+    if (!rewriter.untoldBank().isEmpty())
+        m_context.messages.show(&m_main, rewriter.untoldBank());
     return written;
 }
 

@@ -136,6 +136,11 @@ QString MainPlaylistLink::GetBankFilePath()
     return m_database.GetBankFilePath(false);
 }
 
+bank::RowBank MainPlaylistLink::BankOfCurrentRow()
+{
+    return m_database.bankFileOfCurrentRow();
+}
+
 playlist::BankDocuments MainPlaylistLink::bankDocuments()
 {
     // The bank row the performance takes a memory's missing links from.

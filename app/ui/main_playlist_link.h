@@ -45,6 +45,7 @@ public:
     void setMainGridFrozen(bool frozen) override;
     void EnableSongNavigation(bool enabled) override;
     QString GetBankFilePath() override;
+    bank::RowBank BankOfCurrentRow() override;
     playlist::BankDocuments bankDocuments() override;
     void restoreCurrentSong() override;
     // Performs the record the controller made current, as the main grid's

@@ -4,9 +4,12 @@
 
 #include "bank/bank_format.h"
 #include "batch/change_entries.h"
+#include "batch/change_entries_choice.h"
+#include "platform/dbf/table.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/real_header_bank.h"
+#include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -585,6 +588,47 @@ TEST(ChangeEntriesLinks, FnrAndMidiLinksByTheirNames)
     for (const auto& c : cases) {
         EXPECT_EQ(isFnrLink(c.text), c.fnr) << c.text.constData();
         EXPECT_EQ(isMidiLink(c.text), c.midi) << c.text.constData();
+    }
+}
+
+// "File select" over rows whose folder and bank the song table keeps cut:
+// the run is given the real file ("…/Alte Tänze & Grüße! Nr 2/…"), also for
+// one of two folders that agree on their first 20 bytes; where the table
+// cannot tell two banks apart, nothing is chosen and the musician is told.
+TEST(ChangeEntriesFileSelect, ChoosesTheRealFileOfACutRowOrSaysItCannotTell)
+{
+    test::TempHome home;
+    const QByteArray tanze = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    test::SongTableBuilder tables;
+    tables.bank(tanze, "Gr\xC3\xB6\xC3\x9F" "e Liebe.RGT", {"Eins"});
+    tables.bank("Volksmusik und Schlager B", "Nur in B.RGT", {"Zwei"});
+    tables.bank("Pop", title + ".RGT", {"Drei"});
+    tables.bank("Pop", title + "r.RGT", {"Vier"});
+    ASSERT_TRUE(tables.write(home.file(QStringLiteral("Db"))));
+    const QString bankFolder = home.file(QStringLiteral("Bank"));
+    ASSERT_TRUE(tables.createBankFiles(bankFolder));
+    QDir().mkpath(bankFolder + QStringLiteral("/Volksmusik und Schlager A"));
+    platform::dbf::Table regs(home.file(QStringLiteral("Db/regs.dbf")));
+    ASSERT_TRUE(regs.open());
+
+    struct Case {
+        int recNo;
+        QByteArray below; // empty: the table cannot tell
+    };
+    for (const Case& c : {Case{2, tanze + "/Gr\xC3\xB6\xC3\x9F" "e Liebe.RGT"},
+                          Case{4, "Volksmusik und Schlager B/Nur in B.RGT"}, Case{5, {}}, Case{8, {}}}) {
+        ASSERT_TRUE(regs.setRecNo(c.recNo));
+        const FileSelectOutcome out = FileSelect(regs, bankFolder);
+        if (c.below.isEmpty()) {
+            EXPECT_EQ(out.alert.key, QStringLiteral("20290")) << c.recNo;
+            EXPECT_EQ(out.directory, QStringLiteral("Error"));
+            continue;
+        }
+        const QString below = QString::fromUtf8(c.below);
+        EXPECT_EQ(out.bankPath, bankFolder + QLatin1Char('/') + below) << c.recNo;
+        EXPECT_EQ(out.directory, QLatin1Char('\\') + QString(below).replace(QLatin1Char('/'), QLatin1Char('\\')));
+        EXPECT_TRUE(out.alert.isEmpty());
     }
 }
 

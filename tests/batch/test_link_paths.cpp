@@ -346,7 +346,7 @@ protected:
 
     QString bankPath(const QByteArray& sub, const QByteArray& file) const
     {
-        return bankFolder + QLatin1Char('/') + QString::fromLatin1(sub) + QLatin1Char('/') + QString::fromLatin1(file);
+        return bankFolder + QLatin1Char('/') + QString::fromUtf8(sub) + QLatin1Char('/') + QString::fromUtf8(file);
     }
 
     QByteArray bankBytes(const QByteArray& sub, const QByteArray& file) const
@@ -409,6 +409,24 @@ TEST_F(LinkRewriteRun, RewritesTheSubFoldersBanksFromTheEndAndLeavesTheRestAlone
     EXPECT_TRUE(main.shown.isEmpty());
     EXPECT_EQ(table.filterText(), QByteArray("REG=\"BF\""));
     EXPECT_TRUE(table.isFiltered());
+}
+
+// The table keeps "Alte Tänze & Grüß" of the folder: the run reads the links
+// of the banks in the real folder, also of one of two folders that agree on
+// their first 20 bytes.
+TEST_F(LinkRewriteRun, BanksOfAFolderTheTableKeepsCutAreRead)
+{
+    const QByteArray tanze = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    writeTable({{tanze, "Cafe.RGT"}, {"Volksmusik und Schlager A", "NurA.RGT"}, {"Volksmusik und Schlager B", "NurB.RGT"}});
+    ASSERT_TRUE(table.first());
+    ASSERT_EQ(table.value("SUBDIR"), "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F") << "the table keeps the cut";
+    main.filter = QStringLiteral("Bank=\"*\" and SubDir=\"*\"");
+
+    run(options());
+
+    EXPECT_EQ(handed, (QStringList{"NurB.RGT:1", "NurA.RGT:1", "Cafe.RGT:1"}));
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(bankBytes(tanze, "Cafe.RGT"), songBank("J:/MUSIC/Cafe.mid"));
 }
 
 TEST_F(LinkRewriteRun, AllSubFoldersDeleteEntriesAndTheLastRowIsNotVisited)

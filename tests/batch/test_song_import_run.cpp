@@ -50,8 +50,11 @@ struct RecordingImportWindow final : SongImportMainWindow {
     std::function<void()> onPending;
 };
 
+using BankList = QList<std::pair<QByteArray, QByteArray>>;
+const BankList kImportBanks = {{"Pop", "Song.S917.RGT"}, {"Pop", "Tune.RGT"}, {"Rock", "Song.RGT"}};
+
 struct ImportFixture {
-    ImportFixture()
+    explicit ImportFixture(BankList own = kImportBanks) : banks(std::move(own))
     {
         bankFolder = dir.filePath("Bank");
         midiFolder = dir.filePath("Midi");
@@ -78,7 +81,7 @@ struct ImportFixture {
 
     QString path(const QByteArray& sub, const QByteArray& file) const
     {
-        return bankFolder + "/" + QString::fromLatin1(sub) + "/" + QString::fromLatin1(file);
+        return bankFolder + "/" + QString::fromUtf8(sub) + "/" + QString::fromUtf8(file);
     }
     SongImportSettings settings(SongImportMode mode, const char* scope) const
     {
@@ -107,8 +110,7 @@ struct ImportFixture {
         return {};
     }
 
-    const QList<std::pair<QByteArray, QByteArray>> banks = {
-        {"Pop", "Song.S917.RGT"}, {"Pop", "Tune.RGT"}, {"Rock", "Song.RGT"}};
+    const BankList banks;
     QTemporaryDir dir;
     QString bankFolder;
     QString midiFolder;
@@ -190,6 +192,32 @@ TEST(SongImportRun, BankRowWithoutANumberIsPassedOverAndNamed)
     EXPECT_EQ(importer.unnumberedBanks, QStringList{"Pop/Tune.RGT"});
     EXPECT_TRUE(f.linkOf("Pop", "Tune.RGT", 1, 5).isEmpty());
     EXPECT_EQ(f.linkOf("Pop", "Song.S917.RGT", 1, 5), QByteArray("I:/Midi/Pop/Song.S917.mid"));
+}
+
+// The song table keeps folder names to 20 bytes: the songs are looked for in
+// the real folders and linked under the keyboard's form of them, also for
+// two folders that agree on their first 20 bytes.
+TEST(SongImportRun, BanksOfFoldersTheTableKeepsCutFindAndLinkTheirSongs)
+{
+    const QByteArray tanze = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    ImportFixture f({{tanze, "Caf\xC3\xA9.RGT"},
+                     {"Volksmusik und Schlager A", "Nur in A.RGT"},
+                     {"Volksmusik und Schlager B", "Nur in B.RGT"}});
+    ASSERT_TRUE(f.table.first());
+    ASSERT_EQ(f.table.value("SUBDIR"), "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F") << "the table keeps the cut";
+    for (const QByteArray& song : {tanze + "/Caf\xC3\xA9.mid", QByteArray("Volksmusik und Schlager A/Nur in A.mid")}) {
+        QDir().mkpath(QFileInfo(f.midiFolder + "/" + QString::fromUtf8(song)).path());
+        test::writeFileBytes(f.midiFolder + "/" + QString::fromUtf8(song), "MThd");
+    }
+    SongImporter importer(f.table, f.analyzer, bank::AnalyzerSettings{}, f.main, f.services);
+    EXPECT_EQ(f.run(f.settings(SongImportMode::SongMidi, "*"), &importer), SongImporter::WalkResult::Done);
+    // A Tyros bank keeps its links in Windows-1252.
+    EXPECT_EQ(f.linkOf(tanze, "Caf\xC3\xA9.RGT", 1, 5),
+              platform::toCp1252(QStringLiteral("I:/Midi/") + QString::fromUtf8(tanze) + QStringLiteral("/Caf\u00e9.mid")));
+    EXPECT_EQ(f.linkOf("Volksmusik und Schlager A", "Nur in A.RGT", 1, 5),
+              QByteArray("I:/Midi/Volksmusik und Schlager A/Nur in A.mid"));
+    EXPECT_TRUE(f.linkOf("Volksmusik und Schlager B", "Nur in B.RGT", 1, 5).isEmpty());
+    EXPECT_TRUE(importer.untoldBank.isEmpty());
 }
 
 TEST(SongImportRun, MissingMemoryIsInsertedOnlyWhenAsked)

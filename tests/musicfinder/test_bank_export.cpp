@@ -46,6 +46,36 @@ TEST(BankExportRows, TitlesAndStyles)
         EXPECT_EQ(musicFinderStyle(QString::fromUtf8(c.text), c.drop), QString::fromUtf8(c.style)) << c.text;
 }
 
+// "Export all bank files" over a table that keeps the long bank cut to 54
+// bytes: the list names it by its real file name, with its score; two banks
+// the table cannot tell apart get no line, and the export says so.
+TEST(BankExportRows, LinkListNamesTheRealBankOfACutRow)
+{
+    QTemporaryDir dir;
+    const QByteArray tanze = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    test::SongBank longBank;
+    longBank.subDir = tanze;
+    longBank.file = title + ".RGT";
+    longBank.pdf = title + ".pdf";
+    test::SongTableBuilder tables;
+    tables.bank(longBank);
+    tables.bank("Pop", title + ".RGT");
+    tables.bank("Pop", title + "r.RGT");
+    ASSERT_TRUE(tables.write(dir.filePath(QStringLiteral("Db"))));
+    ASSERT_TRUE(tables.createBankFiles(dir.filePath(QStringLiteral("Bank"))));
+    platform::dbf::Table regsi(dir.filePath(QStringLiteral("Db/regsi.dbf")));
+    ASSERT_TRUE(regsi.open());
+
+    LinkListOptions all;
+    all.allBanks = all.pdf = true;
+    all.bankFolder = dir.filePath(QStringLiteral("Bank"));
+    foundation::UserMessage untold;
+    EXPECT_EQ(linkListLines(regsi, all, &untold),
+              QStringList({linkListHeader(all), QString::fromUtf8(title) + QStringLiteral(".RGT;ok;")}));
+    EXPECT_EQ(untold.key, QStringLiteral("20290"));
+}
+
 TEST(BankExportRows, MusicFinderRowFromTheFirstStyle)
 {
     std::array<bank::PerMemory<QString>, 5> table{};

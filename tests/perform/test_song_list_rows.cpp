@@ -4,6 +4,7 @@
 #include "foundation/settings.h"
 #include "perform/perform_rows.h"
 #include "perform/song_table_rows.h"
+#include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 #include "songdb/song_filter.h"
 #include "tests/support/qt_print.h"
@@ -63,6 +64,53 @@ TEST(SongListRows, FollowTheDatabaseFromClosedThroughOpenToReopenedElsewhere)
     EXPECT_EQ(perform.currentRow().BANK, QStringLiteral("Gamma.RGT"));
     EXPECT_FALSE(perform.next());
     EXPECT_TRUE(perform.eof());
+}
+
+} // namespace
+} // namespace brenkolt::perform
+
+namespace brenkolt::perform {
+namespace {
+
+// The table keeps the folder "Alte Tänze & Grüß" and 54 bytes of the long
+// bank and of its score's name; performing the row, and sending its bank,
+// take the real folder, bank and score.
+TEST(SongListRows, PerformTheRealFolderBankAndScoreOfACutRow)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray folder = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    test::SongBank bank;
+    bank.subDir = folder;
+    bank.file = title + ".RGT";
+    bank.memories = {"Strophe"};
+    bank.pdf = title + ".pdf";
+    QString error;
+    ASSERT_TRUE(test::SongTableBuilder().bank(bank).write(root.filePath(QStringLiteral("Db")), &error))
+        << qPrintable(error);
+    const QString bankFolder = root.filePath(QStringLiteral("Bank"));
+    ASSERT_TRUE(test::SongTableBuilder().bank(bank).createBankFiles(bankFolder));
+
+    foundation::Settings settings;
+    settings.setup.dbFolder = root.filePath(QStringLiteral("Db"));
+    settings.setup.bankFolder = bankFolder;
+    songdb::SongDatabase database{settings};
+    SongDatabasePerformRows perform{database};
+    ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+    database.reapplyFilter(songdb::kAllSongRows);
+    ASSERT_NE(database.Dbf1()->value("PDF"), title + ".pdf") << "the table keeps the score's name cut";
+
+    const SongRowFields row = perform.current();
+    EXPECT_EQ(row.Bank, QString::fromUtf8(title + ".RGT"));
+    EXPECT_EQ(row.SubDir, QString::fromUtf8(folder));
+    EXPECT_EQ(row.PDF, QString::fromUtf8(title + ".pdf"));
+    ASSERT_TRUE(perform.next());
+    EXPECT_EQ(perform.current().SubDir, QString::fromUtf8(folder));
+    EXPECT_EQ(perform.bankOfCurrentRow().Bank, QString::fromUtf8(title + ".RGT"));
+    EXPECT_EQ(perform.bankOfCurrentRow().PDF, QString::fromUtf8(title + ".pdf"));
+    EXPECT_EQ(perform.currentRow().BANK, QString::fromUtf8(title + ".RGT"));
+    EXPECT_EQ(perform.currentRow().SubDir, QString::fromUtf8(folder));
 }
 
 } // namespace

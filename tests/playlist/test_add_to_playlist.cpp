@@ -8,6 +8,7 @@
 #include "tests/platform/dbf/dbf_test_tables.h"
 #include "tests/playlist/playlist_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/song_table_builder.h"
 
 #include <memory>
 
@@ -244,3 +245,56 @@ TEST(CreatePlaylistFile, NewExistingEmptyAndFolderNames)
 }
 
 } // namespace
+
+// The song table keeps folder names to 20 bytes and bank names to 54; the
+// entry names the real folder and file, and where the table cannot tell two
+// banks apart nothing is written and the musician is told.
+TEST(AddToPlaylistCutNames, EntriesNameTheRealFolderAndFileOrNothing)
+{
+    test::PlaylistFolders f;
+    const QByteArray folder = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    test::SongTableBuilder b;
+    b.bank(folder, title + ".RGT", {"Strophe"});
+    b.bank("Volksmusik und Schlager A", "Nur in A.RGT", {"Eins"});
+    // Two banks of one folder that agree on their first 54 bytes, in a table
+    // of an older build that keeps no key beside the cut names.
+    b.bank("Pop", title + ".RGT", {"Eins"});
+    b.bank("Pop", title + "r.RGT", {"Zwei"});
+    ASSERT_TRUE(b.write(f.path(QStringLiteral("DB"))));
+    for (const QByteArray& bank : {folder + "/" + title + ".RGT", QByteArray("Volksmusik und Schlager A/Nur in A.RGT"),
+                                   "Pop/" + title + ".RGT", "Pop/" + title + "r.RGT"})
+        f.writeBank(QStringLiteral("Bank/") + QString::fromUtf8(bank), {true});
+    f.writeBank(QStringLiteral("Bank/Volksmusik und Schlager B/Nur in B.RGT"), {true});
+    f.write(QStringLiteral("Playlist/Gig.tsv"), kHeader);
+    const QString gig = f.path(QStringLiteral("Playlist/Gig.tsv"));
+    Table songs(f.path(QStringLiteral("DB/regs.dbf")));
+    ASSERT_TRUE(songs.open());
+
+    QByteArray expected = kHeader;
+    struct Case {
+        int recNo;
+        QByteArray line;
+    };
+    for (const Case& c : {Case{1, title + "\tI:/Bank/" + folder + "/" + title + ".RGT\tOFF\tOFF"},
+                          Case{2, "Strophe\tI:/Bank/" + folder + "/" + title + ".RGT\t0\tOFF"},
+                          Case{3, "Nur in A\tI:/Bank/Volksmusik und Schlager A/Nur in A.RGT\tOFF\tOFF"}}) {
+        ASSERT_TRUE(songs.setRecNo(c.recNo));
+        const AddSongOutcome out =
+            AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, platform::MountTable());
+        EXPECT_EQ(out.result, Result::Added) << c.recNo;
+        EXPECT_EQ(out.line, c.line);
+        expected += c.line + "\n";
+    }
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), expected);
+
+    for (int recNo : {5, 6, 7}) {
+        ASSERT_TRUE(songs.setRecNo(recNo));
+        const AddSongOutcome out =
+            AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, platform::MountTable());
+        EXPECT_EQ(out.result, Result::PathFailed) << recNo << out.line.toStdString();
+        EXPECT_EQ(out.note.key, QStringLiteral("20290")) << recNo;
+        EXPECT_TRUE(out.line.isEmpty());
+    }
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), expected);
+}

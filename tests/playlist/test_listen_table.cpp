@@ -101,7 +101,8 @@ TEST_F(ListenTableTest, FieldsTagsAndOrderThroughTheEngine)
     ASSERT_TRUE(reread.open());
     const QList<platform::dbf::FieldDef> expected = listenFields();
     ASSERT_EQ(reread.fieldCount(), 11);
-    const int widths[] = {4, 54, 20, 2, 1, 54, 5, 1, 84, 54, 20};
+    // The names are kept whole, as wide as a field may be.
+    const int widths[] = {4, 254, 254, 2, 1, 254, 5, 1, 84, 254, 254};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(reread.fields()[i].name, expected[i].name.toUpper());
         EXPECT_EQ(reread.fields()[i].type, 'C');

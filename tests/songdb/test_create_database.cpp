@@ -1,6 +1,8 @@
 // Create Database on bank trees built in code: the rows, the log, the
 // questions and refusals, and that a refused build leaves the old tables.
 
+#include "songdb/bank_check.h"
+#include "songdb/create_database.h"
 #include "songdb/create_db_log.h"
 #include "songdb/fnr_midi_file.h"
 #include "songdb/song_database.h"
@@ -621,7 +623,7 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
                               path(QStringLiteral("Bank/") + folder + QStringLiteral("/Rote Rosen.RGT"))};
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(field(regsi[i], "SUBDIR"), keptFolder);
-        EXPECT_EQ(bankFileOfRow(path("Bank"), field(regsi[i], "SUBDIR"), field(regsi[i], "BANK")),
+        EXPECT_EQ(brenkolt::bank::bankFileOfRow(path("Bank"), field(regsi[i], "SUBDIR"), field(regsi[i], "BANK")),
                   QDir::toNativeSeparators(real[i]));
     }
     // The grid's way to the bank: the song database over the new tables.
@@ -651,6 +653,131 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
                              + QStringLiteral("\\Rote Rosen.RGT")))
         << qPrintable(log.join('\n'));
     EXPECT_EQ(ui.shown.first(), QStringLiteral("2283"));
+}
+
+class CutNamesCheckView final : public BankCheckView {
+public:
+    void alert(const foundation::UserMessage& m) override { alerts << m.key + QLatin1Char(':') + m.p1; }
+    void startProgress(int) override {}
+    void setProgress(int) override {}
+    void showCurrentBank(const QString& text) override { shown << text; }
+    void analyseForPanels(const QString& path) override { analysed << QDir::fromNativeSeparators(path); }
+    QStringList alerts, shown, analysed;
+};
+
+// Names that agree up to the table's field widths: two folders agree on their
+// first 20 bytes, two banks on their first 54. The table keeps a key of each
+// cut name beside it, so every row leads to its own file; a table of an older
+// build without the keys still opens, leads the rows it can to their files and
+// says of the others that it cannot tell; the bank check checks every bank
+// under its real name, also when asked for the folder by the name the list of
+// folders showed.
+TEST_F(CreateDatabaseTest, NamesThatAgreeUpToTheCutAreToldApartForEveryReader)
+{
+    const QString tanze = QString::fromUtf8("Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2");
+    const QString longTitle = QString::fromUtf8("Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte");
+    const QStringList banks = {tanze + QLatin1Char('/') + longTitle + QStringLiteral(".RGT"),
+                               tanze + QStringLiteral("/Caf\u00e9.RGT"),
+                               QStringLiteral("Pop/") + longTitle + QStringLiteral(".RGT"),
+                               QStringLiteral("Pop/") + longTitle + QStringLiteral("r.RGT"),
+                               QStringLiteral("Volksmusik und Schlager A/Nur in A.RGT"),
+                               QStringLiteral("Volksmusik und Schlager B/Nur in B.RGT")};
+    for (const QString& bank : banks)
+        putBank(bank, {"Strophe"});
+    put(QStringLiteral("PDF/") + longTitle + QStringLiteral(".pdf"), "%PDF-1.4\n");
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+
+    QStringList wanted;
+    for (const QString& bank : banks)
+        wanted << path(QStringLiteral("Bank/") + bank);
+    wanted.sort();
+    const auto realFiles = [&](const QString& table, QStringList* untold) {
+        platform::dbf::Table t(path(QStringLiteral("Db/")) + table);
+        EXPECT_TRUE(t.open());
+        QStringList found;
+        for (int rec = 1; rec <= t.physicalRecordCount(); ++rec) {
+            if (t.recordValue(rec, t.fieldIndex("REG")) != "BF")
+                continue;
+            const brenkolt::bank::RowBank row = brenkolt::bank::bankOfRow(path("Bank"), t, rec);
+            if (row.found())
+                found << QDir::fromNativeSeparators(row.path);
+            else if (untold)
+                *untold << row.storedSubDir + QLatin1Char('/') + row.storedBank;
+        }
+        found.sort();
+        return found;
+    };
+    EXPECT_EQ(realFiles(QStringLiteral("regs.dbf"), nullptr), wanted);
+    EXPECT_EQ(realFiles(QStringLiteral("regsi.dbf"), nullptr), wanted);
+
+    // The score named after the long bank: the PDF field keeps it cut, and the
+    // row's real bank gives its whole name back.
+    QString storedPdf;
+    for (const Row& row : rows(QStringLiteral("regs.dbf"))) {
+        if (field(row, "REG") == "BF" && field(row, "SUBDIR").startsWith("Alte") && field(row, "BANK").startsWith("Ein"))
+            storedPdf = QString::fromUtf8(field(row, "PDF"));
+    }
+    EXPECT_NE(storedPdf, longTitle + QStringLiteral(".pdf"));
+    EXPECT_EQ(wholeLinkName(storedPdf, longTitle + QStringLiteral(".RGT")), longTitle + QStringLiteral(".pdf"));
+
+    // The list of folders names the real folders.
+    {
+        SongDatabase database(settings);
+        ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+        const QStringList folders = database.FillSubDirCombo();
+        for (const QString& folder : {tanze, QStringLiteral("Volksmusik und Schlager A"),
+                                      QStringLiteral("Volksmusik und Schlager B")})
+            EXPECT_TRUE(folders.contains(folder)) << folders.join(QLatin1Char('|')).toStdString();
+
+        // The bank check: every bank under its real name, no alert; asked for
+        // the folder as the table keeps it, both folders' banks.
+        for (const auto& [pattern, count] : {std::pair{QStringLiteral("*"), 6},
+                                             std::pair{QStringLiteral("Volksmusik und Schla"), 2}}) {
+            CutNamesCheckView view;
+            BankCheck checker(settings, view);
+            checker.CheckBankFiles(*database.Dbf1(), pattern, false);
+            QStringList analysed = view.analysed;
+            analysed.removeDuplicates();
+            EXPECT_EQ(analysed.size(), count) << pattern.toStdString() << analysed.join(QLatin1Char('|')).toStdString();
+            for (const QString& file : std::as_const(analysed))
+                EXPECT_TRUE(wanted.contains(file)) << file.toStdString();
+            EXPECT_TRUE(view.alerts.isEmpty()) << view.alerts.join(QLatin1Char('|')).toStdString();
+            for (const QString& text : std::as_const(view.shown))
+                EXPECT_FALSE(text.contains(QLatin1String("Schla\\")) || text.endsWith(QLatin1String(", K")))
+                    << text.toStdString();
+        }
+    }
+
+    // Tables of an older build: the same fields without the keys at the end.
+    for (const QString& table : {QStringLiteral("regs.dbf"), QStringLiteral("regsi.dbf")}) {
+        platform::dbf::Table fresh(path(QStringLiteral("Db/")) + table);
+        ASSERT_TRUE(fresh.open());
+        QList<platform::dbf::FieldDef> fields = fresh.fields();
+        ASSERT_EQ(fields.takeLast().name, "BANKKEY");
+        ASSERT_EQ(fields.takeLast().name, "SUBDIRKEY");
+        const QString oldPath = path(QStringLiteral("Db/old-")) + table;
+        ASSERT_TRUE(platform::dbf::Table::createTable(oldPath, fields, nullptr));
+        platform::dbf::Table old(oldPath);
+        ASSERT_TRUE(old.open(platform::dbf::OpenMode::Exclusive));
+        for (int rec = 1; rec <= fresh.physicalRecordCount(); ++rec) {
+            ASSERT_TRUE(old.append());
+            for (int f = 0; f < fields.size(); ++f)
+                old.setValue(f, fresh.recordValue(rec, f));
+            ASSERT_TRUE(old.post());
+        }
+    }
+    for (const QString& table : {QStringLiteral("old-regs.dbf"), QStringLiteral("old-regsi.dbf")}) {
+        QStringList untold;
+        QStringList told = wanted;
+        told.removeAll(path(QStringLiteral("Bank/Pop/")) + longTitle + QStringLiteral(".RGT"));
+        told.removeAll(path(QStringLiteral("Bank/Pop/")) + longTitle + QStringLiteral("r.RGT"));
+        EXPECT_EQ(realFiles(table, &untold), told);
+        EXPECT_EQ(untold.size(), 2) << untold.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // The code page a bank's model keeps decides what a name is: an ANSI name of

@@ -46,6 +46,8 @@ TEST_F(SongDbTest, MissingRegsDbfOpensNothingWithoutMessage)
     EXPECT_EQ(db->Dbf1(), nullptr);
 }
 
+// The name keys follow the fields older builds wrote, so that their readers
+// (and the header test at byte 596) meet the fields where they always were.
 TEST_F(SongDbTest, TablesHaveTheirExactFieldLists)
 {
     build();
@@ -55,14 +57,14 @@ TEST_F(SongDbTest, TablesHaveTheirExactFieldLists)
     for (const auto& f : regs.fields())
         names.append(f.name + ':' + QByteArray::number(f.length));
     EXPECT_EQ(names.join(' '), QByteArray("REG:5 MEM:2 BANK:54 SUBDIR:20 PDF:54 TXT:54 FNR:6 SNR:6 NR:4 MK:1 "
-                                          "GEN1:30 BSNR:6 BANKEXT:54 SUBDIREXT:20"));
+                                          "GEN1:30 BSNR:6 BANKEXT:54 SUBDIREXT:20 SUBDIRKEY:8 BANKKEY:8"));
     platform::dbf::Table regsi(path("Db/regsi.dbf"));
     ASSERT_TRUE(regsi.open());
     names.clear();
     for (const auto& f : regsi.fields())
         names.append(f.name + ':' + QByteArray::number(f.length));
     EXPECT_EQ(names.join(' '),
-              QByteArray("REG:5 BANK:54 BANKEXT:54 SUBDIR:20 NR:3 PDF:54 TXT:54 SNR:6 SUBDIREXT:20"));
+              QByteArray("REG:5 BANK:54 BANKEXT:54 SUBDIR:20 NR:3 PDF:54 TXT:54 SNR:6 SUBDIREXT:20 SUBDIRKEY:8 BANKKEY:8"));
 }
 
 TEST(GridColumnWidths, HiddenColumnsAndTxtFnrByKeyboardType)

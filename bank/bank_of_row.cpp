@@ -1,0 +1,263 @@
+// The real bank file of a song-table row.
+
+#include "bank/bank_of_row.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/dbf/table.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace brenkolt::bank {
+
+namespace {
+
+QByteArray withoutTrailingBlanks(QByteArray bytes)
+{
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
+// A cut at a whole character keeps at least width - 3 bytes; a bank's whole
+// name ends in its extension.
+bool mayBeCut(const QByteArray& stored, int width, bool bankName)
+{
+    if (stored.size() < width - 3)
+        return false;
+    return !bankName || !stored.toLower().endsWith(".rgt");
+}
+
+// True when a field of `width` bytes keeps `name`, too long for it, as
+// exactly the stored bytes: cut at a whole character, or, in a table written
+// before names were cut so, inside one.
+bool cutTo(const QString& name, const QByteArray& stored, int width)
+{
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= width)
+        return false;
+    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width))) == stored
+           || withoutTrailingBlanks(bytes.left(width)) == stored;
+}
+
+bool keyFits(const QString& name, int width, const QByteArray& key)
+{
+    return key.isEmpty() || nameKey(name, width) == key;
+}
+
+// The entries of `folder` the stored field may name: the name as stored where
+// it exists, and every longer name the field would have kept in just these
+// bytes. `keyed` gets those the kept key confirms.
+struct Candidates {
+    QStringList all, keyed;
+};
+
+Candidates candidatesIn(const QString& folder, const QByteArray& stored, int width, const QByteArray& key,
+                        bool bankName)
+{
+    Candidates c;
+    const auto add = [&](const QString& name) {
+        if (c.all.contains(name))
+            return;
+        c.all << name;
+        if (keyFits(name, width, key))
+            c.keyed << name;
+    };
+    const QString spelled = platform::fromUtf8OrCp1252(stored);
+    const QFileInfo exact(folder + spelled);
+    if (bankName ? (exact.exists() || exact.isSymLink()) && !exact.isDir() : exact.isDir())
+        add(spelled);
+    if (!mayBeCut(stored, width, bankName))
+        return c;
+    const QDir::Filters kind = (bankName ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System
+                               | QDir::NoDotAndDotDot;
+    // Only a bank: its FNR link files begin with the same name.
+    const QStringList masks = bankName ? QStringList{QStringLiteral("*.rgt")} : QStringList{};
+    for (const QString& name : QDir(folder).entryList(masks, kind)) {
+        if (cutTo(name, stored, width))
+            add(name);
+    }
+    return c;
+}
+
+QString withSlash(const QString& folder)
+{
+    QString path = QDir::fromNativeSeparators(folder);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString joined(const QString& bankFolder, const QString& subDir, const QString& bank)
+{
+    QString path = withSlash(bankFolder);
+    if (!subDir.isEmpty())
+        path += subDir + QLatin1Char('/');
+    return QDir::toNativeSeparators(path + bank);
+}
+
+QByteArray keyOf(const platform::dbf::Table& table, const char* field, int recNo)
+{
+    const int f = table.fieldIndex(QLatin1String(field));
+    if (f < 0)
+        return {};
+    return (recNo > 0 ? table.recordValue(recNo, f) : table.value(f)).trimmed();
+}
+
+QByteArray fieldOf(const platform::dbf::Table& table, const char* field, int recNo)
+{
+    const int f = table.fieldIndex(QLatin1String(field));
+    return recNo > 0 ? table.recordValue(recNo, f) : table.value(f);
+}
+
+} // namespace
+
+QByteArray keptInField(const QString& name, int width)
+{
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= width)
+        return bytes;
+    return withoutTrailingBlanks(bytes.left(platform::wholeCharactersWithin(bytes, width)));
+}
+
+QByteArray nameKey(const QString& name, int width)
+{
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= width)
+        return {};
+    // Case-blind: the keyboard writes names in capitals, and a list naming a
+    // bank so still names the same bank.
+    return QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1)
+        .toHex()
+        .left(kNameKeyWidth);
+}
+
+void setNameKeys(platform::dbf::Table& table, const QString& subDir, const QString& bank)
+{
+    const int fSub = table.fieldIndex(QLatin1String(kSubDirKeyField));
+    const int fBank = table.fieldIndex(QLatin1String(kBankKeyField));
+    if (fSub >= 0)
+        table.setValue(fSub, nameKey(subDir, kSubDirWidth));
+    if (fBank >= 0)
+        table.setValue(fBank, nameKey(bank, kBankWidth));
+}
+
+RowBank bankOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField,
+                  const QByteArray& subDirKey, const QByteArray& bankKey)
+{
+    RowBank row;
+    const QByteArray subStored = withoutTrailingBlanks(subDirField);
+    const QByteArray bankStored = withoutTrailingBlanks(bankField);
+    row.storedSubDir = platform::fromUtf8OrCp1252(subStored);
+    row.storedBank = platform::fromUtf8OrCp1252(bankStored);
+    row.subDir = row.storedSubDir;
+    row.bank = row.storedBank;
+    row.path = joined(bankFolder, row.subDir, row.bank);
+
+    // The names as stored are the whole names where they exist and no key
+    // says they were cut from longer ones: the common case asks for no
+    // folder listing.
+    const QFileInfo spelled(row.path);
+    if ((spelled.exists() || spelled.isSymLink()) && !spelled.isDir() && keyFits(row.subDir, kSubDirWidth, subDirKey)
+        && keyFits(row.bank, kBankWidth, bankKey)) {
+        row.state = RowBank::State::Found;
+        return row;
+    }
+
+    const QString base = withSlash(bankFolder);
+    QStringList folders{QString()};
+    Candidates folderCandidates;
+    if (!subStored.isEmpty()) {
+        folderCandidates = candidatesIn(base, subStored, kSubDirWidth, subDirKey, false);
+        folders = folderCandidates.all;
+    } else {
+        folderCandidates.all = folderCandidates.keyed = folders;
+    }
+    struct Pair {
+        QString subDir, bank;
+        bool keyed;
+    };
+    QList<Pair> pairs;
+    for (const QString& folder : std::as_const(folders)) {
+        const Candidates banks =
+            candidatesIn(base + (folder.isEmpty() ? QString() : folder + QLatin1Char('/')), bankStored, kBankWidth,
+                         bankKey, true);
+        for (const QString& bank : banks.all)
+            pairs.append({folder, bank, folderCandidates.keyed.contains(folder) && banks.keyed.contains(bank)});
+    }
+    QList<Pair> keyed;
+    for (const Pair& p : std::as_const(pairs)) {
+        if (p.keyed)
+            keyed.append(p);
+    }
+    // A key another writer left behind may be stale: a single fitting file
+    // is the row's file all the same.
+    const QList<Pair>& chosen = keyed.size() == 1 ? keyed : pairs;
+    if (chosen.size() == 1) {
+        row.subDir = chosen.front().subDir;
+        row.bank = chosen.front().bank;
+        row.path = joined(bankFolder, row.subDir, row.bank);
+        row.state = RowBank::State::Found;
+        return row;
+    }
+    const bool subWhole = !mayBeCut(subStored, kSubDirWidth, false) || QFileInfo(base + row.subDir).isDir();
+    row.state = pairs.isEmpty() && subWhole && !mayBeCut(bankStored, kBankWidth, true) ? RowBank::State::Missing
+                                                                                         : RowBank::State::Unknown;
+    return row;
+}
+
+RowBank bankOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo)
+{
+    return bankOfRow(bankFolder, fieldOf(table, "SUBDIR", recNo), fieldOf(table, "BANK", recNo),
+                     keyOf(table, kSubDirKeyField, recNo), keyOf(table, kBankKeyField, recNo));
+}
+
+QString subDirOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo, bool* known)
+{
+    const QByteArray stored = withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo));
+    if (known)
+        *known = true;
+    if (stored.isEmpty())
+        return {};
+    const Candidates c =
+        candidatesIn(withSlash(bankFolder), stored, kSubDirWidth, keyOf(table, kSubDirKeyField, recNo), false);
+    if (c.keyed.size() == 1)
+        return c.keyed.front();
+    if (c.all.size() == 1)
+        return c.all.front();
+    if (c.all.isEmpty() && !mayBeCut(stored, kSubDirWidth, false))
+        return platform::fromUtf8OrCp1252(stored);
+    if (known)
+        *known = false;
+    return {};
+}
+
+bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank)
+{
+    const QByteArray storedSub = withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo));
+    if (platform::fromUtf8OrCp1252(storedSub) != platform::fromUtf8OrCp1252(keptInField(subDir, kSubDirWidth))
+        || !keyFits(subDir, kSubDirWidth, keyOf(table, kSubDirKeyField, recNo)))
+        return false;
+    if (bank.isEmpty())
+        return true;
+    const QString storedBank = platform::fromUtf8OrCp1252(withoutTrailingBlanks(fieldOf(table, "BANK", recNo)));
+    return storedBank.compare(platform::fromUtf8OrCp1252(keptInField(bank, kBankWidth)), Qt::CaseInsensitive) == 0
+           && keyFits(bank, kBankWidth, keyOf(table, kBankKeyField, recNo));
+}
+
+QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField)
+{
+    return bankOfRow(bankFolder, subDirField, bankField).path;
+}
+
+foundation::UserMessage unknownBankMessage(const RowBank& bank)
+{
+    const auto shown = [](const QString& stored, int width, bool bankName) {
+        return mayBeCut(stored.toUtf8(), width, bankName) ? stored + QStringLiteral("…") : stored;
+    };
+    return foundation::UserMessage::alert(QStringLiteral("20290"), shown(bank.storedBank, kBankWidth, true),
+                                          shown(bank.storedSubDir, kSubDirWidth, false));
+}
+
+} // namespace brenkolt::bank
