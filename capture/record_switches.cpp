@@ -450,13 +450,6 @@ void PartSettings::getStyleChanged()
 
 namespace {
 
-// The number a line stands under, "" for a line without one.
-QString lineNumberOf(const QString& line)
-{
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    return colon < 0 ? QString() : line.left(colon).trimmed();
-}
-
 // A line the keyboard is sent: five digits before its colon. A header
 // ("-0000: ;*** File: …") or a note line is none.
 bool isNumberedLine(const QString& line)
@@ -478,26 +471,16 @@ void PartSettings::EnsureResetLines()
         return;
     }
     // The resets go before the first line that is sent, after a header only:
-    // below a recorded line they would undo what it set. They take their own
-    // numbers unless a line of the table holds them already; then they stand
-    // under header-like numbers, which keep them at the head when the table
-    // is sorted, and every recorded line keeps its number.
-    const auto numberTaken = [&table](const QString& number) {
-        for (const QString& line : table.lines()) {
-            if (lineNumberOf(line) == number)
-                return true;
-        }
-        return false;
-    };
-    const bool ownNumbers = !numberTaken(QStringLiteral("00001")) && !numberTaken(QStringLiteral("00002"));
+    // below a recorded line they would undo what it set. They keep their own
+    // numbers even where a recording holds them too: a line led by "-" is
+    // a header or a loop pass's tag, and the player would never send it.
     const int head = isNumberedLine(table.line(0)) ? 0 : 1;
     const int gmAt = script::IndexOfScriptLine(table, kGmResetKey);
     if (script::IndexOfScriptLine(table, kXgResetKey) < 0)
-        table.insertLine(gmAt >= 0 ? gmAt + 1 : head,
-                         (ownNumbers ? QStringLiteral("00002:") : QStringLiteral("-0002:")) + xg);
+        table.insertLine(gmAt >= 0 ? gmAt + 1 : head, QStringLiteral("00002:") + xg);
     if (gmAt < 0) {
         const int xgAt = script::IndexOfScriptLine(table, kXgResetKey);
-        table.insertLine(std::min(head, xgAt), (ownNumbers ? QStringLiteral("00001:") : QStringLiteral("-0001:")) + gm);
+        table.insertLine(std::min(head, xgAt), QStringLiteral("00001:") + gm);
     }
 }
 
