@@ -3,6 +3,7 @@
 #include "app/info_editor_rules.h"
 
 #include "foundation/captions.h"
+#include "foundation/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +49,7 @@ InfoWindowFields parseInfoWindowState(const QString& StateText)
     parts.removeLast();
     for (QString& part : parts)
         part.truncate(kFieldLength);
-    if (!parts.isEmpty())
-        fields.showInfo = parts[0] == QLatin1String("1");
+    fields.showInfo = foundation::showInfoOf(StateText);
     std::optional<int>* bounds[] = {&fields.left, &fields.top, &fields.width, &fields.height};
     for (int i = 0; i < 4 && i + 1 < parts.size(); ++i) {
         bool ok = false;

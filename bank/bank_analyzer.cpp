@@ -557,7 +557,7 @@ void Scan::process(int m)
     // bank's model keeps: in an older model's bank an ANSI text that happens
     // to decode ("CAFÉ’S" is C9 92) stays ANSI.
     const QString text = platform::fromUtf8OrCp1252(
-        m_text, m_newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252);
+        m_text, m_newFormat ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252);
     const bool f = filter(m);
     const bool number = m_number != 0xFFFF;
     switch (m_id) {

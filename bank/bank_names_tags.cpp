@@ -130,15 +130,16 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
             itemId = 0;
             // A name longer than the list keeps is cut here, never inside a
             // character: a broken end would be taken for the bank's own.
+            const platform::KeptCodePage kept =
+                genos ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252;
             if (nameCut)
-                name.chop(platform::utf8CutTail(name));
+                name.chop(platform::utf8CutTail(name, kept));
             nameCut = false;
             if (name.trimmed().isEmpty())
                 name = "NoName";
             if (name == "New Regist")
                 name = "NewRegist";
-            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name,
-                                       genos ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252});
+            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name, kept});
         };
 
         // Outside a name item only the markers change anything, so the scan

@@ -38,7 +38,7 @@ QByteArray ConvertNameEncoding(const QByteArray& Name, bool ToUtf8, platform::Ke
     const bool utf8 = platform::isUtf8Text(Name, from);
     if (ToUtf8) {
         if (utf8)
-            return Name.chopped(platform::utf8CutTail(Name));
+            return Name.chopped(platform::utf8CutTail(Name, from));
         return platform::hasHighBytes(Name) ? platform::toUtf8(platform::fromCp1252(Name)) : Name;
     }
     return utf8 ? platform::toCp1252(platform::fromUtf8OrCp1252(Name, from)) : Name;

@@ -196,11 +196,14 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
     // decode, "CAFÉ’S" as C9 92, is ANSI in a bank that keeps Windows-1252).
     const bool utf8 = platform::isUtf8Text(text, from);
     // A UTF-8 text cut inside its last character loses the cut tail.
-    const qsizetype cutTail = utf8 ? platform::utf8CutTail(text) : 0;
+    const qsizetype cutTail = utf8 ? platform::utf8CutTail(text, from) : 0;
     // A text already in the wanted encoding is left alone; plain ASCII counts
     // as ANSI, so a recode to UTF-8 still drops its filler bytes.
     if (utf8 == toUtf8 && cutTail == 0)
         return;
+    // The letters the text reads as here, a cut tail left out: the new bytes
+    // must read as the same letters in the bank they are written for.
+    const QString letters = platform::fromUtf8OrCp1252(text, from);
     if (!utf8) {
         text = platform::toUtf8(platform::fromCp1252(text));
     } else {
@@ -215,6 +218,9 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
         }
     }
     if (text.isEmpty())
+        return;
+    const platform::KeptCodePage to = toUtf8 ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252;
+    if (platform::fromUtf8OrCp1252(text, to) != letters)
         return;
 
     const qint64 n = text.size();

@@ -368,7 +368,7 @@ void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
     // A conversion recodes between the two kinds of model: a text going to
     // UTF-8 comes from a bank that keeps Windows-1252, and the other way.
     batch::RecodeRegistrationText(m_buffer, m, id, m_bankSize, toUtf8,
-                                  toUtf8 ? platform::KeptCodePage::Windows1252 : platform::KeptCodePage::Utf8,
+                                  toUtf8 ? platform::KeptCodePage::Windows1252 : platform::KeptCodePage::Utf8Bank,
                                   &m_diagnostics);
 }
 

@@ -211,11 +211,13 @@ QStringList keyboardDriveFolders(const Settings& settings, const QString& progra
     }
     if (const QString root = deviceRootFolder(settings); !root.isEmpty())
         folders << root;
-    for (const QString* synced : {&settings.WorkstationBankDir, &settings.WorkstationMidiDir,
-                                  &settings.WorkstationStyleDir, &settings.WorkstationAudioDir,
-                                  &settings.WorkstationMpadDir, &settings.WorkstationTextDir,
-                                  &settings.WorkstationPlaylistDir}) {
-        if (const QString volume = stickVolumeOf(*synced, programDir, mounts); !volume.isEmpty())
+    // The Bank folder's own stick: set to the stick's mount root, its device
+    // root (the folder above) is the computer's, while the stick is the drive.
+    for (const QString* onStick : {&settings.setup.bankFolder, &settings.WorkstationBankDir,
+                                   &settings.WorkstationMidiDir, &settings.WorkstationStyleDir,
+                                   &settings.WorkstationAudioDir, &settings.WorkstationMpadDir,
+                                   &settings.WorkstationTextDir, &settings.WorkstationPlaylistDir}) {
+        if (const QString volume = stickVolumeOf(*onStick, programDir, mounts); !volume.isEmpty())
             folders << volume;
     }
     for (QString& folder : folders)

@@ -79,9 +79,9 @@ QString stickVolumeOf(const QString& folder, const QString& programDir, const pl
 
 // The folders that stand for a keyboard drive on this machine: every device
 // folder (Usb<N>, Hd<N>) in the program folder, the current configuration's
-// device root, and the volume the Sync window's folders lie on (the keyboard's
-// stick as mounted here), unless that volume is the system's root or also
-// holds the program folder.
+// device root, and the volume the Bank folder and the Sync window's folders
+// lie on (the keyboard's stick as mounted here), unless that volume is the
+// system's root or also holds the program folder.
 QStringList keyboardDriveFolders(const Settings& settings, const QString& programDir,
                                  const platform::MountTable& mounts);
 

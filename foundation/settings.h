@@ -28,6 +28,14 @@ inline QString keptPortName(const QString& deviceName)
 }
 inline constexpr int kCurrentSongNoMaxLength = 10;
 inline constexpr int kInfoWindowSettingMaxLength = 50;
+// Setup's "Show info" as the info panel's stored state keeps it: its first
+// field, "1" before the first ";" ("1;100;200;300;400;"). A field without a
+// ";" after it does not count.
+inline bool showInfoOf(const QString& InfoWindowSetting)
+{
+    const qsizetype end = InfoWindowSetting.indexOf(QLatin1Char(';'));
+    return end >= 0 && QStringView(InfoWindowSetting).first(end).left(kInfoWindowSettingMaxLength) == QLatin1String("1");
+}
 inline constexpr int kSysExDriveMaxIndex = 9; // the last index of setupSysExDrives()
 inline constexpr int kSetupModelCount = 22;
 // The PList folder's instruction text when an older per-configuration file or a

@@ -376,7 +376,13 @@ void readTailLine(int lineNo, const QString& line, Settings& s)
             line == QLatin1String(" ") ? QString() : keptPortName(line.trimmed());
         return;
     case MainLine::AdjustVoiceVolume: s.AdjustVoiceVolume = firstChar(line); return;
-    case MainLine::InfoWindowSetting: s.InfoWindowSetting = line.left(kInfoWindowSettingMaxLength); return;
+    case MainLine::InfoWindowSetting:
+        // The line is the only place "Show info" is kept: the box follows it
+        // at every read, or each start would untick it and the next write
+        // store "0;".
+        s.InfoWindowSetting = line.left(kInfoWindowSettingMaxLength);
+        c.showInfo = showInfoOf(s.InfoWindowSetting);
+        return;
     case MainLine::TriggerNextSong: s.TriggerNextSong = line; return;
     case MainLine::MusicFinderEffect: s.MusicFinderEffect = line; return;
     case MainLine::RegSequence: c.regSequence = line == QLatin1String("1"); return;

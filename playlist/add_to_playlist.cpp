@@ -89,11 +89,6 @@ bool playlistNameLeavesFolder(const QString& name)
     return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."));
 }
 
-QString playlistPathFor(const PlaylistContext& context, const QString& name)
-{
-    return existingOrSelf(joinFolder(context.playlistFolder(), name + QLatin1String(kPlaylistExtension)));
-}
-
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
                                  const AddSongChoices& choices, const PlaylistContext& context)
 {

@@ -3,6 +3,7 @@
 // as one entry, and a new, empty playlist made from a typed name.
 
 #include "playlist/playlist_context.h"
+#include "playlist/playlist_lists.h"
 
 #include <QString>
 
@@ -53,9 +54,6 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
 AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QString& playlistPath,
                                  const AddSongChoices& choices, const PlaylistContext& context,
                                  const platform::MountTable& mounts);
-
-// The playlist folder + name + ".tsv", as the double-click builds it.
-QString playlistPathFor(const PlaylistContext& context, const QString& name);
 
 // A name typed for a playlist becomes a file name: it may not lead out of the
 // playlist folder.

@@ -7,6 +7,7 @@
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "playlist/playlist_file.h"
+#include "playlist/playlist_lists.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -247,11 +248,6 @@ bool ListenTable::holdsPlaylist(const QString& name) const
 
 namespace {
 
-QString playlistPath(const PlaylistContext& context, const QString& name)
-{
-    return joinFolder(context.playlistFolder(), name + QLatin1String(kPlaylistExtension));
-}
-
 QByteArray fileDigest(const QString& path)
 {
     QFile file(path);
@@ -266,7 +262,7 @@ QByteArray fileDigest(const QString& path)
 
 bool ListenTable::holdsPlaylistAsOnDisk(const QString& name) const
 {
-    return holdsPlaylist(name) && fileDigest(playlistPath(m_context, m_builtFrom)) == m_builtFileDigest;
+    return holdsPlaylist(name) && fileDigest(playlistPathFor(m_context, m_builtFrom)) == m_builtFileDigest;
 }
 
 void ListenTable::releaseTable()
@@ -292,12 +288,13 @@ bool ListenTable::BuildListenTable(const QString& Name)
     if (!createTable())
         return false;
 
-    const QString file = playlistPath(m_context, name);
+    const QString file = playlistPathFor(m_context, name);
     m_builtFileDigest = fileDigest(file);
 
     int count = 0;
     PlaylistFile& channel = m_context.file;
-    if (channel.OpenPlaylistFile(file, QLatin1Char('R'))) {
+    m_builtFromFile = channel.OpenPlaylistFile(file, QLatin1Char('R'));
+    if (m_builtFromFile) {
         QByteArray line;
         bool ok = true;
         int lineNumber = 0;
@@ -309,9 +306,9 @@ bool ListenTable::BuildListenTable(const QString& Name)
             if (!channel.readLine(line))
                 break;
             ++lineNumber;
-            if (isUnreadablePlaylistLine(line))
+            if (isUnreadablePlaylistLine(line, lineNumber == 1))
                 unreadable << QString::number(lineNumber);
-            if (isSkippedPlaylistLine(line))
+            if (isSkippedPlaylistLine(line, lineNumber == 1))
                 continue;
             if (count == kMaxPlaylistEntries) {
                 // The rest is not shown, so the file must not be saved from here.

@@ -87,6 +87,9 @@ public:
     bool holdsPlaylistAsOnDisk(const QString& name) const;
 
     int PlaylistEntryCount() const { return m_entryCount; }
+    // Whether the last build read its playlist file; a table built while the
+    // file could not be opened is empty and stands for nothing on disk.
+    bool builtFromFile() const { return m_builtFromFile; }
     int PlaylistRecNo() const { return m_recNo; }
     void setPlaylistRecNo(int recNo) { m_recNo = recNo; }
     // Entries deleted through the Playlist window since the build; the live
@@ -141,6 +144,7 @@ private:
     // there was no file to read.
     QByteArray m_builtFileDigest;
     int m_entryCount = 0;
+    bool m_builtFromFile = false;
     int m_recNo = 0;
     int m_deletedCount = 0;
     bool m_editorLoading = false;

@@ -182,8 +182,10 @@ bool SortPlaylistFile(const QString& Path, QChar Key)
     const bool byFolder = Key == QLatin1Char('D');
     QByteArray header = playlistHeaderLine();
     QList<QByteArray> items;
-    for (const QByteArray& line : playlistLines(content)) {
-        if (isPlaylistHeaderLine(line)) {
+    const QList<QByteArray> lines = playlistLines(content);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        if (isPlaylistHeaderLine(line, i == 0)) {
             header = line;
             continue;
         }
@@ -427,8 +429,10 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
     };
     QSet<QString> listedKeys;
     int entries = 0;
-    for (const QByteArray& line : playlistLines(content)) {
-        if (line.contains("OPENVIEWER"))
+    const QList<QByteArray> lines = playlistLines(content);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        if (isPlaylistHeaderLine(line, i == 0))
             continue;
         ++entries;
         const PlaylistEntry entry = splitPlaylistColumns(line);
@@ -486,10 +490,12 @@ PlaylistRunOutcome PlaylistBuilder::merge(const PlaylistJob& job)
     count = std::max(0, count - 1);
     QByteArray out = target;
     endLastLine(out);
-    for (const QByteArray& line : playlistLines(source)) {
+    const QList<QByteArray> sourceLines = playlistLines(source);
+    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+        const QByteArray& line = sourceLines.at(i);
         if (count > kMaxPlaylistEntries - 1)
             break;
-        if (line.contains("OPENVIEWER"))
+        if (isPlaylistHeaderLine(line, i == 0))
             continue;
         out += line + '\n';
         ++count;

@@ -35,9 +35,9 @@ QByteArray memoryNumber(const QByteArray& regist)
     return number ? QByteArray::number(n + 1) : r;
 }
 
-bool isEntryLine(QByteArrayView line)
+bool isEntryLine(QByteArrayView line, bool firstLine)
 {
-    return !isPlaylistHeaderLine(line) && !line.trimmed().isEmpty();
+    return !isPlaylistHeaderLine(line, firstLine) && !line.trimmed().isEmpty();
 }
 
 void sortAsChosen(const PlaylistJob& job, const QString& path)
@@ -122,7 +122,7 @@ PlaylistEditOutcome ChangePlaylistEntries(const PlaylistContext& context, Playli
     QByteArrayView view;
     while (reader.next(view)) {
         QByteArray line = view.toByteArray();
-        if (!isEntryLine(line)) {
+        if (!isEntryLine(line, reader.onFirstLine())) {
             out += line + '\n';
             continue;
         }
@@ -137,7 +137,7 @@ PlaylistEditOutcome ChangePlaylistEntries(const PlaylistContext& context, Playli
         }
         ++outcome.entries;
         // A line that names no bank file cannot be rebuilt; it stays as it is.
-        if (isUnreadablePlaylistLine(line)) {
+        if (isUnreadablePlaylistLine(line, reader.onFirstLine())) {
             out += line + '\n';
             continue;
         }
@@ -182,7 +182,7 @@ PlaylistEditOutcome DeletePlaylistEntries(const PlaylistContext& context, const 
     QByteArrayView view;
     while (reader.next(view)) {
         const QByteArray line = view.toByteArray();
-        if (isEntryLine(line)) {
+        if (isEntryLine(line, reader.onFirstLine())) {
             const PlaylistEntry entry = splitPlaylistColumns(line);
             const bool passes = (viewFilter == "*" || viewFilter == entry.OPENVIEWER.trimmed())
                                 && (memoryFilter == "*" || memoryFilter == memoryNumber(entry.REGIST));

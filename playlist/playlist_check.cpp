@@ -83,7 +83,7 @@ PlaylistCheckReport CheckPlaylist(const PlaylistContext& context, MemorySongType
         PlaylistLineReader reader(content);
         QByteArrayView view;
         while (reader.next(view)) {
-            if (isPlaylistHeaderLine(view) || view.trimmed().isEmpty())
+            if (isPlaylistHeaderLine(view, reader.onFirstLine()) || view.trimmed().isEmpty())
                 continue;
             ++result.entries;
             const PlaylistEntry entry = splitPlaylistColumns(view);

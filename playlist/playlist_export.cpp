@@ -5,6 +5,7 @@
 #include "playlist/listen_table.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_lists.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,7 +26,7 @@ QByteArray registFromMem(const QByteArray& Mem, const QByteArray& BF)
 
 bool ExportPlaylistToTsv(const QString& Name, platform::dbf::Table& Dbf3, const PlaylistContext& context)
 {
-    const QString path = joinFolder(context.playlistFolder(), Name + QLatin1String(kPlaylistExtension));
+    const QString path = playlistPathFor(context, Name);
     // A table that is not open has no rows to give; writing would empty the file.
     if (!Dbf3.isOpen()) {
         tell(context.messages, foundation::UserMessage::alert(QStringLiteral("4208"), path));

@@ -55,14 +55,19 @@ QByteArray withLineEnd(QByteArrayView content, LineEnd end)
     return out;
 }
 
-bool isPlaylistHeaderLine(QByteArrayView line)
+bool isPlaylistHeaderLine(QByteArrayView line, bool firstLine)
 {
-    return line.contains(QByteArrayView("TITLE\t"));
+    if (!firstLine)
+        return false;
+    constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    if (line.startsWith(byteOrderMark))
+        line = line.sliced(byteOrderMark.size());
+    return line.startsWith(QByteArrayView("TITLE\t"));
 }
 
-bool isSkippedPlaylistLine(QByteArrayView line)
+bool isSkippedPlaylistLine(QByteArrayView line, bool firstLine)
 {
-    return isPlaylistHeaderLine(line) || line.trimmed().isEmpty() || !line.contains(':');
+    return isPlaylistHeaderLine(line, firstLine) || line.trimmed().isEmpty() || !line.contains(':');
 }
 
 QByteArray normalizeFilePath(QByteArray filePath)
@@ -122,7 +127,7 @@ QList<PlaylistEntry> readPlaylistEntries(const QByteArray& content)
     PlaylistLineReader reader(content);
     QByteArrayView line;
     while (reader.next(line)) {
-        if (!isSkippedPlaylistLine(line))
+        if (!isSkippedPlaylistLine(line, reader.onFirstLine()))
             entries.append(splitPlaylistLine(line));
     }
     return entries;
@@ -148,6 +153,7 @@ bool PlaylistLineReader::next(QByteArrayView& line)
         return false;
     const LineSpan span = lineSpanAt(m_content, m_pos);
     line = m_content.sliced(m_pos, span.end - m_pos);
+    m_lineStart = m_pos;
     m_pos = span.next;
     return true;
 }
@@ -184,9 +190,9 @@ FilePathParts splitFilePath(QByteArrayView filePath)
     return parts;
 }
 
-bool isUnreadablePlaylistLine(QByteArrayView line)
+bool isUnreadablePlaylistLine(QByteArrayView line, bool firstLine)
 {
-    if (isPlaylistHeaderLine(line))
+    if (isPlaylistHeaderLine(line, firstLine))
         return line.count('\t') > 3 && line.contains(':');
     if (line.trimmed().isEmpty())
         return false;

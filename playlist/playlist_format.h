@@ -42,8 +42,11 @@ struct PlaylistEntry {
     friend bool operator==(const PlaylistEntry&, const PlaylistEntry&) = default;
 };
 
-// "TITLE" followed by a TAB anywhere in the line.
-bool isPlaylistHeaderLine(QByteArrayView line);
+// The header is the file's first line when it begins with "TITLE" and a TAB
+// (a UTF-8 byte-order mark before it is passed over). No other line is one,
+// whatever it holds: "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF" is an
+// entry, and so is any line after the first.
+bool isPlaylistHeaderLine(QByteArrayView line, bool firstLine);
 // Where the line at `pos` ends (its length stops there) and where the next
 // one begins: at LF, CR LF or a CR alone; a last line without an end counts.
 struct LineSpan {
@@ -53,7 +56,7 @@ struct LineSpan {
 LineSpan lineSpanAt(QByteArrayView content, qsizetype pos);
 // A line the readers pass over: the header, a blank line, or one without ':'
 // (it cannot name a drive).
-bool isSkippedPlaylistLine(QByteArrayView line);
+bool isSkippedPlaylistLine(QByteArrayView line, bool firstLine);
 // Cuts the columns at the first three TABs: OPENVIEWER is the rest of the
 // line, missing columns are empty. The columns stay as written.
 PlaylistEntry splitPlaylistColumns(QByteArrayView line);
@@ -81,10 +84,13 @@ public:
     explicit PlaylistLineReader(QByteArrayView content) : m_content(content) {}
     bool next(QByteArrayView& line);
     bool atEnd() const { return m_pos >= m_content.size(); }
+    // Whether the line `next` gave last is the file's first.
+    bool onFirstLine() const { return m_lineStart == 0; }
 
 private:
     QByteArrayView m_content;
     qsizetype m_pos = 0;
+    qsizetype m_lineStart = -1;
 };
 
 // The FILEPATH of a bank on the keyboard's drive, built the same way by every
@@ -108,6 +114,6 @@ FilePathParts splitFilePath(QByteArrayView filePath);
 // line carrying more columns than the header (entries glued to it by a line
 // end the readers do not know): it cannot be saved back as it was, so the
 // loader reports it.
-bool isUnreadablePlaylistLine(QByteArrayView line);
+bool isUnreadablePlaylistLine(QByteArrayView line, bool firstLine);
 
 } // namespace brenkolt::playlist

@@ -2,6 +2,8 @@
 
 #include "playlist/playlist_lists.h"
 
+#include "playlist/add_to_playlist.h"
+
 #include "bank/chunk_writers.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -151,16 +153,42 @@ QStringList ConvertListFiles(const PlaylistContext& context)
     return found;
 }
 
+namespace {
+
+QStringList playlistFiles(const QString& folder)
+{
+    if (!platform::isFolderSet(folder))
+        return {};
+    return platform::listFilesRecursive(folder, QStringLiteral("*.tsv"), true);
+}
+
+QString playlistNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName().chopped(4);
+}
+
+} // namespace
+
 void FillPlaylistNames(QStringList& list, const PlaylistContext& context)
 {
     ConvertListFiles(context);
     list.clear();
-    const QString folder = context.playlistFolder();
-    if (platform::isFolderSet(folder)) {
-        for (const QString& path : platform::listFilesRecursive(folder, QStringLiteral("*.tsv"), true))
-            list.append(QFileInfo(path).fileName().chopped(4));
-    }
+    for (const QString& path : playlistFiles(context.playlistFolder()))
+        list.append(playlistNameOf(path));
     list.append(QLatin1String(kNewListItem));
+}
+
+QString playlistPathFor(const PlaylistContext& context, const QString& name)
+{
+    const QString folder = context.playlistFolder();
+    const QString inFolder = existingOrSelf(joinFolder(folder, name + QLatin1String(kPlaylistExtension)));
+    if (QFileInfo(inFolder).isFile() || name.isEmpty() || playlistNameLeavesFolder(name))
+        return inFolder;
+    for (const QString& path : playlistFiles(folder)) {
+        if (playlistNameOf(path) == name)
+            return path;
+    }
+    return inFolder;
 }
 
 void FillScriptFileList(QStringList& list, const QString& programDir)
@@ -190,7 +218,7 @@ void togglePlaylistSearch(QStringList& names, QString& searchTerm, QString& butt
         const QString item = names[i];
         if (item == QLatin1String(kNewListItem))
             continue;
-        const QString path = joinFolder(context.playlistFolder(), item.trimmed() + QLatin1String(kPlaylistExtension));
+        const QString path = playlistPathFor(context, item.trimmed());
         if (!channel.OpenPlaylistFile(path, QLatin1Char('R')))
             continue;
         // An empty term is found in no line.

@@ -23,6 +23,14 @@ QStringList ConvertListFiles(const PlaylistContext& context);
 // ".tsv") of every playlist below the PList folder and "+ New list".
 void FillPlaylistNames(QStringList& list, const PlaylistContext& context);
 
+// The file of the playlist a list shows by its bare name: <name>.tsv in the
+// PList folder (in any case), else the first one in its sub-folders, in the
+// order FillPlaylistNames lists them; the PList folder's <name>.tsv for a
+// playlist that does not exist yet. Every reader and writer of a listed
+// playlist opens it here, so that a list kept in a sub-folder is read and
+// written where it lies, never made anew beside it.
+QString playlistPathFor(const PlaylistContext& context, const QString& name);
+
 // The file names, with extension, of every bank script below the program
 // folder's YMS/Bank/.
 void FillScriptFileList(QStringList& list, const QString& programDir);

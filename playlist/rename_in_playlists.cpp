@@ -105,11 +105,6 @@ LineColumns columnsOf(QByteArrayView line)
 // names; more would cost more than the rewrite they spare.
 constexpr qsizetype kQuickLookRenames = 8;
 
-bool isDroppedLine(QByteArrayView line)
-{
-    return isPlaylistHeaderLine(line) || line.trimmed().isEmpty();
-}
-
 // The key a name is looked up by: ASCII folded to lower case, anything else
 // case-folded behind a mark, so that it never meets an ASCII key. A hit is
 // confirmed with CaselessKey, which decides.
@@ -249,11 +244,17 @@ QByteArray renameContent(const PlaylistRenameChain& chain, const QByteArray& con
         out += end;
     }
     while (reader.next(line)) {
-        if (isDroppedLine(line))
+        // Only the first line can be the header, and it is kept above.
+        if (line.trimmed().isEmpty())
             continue;
         const LineColumns c = columnsOf(line);
         const PlaylistRenameChain::LineChange change = chain.apply(c.bankFile, c.folder, c.title);
-        anyChange = anyChange || change.title || change.bankFile;
+        if (!change.title && !change.bankFile) {
+            out += line;
+            out += end;
+            continue;
+        }
+        anyChange = true;
         out += change.title ? change.title->bytes() : c.title;
         out += '\t';
         out += c.folder;
@@ -287,7 +288,7 @@ QStringList renameEachPlaylist(const PlaylistContext& context, QStringList& play
     for (const QString& item : std::as_const(reached)) {
         if (item == QLatin1String(kNewListItem) || item == QLatin1String(kCancelItem))
             continue;
-        const QString path = existingOrSelf(joinFolder(folder, item + QLatin1String(kPlaylistExtension)));
+        const QString path = playlistPathFor(context, item);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;

@@ -26,8 +26,10 @@ constexpr platform::dbf::LocateOptions kStartsWithIgnoringCase{LocateOption::Cas
 int entryCount(const QByteArray& content)
 {
     int count = 0;
-    for (const QByteArray& line : playlistLines(content)) {
-        if (!isSkippedPlaylistLine(line))
+    PlaylistLineReader reader(content);
+    QByteArrayView line;
+    while (reader.next(line)) {
+        if (!isSkippedPlaylistLine(line, reader.onFirstLine()))
             ++count;
     }
     return count;

@@ -299,10 +299,10 @@ bool BankCheck::CheckBankFile(const QString& Path)
             // In an old bank only one whose letters all exist in Windows-1252
             // is a UTF-8 mistake: "CAFÉ’S" in ANSI decodes as UTF-8 too.
             const platform::KeptCodePage kept =
-                newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252;
+                newFormat ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252;
             const bool utf = platform::isUtf8Text(text, kept);
             const bool high = platform::hasHighBytes(text);
-            const qsizetype cutTail = utf ? platform::utf8CutTail(text) : 0;
+            const qsizetype cutTail = utf ? platform::utf8CutTail(text, kept) : 0;
             const QString head = QStringLiteral("   -Error: $") + hex(kind, 2) + QStringLiteral("  Memory: ")
                                  + QString::number(m) + QStringLiteral(" Incorrect string encoding  ");
             // The bytes of a character the text was cut inside are named; the
@@ -343,31 +343,25 @@ bool BankCheck::CheckBankFile(const QString& Path)
     if (!ok) {
         appendToLog();
         if (RepairBanks)
-            repair(Path, image, quint32(length), image != original, memories);
+            repair(Path, image, quint32(length), original, memories);
     }
     return ok;
 }
 
-void BankCheck::repair(const QString& path, QByteArray image, quint32 length, bool checkChangedImage, int memories)
+void BankCheck::repair(const QString& path, QByteArray image, quint32 length, const QByteArray& original, int memories)
 {
+    // The memories the bank holds as read: a repair may take away the surplus
+    // beyond the model's number, never one of those.
+    const qsizetype memoriesBefore = std::min<qsizetype>(memoryBlocks(image, length).size(), memories);
+    const auto keepOriginal = [&](qsizetype left) {
+        m_keptBanks << path;
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2486"), path, QString::number(left),
+                                                    QString::number(memoriesBefore)));
+    };
     // Room to grow, as every bank editor has: the tail reads as unused bytes.
     image.resize(bank::kImageSize, char(0xFF));
-    const auto write = [this, &path, &image](quint32 used) {
-        const bank::BankEdit edit = bank::WriteBankBytes(path, image, used);
-        if (edit == bank::BankEdit::Written)
-            return true;
-        foundation::UserMessage message = bank::bankEditMessage(edit, path);
-        if (message.isEmpty())
-            message = foundation::UserMessage::alert(QStringLiteral("2497"), path);
-        m_view.alert(message);
-        return false;
-    };
-    bool written = false;
-    if (checkChangedImage) {
-        if (!write(length))
-            return;
-        written = true;
-    }
+    // Every repair goes into the image; the bank is written once at the end,
+    // or not at all when the repairs would cost it its memories.
     const QStringList lines = m_lines;
     for (const QString& line : lines) {
         bool changed = false;
@@ -431,19 +425,38 @@ void BankCheck::repair(const QString& path, QByteArray image, quint32 length, bo
                 batch::RecodeRegistrationText(
                     image, m, quint8(kind), length,
                     line.contains(QLatin1String("(no UTF)")) || line.contains(QLatin1String("(cut UTF)")),
-                    newFormat ? platform::KeptCodePage::Utf8 : platform::KeptCodePage::Windows1252, &diagnostics);
+                    newFormat ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252, &diagnostics);
                 changed = true;
             }
         }
         if (!changed)
             continue;
         batch::GetBankLength(image, length);
-        if (length == 0 || !write(length))
+        if (length == 0) {
+            keepOriginal(0);
             return;
-        written = true;
+        }
     }
-    if (written)
-        m_repairsMade = true;
+    // The check's own corrections count; a repair that left every byte as
+    // it was changed nothing.
+    if (QByteArrayView(image).first(length) == QByteArrayView(original))
+        return;
+    // A length that ends at an end marker inside a memory (one "FEnd" too
+    // early) would cut the rest of the bank away.
+    if (const qsizetype left = memoryBlocks(image, length).size(); left < memoriesBefore) {
+        keepOriginal(left);
+        return;
+    }
+    const bank::BankEdit edit = bank::WriteBankBytes(path, image, length);
+    if (edit != bank::BankEdit::Written) {
+        foundation::UserMessage message = bank::bankEditMessage(edit, path);
+        if (message.isEmpty())
+            message = foundation::UserMessage::alert(QStringLiteral("2497"), path);
+        m_view.alert(message);
+        return;
+    }
+    m_repairsMade = true;
+    m_repairedBanks << path;
 }
 
 BankCheck::RunOutcome BankCheck::CheckBankFiles(Table& regs, const QString& SubDirPattern, bool IncludeForeign)

@@ -68,6 +68,10 @@ public:
     bool RepairBanks = false;
     // A repair reached a bank file during this object's runs.
     bool repairsMade() const { return m_repairsMade; }
+    // The banks a repair rewrote, and those it kept as they were because the
+    // repair would have left them fewer memories (each named by alert 2486).
+    const QStringList& repairedBanks() const { return m_repairedBanks; }
+    const QStringList& keptBanks() const { return m_keptBanks; }
 
     // Checks one bank; the report lines of it are in reportLines(), and those
     // of a failed bank go to the log of a running CheckBankFiles.
@@ -89,7 +93,7 @@ private:
     void add(const QString& line) { m_lines << line; }
     void appendToLog();
     bool tooDamaged(const QString& path);
-    void repair(const QString& path, QByteArray image, quint32 length, bool checkChangedImage, int memories);
+    void repair(const QString& path, QByteArray image, quint32 length, const QByteArray& original, int memories);
 
     const foundation::Settings& m_settings;
     BankCheckView& m_view;
@@ -98,6 +102,8 @@ private:
     QStringList m_logLines;
     std::unique_ptr<platform::WholeFileWriter> m_log;
     bool m_repairsMade = false;
+    QStringList m_repairedBanks;
+    QStringList m_keptBanks;
     int m_checked = 0;
 };
 

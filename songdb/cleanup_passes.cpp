@@ -276,7 +276,10 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
         return DeleteAgreed;
     };
 
-    const QStringList names = playlists.FillPlaylistNames();
+    QStringList names = playlists.FillPlaylistNames();
+    // A name listed twice (a list of that name in two folders) is one file
+    // to the readers: it is checked once.
+    names.removeDuplicates();
     letEventsRun(pump);
     for (const QString& name : names) {
         ui.setStepLabel(QStringLiteral("Playlist check"));

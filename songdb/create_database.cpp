@@ -761,7 +761,7 @@ bool CreateDatabase::buildTables()
         // bank's model keeps is taken as it stands, any other is converted.
         // A UTF-8 name cut inside its last character loses the broken end.
         if (platform::isUtf8Text(name, entry.kept))
-            row.droppedTail = name.right(platform::utf8CutTail(name));
+            row.droppedTail = name.right(platform::utf8CutTail(name, entry.kept));
         name = bank::ConvertNameEncoding(name, true, entry.kept);
         row.special = name.contains("NewRegist") || name.contains("CallPages");
         const qsizetype dot = name.indexOf('.');

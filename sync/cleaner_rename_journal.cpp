@@ -8,6 +8,7 @@
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
 #include "playlist/playlist_format.h"
+#include "playlist/playlist_lists.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/create_database.h"
 #include "songdb/song_tables.h"
@@ -489,8 +490,7 @@ QByteArray contentHash(const QByteArray& content)
 
 QString playlistFilePath(const playlist::PlaylistContext& context, const QString& name)
 {
-    return playlist::existingOrSelf(
-        playlist::joinFolder(context.playlistFolder(), name + QLatin1String(playlist::kPlaylistExtension)));
+    return playlist::playlistPathFor(context, name);
 }
 
 // What a waiting playlist holds now, as the journal notes it; "-" when it

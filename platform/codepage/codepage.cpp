@@ -154,29 +154,40 @@ bool existsInCp1252(const QString& text)
 
 } // namespace
 
-qsizetype utf8CutTail(const QByteArray& bytes)
+qsizetype utf8CutTail(const QByteArray& bytes, KeptCodePage kept)
 {
     const qsizetype tail = unfinishedTail(bytes);
     if (tail == 0)
         return 0;
     const QByteArray body = bytes.chopped(tail);
-    return hasHighBytes(body) && isValidUtf8(body) ? tail : 0;
+    if (!isValidUtf8(body))
+        return 0;
+    if (hasHighBytes(body))
+        return tail;
+    // After plain ASCII only in a bank that keeps UTF-8 and cuts its texts.
+    if (kept != KeptCodePage::Utf8Bank || body.isEmpty())
+        return 0;
+    if (tail >= 2)
+        return tail;
+    const char before = body.back();
+    const bool afterLetter = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z');
+    return afterLetter ? 0 : tail;
 }
 
 bool isUtf8Text(const QByteArray& bytes, KeptCodePage kept)
 {
     if (!hasHighBytes(bytes))
         return false;
-    const QByteArray body = bytes.chopped(utf8CutTail(bytes));
+    const QByteArray body = bytes.chopped(utf8CutTail(bytes, kept));
     if (!isValidUtf8(body))
         return false;
-    return kept == KeptCodePage::Utf8 || existsInCp1252(fromUtf8(body));
+    return kept != KeptCodePage::Windows1252 || existsInCp1252(fromUtf8(body));
 }
 
 QString fromUtf8OrCp1252(const QByteArray& bytes, KeptCodePage kept)
 {
     if (isUtf8Text(bytes, kept))
-        return fromUtf8(bytes.chopped(utf8CutTail(bytes)));
+        return fromUtf8(bytes.chopped(utf8CutTail(bytes, kept)));
     return fromCp1252(bytes);
 }
 

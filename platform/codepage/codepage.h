@@ -29,9 +29,10 @@ bool isValidUtf8(const QByteArray& bytes);
 bool hasHighBytes(const QByteArray& bytes);
 
 // The code page a place keeps its texts in: the song tables, file names and
-// the banks of the newer models keep UTF-8; the banks of the older models keep
-// Windows-1252.
-enum class KeptCodePage { Utf8, Windows1252 };
+// text files keep UTF-8 in whole characters; the banks of the newer models keep
+// UTF-8 too, but their texts may be cut at an item's length wherever that
+// falls (Utf8Bank); the banks of the older models keep Windows-1252.
+enum class KeptCodePage { Utf8, Utf8Bank, Windows1252 };
 
 // The one rule that tells a UTF-8 text from an ANSI (Windows-1252) one, for
 // every reader and writer of bank texts, names and paths: a text is UTF-8 when
@@ -41,6 +42,12 @@ enum class KeptCodePage { Utf8, Windows1252 };
 //   length) is UTF-8 with a cut tail when all before the tail decodes and
 //   holds a character beyond ASCII: "Gr\xC3\xBC\xC3" is UTF-8, "CAF\xC9" is
 //   not (an ANSI name ending in "É").
+// - In a bank of a newer model (Utf8Bank) the cut may fall after plain ASCII
+//   as well: "Preis 10 \xE2\x82" and "Keys \xF0\x9F\x8E" are UTF-8 cut inside
+//   "€" and an emoji, as a lead byte with its continuation bytes never ends an
+//   ANSI text; a lone lead byte is a cut where it begins a word of its own
+//   ("Schone Grusse \xC3"), while one that follows a letter ends an ANSI word
+//   ("CAF\xC9", "Gru\xDF", "Caf\xE9" are "CAFÉ", "Gruß", "Café").
 // - Where texts are kept in Windows-1252, a text is a UTF-8 mistake only when,
 //   besides, every character it decodes to exists in Windows-1252: "CAFÉ’S"
 //   written in Windows-1252 (43 41 46 C9 92 53) decodes as UTF-8 too, to
@@ -49,7 +56,7 @@ bool isUtf8Text(const QByteArray& bytes, KeptCodePage kept = KeptCodePage::Utf8)
 
 // The bytes at the end of a UTF-8 text (by isUtf8Text) that begin a character
 // the text was cut inside; 0 when there is no such tail.
-qsizetype utf8CutTail(const QByteArray& bytes);
+qsizetype utf8CutTail(const QByteArray& bytes, KeptCodePage kept = KeptCodePage::Utf8);
 
 // Text that may be either: read as UTF-8 when isUtf8Text, a cut tail left
 // out, else as Windows-1252.

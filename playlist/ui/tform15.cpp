@@ -718,9 +718,10 @@ void TForm15::CollectPlaylistNames(const QString& Path)
         return;
     QStringList folders;
     QString previous;
-    for (const QByteArray& raw : playlistLines(file.readAll())) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty() || isPlaylistHeaderLine(line))
+    const QList<QByteArray> lines = playlistLines(file.readAll());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        if (line.isEmpty() || isPlaylistHeaderLine(line, i == 0))
             continue;
         QString filePath = QString::fromUtf8(splitPlaylistColumns(line).FILEPATH);
         filePath.replace(QLatin1Char('\\'), QLatin1Char('/'));

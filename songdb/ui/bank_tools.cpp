@@ -166,9 +166,15 @@ void BankTools::resultListLeft()
     m_window.setLongJobRunning(true);
     runCheck(m_database, m_window, check, m_checkBankSubDir, m_includeForeign);
     m_window.setLongJobRunning(false);
-    // Only a bank that changed on disk is worth a new database.
-    if (check.repairsMade())
+    // Only a bank that changed on disk is worth a new database; the player
+    // is told which ones changed.
+    if (check.repairsMade()) {
+        const QStringList& repaired = check.repairedBanks();
+        m_context.messages.show(m_window.owner(),
+                                foundation::UserMessage::note(QStringLiteral("2487"), QString::number(repaired.size()),
+                                                              repaired.join(QLatin1Char('\n'))));
         m_window.startQuietCreateDatabase();
+    }
 }
 
 } // namespace brenkolt::songdb::ui

@@ -27,7 +27,9 @@ public:
     }
     platform::dbf::Table* BuildListenTable(const QString& Name) override
     {
-        if (!m_table.BuildListenTable(Name))
+        // A list that could not be read is not written back: that would
+        // make an empty list of its name.
+        if (!m_table.BuildListenTable(Name) || !m_table.builtFromFile())
             return nullptr;
         if (!m_table.Dbf3().isOpen() && !m_table.Dbf3().open())
             return nullptr;

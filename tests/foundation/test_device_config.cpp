@@ -276,6 +276,37 @@ TEST(DeviceConfig, FoldersChosenHereTakeTheKeyboardsFormOfTheirDevice)
     EXPECT_FALSE(keyboardDriveFolders(settings, home.path(), oneDisk).contains(QStringLiteral("/")));
 }
 
+// A Bank folder set to a stick's mount root, with no Sync folder: the stick is
+// the keyboard's drive, as the same root set as the Sync bank folder makes
+// it, never the computer's folder above it. The links chosen on that stick
+// take the same drive.
+TEST(DeviceConfig, ABankFolderAtTheSticksMountRootIsTheDrive)
+{
+    TempHome program;
+    QTemporaryDir media;
+    const QString stick = QFileInfo(media.path()).canonicalFilePath() + QStringLiteral("/My Stick");
+    ASSERT_TRUE(QDir().mkpath(stick + QStringLiteral("/Pop")));
+    const brenkolt::platform::MountTable mounts({{"/", "/", "/dev/sda1", "ext4", false},
+                                                 {stick, "/", "/dev/sdb1", "vfat", true}});
+    Settings settings;
+    settings.WorkstationDriveLetter = QLatin1Char('I');
+    settings.setup.bankFolder = stick;
+    settings.WorkstationBankDir = QStringLiteral("unselected");
+    const PlaylistWorkFolder fromBank = playlistBankFolder(settings, QLatin1Char('I'), program.path(), mounts);
+    ASSERT_TRUE(fromBank.ok());
+    EXPECT_EQ(fromBank.folder, QStringLiteral("I:"));
+
+    settings.WorkstationBankDir = stick;
+    EXPECT_EQ(playlistBankFolder(settings, QLatin1Char('I'), program.path(), mounts).folder, fromBank.folder);
+
+    settings.WorkstationBankDir = QStringLiteral("unselected");
+    EXPECT_EQ(keyboardFolderChoice(stick + QStringLiteral("/MIDI/Pop"), settings, program.path(), mounts).folder,
+              QStringLiteral("I:/MIDI/Pop"));
+    // A Bank folder on the computer's own disk keeps its device root.
+    settings.setup.bankFolder = QStringLiteral("/data/keyboard/Bank");
+    EXPECT_EQ(playlistBankFolder(settings, QLatin1Char('I'), program.path(), mounts).folder, QStringLiteral("I:/Bank"));
+}
+
 // The program's folders for journals are its own and the configuration's;
 // a configured folder that is the file system's root, the home folder or a
 // folder holding it never counts, as an entry could act anywhere there.

@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PlaylistLineReader reader(content);
     QByteArrayView line;
     while (reader.next(line))
-        isUnreadablePlaylistLine(line);
+        isUnreadablePlaylistLine(line, reader.onFirstLine());
     return 0;
 }

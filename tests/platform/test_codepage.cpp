@@ -95,6 +95,43 @@ TEST(CodepageTest, TheKeptCodePageAndACutTailWeighTheRule)
     }
 }
 
+// A bank of a newer model keeps UTF-8 and may cut a text anywhere, after
+// plain ASCII too: a lead byte with its continuations never ends an ANSI
+// text, a lone one is a cut where it begins a word of its own. One that
+// follows a letter ends an ANSI word, and other places keep whole characters.
+TEST(CodepageTest, InABankThatKeepsUtf8ACutAfterAsciiIsACut)
+{
+    using enum KeptCodePage;
+    struct Case {
+        QByteArray bytes;
+        qsizetype tail; // in the bank
+        QString read;   // in the bank
+    };
+    const Case cases[] = {
+        {"Preis 10 \xE2\x82", 2, QStringLiteral("Preis 10 ")}, // cut inside "€"
+        {"Keys \xF0\x9F\x8E", 3, QStringLiteral("Keys ")},     // cut inside an emoji
+        {"Schone Grusse \xC3", 1, QStringLiteral("Schone Grusse ")},
+        {"Song 1\xC3", 1, QStringLiteral("Song 1")},
+        {"CAF\xC9", 0, QString::fromUtf8("CAFÉ")},
+        {"Gru\xDF", 0, QString::fromUtf8("Gruß")},
+        {"Caf\xE9", 0, QString::fromUtf8("Café")},
+        {"\xC3", 0, QString::fromUtf8("Ã")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+        EXPECT_EQ(utf8CutTail(c.bytes, Utf8Bank), c.tail);
+        EXPECT_EQ(isUtf8Text(c.bytes, Utf8Bank), c.tail > 0);
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes, Utf8Bank), c.read);
+        // Song tables, file names and text files keep whole characters, and
+        // an older model's bank keeps Windows-1252: "Olé…" stays itself there.
+        for (const KeptCodePage place : {Utf8, Windows1252}) {
+            EXPECT_EQ(utf8CutTail(c.bytes, place), 0);
+            EXPECT_EQ(fromUtf8OrCp1252(c.bytes, place), fromCp1252(c.bytes));
+        }
+    }
+    EXPECT_EQ(fromUtf8OrCp1252("Ol\xE9\x85"), QString::fromUtf8("Olé…"));
+}
+
 TEST(CodepageTest, WholeCharactersWithinAWidth)
 {
     const QByteArray name = "Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e"; // 22 bytes

@@ -218,6 +218,23 @@ TEST_F(AddToPlaylistTest, WithoutASyncFolderTheDeviceFoldersDriveFormNamesTheBan
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), before);
 }
 
+// The Bank folder set to a stick's mount root, no Sync folder: the stick is
+// the keyboard's drive, and the line names the bank below its root.
+TEST_F(AddToPlaylistTest, ABankFolderAtTheSticksMountRootNamesTheBankBelowTheDrive)
+{
+    const QString stick = QFileInfo(f.dir.path()).canonicalFilePath() + QStringLiteral("/media/My Stick");
+    ASSERT_TRUE(QDir().mkpath(stick + QStringLiteral("/Pop")));
+    const platform::MountTable mounts({{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/dev/sda1"),
+                                        QStringLiteral("ext4"), false},
+                                       {stick, QStringLiteral("/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"), true}});
+    f.settings.setup.bankFolder = stick;
+    f.settings.WorkstationBankDir = QStringLiteral("unselected");
+    ASSERT_TRUE(songs.setRecNo(3));
+    const AddSongOutcome out = AddSongToPlaylist(songs, gig, {QStringLiteral("OFF"), QLatin1Char('I')}, f.context, mounts);
+    EXPECT_EQ(out.result, Result::Added);
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), kHeader + "My Song 1\tI:/Pop/My.Song.RGT\t0\tOFF\n");
+}
+
 TEST(CreatePlaylistFile, NewExistingEmptyAndFolderNames)
 {
     test::PlaylistFolders f;

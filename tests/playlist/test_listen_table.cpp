@@ -226,6 +226,44 @@ TEST_F(ListenTableTest, UnreadableLinesAreReportedAndTheOriginalKeptOnRewrite)
     EXPECT_FALSE(QFile::exists(f.path("Playlist/Gig.tsv.bak")));
 }
 
+// An entry titled "MAIN TITLE" (a bank named in capitals, as keyboards write
+// them) is read as an entry and written back: only the first line is the
+// header. The Playlist window's Exit and the playlist check write a list
+// through this table.
+TEST_F(ListenTableTest, AnEntryWhoseTitleHoldsTitleIsReadAndWrittenBack)
+{
+    f.writeBank(QStringLiteral("Bank/Pop/MAIN TITLE.RGT"), {true, true});
+    const QByteArray original = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t1\tOFF\n"
+                                "Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n";
+    f.write(QStringLiteral("Playlist/Live.tsv"), original);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Live")));
+    EXPECT_EQ(listen.PlaylistEntryCount(), 2);
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Live"), listen.Dbf3(), f.context));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")), original);
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Live.tsv.bak")));
+}
+
+// A list kept in a sub-folder of the PList folder is read and written where
+// it lies; none is made beside it. A list that cannot be read gives a table
+// that stands for no file.
+TEST_F(ListenTableTest, AListInASubFolderIsReadAndWrittenWhereItLies)
+{
+    const QByteArray original = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nSong A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n";
+    f.write(QStringLiteral("Playlist/Sub/Unter.tsv"), original);
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Unter")));
+    EXPECT_TRUE(listen.builtFromFile());
+    EXPECT_EQ(listen.PlaylistEntryCount(), 1);
+    ASSERT_TRUE(ExportPlaylistToTsv(QStringLiteral("Unter"), listen.Dbf3(), f.context));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Sub/Unter.tsv")), original);
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Unter.tsv")));
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+
+    ASSERT_TRUE(listen.BuildListenTable(QStringLiteral("Gone")));
+    EXPECT_FALSE(listen.builtFromFile());
+}
+
 // A playlist longer than any the program supports shows its first entries
 // and is never saved back cut; a file far too large is not read at all.
 TEST_F(ListenTableTest, OverlongPlaylistsAreCutForShowingAndNeverSavedCut)

@@ -2,6 +2,11 @@
 // paging, the moves and renumbering, with the numbers, counts and questions.
 
 #include "tests/playlist/playlist_controller_fixture.h"
+#include "tests/support/bind_mount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace brenkolt;
 using namespace brenkolt::playlist;
@@ -103,6 +108,32 @@ TEST_F(Fixture, InsertWithoutAWorkstationFolderNamesTheBankAsAddToPlaylistDoes)
     EXPECT_FALSE(c->insertEntry());
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("4234")});
     EXPECT_EQ(c->liveEntryCount(), 0);
+}
+
+// The Bank folder set to the root of a mounted stick (a memory file system of
+// its own here), no Sync folder: "+" names the bank below the stick's root,
+// which is the keyboard's drive, and Exit writes that FILEPATH.
+TEST_F(Fixture, InsertWithTheBankFolderAtAMountedSticksRootNamesTheBankBelowTheDrive)
+{
+    const QString stick = QFileInfo(f.dir.path()).canonicalFilePath() + QStringLiteral("/My Stick");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    test::TmpfsMount mounted(stick);
+    if (!mounted.mounted())
+        GTEST_SKIP() << "mounting is not permitted here";
+    ASSERT_TRUE(QDir().mkpath(stick + QStringLiteral("/Pop")));
+    ASSERT_TRUE(QFile::copy(f.path(QStringLiteral("Bank/Pop/Alpha.RGT")), stick + QStringLiteral("/Pop/Alpha.RGT")));
+    f.settings.setup.bankFolder = stick;
+    f.settings.WorkstationBankDir = QStringLiteral("unselected");
+    build({});
+    listen.setPlaylistRecNo(0);
+    regs->setRecNo(2); // Alpha memory 1
+    main->bankFilePath = stick + QStringLiteral("/Pop/Alpha.RGT");
+    ASSERT_TRUE(c->insertEntry());
+    EXPECT_EQ(t().value("WORKDIR"), "I:");
+    c->exitPlaylist();
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Live.tsv")),
+              "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA1\tI:/Pop/Alpha.RGT\t0\tOFF\n");
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(Fixture, FullListRefusesInsert)

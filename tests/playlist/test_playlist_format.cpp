@@ -30,7 +30,7 @@ TEST(PlaylistFormat, LineEndsAndBackslashesGiveTheSameEntries)
     }
 }
 
-TEST(PlaylistFormat, SkipsHeadersAnywhereAndLinesWithoutDrive)
+TEST(PlaylistFormat, SkipsLinesWithoutDrive)
 {
     const QByteArray content = "Song A\tI:/Bank/Pop/Song.RGT\t3\tOFF\n"
                                "x TITLE\tmore\n"
@@ -41,6 +41,30 @@ TEST(PlaylistFormat, SkipsHeadersAnywhereAndLinesWithoutDrive)
     EXPECT_EQ(entries[0], kSong);
     // Fewer than three TABs: the missing columns are empty, the line still counts.
     EXPECT_EQ(entries[1], (PlaylistEntry{"Short:", "I:/B/P/S.RGT", "", ""}));
+}
+
+// The header is the first line when it begins with "TITLE" and a TAB (after a
+// byte-order mark, as some editors write it); an entry whose title holds
+// "TITLE" and a TAB, or begins with them, is an entry wherever it stands.
+TEST(PlaylistFormat, OnlyTheFirstLineIsTheHeader)
+{
+    const PlaylistEntry mainTitle{"MAIN TITLE", "I:/Bank/Pop/MAIN TITLE.RGT", "0", "OFF"};
+    const PlaylistEntry title{"TITLE", "I:/Bank/Pop/TITLE.RGT", "1", "OFF"};
+    const QByteArray entries = "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF\n"
+                               "TITLE\tI:/Bank/Pop/TITLE.RGT\t1\tOFF\n";
+    for (const QByteArray& header : {QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"),
+                                    QByteArray("\xEF\xBB\xBFTITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n")}) {
+        SCOPED_TRACE(header.toStdString());
+        EXPECT_EQ(readPlaylistEntries(header + entries), (QList<PlaylistEntry>{mainTitle, title}));
+        PlaylistLineReader reader(header + entries);
+        QByteArrayView line;
+        QList<bool> headers;
+        while (reader.next(line))
+            headers << isPlaylistHeaderLine(line, reader.onFirstLine());
+        EXPECT_EQ(headers, (QList<bool>{true, false, false}));
+    }
+    EXPECT_FALSE(isPlaylistHeaderLine("MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF", true));
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tI:/Bank/Pop/TITLE.RGT\t1\tOFF", false));
 }
 
 TEST(PlaylistFormat, ViewerIsTheRestOfTheLine)
@@ -135,9 +159,9 @@ TEST(PlaylistFormat, OnePlaylistOneLineEndTheFirstLinesOwn)
 // (and keep the original) rather than pass it over as the header.
 TEST(PlaylistFormat, AHeaderCarryingEntriesIsUnreadable)
 {
-    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER"));
-    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\t"));
-    EXPECT_TRUE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\x85Tom & Jerry\tI:/Bank/Pop/Tom & Jerry.RGT\t1\tOFF"));
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER", true));
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\t", true));
+    EXPECT_TRUE(isUnreadablePlaylistLine("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\x85Tom & Jerry\tI:/Bank/Pop/Tom & Jerry.RGT\t1\tOFF", true));
 }
 
 } // namespace

@@ -17,6 +17,7 @@ TEST(RenameContent, BankAndTitleIgnoringCase)
                                "Song A\tI:/Bank/Pop/song.rgt\t3\tOFF\r\n"
                                "\r\n"
                                "TITLE\tagain\n"
+                               "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF\n"
                                "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\n"
                                "song a\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\n"
                                "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF";
@@ -25,8 +26,12 @@ TEST(RenameContent, BankAndTitleIgnoringCase)
         content, {QStringLiteral("SONG.RGT"), QStringLiteral("Song A"), QStringLiteral("New.RGT"), QStringLiteral("Song")}, &changed);
     EXPECT_TRUE(changed);
     // The playlist keeps its CR LF; a line of another bank keeps its title.
+    // Only the first line is the header: a later one holding "TITLE" and a
+    // TAB is an entry, kept as it is.
     EXPECT_EQ(out, QByteArray("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n"
                               "Song\tI:/Bank/Pop/New.RGT\t3\tOFF\r\n"
+                              "TITLE\tagain\r\n"
+                              "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF\r\n"
                               "Other\tI:/Bank/Pop/Other.RGT\tOFF\tTEXT\r\n"
                               "song a\tI:\\Bank\\Rock\\Else.RGT\t1\tOFF\r\n"
                               "Already\tI:/Bank/Pop/NEW.rgt\t2\tOFF\r\n"));
@@ -74,6 +79,18 @@ TEST_F(RenameTest, RewritesMatchingPlaylistsAndLeavesOthersByteIdentical)
     EXPECT_EQ(listBox, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("+ New list")}));
     EXPECT_TRUE(f.sink.messages.empty());
     EXPECT_EQ(QDir(f.path("Playlist")).entryList(QDir::Files).size(), 3);
+}
+
+// The rewrite for a rename keeps every entry, "MAIN TITLE" and a list kept in
+// a sub-folder included.
+TEST_F(RenameTest, AnEntryTitledTitleAndAListInASubFolderKeepEveryEntry)
+{
+    const QByteArray mainTitle = "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF\n";
+    f.write(QStringLiteral("Playlist/Sub/Unter.tsv"), kRenameHeader + mainTitle + "Song\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    EXPECT_TRUE(run(QStringLiteral("Song.RGT"), QStringLiteral("Song"), QStringLiteral("Live.RGT"), QStringLiteral("Live")));
+    EXPECT_EQ(f.read(QStringLiteral("Playlist/Sub/Unter.tsv")),
+              kRenameHeader + mainTitle + "Live\tI:/Bank/Pop/Live.RGT\t1\tOFF\n");
+    EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Unter.tsv")));
 }
 
 TEST_F(RenameTest, DeletionWritesStars)

@@ -375,6 +375,19 @@ TEST_F(BankCheckTest, ATextIsWeighedByItsBanksCodePageAndACutTailIsDropped)
          bankWith(genos2, 10, "Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e ")},
         {"a cut UTF-8 name in a Tyros 4 bank", bankWith(tyros4, 8, "Gr\xC3\xBC\xC3\x9F \xC3"),
          {head + QString::fromUtf8("(is UTF) >> Gr\xC3\xBC\xC3\x9F ") + dropped}, bankWith(tyros4, 8, "Gr\xFC\xDF ")},
+        // The cut falls after plain ASCII: the repair drops the tail and
+        // writes no Windows-1252 reading of it into the bank.
+        {"Preis 10 cut inside the euro sign in a Genos 2 bank", bankWith(genos2, 10, "Preis 10 \xE2\x82"),
+         {head + QStringLiteral("(cut UTF) >> Preis 10  -- cut inside its last character, dropped: E2 82")},
+         bankWith(genos2, 10, "Preis 10 ")},
+        {"Keys cut inside an emoji in a Genos 2 bank", bankWith(genos2, 10, "Keys \xF0\x9F\x8E"),
+         {head + QStringLiteral("(cut UTF) >> Keys  -- cut inside its last character, dropped: F0 9F 8E")},
+         bankWith(genos2, 10, "Keys ")},
+        {"Schone Grusse cut inside a letter in a Genos 2 bank", bankWith(genos2, 10, "Schone Grusse \xC3"),
+         {head + QStringLiteral("(cut UTF) >> Schone Grusse ") + dropped}, bankWith(genos2, 10, "Schone Grusse ")},
+        // An ANSI word's last letter is no cut: it is recoded whole.
+        {"ANSI Gruß in a Genos 2 bank", bankWith(genos2, 10, "Gru\xDF"),
+         {head + QString::fromUtf8("(no UTF) >> Gruß")}, bankWith(genos2, 10, "Gru\xC3\x9F")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -788,7 +788,11 @@ TEST_F(CreateDatabaseTest, NamesAreReadByTheCodePageTheirBankKeeps)
 {
     settings.setup.keyboardType = 19; // Genos 2
     putBank(QStringLiteral("Oldies/T4.S917.RGT"), {"CAF\xC9\x92S", "OL\xC9\x85", "Caf\xC3\xA9"}, BankBuilder(0, 0xC1));
-    putBank(QStringLiteral("Oldies/G2.S917.RGT"), {"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3"},
+    // Cut after plain ASCII too: inside "€", an emoji and a letter; an ANSI
+    // word's last letter ("Gruß") is no cut.
+    putBank(QStringLiteral("Oldies/G2.S917.RGT"),
+            {"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e \xC3", "Preis 10 \xE2\x82", "Keys \xF0\x9F\x8E", "Schone Grusse \xC3",
+             "Gru\xDF"},
             BankBuilder(0, 0xB9).withTagBlock());
     ui.answer(QStringLiteral("2425"), true);
     ui.answer(QStringLiteral("2434"), false);
@@ -798,10 +802,12 @@ TEST_F(CreateDatabaseTest, NamesAreReadByTheCodePageTheirBankKeeps)
     for (const Row& row : rows(QStringLiteral("regs.dbf")))
         if (field(row, "REG") != "BF")
             names << field(row, "BANK");
-    EXPECT_EQ(names, QByteArrayList({"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e", "CAF\xC3\x89\xE2\x80\x99S",
-                                     "OL\xC3\x89\xE2\x80\xA6", "Caf\xC3\xA9"}));
-    EXPECT_EQ(logLines(), QStringList{QStringLiteral("The name of memory 1 ends inside a character; its broken end "
-                                                     "(C3) was dropped: \\Oldies\\G2.S917.RGT")});
+    EXPECT_EQ(names, QByteArrayList({"Sch\xC3\xB6ne Gr\xC3\xBC\xC3\x9F" "e", "Preis 10", "Keys", "Schone Grusse",
+                                     "Gru\xC3\x9F", "CAF\xC3\x89\xE2\x80\x99S", "OL\xC3\x89\xE2\x80\xA6", "Caf\xC3\xA9"}));
+    const QString cut = QStringLiteral("The name of memory %1 ends inside a character; its broken end (%2) was dropped: "
+                                       "\\Oldies\\G2.S917.RGT");
+    EXPECT_EQ(logLines(), QStringList({cut.arg(1).arg(QStringLiteral("C3")), cut.arg(2).arg(QStringLiteral("E2 82")),
+                                       cut.arg(3).arg(QStringLiteral("F0 9F 8E")), cut.arg(4).arg(QStringLiteral("C3"))}));
 }
 
 // A bank file named by an older system (Latin-1, not UTF-8), or lying in a

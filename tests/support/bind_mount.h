@@ -1,7 +1,8 @@
 #pragma once
 // A second view of a folder of the computer's own disk, as "mount --bind"
-// makes it, or an overlay of folders, for the tests of what counts as a drive
-// of its own and what lies inside a folder. Needs the right to mount (root);
+// makes it, an overlay of folders, or a memory file system standing for a
+// stick, for the tests of what counts as a drive of its own and what lies
+// inside a folder. Needs the right to mount (root);
 // mounted() says whether it was granted, so that a test can skip itself.
 // Taken away again when the object goes.
 
@@ -59,6 +60,13 @@ public:
                         + ",workdir=" + QFile::encodeName(work))
     {
     }
+};
+
+// "mount -t tmpfs tmpfs view": a drive of its own, as a stick is, mounted
+// away from the system's folders.
+class TmpfsMount : public TestMount {
+public:
+    explicit TmpfsMount(const QString& view) : TestMount("tmpfs", view, "tmpfs", 0, {}) {}
 };
 
 } // namespace brenkolt::test

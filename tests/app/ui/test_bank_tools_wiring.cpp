@@ -218,6 +218,38 @@ TEST_F(BankToolsWiring, AFailedCheckListsTheLogAndTheRepairStartsAQuietBuild)
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
 }
 
+// A bank whose length field is wrong and whose first memory holds an end
+// marker "FEnd" too early: the repair would cut it there, to 48 bytes. It says
+// so and keeps the bank byte for byte; with nothing repaired no build follows.
+TEST_F(BankToolsWiring, ARepairThatWouldCutABanksMemoriesAwayKeepsTheBankAndSaysSo)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    BankBuilder b = BankBuilder::tyros();
+    b.memory({bankNameItem("Abba1"), bankTextItem(5, "D:/FEnd.mid")});
+    for (int m = 2; m <= 8; ++m)
+        b.memory(bankNameItem("Abba" + QByteArray::number(m)));
+    QByteArray damaged = b.build();
+    bank::writeFileLengthField(damaged, quint32(damaged.size() + 104));
+    const QString file = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    writeFileBytes(file, damaged);
+    messages.answerNext(true);  // check the banks?
+    messages.answerNext(false); // and those of _FOREIGN_?
+    menuItem("MenuItem12")->trigger();
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+
+    messages.answerNext(true); // repair?
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(resultList(), &leave);
+
+    EXPECT_EQ(readFileBytes(file), damaged);
+    const QString kept = context.text(QStringLiteral("2486")).section(QLatin1String("%%%"), 0, 0);
+    EXPECT_TRUE(messages.anyTextContains(kept + QDir::toNativeSeparators(file))) << qPrintable(messages.texts().join('\n'));
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2487")).section(QLatin1String("%%%"), 0, 0)));
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+}
+
 TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack)
 {
     QLineEdit* line = main().findChild<QLineEdit*>(QStringLiteral("Edit2"));
@@ -415,6 +447,47 @@ TEST_F(OldiesWiring, AUtf8NameWithoutUmlautsSurvivesTheCheckTheRepairAndTheBuild
 // A bank copied into a category folder after the last Create Database, and
 // cut short on the way: the check reaches it although the song table does not
 // list it, lists it, and its bar ends full.
+// Names a Genos 2 cut after plain ASCII, inside "€", an emoji and an "Ä": the
+// check names the broken ends, the repair drops them (and writes no
+// Windows-1252 reading of them), the note names the bank it rewrote, and the
+// build that follows lists the names as the keyboard shows them.
+TEST_F(OldiesWiring, NamesCutAfterAsciiLoseTheirBrokenEndAndTheRepairedBankIsNamed)
+{
+    const auto bankNamed = [](const QList<QByteArray>& names) {
+        BankBuilder b = BankBuilder(0, 0xB9).withTagBlock("Rock");
+        b.memory({bankNameItem("Intro"), bankTextItem(5, "I:/Oldies/Intro & Count-in.mid")});
+        for (const QByteArray& name : names)
+            b.memory(bankNameItem(name));
+        for (qsizetype m = names.size() + 2; m <= 10; ++m)
+            b.memory(bankNameItem("Strophe " + QByteArray::number(m)));
+        return b.build();
+    };
+    writeFileBytes(oldiesBank(), bankNamed({"Preis 10 \xE2\x82", "Keys \xF0\x9F\x8E", "Schone Grusse \xC3"}));
+    checkBanks();
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    QStringList listed;
+    for (int i = 0; i < resultList()->count(); ++i)
+        listed << resultList()->item(i)->text();
+    ASSERT_EQ(listed.size(), 4) << qPrintable(listed.join('\n'));
+    for (const char* dropped : {"E2 82", "F0 9F 8E", "C3"})
+        EXPECT_TRUE(listed.join('\n').contains(QLatin1String(dropped))) << qPrintable(listed.join('\n'));
+    EXPECT_FALSE(listed.join('\n').contains(QString::fromUtf8("\xC3\xA2\xE2\x80\x9A"))) << "no \"â‚\"";
+
+    messages.answerNext(true);  // repair?
+    messages.answerNext(false); // no default bank: choose one?
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(resultList(), &leave);
+
+    EXPECT_EQ(messages.pendingAnswers(), 0);
+    EXPECT_EQ(readFileBytes(oldiesBank()), bankNamed({"Preis 10 ", "Keys ", "Schone Grusse "}));
+    const QString repaired = context.text(QStringLiteral("2487")).section(QLatin1String("%%%"), 0, 0);
+    EXPECT_TRUE(messages.anyTextContains(repaired + QStringLiteral("1"))) << qPrintable(messages.texts().join('\n'));
+    EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(oldiesBank())));
+    const QList<QPair<QByteArray, QByteArray>> rows = memoryRows();
+    for (const auto& [mem, name] : {std::pair<QByteArray, QByteArray>{"2", "Preis 10"}, {"3", "Keys"}, {"4", "Schone Grusse"}})
+        EXPECT_TRUE(rows.contains(QPair<QByteArray, QByteArray>(mem, name))) << name.constData();
+}
+
 TEST_F(OldiesWiring, ACutBankThatTheTableDoesNotListIsCheckedAndTheBarEndsFull)
 {
     const QString cut = bankFolder + QStringLiteral("Oldies/Cut & Dried.S917.RGT");

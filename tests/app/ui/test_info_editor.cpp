@@ -9,7 +9,10 @@
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform22.h"
 #include "platform/rtf/rtf_document.h"
+#include "songdb/bank_base_name.h"
 #include "songdb/info_panel.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/support/bank_builder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -301,6 +304,64 @@ TEST_F(InfoEditorTest, ShowInfoAndSetScreenPosStoreThePanelState)
               QStringLiteral("0;40;%1;993;%2;").arg(200 + 285 - textHeight).arg(textHeight));
     EXPECT_TRUE(home.read(QStringLiteral("BrenkoltV13.ini")).contains(context.settings.InfoWindowSetting.toLatin1()))
         << "the settings are written";
+}
+
+// Setup's "Show info" lives in the info panel's stored state, line 117 of
+// BrenkoltV13.ini: a start restores it, so the box is ticked, a song row
+// shows its info panel, and Setup's next Exit stores "1;" again.
+TEST_F(ProgramWiring, ShowInfoStoredInTheSettingsFileIsOnAfterAStart)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    context.settings.InfoWindowSetting = QStringLiteral("1;300;400;500;200;");
+    settingsFile.SetupFile(QLatin1Char('W'));
+    const auto line117 = [this] {
+        return home.read(QStringLiteral("BrenkoltV13.ini")).split('\n').value(116).trimmed();
+    };
+    ASSERT_EQ(line117(), QByteArray("1;300;400;500;200;"));
+    // What the program holds before it reads the file.
+    context.settings.InfoWindowSetting = QStringLiteral("0;");
+    context.settings.setup.showInfo = false;
+
+    startProgram();
+    openSongTable();
+    main().show();
+    EXPECT_TRUE(context.settings.setup.showInfo);
+    EXPECT_TRUE(setup().checkBox(21)->isChecked());
+
+    QTextDocument text;
+    text.setPlainText(QStringLiteral("Capo 2"));
+    const QString info = context.settings.setup.infoFolder + QStringLiteral("/Pop/")
+                         + songdb::BankBaseName(QStringLiteral("Abba.S917.RGT")) + QStringLiteral(".rtf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(info).path()));
+    writeFileBytes(info, platform::writeRtf(text));
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    int abba = -1;
+    for (int row = 0; row < grid.model()->rowCount() && abba < 0; ++row)
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            if (grid.model()->index(row, column).data().toString().trimmed() == QLatin1String("Abba.S917.RGT"))
+                abba = row;
+    ASSERT_GE(abba, 0);
+    grid.DBGrid1CellClick(grid.model()->index(abba, 1));
+    app::ui::TForm22& panel = *windows->Form22;
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_FALSE(panel.InfoEditMode);
+    EXPECT_EQ(panel.RichEdit1->toPlainText(), QStringLiteral("Capo 2"));
+
+    // Setup's Exit, with what it asks for set.
+    main().MenuItem3Click();
+    foundation::SetupValues& c = context.settings.setup;
+    c.internalPlayer = true;
+    c.showPdfFile = false;
+    c.showWordFile = false;
+    for (QString* folder : {&c.musicFinderFolder, &c.pdfFolder, &c.docFolder}) {
+        *folder = home.path() + QStringLiteral("Global");
+        QDir().mkpath(*folder);
+    }
+    setup().syncControls();
+    setup().BitBtn1Click();
+    EXPECT_FALSE(setup().isVisible()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(line117(), QByteArray("1;300;400;500;200;"));
 }
 
 TEST_F(InfoEditorTest, FormattingChangesTheSelectionAndTheToolbarFollowsTheCaret)

@@ -13,6 +13,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
 #include "playlist/playlist_controller.h"
+#include "playlist/playlist_lists.h"
 #include "playlist/ui/tform4.h"
 #include "perform/main_timers.h"
 #include "platform/dbf/table.h"
@@ -31,6 +32,7 @@
 #include "tests/support/song_table_builder.h"
 #include "tests/support/temp_home.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -90,6 +92,61 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
                 || model->index(row, column).data().toString().trimmed() == QLatin1String("Bohemian"))
                 titles << model->index(row, column).data().toString().trimmed();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Waterloo"), QStringLiteral("Bohemian")}));
+}
+
+// A list kept in a sub-folder of the playlist folder, holding an entry titled
+// "MAIN TITLE" (a bank named in capitals, as keyboards write them): Create
+// Database's playlist check reads and writes it where it lies and makes no
+// list beside it; the chooser lists it once by its bare name and opens it;
+// the Playlist window's Exit writes it back whole.
+TEST_F(PlaylistWiring, AListInASubFolderIsCheckedAndPlayedWhereItLiesWithEveryEntry)
+{
+    writeSongsAndPlaylist();
+    foundation::SetupValues& setup = context.settings.setup;
+    writeFileBytes(setup.bankFolder + QStringLiteral("/Pop/MAIN TITLE.RGT"),
+                   BankBuilder().memory(bankNameItem("MAIN TITLE")).memory(bankNameItem("Reg")).build());
+    const QString sub = setup.playlistFolder + QStringLiteral("/Sub/Unter.tsv");
+    const QString beside = setup.playlistFolder + QStringLiteral("/Unter.tsv");
+    const QByteArray list = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                            "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t1\tOFF\n"
+                            "Waterloo\tI:/Bank/Pop/Abba.RGT\t1\tOFF\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sub).path()));
+    writeFileBytes(sub, list);
+    // Setup as Create Database needs it: a keyboard, Doc and PDF folders.
+    setup.keyboardType = int(foundation::setupKeyboardTypes().indexOf(QStringLiteral("Genos 2")));
+    setup.docFolder = home.file(QStringLiteral("Doc"));
+    setup.pdfFolder = home.file(QStringLiteral("PDF"));
+    for (const QString& folder : {setup.docFolder, setup.pdfFolder})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    start();
+
+    messages.answerNext(true);  // build the database?
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(true);  // check the playlists?
+    messages.answerNext(false); // delete the entries of "Live" whose memory is gone?
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+    EXPECT_EQ(messages.pendingAnswers(), 0) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(readFileBytes(sub), list);
+    EXPECT_FALSE(QFileInfo::exists(beside));
+    EXPECT_FALSE(messages.anyTextContains(beside)) << messages.texts().join('\n').toStdString();
+
+    // The chooser's list, as the main window's "Playlist" button fills it.
+    QStringList names;
+    playlist::FillPlaylistNames(names, session->playlistContext());
+    EXPECT_EQ(names.count(QStringLiteral("Unter")), 1) << names.join('|').toStdString();
+    QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    chooser.clear();
+    chooser.addItems(names);
+    const QList<QListWidgetItem*> listed = chooser.findItems(QStringLiteral("Unter"), Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    chooser.setCurrentItem(listed.first());
+    emit chooser.itemDoubleClicked(listed.first());
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    ASSERT_TRUE(playlistWindow.isVisible());
+    EXPECT_EQ(playlistWindow.DBGrid1->model()->rowCount(), 2);
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
+    EXPECT_EQ(readFileBytes(sub), list);
+    EXPECT_FALSE(QFileInfo::exists(beside));
 }
 
 // The Playlist window names its list one way only, with the order it shows:
