@@ -355,7 +355,7 @@ void BankCheck::repair(const QString& path, QByteArray image, quint32 length, co
     const qsizetype memoriesBefore = std::min<qsizetype>(memoryBlocks(image, length).size(), memories);
     const auto keepOriginal = [&](qsizetype left) {
         m_keptBanks << path;
-        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2486"), path, QString::number(left),
+        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2488"), path, QString::number(left),
                                                     QString::number(memoriesBefore)));
     };
     // Room to grow, as every bank editor has: the tail reads as unused bytes.

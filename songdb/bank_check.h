@@ -69,7 +69,7 @@ public:
     // A repair reached a bank file during this object's runs.
     bool repairsMade() const { return m_repairsMade; }
     // The banks a repair rewrote, and those it kept as they were because the
-    // repair would have left them fewer memories (each named by alert 2486).
+    // repair would have left them fewer memories (each named by alert 2488).
     const QStringList& repairedBanks() const { return m_repairedBanks; }
     const QStringList& keptBanks() const { return m_keptBanks; }
 

@@ -171,7 +171,7 @@ void BankTools::resultListLeft()
     if (check.repairsMade()) {
         const QStringList& repaired = check.repairedBanks();
         m_context.messages.show(m_window.owner(),
-                                foundation::UserMessage::note(QStringLiteral("2487"), QString::number(repaired.size()),
+                                foundation::UserMessage::note(QStringLiteral("2489"), QString::number(repaired.size()),
                                                               repaired.join(QLatin1Char('\n'))));
         m_window.startQuietCreateDatabase();
     }

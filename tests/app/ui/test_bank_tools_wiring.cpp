@@ -243,9 +243,9 @@ TEST_F(BankToolsWiring, ARepairThatWouldCutABanksMemoriesAwayKeepsTheBankAndSays
     QCoreApplication::sendEvent(resultList(), &leave);
 
     EXPECT_EQ(readFileBytes(file), damaged);
-    const QString kept = context.text(QStringLiteral("2486")).section(QLatin1String("%%%"), 0, 0);
+    const QString kept = context.text(QStringLiteral("2488")).section(QLatin1String("%%%"), 0, 0);
     EXPECT_TRUE(messages.anyTextContains(kept + QDir::toNativeSeparators(file))) << qPrintable(messages.texts().join('\n'));
-    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2487")).section(QLatin1String("%%%"), 0, 0)));
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0)));
     EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
     EXPECT_EQ(messages.pendingAnswers(), 0);
 }
@@ -480,7 +480,7 @@ TEST_F(OldiesWiring, NamesCutAfterAsciiLoseTheirBrokenEndAndTheRepairedBankIsNam
 
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_EQ(readFileBytes(oldiesBank()), bankNamed({"Preis 10 ", "Keys ", "Schone Grusse "}));
-    const QString repaired = context.text(QStringLiteral("2487")).section(QLatin1String("%%%"), 0, 0);
+    const QString repaired = context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0);
     EXPECT_TRUE(messages.anyTextContains(repaired + QStringLiteral("1"))) << qPrintable(messages.texts().join('\n'));
     EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(oldiesBank())));
     const QList<QPair<QByteArray, QByteArray>> rows = memoryRows();
