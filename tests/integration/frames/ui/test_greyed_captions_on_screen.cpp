@@ -48,7 +48,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QWindow>
-#include <QDebug>
 
 #include <gtest/gtest.h>
 
@@ -158,14 +157,23 @@ protected:
         ASSERT_TRUE(settle([&] { return window->isVisible(); })) << window->objectName().toStdString();
         settle([&] { return window->frameGeometry() != window->geometry(); }, 3000);
         settle([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 1000);
-        // In front of the program's other windows, as the window manager stacks it.
+        bringToFront(window);
+        QApplication::processEvents();
+        window->repaint();
+    }
+
+    // In front of the program's other windows, as the window manager stacks it.
+    void bringToFront(QWidget* window)
+    {
+        // The import guide, kept above the others, comes back on a fresh
+        // start's first windows; it is measured in its own turn.
+        if (f.windows->Form26 && window != f.windows->Form26)
+            f.windows->Form26->hide();
         x.activate(window->winId());
         settle([&] {
             QWidget* top = QApplication::widgetAt(window->mapToGlobal(window->rect().center()));
             return top && top->window() == window;
         }, 2000);
-        QApplication::processEvents();
-        window->repaint();
     }
 
     // The weakest contrast between a caption's strokes and its background,
@@ -202,6 +210,7 @@ protected:
     QStringList weakCaptions(QWidget* window, const char* state, QStringList& measured)
     {
         QStringList weak;
+        bringToFront(window);
         window->repaint();
         QApplication::processEvents();
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -217,22 +226,20 @@ protected:
                 }
             }
             const QRect caption = captionRect(control).intersected(window->rect());
-            if (caption.width() < 4 || caption.height() < 4) {
-                if (qEnvironmentVariableIsSet("BRK_DEBUG_GREY"))
-                    qWarning() << "no caption" << control->objectName() << captionRect(control);
+            if (caption.width() < 4 || caption.height() < 4)
                 continue;
-            }
-            // Something else lies over it (a list laid over a panel): the
-            // musician does not read it there.
-            const QPoint middle = window->mapToGlobal(caption.center());
-            QWidget* top = QApplication::widgetAt(middle);
-            // A container that holds it counts (a scrolling panel's viewport
-            // takes the pointer for it); another window or control does not.
-            if (!top || (top != control && !control->isAncestorOf(top) && !top->isAncestorOf(control))) {
-                if (qEnvironmentVariableIsSet("BRK_DEBUG_GREY"))
-                    qWarning() << "covered" << control->objectName() << caption << (top ? top->objectName() : "-") << (top && top->parentWidget() ? top->parentWidget()->objectName() : "-") << (top ? top->window()->objectName() : "-");
+            // Something else lies over it (a list laid over a panel, another
+            // window): the musician does not read it there. A container that
+            // holds it counts (a scrolling panel's viewport takes the pointer
+            // for it); another window or control does not.
+            const auto ours = [&](const QPoint& inWindow) {
+                QWidget* top = QApplication::widgetAt(window->mapToGlobal(inWindow));
+                return top && (top == control || control->isAncestorOf(top) || top->isAncestorOf(control));
+            };
+            const QRect inside = caption.adjusted(1, 1, -1, -1);
+            if (!ours(inside.center()) || !ours(inside.topLeft()) || !ours(inside.topRight())
+                || !ours(inside.bottomLeft()) || !ours(inside.bottomRight()))
                 continue;
-            }
             const double contrast = contrastOnScreen(window, caption);
             measured << control->objectName();
             if (contrast < 4.5)
