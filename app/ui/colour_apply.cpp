@@ -2,6 +2,8 @@
 
 #include "app/ui/colour_apply.h"
 
+#include "foundation/ui/program_style.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -132,47 +133,6 @@ QColor toQColor(quint32 bbggrr)
                   static_cast<int>((bbggrr >> 16) & 0xFF));
 }
 
-namespace {
-
-// Brightness as the eye weighs it: each channel made linear and weighted by
-// how bright it looks (green far more than blue).
-double relativeLuminance(const QColor& colour)
-{
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-
-double luminanceContrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-QColor disabledTextOn(const QColor& background)
-{
-    // The style's own grey for a switched-off caption is made for its own
-    // light-grey windows and all but vanishes on a silver one. A switched-off
-    // text is grey on the side (dark or light) that stands out more from its
-    // background, as grey as it can be while it keeps a readable contrast;
-    // where even black or white cannot reach that, it is black or white.
-    constexpr double kReadable = 4.5;
-    const double ground = relativeLuminance(background);
-    const bool darkText = luminanceContrast(ground, 0.0) >= luminanceContrast(ground, 1.0);
-    QColor best = darkText ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    for (int step = 0; step <= 255; ++step) {
-        const int grey = darkText ? step : 255 - step;
-        const QColor candidate(grey, grey, grey);
-        if (luminanceContrast(ground, relativeLuminance(candidate)) < kReadable)
-            break;
-        best = candidate;
-    }
-    return best;
-}
-
-} // namespace
-
 void paintControl(QWidget* widget, const QColor& colour)
 {
     const QPalette::ColorRole role = usesBase(widget) ? QPalette::Base : QPalette::Window;
@@ -184,11 +144,12 @@ void paintControl(QWidget* widget, const QColor& colour)
         palette.setColor(QPalette::Window, chosen);
         palette.setColor(QPalette::Button, chosen);
     }
-    // The text of switched-off controls on it (captions, entries, the buttons
-    // the window's children inherit the palette for) stays readable.
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextOn(palette.color(QPalette::Window)));
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabledTextOn(palette.color(QPalette::Base)));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledTextOn(palette.color(QPalette::Button)));
+    // The text of a switched-off entry on it stays readable; captions take
+    // the same grey from the style whatever they are drawn on.
+    using foundation::ui::readableDisabledText;
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, readableDisabledText(palette.color(QPalette::Window)));
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableDisabledText(palette.color(QPalette::Base)));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, readableDisabledText(palette.color(QPalette::Button)));
     widget->setPalette(palette);
     if (role == QPalette::Window)
         widget->setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 
 #include "foundation/busy_guard.h"
 #include "app/single_instance.h"
+#include "app/ui/main_window_lock.h"
 #include "foundation/startup_steps.h"
 #include "foundation/ui/window_stacking.h"
 #include "platform/clock/clock.h"
@@ -628,6 +629,7 @@ private:
     QWidget* m_client = nullptr;
     int m_clientHeight = kMainHeight;
     QHash<QWidget*, QString> m_hints;
+    MainWindowLock m_lock;
     bool m_exitDone = false;
     QString m_connectionState = QStringLiteral("Connected");
     std::unique_ptr<MenuLinks> m_unwiredLinks;

@@ -140,6 +140,9 @@ void TForm2::LockMainWindow()
     enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
                MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19},
               false);
+    // Every other button as well ("Playlist", "KeyOn", "Tag", "Info", "?",
+    // "German"): none of them may start anything beside the job.
+    m_lock.lock(this);
 }
 
 void TForm2::showRunLabels()
@@ -156,6 +159,7 @@ void TForm2::showFilterLabels()
 
 void TForm2::UnlockMainWindow()
 {
+    m_lock.unlock();
     enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
                MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19, MenuItem1->menuAction()},
               true);

@@ -3,14 +3,23 @@
 // only as high as the ascent and descent: the row clips the dots, and "Über"
 // reads "Uber". The rows grow by that overshoot and their text moves down
 // into it.
+//
+// A switched-off caption in the platform style's own grey is made for its
+// own light-grey windows: on a silver or sky-blue panel it all but vanishes
+// ("Clock" 190 on 195). Every caption drawn through the style takes its grey
+// from the colour it is drawn on instead, so one rule holds for every label,
+// box and button of every window, whatever colour a window, panel or colour
+// set gives them.
 
 #include "foundation/ui/program_style.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brenkolt::foundation::ui {
 
@@ -22,7 +31,59 @@ const QStyleOptionViewItem* textItem(const QStyleOption* option)
     return item && !item->text.isEmpty() ? item : nullptr;
 }
 
+// Brightness as the eye weighs it: each channel made linear and weighted by
+// how bright it looks (green far more than blue).
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double luminanceContrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour a caption of this role is drawn on.
+QPalette::ColorRole groundOf(QPalette::ColorRole textRole)
+{
+    switch (textRole) {
+    case QPalette::ButtonText:
+        return QPalette::Button;
+    case QPalette::Text:
+    case QPalette::PlaceholderText:
+        return QPalette::Base;
+    case QPalette::HighlightedText:
+        return QPalette::Highlight;
+    case QPalette::ToolTipText:
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
+    }
+}
+
 } // namespace
+
+QColor readableDisabledText(const QColor& background)
+{
+    // 4.5:1 as drawn: the soft edges of thin strokes come out a shade
+    // lighter than the colour, so the colour itself keeps 5:1.
+    constexpr double kReadable = 5.0;
+    const double ground = relativeLuminance(background);
+    const bool darkText = luminanceContrast(ground, 0.0) >= luminanceContrast(ground, 1.0);
+    QColor best = darkText ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    for (int step = 0; step <= 255; ++step) {
+        const int grey = darkText ? step : 255 - step;
+        const QColor candidate(grey, grey, grey);
+        if (luminanceContrast(ground, relativeLuminance(candidate)) < kReadable)
+            break;
+        best = candidate;
+    }
+    return best;
+}
 
 ProgramStyle::ProgramStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
 
@@ -85,6 +146,40 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
     const int shift = std::min(std::max(0, 2 * accentOvershoot(item->font) - spare), std::max(0, spare));
     rect.setTop(rect.top() + shift);
     return rect;
+}
+
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    if (enabled || text.isEmpty() || !painter)
+        return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    QPalette readable = palette;
+    if (textRole == QPalette::NoRole) {
+        // A caller that set the pen itself (a group box's title) set the
+        // window text's grey; a colour of its own choosing stays.
+        if (painter->pen().color() != palette.color(QPalette::Disabled, QPalette::WindowText))
+            return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        const QColor grey = readableDisabledText(palette.color(QPalette::Disabled, QPalette::Window));
+        QPen pen = painter->pen();
+        pen.setColor(grey);
+        painter->save();
+        painter->setPen(pen);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        painter->restore();
+        return;
+    }
+    const QColor ground = palette.color(QPalette::Disabled, groundOf(textRole));
+    QColor grey = readableDisabledText(ground);
+    if (textRole == QPalette::ButtonText) {
+        // A pressed or ticked button is drawn a shade darker than its colour:
+        // the grey holds on both.
+        const QColor pressed = readableDisabledText(ground.darker(125));
+        const bool darkText = grey.lightness() < 128;
+        if (darkText ? pressed.lightness() < grey.lightness() : pressed.lightness() > grey.lightness())
+            grey = pressed;
+    }
+    readable.setColor(textRole, grey);
+    QProxyStyle::drawItemText(painter, rect, flags, readable, enabled, text, textRole);
 }
 
 } // namespace brenkolt::foundation::ui

@@ -1,11 +1,19 @@
 #pragma once
 // The application's one style: the platform's own look, with the hint delay
-// Setup chooses and list rows that hold the accents of capitals ("Über").
+// Setup chooses, list rows that hold the accents of capitals ("Über"), and
+// switched-off captions that stay readable on whatever they are drawn on.
 
+#include <QColor>
 #include <QHash>
 #include <QProxyStyle>
 
 namespace brenkolt::foundation::ui {
+
+// The text colour of a switched-off caption or entry on a background: grey,
+// on the side (dark or light) that stands out more from the background, as
+// grey as it can be while it keeps a contrast of 4.5:1; black or white where
+// even they cannot reach that.
+QColor readableDisabledText(const QColor& background);
 
 class ProgramStyle : public QProxyStyle {
 public:
@@ -21,6 +29,11 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    // Every caption a control draws through the style (labels, check and
+    // radio boxes, buttons, group titles, tabs) passes here: a switched-off
+    // one takes the readable grey for the colour it is drawn on.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     explicit ProgramStyle(const QString& baseKey);

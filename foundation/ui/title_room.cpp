@@ -9,9 +9,11 @@
 namespace brenkolt::foundation::ui {
 
 namespace {
-// The frame's buttons (close, and where the manager adds them, the window menu
-// and the icon) and its edges, as common window managers draw them.
-constexpr int kTitleBarButtons = 96;
+// The frame's buttons (close, and where the manager adds them, the window menu,
+// minimise, maximise and the icon), its edges and the title's own margins, as
+// common window managers draw them: openbox keeps about 106 px of a frame
+// for them, and pads the title on both sides.
+constexpr int kTitleBarButtons = 132;
 } // namespace
 
 int widthShowingTitle(const QString& title)

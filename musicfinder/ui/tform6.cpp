@@ -630,7 +630,10 @@ void TForm6::stopHidingMainWindow()
 
 void TForm6::showCloseButton()
 {
-    Button3->show();
+    // A grid control: while the voice sets' tree takes the grid's place, the
+    // volume slider lies where it would be.
+    if (!voiceTreeShown())
+        Button3->show();
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event)

@@ -161,6 +161,10 @@ public:
     void showCloseButton();
     // The voice on/off panel of the voice-set side.
     void Panel1Click();
+    // The width the effect list needs to show its text whole.
+    int effectListTextWidth() const;
+    // The number pad's title whole in the program's language.
+    void fitPadTitle();
     void showGridOnlyControls(bool show);
     // "Export", "Add import", "Compress", "Brenkolt", "Show_all", "Hide main"
     // and "Adjust Voice Volume" enabled as display mode is given back.

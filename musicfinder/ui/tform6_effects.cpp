@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include <algorithm>
@@ -87,6 +88,10 @@ void TForm6::buildEffectControls()
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->setReadOnly(true);
     ComboBox1->setEditText(foundation::caption(capture::kNoEffectChosen));
+    // A name longer than the list shows its beginning, not its end, however
+    // it came there.
+    connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1->lineEdit()->setCursorPosition(0); });
+    ComboBox1->lineEdit()->setCursorPosition(0);
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     Button31 = effectControl<QPushButton>(this, "Button31", QStringLiteral("Send-Eff."));
@@ -160,10 +165,13 @@ void TForm6::showEffectControls(bool show)
             w->resize(std::max(w->width(), captionWidth(w)), w->height());
         needed += gaps[i++] + (w == ComboBox1 ? kEffectListWidth : w->width());
     }
+    // The list shows its text whole where the row has room ("Effekt wählen").
+    const int listWidth = std::max(kEffectListWidth, effectListTextWidth());
+    needed += listWidth - kEffectListWidth;
     const int room = width() - 2 * kEffectRowMargin;
     const int overflow = std::max(0, needed - room);
-    ComboBox1->resize(std::max(kEffectListMinWidth, kEffectListWidth - overflow), ComboBox1->height());
-    needed += ComboBox1->width() - kEffectListWidth;
+    ComboBox1->resize(std::max(kEffectListMinWidth, listWidth - overflow), ComboBox1->height());
+    needed += ComboBox1->width() - listWidth;
     int left = std::max(kEffectRowMargin, std::min(TabControl1->x() + 3, width() - kEffectRowMargin - needed));
     i = 0;
     for (QWidget* w : row) {
@@ -286,6 +294,19 @@ void TForm6::ShowEffectSetName(const QString& Name)
         return;
     const QFileInfo file(capture::effectSetFile(programDir(), Name));
     ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : foundation::caption(capture::kNoEffectChosen));
+    ComboBox1->lineEdit()->setCursorPosition(0);
+}
+
+// What the effect list needs to show its text whole: the text, the field's
+// frame and margins, and the list's arrow.
+int TForm6::effectListTextWidth() const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(ComboBox1);
+    option.editable = true;
+    const QSize text(ComboBox1->fontMetrics().horizontalAdvance(ComboBox1->currentText()) + 8,
+                     ComboBox1->height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, ComboBox1).width();
 }
 
 void TForm6::ShowVoiceVolumeControls(bool Show)

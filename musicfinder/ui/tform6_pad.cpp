@@ -148,9 +148,26 @@ void TForm6::Button13Click()
     paintPadKeys();
     ListBox4->show();
     ListBox4->raise();
+    fitPadTitle();
     FlowPanel1->show();
     Edit14->show();
     FlowPanel1->raise();
+}
+
+// The pad's title whole in the program's language ("NumPad einrichten"): the
+// panel grows by what the title needs, inside the window.
+void TForm6::fitPadTitle()
+{
+    const int needed = StaticText1->fontMetrics().horizontalAdvance(StaticText1->text()) + 6;
+    const int grow = std::max(0, needed - StaticText1->width());
+    if (grow == 0)
+        return;
+    StaticText1->resize(StaticText1->width() + grow, StaticText1->height());
+    QRect panel = FlowPanel1->geometry();
+    panel.setWidth(panel.width() + grow);
+    if (panel.right() > width() - 1)
+        panel.moveRight(width() - 1);
+    FlowPanel1->setGeometry(panel);
 }
 
 void TForm6::padKeyClick(int key)

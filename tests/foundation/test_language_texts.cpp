@@ -99,6 +99,12 @@ TEST(LanguageTexts, ACountOfOneReadsInTheSingular)
         {"EN", "7853", "1", "1", "The conversion is finished, but 1 of 1 bank could not be written into the target folder."},
         {"EN", "7853", "1", "4", "The conversion is finished, but 1 of 4 banks could not be written into the target folder."},
         {"DE", "7917", "1", "", "Der Lauf ist beendet: ein Link wurde geändert."},
+        // Create/edit playlist's count is its second parameter.
+        {"EN", "16204", "Live.lst", "1", "The playlist Live.lst now holds one entry."},
+        {"DE", "16204", "Live.lst", "1", "Die Playlist Live.lst enthält jetzt einen Eintrag."},
+        {"EN", "16204", "Live.lst", "12", "The playlist Live.lst now holds 12 entries."},
+        {"EN", "16221", "1", "", "One bank of the folder is not in the playlist yet and is added."},
+        {"DE", "3257", "1", "", "Eine Datei wurde nicht kopiert; das Protokoll nennt sie mit ihrem Grund:"},
     };
     for (const Case& c : cases) {
         LanguageTexts texts;

@@ -274,6 +274,66 @@ QImage X11Clients::contents(quint64 window) const
     return grabbed;
 }
 
+quint64 X11Clients::titleLabel(quint64 window) const
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return 0;
+    const auto childrenOf = [display](Window parent) {
+        Window root = 0;
+        Window up = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        QList<Window> list;
+        if (XQueryTree(display, parent, &root, &up, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i)
+                list << children[i];
+        }
+        if (children)
+            XFree(children);
+        return list;
+    };
+    // The frame: the window's ancestor right below the root.
+    Window frame = Window(window);
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes outer;
+    if (frame == Window(window) || !XGetWindowAttributes(display, frame, &outer))
+        return 0;
+    // The title bar: a short window across the frame's top; its widest
+    // mapped window is the title's.
+    for (Window bar : childrenOf(frame)) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, bar, &a) || a.map_state != IsViewable || a.c_class != InputOutput
+            || a.height > 40 || a.y > 10 || a.width < outer.width / 2)
+            continue;
+        Window widest = 0;
+        int widestWidth = 0;
+        for (Window part : childrenOf(bar)) {
+            XWindowAttributes p;
+            if (XGetWindowAttributes(display, part, &p) && p.map_state == IsViewable && p.c_class == InputOutput
+                && p.width > widestWidth) {
+                widest = part;
+                widestWidth = p.width;
+            }
+        }
+        if (widest)
+            return widest;
+    }
+    return 0;
+}
+
 struct StackingWatch::Watch {
     struct Seen {
         QList<unsigned long> bottomToTop;

@@ -63,6 +63,10 @@ public:
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;
+    // The window in the frame's title bar that the window manager draws the
+    // window's title in (the widest window of the bar, between its buttons);
+    // 0 where the frame has none.
+    quint64 titleLabel(quint64 window) const;
 
 private:
     void clicks(int x, int y, int count, int button = 1);

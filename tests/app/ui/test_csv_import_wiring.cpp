@@ -17,6 +17,7 @@
 #include "tests/support/view_clicks.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -192,6 +193,66 @@ TEST_F(CsvImportWiring, ASpreadsheetsManufacturerIsAssignedAndLeftOutRowsAreCoun
                              .replace(QStringLiteral("###"), QStringLiteral("1"));
     EXPECT_TRUE(messages.anyTextContains(said.trimmed())) << messages.texts().join('|').toStdString();
     EXPECT_EQ(launches, 1);
+}
+
+// Under the import's end notes the main window is still locked: every one of
+// its buttons is off ("Playlist", "KeyOn", "Tag", "German" among them), and
+// none of them starts anything beside the import.
+TEST_F(CsvImportWiring, EveryMainWindowButtonStaysOffUntilTheImportEnds)
+{
+    main().show();
+    pickList(QStringLiteral("Liste.csv"), "Title;Style;Tempo;Workstation\r\n"
+                                          "first song;8BeatBallad;100;Tyros1\r\n"
+                                          "unknown style;NoSuchStyle;80;Tyros1\r\n");
+    ASSERT_TRUE(loadCsv().isVisible());
+    inLoadCsv<QComboBox>("ComboBox8")->setCurrentIndex(inLoadCsv<QComboBox>("ComboBox8")->findText("TYROS1"));
+    inLoadCsv<QRadioButton>("RadioButton2")->setChecked(true);
+    QStringList enabledUnderNotes;
+    int notes = 0;
+    messages.whileOpen = [&](const ScriptedMessages::Record&) {
+        ++notes;
+        for (QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
+            const QString named = button->objectName() + QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+            if (button->isEnabled() && !enabledUnderNotes.contains(named))
+                enabledUnderNotes << named;
+        }
+    };
+    inLoadCsv<QPushButton>("Button2")->click();
+    messages.whileOpen = nullptr;
+    EXPECT_GE(notes, 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(enabledUnderNotes.isEmpty()) << "switched on under the import's notes: "
+                                             << enabledUnderNotes.join(", ").toStdString();
+}
+
+// The lock holds against the program's own steps, which switch a button on
+// while it runs, and its end gives back every button it switched off.
+TEST_F(CsvImportWiring, TheMainWindowsLockHoldsUntilItsEnd)
+{
+    main().show();
+    QStringList before;
+    for (QAbstractButton* button : main().findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            before << button->objectName();
+    ASSERT_TRUE(before.contains(QStringLiteral("Button9"))); // "Playlist"
+    main().LockMainWindow();
+    // A playlist list refreshed and the on-screen keyboard's button set,
+    // as steps of a job do.
+    main().button9()->setEnabled(true);
+    main().findChild<QPushButton*>(QStringLiteral("Button11"))->setEnabled(true);
+    QStringList during;
+    for (QAbstractButton* button : main().findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            during << button->objectName();
+    EXPECT_TRUE(during.isEmpty()) << during.join(", ").toStdString();
+    main().UnlockMainWindow();
+    QStringList after;
+    for (QAbstractButton* button : main().findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            after << button->objectName();
+    // What the unlock itself keeps off ("SpeedButton1") stays off.
+    before.removeAll(QStringLiteral("SpeedButton1"));
+    for (const QString& name : before)
+        EXPECT_TRUE(after.contains(name)) << name.toStdString() << " stayed off after the lock";
 }
 
 TEST_F(CsvImportWiring, ExecuteWaitsForEveryChoiceAndAModel)

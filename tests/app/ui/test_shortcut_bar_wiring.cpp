@@ -221,10 +221,11 @@ TEST_F(ShortcutBarWiring, TheScriptHostReachesTheBeatDisplay)
     EXPECT_EQ(host.beatSignatureCode(), 3);
     host.closeBeatDisplay();
     EXPECT_FALSE(host.beatDisplayExists());
-    host.showBeatDisplay(40, 60, 3, 200);
+    // Wider than its frame's title needs, so the width asked for is kept.
+    host.showBeatDisplay(40, 60, 3, 260);
     ASSERT_TRUE(host.beatDisplayExists());
     EXPECT_EQ(host.beatDisplayGeometry().topLeft(), QPoint(40, 60));
-    EXPECT_EQ(host.beatDisplayGeometry().width(), 200);
+    EXPECT_EQ(host.beatDisplayGeometry().width(), 260);
     host.closeBeatDisplay();
     EXPECT_FALSE(host.beatDisplayExists());
 }

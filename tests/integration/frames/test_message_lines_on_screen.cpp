@@ -1,20 +1,26 @@
 // Notes of several lines on a laptop's screen under a real window manager
 // (openbox on the private display), in the program's own font: the whole
 // text, measured as one line, fits the screen's width, so the lines come as
-// the program wrote them. Each line shows above the note's button.
+// the program wrote them. Each line shows above the note's button. A short
+// note shows its whole title in the window manager's frame.
 
+#include "app/language_choice.h"
 #include "app/ui/message_windows.h"
+#include "tests/journey/x11_clients.h"
 #include "foundation/event_pump.h"
 #include "foundation/language_texts.h"
 #include "foundation/user_message.h"
 #include "tests/support/window_checks.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,101 @@ TEST(MessageLinesOnTheScreen, EveryLineOfANoteOfSeveralLinesShowsAboveItsButton)
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
             EXPECT_LE(textBottom, below) << "the last line lies under the button: " << qPrintable(shown);
         }
+    }
+}
+
+// How many columns of a frame's title window are left free at its right
+// end: a title the window manager had to cut fills it to its end with "…",
+// one shown whole leaves the rest of the bar empty. -1 when no title shows.
+int roomRightOfTitle(const QImage& label)
+{
+    if (label.isNull() || label.width() < 4)
+        return -1;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            ++counts[label.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    const auto differs = [ground](QRgb pixel) {
+        return std::abs(qGray(pixel) - qGray(ground)) > 60;
+    };
+    int rightmost = -1;
+    for (int x = 0; x < label.width(); ++x)
+        for (int y = 0; y < label.height(); ++y)
+            if (differs(label.pixel(x, y)))
+                rightmost = x;
+    return rightmost < 0 ? -1 : label.width() - 1 - rightmost;
+}
+
+// The summary of a Sync run ("Sync: Bank."), the end of a set list ("Ende der
+// Playlist.") and a short question: each window as wide as its frame's title
+// needs, so the frame shows "Hinweis", not "Hi… is" or "N…".
+TEST(MessageLinesOnTheScreen, AShortMessageShowsItsWholeTitle)
+{
+    X11Clients x(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x.isOpen());
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
+    QWidget main;
+    main.setGeometry(100, 80, 1096, 560);
+    main.show();
+    windows.setMainWindow(&main);
+    for (const char* language : {"EN", "DE"}) {
+        QTranslator captions;
+        app::installCaptionTranslator(*QCoreApplication::instance(), captions, QLatin1String(language),
+                                      QCoreApplication::applicationDirPath());
+        foundation::LanguageTexts texts;
+        ASSERT_TRUE(texts.load(QLatin1String(language)));
+        windows.setTexts(&texts);
+        for (const foundation::UserMessage& message :
+             {foundation::UserMessage::note(QStringLiteral("Sync: Bank.")),
+              foundation::UserMessage::note(QStringLiteral("4223")),
+              foundation::UserMessage{QStringLiteral("OK?"), {}, {}, {}, foundation::UserMessage::Kind::Question}}) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), message.key)));
+            QString title;
+            int room = -1;
+            int width = 0;
+            int labelWidth = 0;
+            QTimer::singleShot(0, [&] {
+                QWidget* window = windows.currentWindow();
+                ASSERT_NE(window, nullptr);
+                title = window->windowTitle();
+                width = window->frameGeometry().width();
+                // Once the window manager has framed it and drawn its title.
+                quint64 label = 0;
+                QDeadlineTimer deadline(10000);
+                while (!deadline.hasExpired()) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    for (const ClientWindow& client : x.stacking())
+                        if (client.title == title && client.viewable)
+                            label = x.titleLabel(client.id);
+                    if (label && (room = roomRightOfTitle(x.contents(label))) >= 0) {
+                        // Drawn: the title's last pixels stay where they are.
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+                        const QImage drawn = x.contents(label);
+                        room = roomRightOfTitle(drawn);
+                        labelWidth = drawn.width();
+                        width = window->frameGeometry().width();
+                        break;
+                    }
+                }
+                const char* button = message.kind == foundation::UserMessage::Kind::Question ? "NoButton" : "OkButton";
+                window->findChild<QPushButton*>(QLatin1String(button))->click();
+            });
+            if (message.kind == foundation::UserMessage::Kind::Question)
+                windows.AskYesNo(&main, message.key, 0x00FFFF, 0);
+            else
+                windows.ShowOkNote(&main, texts.messageText(message), 0x00FFFF, 0);
+            EXPECT_GE(room, 6) << "the frame of a window " << width << " px wide cuts its title \""
+                               << title.trimmed().toStdString() << "\" in " << labelWidth << " px";
+        }
+        QCoreApplication::removeTranslator(&captions);
     }
 }
 

@@ -20,6 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -240,6 +243,40 @@ INSTANTIATE_TEST_SUITE_P(Finder, MusicFinderButtonOnTheScreen,
                          ::testing::Values(FinderLeft{"ClosedWithTheTree", true},
                                            FinderLeft{"OpenBehindTheMainWindow", false}),
                          [](const ::testing::TestParamInfo<FinderLeft>& info) { return info.param.name; });
+
+// Display mode calls the Music Finder up through the main window's "Music
+// Finder" without a press on the button, so the tree stays on: the grid's
+// "Clear filter" stays away from the volume slider that lies where it would
+// be, and the effect list shows its text whole from its start.
+TEST_F(WindowsInFrontOnTheScreen, TheFinderCalledUpWithTheTreeOnKeepsClearFilterAway)
+{
+    startFinderWithVoiceSets();
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    main().Button10Click();
+    ASSERT_TRUE(shownInTheStack(x, finder));
+    finder.Panel1Click();
+    auto* tree = controlOf<QTreeWidget>(finder, "TreeView1");
+    ASSERT_TRUE(tree->isVisible()) << qPrintable(messages.texts().join(QLatin1Char('|')));
+    controlOf<QCheckBox>(finder, "CheckBox4")->setChecked(true); // "Adjust Voice Volume": the slider shows
+    finder.hide();
+    ASSERT_TRUE(settle([&] { return stackIndex(x.stacking(), finder.windowTitle()) < 0; }));
+
+    main().Button10Click();
+    ASSERT_TRUE(shownInTheStack(x, finder));
+    ASSERT_TRUE(tree->isVisible());
+    QWidget* clearFilter = controlOf<QWidget>(finder, "Button3");
+    QWidget* slider = controlOf<QWidget>(finder, "TrackBar1");
+    ASSERT_TRUE(slider->isVisible());
+    EXPECT_FALSE(clearFilter->isVisible() && clearFilter->geometry().intersects(slider->geometry()))
+        << "\"" << clearFilter->property("text").toString().toStdString() << "\" lies under the volume slider";
+    auto* effects = controlOf<QComboBox>(finder, "ComboBox1");
+    if (effects->isVisible()) {
+        EXPECT_LE(effects->fontMetrics().horizontalAdvance(effects->currentText()), effects->lineEdit()->width())
+            << "\"" << effects->currentText().toStdString() << "\" in a list " << effects->width() << " px wide";
+        EXPECT_EQ(effects->lineEdit()->cursorPosition(), 0);
+    }
+    finder.hide();
+}
 
 // The tree switched on in a shown Music Finder takes the grid's place, also
 // once an export, a compression or "Load csv file" has ended and given the
