@@ -72,6 +72,7 @@ public:
     void NextSongFromDisplay() override;
     void TurnViewerPage() override;
     void ActivateWindowByTitle(const QString& title) override;
+    void preferScoreWindow() override;
     void HideFormsAndHookInput() override;
 
     // --- DisplayProgramView
