@@ -2,7 +2,8 @@
 // ("<file name> - Fake Viewer"), logging its arguments and every key it gets
 // to the file named by BRK_FAKE_VIEWER_LOG (each line after the arguments led by
 // the document's name when BRK_FAKE_VIEWER_SAYS_WHO is set). With --probe-wm it only reports
-// whether a window manager runs on the display.
+// whether a window manager runs on the display. BRK_FAKE_VIEWER_PDF_LATE_MS holds a
+// score's window back that long.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -70,6 +72,17 @@ int main(int argc, char** argv)
         title = document.substr(slash == std::string::npos ? 0 : slash + 1) + " - Fake Viewer";
         if (std::getenv("BRK_FAKE_VIEWER_SAYS_WHO"))
             g_who = document.substr(slash == std::string::npos ? 0 : slash + 1) + ": ";
+    }
+    // A PDF viewer takes a moment longer than a text viewer to show its
+    // window: with BRK_FAKE_VIEWER_PDF_LATE_MS a score's window comes that late.
+    if (const char* late = std::getenv("BRK_FAKE_VIEWER_PDF_LATE_MS")) {
+        if (title.find(".pdf - ") != std::string::npos) {
+            const long ms = std::strtol(late, nullptr, 10);
+            if (ms > 0) {
+                const timespec pause{ms / 1000, (ms % 1000) * 1000000};
+                nanosleep(&pause, nullptr);
+            }
+        }
     }
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 50, 50, 400, 300, 0, 0,
                                               WhitePixel(display, DefaultScreen(display)));
