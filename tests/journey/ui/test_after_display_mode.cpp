@@ -9,10 +9,15 @@
 
 #include "tests/journey/x11_clients.h"
 
+#include "app/ui/performance_parts.h"
 #include "musicfinder/ui/tform6.h"
+#include "perform/display_mode_state.h"
+#include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QAbstractItemModel>
+#include <QListWidget>
+#include <QTableView>
 #include <QPushButton>
 
 namespace brenkolt::test {
@@ -350,6 +355,70 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
         ASSERT_FALSE(HasFatalFailure());
     }
     x.typeKey("Escape");
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// The evening's memory list opened from the chooser, its entry 1
+// double-clicked (the list shows memories, the main window's song list shows
+// banks only, "Memory on" released), Esc, then the list's "Next" and Esc: each
+// way out leaves the song list as it was, and "Memory on" says what it shows.
+TEST_F(AfterDisplayMode, ThePlaylistsPerformancesLeaveTheSongListAsItWas)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPushButton* memory = control(&main(), "ToggleBox2");
+    ASSERT_NE(memory, nullptr);
+    const auto view = [&] {
+        return QStringLiteral("\"%1\" %2, %3 rows")
+            .arg(memory->text(), memory->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released"))
+            .arg(main().songGrid()->model()->rowCount());
+    };
+    const QString before = view();
+    ASSERT_FALSE(memory->isChecked()) << qPrintable(before);
+
+    QListWidget* chooser = main().listBox7();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            control(&main(), "Button9")->click(); // "Playlist"
+        return chooser->isVisible();
+    })) << "the chooser did not open";
+    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Abend"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    chooser->setCurrentItem(found.first());
+    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+
+    for (const char* way : {"a double-click on entry 1", "the list's \"Next\""}) {
+        SCOPED_TRACE(way);
+        if (QByteArray(way).startsWith("a double")) {
+            QTableView& entries = *list.DBGrid1;
+            entries.setCurrentIndex(entries.model()->index(0, 1));
+            doubleClickIn(entries, entries.model()->index(0, 1));
+        } else {
+            click(&list, "BitBtn3");
+        }
+        ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive && parts.display.KeyboardHookInstalled; }))
+            << "no display mode";
+        EXPECT_TRUE(waitUntil([&] { return !heard().isEmpty(); })) << "the keyboard heard no song";
+        X11Clients(display).typeKey("Escape");
+        ASSERT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive && list.isVisible(); }))
+            << "Esc did not bring the list back";
+        EXPECT_EQ(view(), before) << "the song list is not as it was";
+        checkStep("after Esc");
+    }
+    click(&list, "BitBtn4"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    EXPECT_EQ(view(), before);
 }
 
 } // namespace
