@@ -271,9 +271,12 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
     ASSERT_TRUE(clickExitOn(x, now(x, QStringLiteral("Music Finder")), [&] {
         return x.pointerHoldShown() && now(x, QStringLiteral("Music Finder")).id == 0;
     })) << "the Music Finder's Exit gave back no display mode: " << qPrintable(said(x));
-    x.typeKey("Escape");
-    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, kStartWaitMs))
-        << "Esc brought no main window back: " << qPrintable(said(x));
+    // Given again only when plainly not taken: display mode's keys come back
+    // a moment after its pointer hold.
+    ASSERT_TRUE(waitUntil([&] {
+        x.typeKey("Escape");
+        return waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, 5000);
+    }, kStartWaitMs)) << "Esc brought no main window back: " << qPrintable(said(x));
     ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
 
     x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
