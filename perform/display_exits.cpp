@@ -377,6 +377,7 @@ void DisplayModeExits::EndDisplayMode()
         terminateViewer(m_parts.settings.setup.pdfViewer);
     if (viewerProgramSet(m_parts.settings.setup.docViewer))
         terminateViewer(m_parts.settings.setup.docViewer);
+    m_parts.performance.WordViewerRunning = false;
 
     viewer.ViewerWindowHandle = 0;
     if (d.ShowMainWindowOnExit)

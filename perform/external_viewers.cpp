@@ -166,6 +166,25 @@ void ExternalViewers::ActivateWindowByTitle(const QString& Title)
         m_windows.activateWindow(window);
 }
 
+void ExternalViewers::preferScoreWindow()
+{
+    const QString score = m_state.PdfTitle.trimmed().toUpper();
+    if (!m_performance.flags().PdfViewerStarted || score.isEmpty() || score == QLatin1String("*"))
+        return;
+    if (m_state.ViewerWindowTitle.trimmed().toUpper().startsWith(score))
+        return;
+    const QString upper = FindWindowTitleStartingWith(m_state.PdfTitle);
+    if (upper.isEmpty())
+        return;
+    // The search answers in upper case; the window is brought forward by the title it bears.
+    for (const TopLevelWindow& window : m_windows.topLevelWindows()) {
+        if (window.visible && window.title.trimmed().toUpper() == upper) {
+            m_state.ViewerWindowTitle = window.title;
+            return;
+        }
+    }
+}
+
 void ExternalViewers::ClearDisplayRequests()
 {
     m_state.pageRequests.clear();
@@ -327,6 +346,9 @@ void ExternalViewers::TurnViewerPage()
         m_state.DocumentTitle = QStringLiteral("*");
         terminateViewer(m_settings.setup.pdfViewer);
         terminateViewer(m_settings.setup.docViewer);
+        // No viewer runs now: a window opened later (the Music Finder) is not
+        // kept above for one.
+        m_host.ClearViewerRunning();
         m_state.ViewerWindowHandle = 0;
         m_host.HideDisplayButton();
         if (!m_host.PlaylistVisible())

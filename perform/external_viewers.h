@@ -84,6 +84,11 @@ public:
     // when it is empty.
     void setTitleSeparator(std::function<QString()> separator) { m_titleSeparator = std::move(separator); }
     void ActivateWindowByTitle(const QString& Title);
+    // With both viewers started the score is the one in front: once its
+    // window has come (a PDF viewer takes longer than a text viewer to show
+    // one, so the song's wait may have found only the text), display mode
+    // brings the score's window forward from then on.
+    void preferScoreWindow();
     // Carries out every waiting request: the page turns in their order, then
     // a next song or the end of display mode.
     void TurnViewerPage();

@@ -250,6 +250,7 @@ void MainTimers::housekeepingTick()
         && m_views.musicFinder.IsCursorOutsideMusicFinder())
         m_views.player.HideFormsAndHookInput();
 
+    m_views.player.preferScoreWindow();
     m_views.player.ActivateWindowByTitle(m_state.viewers.ViewerWindowTitle);
 
     const QString jumpDir = m_views.songList.jumpFolderSelection();

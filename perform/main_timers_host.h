@@ -178,6 +178,8 @@ public:
     virtual void NextSongFromDisplay() = 0;
     virtual void TurnViewerPage() = 0;
     virtual void ActivateWindowByTitle(const QString& title) = 0;
+    // The score's window, once shown, is the viewer display mode brings forward.
+    virtual void preferScoreWindow() {}
     // Hides the Music Finder, the playlist and the main window and goes back
     // to display mode's hooks.
     virtual void HideFormsAndHookInput() = 0;

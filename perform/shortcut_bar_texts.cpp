@@ -220,6 +220,9 @@ void ShortcutBarLegends::SetMonitorStatus(QChar Code)
         putSections(commandLegendTexts(), kCommandLegendCount);
         m_bar.setHeaderEnabled(true);
         m_bar.showBar();
+        // Laid out for the nine captions: the legend before may have had
+        // fewer sections, which the layout hid.
+        m_bar.FormActivate();
         m_bar.bringBarToFront();
         return;
     }

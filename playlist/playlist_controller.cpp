@@ -351,6 +351,15 @@ bool PlaylistController::playCurrentEntry()
     return result != "-1";
 }
 
+bool PlaylistController::playChosenEntry()
+{
+    if (m_busy)
+        return false; // the running search keeps the list's filter until it is done
+    const bool performed = playCurrentEntry();
+    RestoreMainFilter();
+    return performed;
+}
+
 bool PlaylistController::playNextEntry()
 {
     if (m_busy)

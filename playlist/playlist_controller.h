@@ -80,6 +80,9 @@ public:
                                 const QByteArray& Title, QByteArray& FoundBank, QByteArray BF);
     // False when refused (shortcut bar editing, or a search still running).
     bool playCurrentEntry();
+    // The entry chosen by a double-click, performed; the main window's list
+    // then shows again what it showed before, as after "Next".
+    bool playChosenEntry();
     bool playNextEntry();
     // Exit: writes the playlist file and closes the table; also stops a
     // running search. A table built from another playlist meanwhile is not

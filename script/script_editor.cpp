@@ -331,7 +331,10 @@ void ScriptEditor::exitWindow()
     state.BeatDisplayReady = true;
 
     m_host->writeSettingsFiles();
-    m_host->restoreMainWindow();
+    // Back to the score, the main window display mode hid stays hidden: it
+    // would lie beside the score, under the pointer's hold.
+    if (!fromDisplayMode)
+        m_host->restoreMainWindow();
     changed();
     pumpEvents();
 }

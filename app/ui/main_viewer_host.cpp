@@ -5,6 +5,7 @@
 
 #include "foundation/message_service.h"
 #include "script/ui/shortcut_bar_views.h"
+#include "app/session.h"
 #include "app/ui/performance_parts.h"
 #include "app/ui/stage_stacking.h"
 #include "app/ui/tform2.h"
@@ -12,6 +13,7 @@
 #include "perform/display_exits.h"
 #include "perform/display_mode.h"
 #include "perform/main_timers.h"
+#include "perform/performance_state.h"
 #include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
 #include "playlist/ui/tform4.h"
@@ -80,7 +82,7 @@ void MainViewerHost::runDisplayRequest()
 
 void MainViewerHost::ClearViewerRunning()
 {
-    m_performance.flags().WordViewerStarted = false;
+    m_windows.session().performance().WordViewerRunning = false;
 }
 
 bool MainViewerHost::ViewerActivationBlocked() const

@@ -272,6 +272,11 @@ void ProgramViews::ActivateWindowByTitle(const QString& title)
     m_viewers.ActivateWindowByTitle(title);
 }
 
+void ProgramViews::preferScoreWindow()
+{
+    m_viewers.preferScoreWindow();
+}
+
 // The Music Finder gives the viewer back.
 void ProgramViews::HideFormsAndHookInput()
 {

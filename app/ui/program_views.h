@@ -74,6 +74,7 @@ public:
     void NextSongFromDisplay() override;
     void TurnViewerPage() override;
     void ActivateWindowByTitle(const QString& title) override;
+    void preferScoreWindow() override;
     void HideFormsAndHookInput() override;
 
     // --- DisplayProgramView

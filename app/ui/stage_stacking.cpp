@@ -139,6 +139,9 @@ bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
 
 void StageStacking::displayModeLeft()
 {
+    // Kept above only over a running viewer, and the viewers are gone: over
+    // the main window it would cover the windows the player goes on with.
+    foundation::ui::setStayOnTop(m_windows.Form6, false);
     const QList<QWidget*> order = afterDisplayMode();
     m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
 }

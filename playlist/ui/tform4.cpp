@@ -418,7 +418,7 @@ void TForm4::DBGrid1DblClick()
     const QModelIndex current = DBGrid1->currentIndex();
     if (current.isValid())
         m_c->Dbf3().setRecNo(current.data(PlaylistGridModel::RecNoRole).toInt());
-    m_c->playCurrentEntry();
+    m_c->playChosenEntry();
 }
 
 void TForm4::BitBtn3Click()

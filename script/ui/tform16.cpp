@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -866,6 +867,18 @@ void TForm16::closeEvent(QCloseEvent* event)
     if (BitBtn1->isEnabled())
         BitBtn1Click();
     event->ignore();
+}
+
+// Opened by display mode's "E" the window holds the keys, display mode's own
+// take none: Esc goes back to the score as "Exit" does.
+void TForm16::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && m_editor.host().openedFromDisplayMode() && BitBtn1->isEnabled()) {
+        BitBtn1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TForm16::eventFilter(QObject* watched, QEvent* event)

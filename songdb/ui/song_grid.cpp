@@ -278,6 +278,9 @@ void SongGrid::wheelEvent(QWheelEvent* event)
     GridNavigationMode = delta < 0 ? QStringLiteral("N") : QStringLiteral("P");
     emit wheelTurned(delta);
     QTableView::wheelEvent(event);
+    // The list's own turn: at its end the view lets the wheel go on to the
+    // main window, whose wheel runs the script window's "#X,Y Beat".
+    event->accept();
 }
 
 void SongGrid::enterEvent(QEnterEvent* event)

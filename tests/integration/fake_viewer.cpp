@@ -3,8 +3,10 @@
 // to the file named by BRK_FAKE_VIEWER_LOG (each line after the arguments led by
 // the document's name when BRK_FAKE_VIEWER_SAYS_WHO is set). Its window shows
 // BRK_FAKE_VIEWER_MAP_DELAY_MS milliseconds after the start when that is set,
-// as a real viewer's does once it has read its document. With --probe-wm it
-// only reports whether a window manager runs on the display.
+// as a real viewer's does once it has read its document; a score's window
+// comes BRK_FAKE_VIEWER_PDF_LATE_MS later still, as a PDF viewer is slower
+// than a text viewer. With --probe-wm it only reports whether a window
+// manager runs on the display.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -13,9 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -30,6 +31,16 @@ void logLine(const std::string& line)
         return;
     std::fprintf(g_log, "%s%s\n", g_who.c_str(), line.c_str());
     std::fflush(g_log);
+}
+
+// Holds the window back for the milliseconds a variable names, if any.
+void pauseFor(const char* milliseconds)
+{
+    const long ms = milliseconds ? std::strtol(milliseconds, nullptr, 10) : 0;
+    if (ms > 0) {
+        const timespec pause{ms / 1000, (ms % 1000) * 1000000};
+        nanosleep(&pause, nullptr);
+    }
 }
 
 bool windowManagerRuns(Display* display)
@@ -82,8 +93,9 @@ int main(int argc, char** argv)
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
     XSelectInput(display, window, KeyPressMask | StructureNotifyMask | FocusChangeMask);
-    if (const char* delay = std::getenv("BRK_FAKE_VIEWER_MAP_DELAY_MS"))
-        usleep(useconds_t(std::atoi(delay)) * 1000);
+    pauseFor(std::getenv("BRK_FAKE_VIEWER_MAP_DELAY_MS"));
+    if (title.find(".pdf - ") != std::string::npos)
+        pauseFor(std::getenv("BRK_FAKE_VIEWER_PDF_LATE_MS"));
     XMapWindow(display, window);
     XFlush(display);
 

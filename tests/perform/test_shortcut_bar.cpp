@@ -231,7 +231,8 @@ TEST_F(ShortcutBarTest, MonitorStatusEShowsTheCommandLegendAndAnyOtherClearsTheB
     EXPECT_TRUE(bar.visible);
     EXPECT_EQ(bar.heightWhenShown, 35);
     EXPECT_EQ(bar.fronts, 1);
-    EXPECT_EQ(bar.activations, 0);
+    // Laid out anew: the six sections of display mode's legend would hide the last three.
+    EXPECT_EQ(bar.activations, 1);
 
     bar.forget();
     legends.SetMonitorStatus(QLatin1Char('A'));

@@ -691,6 +691,8 @@ void Journey::copyBanksAndCreateDatabase()
     // into the PDF folder.
     writeJourneyBanks(settings().setup.bankFolder);
     writeJourneyScores(settings().setup.pdfFolder);
+    if (withLyrics)
+        writeJourneyLyrics(settings().setup.docFolder, settings().DocumentExtension);
     checkStep("banks copied in");
     // The import guide says how; its steps are the ones taken here.
     menu("MenuItem26"); // "Help for importing registrations"

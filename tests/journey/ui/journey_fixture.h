@@ -410,6 +410,9 @@ protected:
     std::unique_ptr<JourneyProgram> program;
     QSet<QString> reportedOverlaps;
     QString mountedStick;
+    // Each song's lyrics beside its score, in the document folder: both
+    // viewers start for a song. Set before prepareEvening().
+    bool withLyrics = false;
     // The program's display mode on the X display, as main() has it: the
     // viewers' windows found, raised and hooked there.
     bool x11Desktop = false;

@@ -58,6 +58,14 @@ void writeJourneyScores(const QString& pdfFolder)
                        "%PDF-1.4\n% " + song.title().toUtf8() + "\n%%EOF\n");
 }
 
+void writeJourneyLyrics(const QString& docFolder, const QString& extension)
+{
+    QDir().mkpath(docFolder);
+    for (const JourneySong& song : journeySongs())
+        writeFileBytes(docFolder + QLatin1Char('/') + song.title() + QLatin1Char('.') + extension,
+                       song.title().toUtf8() + "\r\nVerse 1\r\n");
+}
+
 void writeJourneyMidiFiles(const QString& midiFolder)
 {
     for (const JourneySong& song : journeySongs()) {

@@ -31,5 +31,7 @@ QByteArray journeyMusicFinderCsv();
 void writeJourneyBanks(const QString& bankFolder);
 void writeJourneyScores(const QString& pdfFolder);
 void writeJourneyMidiFiles(const QString& midiFolder);
+// A "<title>.<extension>" lyrics text per song into `docFolder`.
+void writeJourneyLyrics(const QString& docFolder, const QString& extension);
 
 } // namespace brenkolt::test

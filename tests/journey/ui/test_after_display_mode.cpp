@@ -1,0 +1,428 @@
+// The windows during and after display mode with the real program, every
+// step a click, a wheel notch or a key through the X server: the score in
+// front of the lyrics when both viewers run, the Music Finder among the
+// windows (not kept above) once display mode is over, the wheel at the end
+// of the song list, and the script window opened by "E": the shortcut bar's
+// nine sections, and Esc and "Exit" back to the score alone.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "tests/journey/x11_clients.h"
+
+#include "app/ui/performance_parts.h"
+#include "musicfinder/ui/tform6.h"
+#include "perform/display_mode_state.h"
+#include "playlist/ui/tform4.h"
+#include "songdb/ui/song_grid.h"
+
+#include <QAbstractItemModel>
+#include <QListWidget>
+#include <QTableView>
+#include <QPushButton>
+
+namespace brenkolt::test {
+namespace {
+
+const QString kKeptAboveState = QStringLiteral("_NET_WM_STATE_ABOVE");
+const QString kShortcutBarTitle = QStringLiteral("Shortcut keys top");
+// A moment for the housekeeping tick (half a second) and the window manager.
+constexpr int kSomeTicksMs = 2000;
+
+class AfterDisplayMode : public Journey {
+protected:
+    // Set up in-process where the real program's controls lie, in their windows.
+    void notePlaces()
+    {
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        const int row = gridRow(journeySongs().first().bank);
+        ASSERT_GE(row, 0) << qPrintable(gridText());
+        m_firstRow = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+        // Below the last row: the list cannot scroll further there.
+        const int last = grid.model()->rowCount() - 1;
+        m_listEnd = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(last, 2)).center());
+        QPushButton* finderButton = control(&main(), "Button10");
+        ASSERT_NE(finderButton, nullptr);
+        m_finderButton = finderButton->mapTo(&main(), finderButton->rect().center());
+        // The Music Finder as it opens, laid out.
+        click(&main(), "Button10");
+        musicfinder::ui::TForm6& finder = *windows().Form6;
+        ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); })) << "no Music Finder in-process";
+        waitForSteadyFrames();
+        QPushButton* back = control(&finder, "Button8");
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(back->isVisible()) << "no \"Brenkolt\" on the Music Finder";
+        m_finderBrenkolt = back->mapTo(&finder, back->rect().center());
+        QPushButton* exit = control(&finder, "BitBtn3");
+        ASSERT_NE(exit, nullptr);
+        m_finderExit = exit->mapTo(&finder, exit->rect().center());
+        click(&finder, "BitBtn3"); // its "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
+    }
+
+    ClientWindow now(const X11Clients& x, const QString& title) const { return shownWindow(x, title, 0); }
+
+    // The note the Music Finder gives as it is activated (the folder holds
+    // no table yet) answered, as the musician answers it.
+    bool answerNote(X11Clients& x)
+    {
+        const ClientWindow note = now(x, QStringLiteral("Note"));
+        if (note.id == 0)
+            return false;
+        if (x.activeWindow() == note.id) {
+            x.typeKey("Return");
+            waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
+        }
+        return true;
+    }
+
+    ClientWindow musicFinderShown(X11Clients& x)
+    {
+        const ClientWindow finder = shownWindow(x, QStringLiteral("Music Finder"));
+        waitUntil([&] { return !answerNote(x) && x.activeWindow() == finder.id; }, kWaitMs);
+        return finder;
+    }
+
+    // The Music Finder's "Exit", clicked once the finder is active with no
+    // note over it, again only when it plainly was not taken.
+    bool clickExitOn(X11Clients& x, const ClientWindow& finder, const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            if (done())
+                return true;
+            if (answerNote(x))
+                return false;
+            if (x.activeWindow() != finder.id) {
+                x.activate(finder.id);
+                waitUntil([&] { return x.activeWindow() == finder.id || now(x, QStringLiteral("Note")).id != 0; },
+                          2000);
+                return false;
+            }
+            const QRect area = now(x, QStringLiteral("Music Finder")).client;
+            x.click(area.left() + m_finderExit.x(), area.top() + m_finderExit.y());
+            return waitUntil(done, 3000);
+        }, kStartWaitMs);
+    }
+
+    // The Music Finder's "Brenkolt", clicked once the finder is the active
+    // window with no note over it: the main window in front of the finder.
+    bool clickBrenkoltOn(X11Clients& x, const ClientWindow& finder, quint64 mainWindow)
+    {
+        return waitUntil([&] {
+            if (answerNote(x))
+                return false;
+            if (x.activeWindow() != finder.id) {
+                x.activate(finder.id);
+                waitUntil([&] { return x.activeWindow() == finder.id || now(x, QStringLiteral("Note")).id != 0; },
+                          2000);
+                return false;
+            }
+            const QRect area = now(x, QStringLiteral("Music Finder")).client;
+            x.click(area.left() + m_finderBrenkolt.x(), area.top() + m_finderBrenkolt.y());
+            return waitUntil([&] { return inFront(x, mainWindow, finder.id); }, 3000);
+        }, kStartWaitMs);
+    }
+
+    QString said(const X11Clients& x) { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); }
+
+    // The evening's first song double-clicked in the real program's grid (a
+    // double-click its start did not take is given again), the FNR note
+    // answered where it comes: its score and display mode's pointer hold.
+    ClientWindow performTheFirstSong(X11Clients& x, const ClientWindow& mainWindow)
+    {
+        const QString scoreTitle = journeySongs().first().title() + QStringLiteral(".pdf - Fake Viewer");
+        const qsizetype viewersAtStart = viewerStarts().size();
+        const QRect area = now(x, mainWindow.title).client;
+        const bool started = waitUntil([&] {
+            x.doubleClick(area.left() + m_firstRow.x(), area.top() + m_firstRow.y());
+            return waitUntil([&] {
+                return viewerStarts().size() > viewersAtStart || now(x, QStringLiteral("Note")).id != 0;
+            }, 5000);
+        }, kStartWaitMs);
+        EXPECT_TRUE(started) << "the double-click started no song: " << qPrintable(said(x));
+        ClientWindow score;
+        const bool shown = waitUntil([&] {
+            const ClientWindow note = now(x, QStringLiteral("Note"));
+            if (note.id != 0 && x.activeWindow() == note.id) {
+                x.typeKey("Return");
+                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
+            }
+            score = now(x, scoreTitle);
+            return score.id != 0 && x.pointerHoldShown();
+        }, kStartWaitMs);
+        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        return shown ? score : ClientWindow{};
+    }
+
+    // Of two windows, the one stacked higher with the focus.
+    static bool inFront(const X11Clients& x, quint64 window, quint64 other)
+    {
+        qsizetype at = -1;
+        qsizetype otherAt = -1;
+        const QList<ClientWindow> stack = x.stacking();
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == window && stack[i].viewable)
+                at = i;
+            if (stack[i].id == other)
+                otherAt = i;
+        }
+        return at >= 0 && at > otherAt && x.activeWindow() == window;
+    }
+
+    QPoint m_firstRow;
+    QPoint m_listEnd;
+    QPoint m_finderButton;
+    QPoint m_finderBrenkolt;
+    QPoint m_finderExit;
+};
+
+// A song with a score and lyrics: the text viewer shows its window first, the
+// score's viewer a moment later, as a PDF viewer does. Once the score is
+// there it is in front with the focus, and stays there tick after tick: page
+// keys go to the score.
+TEST_F(AfterDisplayMode, TheScoreLiesInFrontOfTheLyricsOnceItHasCome)
+{
+    withLyrics = true;
+    qputenv("BRK_FAKE_VIEWER_PDF_LATE_MS", "1500");
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!setup().checkBox(4)->isChecked())
+        setup().checkBox(4)->click(); // "Show Word file"
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(settings().setup.showWordFile);
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString lyricsTitle =
+        journeySongs().first().title() + QLatin1Char('.') + settings().DocumentExtension + QStringLiteral(" - Fake Viewer");
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    qunsetenv("BRK_FAKE_VIEWER_PDF_LATE_MS");
+    ASSERT_NE(score.id, 0u);
+    const ClientWindow lyrics = shownWindow(x, lyricsTitle);
+    ASSERT_NE(lyrics.id, 0u) << "no lyrics: " << qPrintable(said(x));
+
+    EXPECT_TRUE(waitUntil([&] { return inFront(x, score.id, lyrics.id); }, kStartWaitMs))
+        << "the lyrics stay in front of the score: " << qPrintable(said(x));
+    // Tick after tick the score keeps the front.
+    QString lost;
+    waitUntil([&] {
+        if (!inFront(x, score.id, lyrics.id))
+            lost = stackText(x);
+        return !lost.isEmpty();
+    }, kSomeTicksMs);
+    EXPECT_TRUE(lost.isEmpty()) << "the lyrics came in front of the score: " << qPrintable(lost);
+    x.typeKey("Escape");
+}
+
+// The wheel turned towards the player at the end of the song list moves
+// nothing and says nothing: no note of the script window's beat display.
+// Then a song in display mode, the Music Finder called up over the score
+// with "m" and left by the pointer, Esc: the main window's "Music Finder"
+// opens it among the windows, not kept above, and its "Brenkolt" brings the
+// main window in front of it.
+TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto mainArea = [&] { return now(x, mainWindow.title).client; };
+
+    {
+        // Any note for the notch is seen, however short: the note came at
+        // once wherever it came.
+        const WindowGrab note(display, QStringLiteral("Note"), 0);
+        x.click(mainArea().left() + m_listEnd.x(), mainArea().top() + m_listEnd.y(), 5);
+        EXPECT_FALSE(waitUntil([&] { return note.done(); }, 3000))
+            << "a note showed for the wheel at the list's end: " << qPrintable(said(x));
+    }
+    {
+        x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
+        const ClientWindow finder = musicFinderShown(x);
+        ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
+        ASSERT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
+            << "\"Brenkolt\" did not bring the main window forward: " << qPrintable(said(x));
+        // Closed by its "Exit" before the song, as the road begins.
+        ASSERT_TRUE(clickExitOn(x, finder, [&] { return now(x, QStringLiteral("Music Finder")).id == 0; }))
+            << "the Music Finder's Exit did not close it: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    }
+
+    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    ASSERT_NE(score.id, 0u);
+    // "m": the Music Finder over the score, the pointer on it.
+    ASSERT_TRUE(waitUntil([&] {
+        x.typeKey("m");
+        return waitUntil([&] { return now(x, QStringLiteral("Music Finder")).id != 0 && !x.pointerHoldShown(); },
+                         5000);
+    }, kStartWaitMs)) << "\"m\" showed no Music Finder: " << qPrintable(said(x));
+    // Its "Exit": display mode again.
+    ASSERT_TRUE(clickExitOn(x, now(x, QStringLiteral("Music Finder")), [&] {
+        return x.pointerHoldShown() && now(x, QStringLiteral("Music Finder")).id == 0;
+    })) << "the Music Finder's Exit gave back no display mode: " << qPrintable(said(x));
+    // Given again only when plainly not taken: display mode's keys come back
+    // a moment after its pointer hold.
+    ASSERT_TRUE(waitUntil([&] {
+        x.typeKey("Escape");
+        return waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, 5000);
+    }, kStartWaitMs)) << "Esc brought no main window back: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+
+    x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
+    const ClientWindow finder = musicFinderShown(x);
+    ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
+    ASSERT_TRUE(waitUntil([&] { return inFront(x, finder.id, mainWindow.id); }, kStartWaitMs)) << qPrintable(said(x));
+    EXPECT_FALSE(x.states(finder.id).contains(kKeptAboveState)) << "the Music Finder is kept above: " << qPrintable(said(x));
+    EXPECT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
+        << "\"Brenkolt\" left the Music Finder over the main window: " << qPrintable(said(x));
+}
+
+// "E" over the score opens the script window: the shortcut bar shows all
+// nine sections of its commands. Esc in the script window, and the bar's
+// "Exit" another time, give the score back: display mode's pointer hold, the
+// script window gone, and the main window not mapped beside the score.
+TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!setup().checkBox(16)->isChecked())
+        setup().checkBox(16)->click(); // "Script"
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    ASSERT_NE(score.id, 0u);
+    const QString scriptTitle = QStringLiteral("Monitor / Create script");
+    const auto mainMapped = [&] {
+        for (const ClientWindow& w : x.stacking())
+            if (w.id == mainWindow.id && w.viewable)
+                return true;
+        return false;
+    };
+
+    for (const char* way : {"Esc in the script window", "the bar's \"Exit\""}) {
+        SCOPED_TRACE(way);
+        ClientWindow bar;
+        ASSERT_TRUE(waitUntil([&] {
+            bar = now(x, kShortcutBarTitle);
+            return bar.id != 0;
+        }, kStartWaitMs)) << "no bar over the score: " << qPrintable(said(x));
+        const int rowHeight = bar.client.height();
+        ASSERT_TRUE(waitUntil([&] {
+            x.typeKey("e");
+            return waitUntil([&] { return now(x, scriptTitle).id != 0; }, 5000);
+        }, kStartWaitMs)) << "\"e\" opened no script window: " << qPrintable(said(x));
+        // Nine sections, 140 pixels each at least: on one row, or wrapped onto more.
+        ClientWindow commands;
+        EXPECT_TRUE(waitUntil([&] {
+            commands = now(x, kShortcutBarTitle);
+            return commands.id != 0 && commands.client.width() * (commands.client.height() / qMax(1, rowHeight)) >= 9 * 140;
+        }, kStartWaitMs)) << "the bar shows fewer than nine sections: " << commands.client.width() << 'x'
+                          << commands.client.height() << " with rows of " << rowHeight << "; " << qPrintable(said(x));
+
+        if (QByteArray(way).startsWith("Esc")) {
+            const ClientWindow script = now(x, scriptTitle);
+            ASSERT_TRUE(waitUntil([&] {
+                x.activate(script.id);
+                return waitUntil([&] { return x.activeWindow() == script.id; }, 2000);
+            }, kStartWaitMs)) << qPrintable(said(x));
+            x.typeKey("Escape");
+        } else {
+            // Section 0 at the bar's left end.
+            x.click(commands.client.left() + 40, commands.client.top() + qMin(rowHeight, commands.client.height()) / 2);
+        }
+        EXPECT_TRUE(waitUntil([&] { return now(x, scriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+            << "no display mode again: " << qPrintable(said(x));
+        // The housekeeping ticks have run; the main window stays hidden.
+        EXPECT_FALSE(waitUntil(mainMapped, kSomeTicksMs)) << "the main window is mapped beside the score: "
+                                                      << qPrintable(said(x));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    x.typeKey("Escape");
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// The evening's memory list opened from the chooser, its entry 1
+// double-clicked (the list shows memories, the main window's song list shows
+// banks only, "Memory on" released), Esc, then the list's "Next" and Esc: each
+// way out leaves the song list as it was, and "Memory on" says what it shows.
+TEST_F(AfterDisplayMode, ThePlaylistsPerformancesLeaveTheSongListAsItWas)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPushButton* memory = control(&main(), "ToggleBox2");
+    ASSERT_NE(memory, nullptr);
+    const auto view = [&] {
+        return QStringLiteral("\"%1\" %2, %3 rows")
+            .arg(memory->text(), memory->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released"))
+            .arg(main().songGrid()->model()->rowCount());
+    };
+    const QString before = view();
+    ASSERT_FALSE(memory->isChecked()) << qPrintable(before);
+
+    QListWidget* chooser = main().listBox7();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            control(&main(), "Button9")->click(); // "Playlist"
+        return chooser->isVisible();
+    })) << "the chooser did not open";
+    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Abend"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    chooser->setCurrentItem(found.first());
+    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+
+    for (const char* way : {"a double-click on entry 1", "the list's \"Next\""}) {
+        SCOPED_TRACE(way);
+        if (QByteArray(way).startsWith("a double")) {
+            QTableView& entries = *list.DBGrid1;
+            entries.setCurrentIndex(entries.model()->index(0, 1));
+            doubleClickIn(entries, entries.model()->index(0, 1));
+        } else {
+            click(&list, "BitBtn3");
+        }
+        ASSERT_TRUE(waitUntil([&] { return parts.display.DisplayModeActive && parts.display.KeyboardHookInstalled; }))
+            << "no display mode";
+        EXPECT_TRUE(waitUntil([&] { return !heard().isEmpty(); })) << "the keyboard heard no song";
+        X11Clients(display).typeKey("Escape");
+        ASSERT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive && list.isVisible(); }))
+            << "Esc did not bring the list back";
+        EXPECT_EQ(view(), before) << "the song list is not as it was";
+        checkStep("after Esc");
+    }
+    click(&list, "BitBtn4"); // "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
+    EXPECT_EQ(view(), before);
+}
+
+} // namespace
+} // namespace brenkolt::test
