@@ -5,9 +5,13 @@
 // way, and the score up) has its one effect. A page key or the foot switch's
 // "Next page" turns the score one page once it is there; Esc and the middle
 // button end the song whole, the score and the program's stage windows never
-// showing when they were not up yet; "a" opens "Add to playlist". What the
-// musician sees six seconds later is read from the window manager's stacking
-// and the viewer's log of the page keys it got.
+// showing when they were not up yet; "a" opens "Add to playlist". The song is
+// started on each road into it: the song list's double-click, the Playlist
+// window's double-click on its entry, and display mode's "n" over the song
+// before; Esc brings back the road's own windows. Foot-switch presses 20 ms
+// apart turn the score in the order pressed. What the musician sees six
+// seconds later is read from the window manager's stacking and the viewer's
+// log of the page keys it got.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -19,37 +23,60 @@
 #include <QRegularExpression>
 
 #include <ostream>
+#include <vector>
 
 namespace brenkolt::test {
 namespace {
 
 constexpr int kViewerMapDelayMs = 1500;
 constexpr int kLookAfterMs = 6000;
-constexpr int kMoments[] = {300, 800, 1200, 2000};
+// The moment "once the score is up in display mode".
+constexpr int kScoreUp = -1;
+constexpr int kPedalPressesApartMs = 20;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
+const QString kListName = QStringLiteral("Vier");
 
-enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey };
+// The roads into a song: the song list's double-click, the Playlist window's
+// double-click on its entry, display mode's "n" over the song before.
+enum class Road { Grid, Playlist, NextSong };
+
+enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey, PedalBurst };
 
 struct Row {
+    Road road;
     Press press;
     const char* name;
+    // In ms after the double-click or "n".
+    std::vector<int> moments;
     // What the musician sees six seconds later.
     const char* expected;
 };
 
+const std::vector<int> kEveryMoment = {300, 800, 1200, 2000};
+// Waiting for the score, and display mode entered with the score on its way.
+const std::vector<int> kScoreOnItsWay = {800, 1200};
+
 const Row kRows[] = {
-    {Press::PageKey, "Page Down", "the score in display mode; the viewer got: Next"},
-    {Press::FootSwitchNext, "the foot switch's Next page", "the score in display mode; the viewer got: Next"},
-    {Press::Esc, "Esc", "the main window alone; the viewer got: "},
-    {Press::MiddleButton, "the middle button", "the main window alone; the viewer got: "},
-    {Press::AddKey, "\"a\"", "Add to playlist over the score; the viewer got: "},
+    {Road::Grid, Press::PageKey, "Page Down", kEveryMoment, "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::FootSwitchNext, "the foot switch's Next page", kEveryMoment,
+     "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::Esc, "Esc", kEveryMoment, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::MiddleButton, "the middle button", kEveryMoment, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::AddKey, "\"a\"", kEveryMoment, "Add to playlist over the score; the viewer got: "},
+    {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
+     "the score in display mode; the viewer got: Next Next Prior"},
+    {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
+    {Road::Playlist, Press::Esc, "Esc", {800, 1200, 2000}, "the list over the main window; the viewer got: "},
+    {Road::NextSong, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
+    {Road::NextSong, Press::Esc, "Esc", {800, 1200, 2000}, "the main window alone; the viewer got: "},
 };
 
-const char* rowName(const Row& row)
+std::string rowName(const Row& row)
 {
-    static const char* const names[] = {"PageKey", "FootSwitchNext", "Esc", "MiddleButton", "AddKey"};
-    return names[int(row.press)];
+    static const char* const roads[] = {"", "Playlist", "NextSong"};
+    static const char* const presses[] = {"PageKey", "FootSwitchNext", "Esc", "MiddleButton", "AddKey", "PedalBurst"};
+    return std::string(roads[int(row.road)]) + presses[int(row.press)];
 }
 
 // The row's name where the test list shows it.
@@ -71,36 +98,59 @@ protected:
         return {};
     }
 
-    // The program's own shown windows besides its main window: the bar, the
-    // beat display, the call pages, "Add to playlist".
-    QStringList stageWindows(const X11Clients& x, const QString& mainTitle) const
+    // The windows the road starts from: the main window, and the list's on
+    // the Playlist's road.
+    bool homeShown(const X11Clients& x)
+    {
+        for (const QString& title : home) {
+            if (now(x, title).id == 0)
+                return false;
+        }
+        return true;
+    }
+
+    bool anyHomeShown(const X11Clients& x)
+    {
+        for (const QString& title : home) {
+            if (now(x, title).id != 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The program's own shown windows besides the road's: the bar, the beat
+    // display, the call pages, "Add to playlist".
+    QStringList stageWindows(const X11Clients& x) const
     {
         QStringList titles;
         for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.pid == real->pid() && w.title != mainTitle)
+            if (w.viewable && w.pid == real->pid() && !home.contains(w.title))
                 titles << w.title;
         }
         return titles;
     }
 
+    bool inDisplayMode(const X11Clients& x) { return shownEndingWith(x, kScore).id != 0 && x.pointerHoldShown(); }
+
     // The screen as the musician reads it, in the table's words.
-    QString seen(const X11Clients& x, const QString& mainTitle, const QStringList& keys)
+    QString seen(const X11Clients& x, const QStringList& keys)
     {
         const bool score = shownEndingWith(x, kScore).id != 0;
         const bool held = x.pointerHoldShown();
-        const bool main = now(x, mainTitle).id != 0;
         QString state = QStringLiteral("something else");
-        if (score && held && !main && now(x, kAddTo).id == 0)
+        if (score && held && !anyHomeShown(x) && now(x, kAddTo).id == 0)
             state = QStringLiteral("the score in display mode");
-        else if (!score && !held && main && stageWindows(x, mainTitle).isEmpty())
-            state = QStringLiteral("the main window alone");
+        else if (!score && !held && homeShown(x) && stageWindows(x).isEmpty())
+            state = home.size() > 1 ? QStringLiteral("the list over the main window")
+                                    : QStringLiteral("the main window alone");
         else if (now(x, kAddTo).id != 0 && score)
             state = QStringLiteral("Add to playlist over the score");
         return state + QStringLiteral("; the viewer got: ") + keys.join(QLatin1Char(' '));
     }
 
-    // Back to the song list: "Add to playlist" closed, Esc, the main window up.
-    bool backToTheList(X11Clients& x, const QString& mainTitle)
+    // Back where the road starts: "Add to playlist" closed, Esc, the road's
+    // windows up.
+    bool backToTheStart(X11Clients& x)
     {
         return waitUntil([&] {
             if (const ClientWindow addTo = now(x, kAddTo); addTo.id != 0) {
@@ -111,9 +161,16 @@ protected:
                 x.typeKey("Escape");
                 waitUntil([&] { return !x.pointerHoldShown() && shownEndingWith(x, kScore).id == 0; }, kWaitMs);
             }
-            return now(x, mainTitle).id != 0 && !x.pointerHoldShown() && shownEndingWith(x, kScore).id == 0
-                && stageWindows(x, mainTitle).isEmpty();
+            return homeShown(x) && !x.pointerHoldShown() && shownEndingWith(x, kScore).id == 0
+                && stageWindows(x).isEmpty();
         }, kStartWaitMs);
+    }
+
+    void waitMs(int ms)
+    {
+        QElapsedTimer since;
+        since.start();
+        waitUntil([&] { return since.elapsed() >= ms; }, ms + kWaitMs);
     }
 
     void press(X11Clients& x, Press which)
@@ -136,8 +193,17 @@ protected:
         case Press::AddKey:
             x.typeKey("a");
             break;
+        case Press::PedalBurst:
+            peer->send(QStringLiteral("b0407f"));
+            waitMs(kPedalPressesApartMs);
+            peer->send(QStringLiteral("b0407f"));
+            waitMs(kPedalPressesApartMs);
+            peer->send(QStringLiteral("b0417f"));
+            break;
         }
     }
+
+    QStringList home;
 };
 
 TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
@@ -154,6 +220,15 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     ASSERT_GE(gridRowOfSong, 0) << qPrintable(gridText());
     const QPoint rowAt =
         grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(gridRowOfSong, 2)).center());
+    // The evening's list of whole banks: its first entry is the same song.
+    ListPlaces places;
+    if (row.road == Road::Playlist) {
+        buildPlaylist(kListName, QStringLiteral("OFF"));
+        ASSERT_FALSE(HasFatalFailure());
+        places = placesOfList(kListName);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_GE(places.entries, 1);
+    }
 
     qputenv("BRK_FAKE_VIEWER_MAP_DELAY_MS", QByteArray::number(kViewerMapDelayMs));
     X11Clients x(display);
@@ -162,11 +237,23 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     qunsetenv("BRK_FAKE_VIEWER_MAP_DELAY_MS");
     ASSERT_NE(mainWindow.id, 0u);
     const QString mainTitle = mainWindow.title;
+    home = QStringList{mainTitle};
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    if (row.road == Road::Playlist) {
+        ASSERT_NE(openListInTheRealProgram(x, now(x, mainTitle), places).id, 0u) << qPrintable(said());
+        home << places.listTitle;
+    }
+    // The song list's or the Playlist's double-click on the song.
     const auto doubleClickTheSong = [&] {
+        if (row.road == Road::Playlist) {
+            const ClientWindow list = now(x, places.listTitle);
+            x.doubleClick(list.client.left() + places.firstEntry.x(), list.client.top() + places.firstEntry.y());
+            return;
+        }
         const ClientWindow shown = now(x, mainTitle);
         x.doubleClick(shown.client.left() + rowAt.x(), shown.client.top() + rowAt.y());
     };
-    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    const auto scoreUp = [&] { return waitUntil([&] { return inDisplayMode(x); }, kStartWaitMs); };
 
     // The song once through, its folder's note answered: the starts below
     // show none.
@@ -180,44 +267,56 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             return viewerStarts().size() > firstStarts && shownEndingWith(x, kScore).id != 0;
         }, kWaitMs);
     }, kStartWaitMs)) << "the first start showed no score: " << qPrintable(said());
-    ASSERT_TRUE(backToTheList(x, mainTitle)) << qPrintable(said());
-    ASSERT_TRUE(waitForSteadyContents(x, now(x, mainTitle).id));
+    ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
 
-    for (const int moment : kMoments) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 ms after the double-click").arg(QLatin1String(row.name)).arg(moment).toStdString());
+    for (const int moment : row.moments) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 ms after the start").arg(QLatin1String(row.name)).arg(moment).toStdString());
+        // On the road of "n", the song before it in display mode.
+        if (row.road == Road::NextSong) {
+            doubleClickTheSong();
+            ASSERT_TRUE(scoreUp()) << "the song before \"n\" showed no score: " << qPrintable(said());
+        }
         const qsizetype startsBefore = viewerStarts().size();
         const qsizetype keysBefore = viewerKeys().size();
         const qsizetype mapsBefore = viewerLogLines("mapped").size();
-        doubleClickTheSong();
-        QElapsedTimer sinceDoubleClick;
-        sinceDoubleClick.start();
-        waitUntil([&] { return sinceDoubleClick.elapsed() >= moment; }, moment + kWaitMs);
+        if (row.road == Road::NextSong)
+            x.typeKey("n");
+        else
+            doubleClickTheSong();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        if (moment == kScoreUp) {
+            ASSERT_TRUE(scoreUp()) << "no score: " << qPrintable(said());
+            ASSERT_TRUE(waitForSteadyContents(x, shownEndingWith(x, kScore).id));
+        } else {
+            waitMs(moment);
+        }
         press(x, row.press);
-        waitUntil([] { return false; }, kLookAfterMs);
+        waitMs(kLookAfterMs);
 
-        EXPECT_EQ(viewerStarts().size(), startsBefore + 1) << "the double-click did not start the song once";
+        EXPECT_EQ(viewerStarts().size(), startsBefore + 1) << "the song was not started once";
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
         const QStringList pageKeys = QStringList(viewerKeys().mid(keysBefore))
                                          .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
-        const QString state = seen(x, mainTitle, pageKeys);
-        EXPECT_EQ(state, QString::fromLatin1(row.expected)) << qPrintable(said());
+        EXPECT_EQ(seen(x, pageKeys), QString::fromLatin1(row.expected)) << qPrintable(said());
         // Left before its score came: the score never showed.
-        if ((row.press == Press::Esc || row.press == Press::MiddleButton) && moment < 1000) {
+        if ((row.press == Press::Esc || row.press == Press::MiddleButton) && moment != kScoreUp && moment < 1000) {
             EXPECT_EQ(viewerLogLines("mapped").size(), mapsBefore) << "the score showed after the song was left";
         }
-        ASSERT_TRUE(backToTheList(x, mainTitle)) << qPrintable(said());
-        ASSERT_TRUE(waitForSteadyContents(x, now(x, mainTitle).id));
+        ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
+        ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
     }
 }
 
-std::string pressName(const ::testing::TestParamInfo<Row>& info)
+std::string testName(const ::testing::TestParamInfo<Row>& info)
 {
     return rowName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, SongStart, ::testing::ValuesIn(kRows), pressName);
+INSTANTIATE_TEST_SUITE_P(Presses, SongStart, ::testing::ValuesIn(kRows), testName);
 
 } // namespace
 } // namespace brenkolt::test
