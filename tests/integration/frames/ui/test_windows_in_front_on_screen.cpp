@@ -97,6 +97,14 @@ protected:
         return mainAt >= 0 && stackIndex(stack, window.windowTitle()) > mainAt
             && activeTitle(x) == window.windowTitle();
     }
+    // The window manager shows the window's own area where the program has it.
+    bool shownWhereThePlaceIs(const QWidget& window) const
+    {
+        for (const ClientWindow& w : x.stacking())
+            if (w.viewable && w.title == window.windowTitle())
+                return w.client.topLeft() == window.mapToGlobal(QPoint(0, 0));
+        return false;
+    }
     bool overMain(const QWidget& window) const
     {
         const QList<ClientWindow> stack = x.stacking();
@@ -303,8 +311,13 @@ TEST_P(ImportGuideOnTheScreen, TheGuideStaysInFrontOfTheMainWindowAfterTheDefaul
     };
     for (int i = 0; i < 4; ++i)
         messages.answerNext(true);
-    if (GetParam().guidesButton)
+    if (GetParam().guidesButton) {
+        // The click lands where the window manager shows the guide: on a busy
+        // machine it frames and moves the guide a while after the program
+        // placed it (over the main window's middle, once that is drawn).
+        ASSERT_TRUE(settle([&] { return shownWhereThePlaceIs(guide); }, 30000)) << qPrintable(stackText(x));
         clickOn(x, guide.Button5); // "Create Database"
+    }
     else
         main().menuItem5()->trigger();
     ASSERT_TRUE(settle([&] { return picked && main().ActiveFunctionName.isEmpty(); }, 30000))
