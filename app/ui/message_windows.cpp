@@ -133,7 +133,11 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
 {
     Built built;
     QWidget* owner = request.owner ? request.owner->window() : nullptr;
-    if (!owner && m_mainWindow)
+    // A window that does not show has no place the musician looks at: the
+    // Playlist window, whose messages Create Database's list check asks while
+    // it is closed, stands at the screen's edge until first shown. Such a
+    // message speaks over the main window, as one without an owner does.
+    if ((!owner || !owner->isVisible()) && m_mainWindow)
         owner = m_mainWindow;
     built.owner = owner;
 

@@ -1045,12 +1045,7 @@ bool TForm1::TemplatesReady()
     // button leads to adding one, which then fills in the folders.
     if (comboBox(2)->count() == 0) {
         m_context->messages.ShowNote(this, m_context->text(QStringLiteral("1151")));
-        m_setupServices->ClosePlaylistWindow();
-        if (locations) {
-            locations->show();
-            locations->raise();
-        }
-        hide();
+        showMemoryLocations();
         return false;
     }
     if (!configurationChosen()) {
@@ -1071,12 +1066,7 @@ bool TForm1::TemplatesReady()
     // names are complete then and must not be called incomplete.
     m_context->messages.ShowNote(m_windows->Form2,
                                  m_context->text(QLatin1String(mainMissing ? "1109" : "1152")));
-    m_setupServices->ClosePlaylistWindow();
-    if (locations) {
-        locations->show();
-        locations->raise();
-    }
-    hide();
+    showMemoryLocations();
     return false;
 }
 
@@ -1431,11 +1421,17 @@ void TForm1::Button18Click()
     TForm13* locations = m_windows->Form13;
     if (locations)
         locations->EditTemplatesMode = false;
+    showMemoryLocations();
+}
+
+void TForm1::showMemoryLocations()
+{
     m_setupServices->ClosePlaylistWindow();
-    if (locations) {
-        locations->show();
-        locations->raise();
-    }
+    // It takes Setup's place: over it, where the musician was working, never
+    // where a window never placed lands (the screen's corner), and with the
+    // focus for the first folder name.
+    if (TForm13* locations = m_windows->Form13)
+        locations->showOver(isVisible() ? static_cast<QWidget*>(this) : m_windows->Form2);
     hide();
 }
 

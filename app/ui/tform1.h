@@ -101,6 +101,9 @@ public:
     void lbxInputDevices2Click(int index);
     // The folder guard of the device folders' "Select folder" buttons.
     bool TemplatesReady();
+    // The playlist window closed, Memory locations shown in front with the
+    // focus, in Setup's place, and Setup hidden.
+    void showMemoryLocations();
     // "Enable" by model, as the keyboard-type change does it (foot switch untouched).
     void EnablePortListsForModel();
     void ShowSysExControlsForModel();

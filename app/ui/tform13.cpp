@@ -2,6 +2,7 @@
 // device configuration.
 
 #include "app/ui/tform13.h"
+#include "foundation/ui/window_places.h"
 #include "foundation/captions.h"
 
 #include "foundation/app_context.h"
@@ -162,6 +163,14 @@ void TForm13::showEvent(QShowEvent* event)
     if (m_context)
         placePlaylistRow();
     QWidget::showEvent(event);
+}
+
+void TForm13::showOver(const QWidget* owner)
+{
+    if (m_context)
+        placePlaylistRow();
+    foundation::ui::centreOnOwner(this, owner);
+    foundation::ui::bringForward(this);
 }
 
 void TForm13::placePlaylistRow()

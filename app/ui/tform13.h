@@ -30,6 +30,9 @@ public:
 
     void FormCreate();
     void FormActivate();
+    // Shown in front with the focus, centred on the window it takes the place
+    // of, laid out for its rows first so that it stays centred as it shows.
+    void showOver(const QWidget* owner);
     // "Cancel": hides the window and shows Setup.
     void Button2Click();
     // "Execute": checks the templates, then completes them or adds a configuration.

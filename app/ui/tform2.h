@@ -614,6 +614,8 @@ private:
     void placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
     void placeBankToolsClearOf(const BankToolClearance& clearance);
     void FormPaint();
+    // The window's top and left edge kept, and the import guide centred on it.
+    void rememberPlace();
     void FormCloseQuery();
     void connectMenu();
     void runHousekeeping();

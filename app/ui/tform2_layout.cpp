@@ -352,8 +352,12 @@ bool TForm2::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
-    else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         FormChangeBounds();
+        // A move redraws nothing on this desktop: what the paint handler
+        // keeps of the window's place is kept as the place changes.
+        rememberPlace();
+    }
     return QMainWindow::event(event);
 }
 
@@ -375,6 +379,11 @@ void TForm2::paintEvent(QPaintEvent* event)
 void TForm2::FormPaint()
 {
     SetHintsEnabled(!m_context.settings.setup.helpOff);
+    rememberPlace();
+}
+
+void TForm2::rememberPlace()
+{
     LastMainFormTop = y();
     LastMainFormLeft = x();
     centreImportGuide();

@@ -6,6 +6,7 @@
 
 #include "app/language_choice.h"
 #include "app/ui/message_windows.h"
+#include "tests/integration/frames/on_screen.h"
 #include "tests/journey/x11_clients.h"
 #include "foundation/event_pump.h"
 #include "foundation/language_texts.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -195,6 +197,55 @@ TEST(MessageLinesOnTheScreen, AShortMessageShowsItsWholeTitle)
         }
         QCoreApplication::removeTranslator(&captions);
     }
+}
+
+// Create Database's playlist check asks its questions through the Playlist
+// window, which is closed while the build runs: under a real window manager
+// they lie over the main window the musician watches, never at the screen's
+// edge where that never-shown window stands.
+TEST(MessageLinesOnTheScreen, AQuestionForAWindowThatIsNotShownLiesOverTheMainWindow)
+{
+    X11Clients x(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(x.isOpen());
+    foundation::QtEventPump pump;
+    MessageWindows windows(pump);
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Brenkolt main"));
+    main.setGeometry(560, 300, 640, 380);
+    main.show();
+    windows.setMainWindow(&main);
+    QWidget playlist; // the Playlist window, not shown
+    playlist.setWindowTitle(QStringLiteral("Playlist"));
+    const auto frameOf = [&x](quint64 id) {
+        for (const ClientWindow& w : x.stacking())
+            if (w.viewable && w.id == id)
+                return w.frame;
+        return QRect();
+    };
+    ASSERT_TRUE(settle([&] { return !frameOf(quint64(main.winId())).isEmpty(); }, 10000));
+
+    QRect question;
+    QElapsedTimer waited;
+    waited.start();
+    std::function<void()> look = [&] {
+        QWidget* window = windows.currentWindow();
+        if (window && window->isVisible())
+            question = frameOf(quint64(window->winId()));
+        if (!question.isEmpty() || waited.elapsed() > 20000) {
+            if (window)
+                window->findChild<QPushButton*>(QStringLiteral("YesButton"))->click();
+            return;
+        }
+        QTimer::singleShot(20, &main, look);
+    };
+    QTimer::singleShot(0, &main, look);
+    windows.AskYesNo(&playlist, QStringLiteral("Convert the old list files of the database folder?"), 0x00FFFF, 0);
+    ASSERT_FALSE(question.isEmpty()) << "the question never showed";
+    const QRect mainFrame = frameOf(quint64(main.winId()));
+    EXPECT_TRUE(mainFrame.contains(question.center()))
+        << "the question at " << question.x() << ',' << question.y() << ' ' << question.width() << 'x'
+        << question.height() << ", the main window at " << mainFrame.x() << ',' << mainFrame.y() << ' '
+        << mainFrame.width() << 'x' << mainFrame.height();
 }
 
 } // namespace

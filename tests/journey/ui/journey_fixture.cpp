@@ -133,6 +133,22 @@ bool drawnAnew(const QImage& before, const QImage& after)
     return changed > 64;
 }
 
+// Whether a grab shows a window the program has drawn. A window the window
+// manager maps shows one flat colour until the program paints it, and a
+// loaded machine's program may paint it seconds later: steady all that while,
+// but not drawn.
+bool drawnAtAll(const QImage& grab)
+{
+    if (grab.isNull())
+        return false;
+    const QRgb first = grab.pixel(0, 0);
+    for (int y = 0; y < grab.height(); ++y)
+        for (int px = 0; px < grab.width(); ++px)
+            if (grab.pixel(px, y) != first)
+                return true;
+    return false;
+}
+
 } // namespace
 
 bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms)
@@ -141,6 +157,10 @@ bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms)
     QDeadlineTimer steadySince;
     return waitUntil([&] {
         const QImage now = x.contents(window);
+        if (!drawnAtAll(now)) {
+            last = QImage();
+            return false;
+        }
         if (drawnAnew(last, now)) {
             last = now;
             steadySince = QDeadlineTimer(500);
@@ -818,6 +838,9 @@ ClientWindow Journey::openListInTheRealProgram(X11Clients& x, const ClientWindow
         const QImage shown = x.contents(mainWindow.id);
         return shown.isNull() ? shown : shown.copy(itemArea);
     };
+    // The chooser shows as a change of the main window's pixels where its
+    // item lies: they are taken from the window as the program drew it.
+    waitForSteadyContents(x, mainWindow.id);
     const QImage beforeChooser = itemPixels();
     const auto chooserShown = [&] { return itemPixels() != beforeChooser; };
     ClientWindow shownList;

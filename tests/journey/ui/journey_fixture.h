@@ -248,7 +248,8 @@ QRgb dominantColour(const QImage& image);
 // not one flat colour.
 bool showsLetters(const QImage& image);
 // Waits until a window's pixels have stayed the same for half a second, but
-// for a text cursor's blink: the program has drawn what it was drawing.
+// for a text cursor's blink: the program has drawn what it was drawing. A
+// window still one flat colour has not been drawn at all, however long.
 bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms = kStartWaitMs);
 
 class Journey : public ::testing::Test {

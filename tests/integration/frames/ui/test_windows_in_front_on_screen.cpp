@@ -3,6 +3,7 @@
 // must lie in front of the main window where the musician works next, and
 // stay there when the musician clicks back into the main window's list.
 
+#include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/tform22.h"
 #include "musicfinder/ui/tform6.h"
@@ -99,6 +100,14 @@ protected:
         const qsizetype mainAt = stackIndex(stack, windows->Form2->windowTitle());
         return mainAt >= 0 && stackIndex(stack, window.windowTitle()) > mainAt
             && activeTitle(x) == window.windowTitle();
+    }
+    // The window manager shows the window's own area where the program has it.
+    bool shownWhereThePlaceIs(const QWidget& window) const
+    {
+        for (const ClientWindow& w : x.stacking())
+            if (w.viewable && w.title == window.windowTitle())
+                return w.client.topLeft() == window.mapToGlobal(QPoint(0, 0));
+        return false;
     }
     bool overMain(const QWidget& window) const
     {
@@ -340,8 +349,13 @@ TEST_P(ImportGuideOnTheScreen, TheGuideStaysInFrontOfTheMainWindowAfterTheDefaul
     };
     for (int i = 0; i < 4; ++i)
         messages.answerNext(true);
-    if (GetParam().guidesButton)
+    if (GetParam().guidesButton) {
+        // The click lands where the window manager shows the guide: on a busy
+        // machine it frames and moves the guide a while after the program
+        // placed it (over the main window's middle, once that is drawn).
+        ASSERT_TRUE(settle([&] { return shownWhereThePlaceIs(guide); }, 30000)) << qPrintable(stackText(x));
         clickOn(x, guide.Button5); // "Create Database"
+    }
     else
         main().menuItem5()->trigger();
     ASSERT_TRUE(settle([&] { return picked && main().ActiveFunctionName.isEmpty(); }, 30000))
@@ -369,6 +383,87 @@ TEST_P(ImportGuideOnTheScreen, TheGuideStaysInFrontOfTheMainWindowAfterTheDefaul
     settle([] { return false; }, 1000);
     EXPECT_TRUE(overMain(guide)) << "the click in the main window laid it over the guide: " << qPrintable(stackText(x));
     guide.hide();
+}
+
+// The window manager's frame of the shown window with that title; empty
+// while none shows.
+QRect frameOnScreen(const X11Clients& x, const QString& title)
+{
+    for (const ClientWindow& w : x.stacking())
+        if (w.viewable && w.title == title)
+            return w.frame;
+    return {};
+}
+
+// Whether a window's middle lies within an eighth of the owner's size of the
+// owner's middle: over it, not in a corner or where the owner was.
+bool centredOn(const QRect& window, const QRect& owner)
+{
+    const QPoint off = window.center() - owner.center();
+    return !window.isEmpty() && !owner.isEmpty() && std::abs(off.x()) <= owner.width() / 8
+        && std::abs(off.y()) <= owner.height() / 8;
+}
+
+// The main window moved elsewhere, as a hand drags it by its title bar,
+// while the import guide is open: the guide stays centred on it, where it now
+// is (the desktop repaints nothing for a move).
+TEST_F(WindowsInFrontOnTheScreen, TheImportGuideStaysCentredOnTheMainWindowWhenThatMoves)
+{
+    startOverSongs();
+    ASSERT_TRUE(shownInTheStack(x, main()));
+    // Smaller than the screen, so that it has room to move.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    main().setMinimumSize(0, 0);
+    main().resize(area.width() * 2 / 3, area.height() * 2 / 3);
+    ASSERT_TRUE(settle([&] { return frameOnScreen(x, main().windowTitle()).width() < area.width() * 3 / 4; }, 10000));
+    songdb::ui::TForm26& guide = *windows->Form26;
+    guide.show();
+    ASSERT_TRUE(settle([&] { return overMain(guide) && shownWhereThePlaceIs(guide); }, 10000))
+        << qPrintable(stackText(x));
+    settle([] { return false; }, 500);
+    const QRect before = frameOnScreen(x, main().windowTitle());
+
+    main().move(area.right() - 10 - before.width(), area.bottom() - 10 - before.height());
+    ASSERT_TRUE(settle([&] { return frameOnScreen(x, main().windowTitle()).topLeft() != before.topLeft(); }, 10000))
+        << "the main window did not move";
+    const auto guideOnMain = [&] {
+        return centredOn(frameOnScreen(x, guide.windowTitle()), frameOnScreen(x, main().windowTitle()));
+    };
+    EXPECT_TRUE(settle(guideOnMain, 10000))
+        << "the guide's middle at " << frameOnScreen(x, guide.windowTitle()).center().x() << ','
+        << frameOnScreen(x, guide.windowTitle()).center().y() << ", the main window's at "
+        << frameOnScreen(x, main().windowTitle()).center().x() << ','
+        << frameOnScreen(x, main().windowTitle()).center().y() << ", it was at " << before.center().x() << ','
+        << before.center().y();
+    guide.hide();
+}
+
+// Setup's "Add USB": the Memory locations window comes in Setup's place,
+// over where the musician worked, with the focus for the first folder name.
+TEST_F(WindowsInFrontOnTheScreen, AddUsbShowsTheMemoryLocationsInSetupsPlaceWithTheFocus)
+{
+    startOverSongs();
+    ASSERT_TRUE(shownInTheStack(x, main()));
+    main().MenuItem3Click(); // the main menu's "Setup"
+    app::ui::TForm1& setup = *windows->Form1;
+    ASSERT_TRUE(settle([&] { return setup.isVisible() && shownWhereThePlaceIs(setup); }, 10000))
+        << qPrintable(stackText(x));
+    settle([] { return false; }, 500);
+    const QRect setupFrame = frameOnScreen(x, setup.windowTitle());
+    auto* addUsb = setup.findChild<QPushButton*>(QStringLiteral("Button18"));
+    ASSERT_NE(addUsb, nullptr);
+    ASSERT_TRUE(addUsb->isVisible());
+    clickOn(x, addUsb);
+    QWidget& locations = *windows->Form13;
+    ASSERT_TRUE(settle([&] { return locations.isVisible() && !setup.isVisible(); }, 10000));
+    EXPECT_TRUE(settle([&] { return activeTitle(x) == locations.windowTitle(); }, 10000))
+        << "without the focus: " << qPrintable(stackText(x));
+    EXPECT_TRUE(settle([&] { return centredOn(frameOnScreen(x, locations.windowTitle()), setupFrame); }, 5000))
+        << "Memory locations at " << frameOnScreen(x, locations.windowTitle()).x() << ','
+        << frameOnScreen(x, locations.windowTitle()).y() << ' ' << frameOnScreen(x, locations.windowTitle()).width()
+        << 'x' << frameOnScreen(x, locations.windowTitle()).height() << ", Setup was at " << setupFrame.x() << ','
+        << setupFrame.y() << ' ' << setupFrame.width() << 'x' << setupFrame.height();
+    locations.hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, ImportGuideOnTheScreen,
