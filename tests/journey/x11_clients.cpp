@@ -215,21 +215,6 @@ void X11Clients::doubleClick(int x, int y)
     clicks(x, y, 2);
 }
 
-void X11Clients::drag(int fromX, int fromY, int toX, int toY)
-{
-    Display* display = asDisplay(m_display);
-    if (!display)
-        return;
-    movePointer(fromX, fromY);
-    XSync(display, False);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i)
-        XTestFakeMotionEvent(display, -1, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps, 30);
-    XTestFakeButtonEvent(display, 1, False, 60);
-    XSync(display, False);
-}
-
 void X11Clients::clicks(int x, int y, int count, int button)
 {
     Display* display = asDisplay(m_display);

@@ -56,9 +56,6 @@ public:
     void click(int x, int y, int button = 1);
     // Two clicks at a point within the double-click time, as a hand gives them.
     void doubleClick(int x, int y);
-    // The left button held at one point and let go at the other, the pointer
-    // moved between them in steps, as a hand drags a window by its title.
-    void drag(int fromX, int fromY, int toX, int toY);
     // Whether a program holds the pointer the way display mode's mouse hook
     // does: a mapped one-pixel input-only window outside the window manager's
     // care, made just before the hook's grab.
