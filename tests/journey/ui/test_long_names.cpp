@@ -159,26 +159,7 @@ TEST_F(LongNames, TheListKeepsWholeNamesThroughPlusAndTheRealProgramsExit)
             mainWindow = w;
     }
     const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
-    // "Playlist", then the list's name double-clicked in the chooser; the
-    // list's window is the program's next window.
-    const auto newWindow = [&] {
-        ClientWindow found;
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.pid == real->pid() && w.id != mainWindow.id)
-                found = w;
-        }
-        return found;
-    };
-    ClientWindow shownList;
-    x.click(mainWindow.client.left() + places.playlistButton.x(), mainWindow.client.top() + places.playlistButton.y());
-    waitUntil([] { return false; }, 1500);
-    waitUntil([&] {
-        x.doubleClick(mainWindow.client.left() + places.chooserItem.x(),
-                      mainWindow.client.top() + places.chooserItem.y());
-        waitUntil([&] { return newWindow().id != 0; }, 5000);
-        shownList = newWindow();
-        return shownList.id != 0;
-    }, kStartWaitMs);
+    ClientWindow shownList = openListInTheRealProgram(x, mainWindow, places);
     ASSERT_NE(shownList.id, 0u) << qPrintable(said()) << " chooser item at " << places.chooserItem.x() << ','
                                 << places.chooserItem.y();
     EXPECT_EQ(shownList.title, places.listTitle);
