@@ -823,6 +823,9 @@ Journey::ListPlaces Journey::placesOfList(const QString& name)
     places.entries = entries.model()->rowCount();
     places.firstEntry = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
     places.next = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
+    places.exit = middleIn(list.BitBtn4, &list, list.BitBtn4->rect());
+    for (int row = 0; row < places.entries; ++row)
+        places.entryAt << middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(row, 1)));
     places.listSize = list.size();
     places.listTitle = list.windowTitle();
     click(&list, "BitBtn4"); // "Exit"

@@ -364,6 +364,8 @@ protected:
         QPoint chooserItem;    // the list's name in the chooser, in the main window
         QPoint firstEntry;     // entry 1, in the list's window
         QPoint next;           // the list's "Next"
+        QPoint exit;           // the list's "Exit"
+        QList<QPoint> entryAt; // every entry, in the list's window
         QSize listSize;
         QString listTitle;
         int entries = 0;

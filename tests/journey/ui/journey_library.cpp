@@ -21,6 +21,18 @@ const QList<JourneySong>& journeySongs()
     return songs;
 }
 
+const QList<JourneySong>& longNameSongs()
+{
+    static const QList<JourneySong> songs = {
+        {QStringLiteral("Alte T\u00E4nze & Gr\u00FC\u00DFe! Nr 2"),
+         QStringLiteral("Ein sehr langer Liedtitel \u00FCber den Sommer am Meer, K\u00E4lte.RGT"), {"Strophe", "Refrain"}},
+        {QStringLiteral("Alte T\u00E4nze & Gr\u00FC\u00DFe! Nr 2"), QStringLiteral("Caf\u00E9.RGT"), {"Walzer"}},
+        {QStringLiteral("Volksmusik und Schlager A"), QStringLiteral("Nur in A.RGT"), {"Eins"}},
+        {QStringLiteral("Volksmusik und Schlager B"), QStringLiteral("Nur in B.RGT"), {"Zwei"}},
+    };
+    return songs;
+}
+
 QByteArray journeyMusicFinderCsv()
 {
     // As a spreadsheet saves it on the computer: ';' between fields, CRLF.
@@ -30,9 +42,9 @@ QByteArray journeyMusicFinderCsv()
         .toUtf8();
 }
 
-void writeJourneyBanks(const QString& bankFolder)
+void writeJourneyBanks(const QString& bankFolder, const QList<JourneySong>& songs)
 {
-    for (const JourneySong& song : journeySongs()) {
+    for (const JourneySong& song : songs) {
         BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
         // Memory 1 plays the song's MIDI file from the keyboard's MIDI folder.
         // Every memory the keyboard saves carries its memory marker (item 28).
@@ -50,10 +62,10 @@ void writeJourneyBanks(const QString& bankFolder)
     }
 }
 
-void writeJourneyScores(const QString& pdfFolder)
+void writeJourneyScores(const QString& pdfFolder, const QList<JourneySong>& songs)
 {
     QDir().mkpath(pdfFolder);
-    for (const JourneySong& song : journeySongs())
+    for (const JourneySong& song : songs)
         writeFileBytes(pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf"),
                        "%PDF-1.4\n% " + song.title().toUtf8() + "\n%%EOF\n");
 }

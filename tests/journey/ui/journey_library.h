@@ -23,13 +23,17 @@ struct JourneySong {
 // Six songs in four sub-folders.
 const QList<JourneySong>& journeySongs();
 
+// Names longer than the song table's fields: a folder and a bank past their
+// 20 and 54 bytes, two folders that agree on their first 20 bytes.
+const QList<JourneySong>& longNameSongs();
+
 // The Music Finder list: a header and one record per line.
 QByteArray journeyMusicFinderCsv();
 
 // Writes the banks into `bankFolder`/<sub-folder>/, a "<title>.pdf" per song
 // into `pdfFolder` and "<title>.mid" per song into `midiFolder`/<sub-folder>/.
-void writeJourneyBanks(const QString& bankFolder);
-void writeJourneyScores(const QString& pdfFolder);
+void writeJourneyBanks(const QString& bankFolder, const QList<JourneySong>& songs = journeySongs());
+void writeJourneyScores(const QString& pdfFolder, const QList<JourneySong>& songs = journeySongs());
 void writeJourneyMidiFiles(const QString& midiFolder);
 // A "<title>.<extension>" lyrics text per song into `docFolder`.
 void writeJourneyLyrics(const QString& docFolder, const QString& extension);
