@@ -47,7 +47,7 @@ foundation::UserMessage conversionError(const QString& text)
 {
     // The wording of the class library's conversion error, which users of the
     // field have always seen for a mistyped size.
-    return foundation::UserMessage::alert(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return foundation::UserMessage::alert(QStringLiteral("2902"), text);
 }
 
 } // namespace

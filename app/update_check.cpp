@@ -59,7 +59,7 @@ foundation::UserMessage UpdateOutcome::message() const
     case Kind::Unreachable:
         return foundation::UserMessage::alert(QStringLiteral("2360"));
     case Kind::NoNetworkLayer:
-        return foundation::UserMessage::alert(QStringLiteral("Unable to initialize Wininet"));
+        return foundation::UserMessage::alert(QStringLiteral("2901"));
     case Kind::Nothing:
         break;
     }

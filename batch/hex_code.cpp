@@ -541,7 +541,7 @@ void HexCodePatcher::Execute(HexCodeRunView& view)
     }
     view.setLongJobRunning(true);
     view.processPendingEvents();
-    const foundation::UserMessage finished = foundation::UserMessage::note(QStringLiteral("Finished!"));
+    const foundation::UserMessage finished = foundation::UserMessage::note(QStringLiteral("2930"));
 
     HexCodeValues values;
     if (m_fields.mode == HexCodeMode::Scan && m_fields.bankFile.contains(QLatin1String(".RGT"), Qt::CaseInsensitive)) {

@@ -26,7 +26,7 @@ void ShowFnrMidiChannel(script::ScriptEditor& editor)
     const QString bankFolder = editor.settings().setup.bankFolder.trimmed();
     // An unset folder edit would otherwise name the working folder.
     if (bankFolder.isEmpty() || foundation::isUnsetText(bankFolder) || !QFileInfo(bankFolder).isDir()) {
-        editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("The bank directory does not exist. Abort!")));
+        editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("2926")));
         return;
     }
     QString start = QDir::fromNativeSeparators(bankFolder);

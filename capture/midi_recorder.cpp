@@ -175,7 +175,7 @@ void MidiRecorder::RecordSysExMessage(const QString& lineNo, const QString& text
     qint32& counter = m_editor.ScriptLineCounter;
     if (tableFull(kSysExLineLimit)) {
         switchRecordingOff();
-        m_editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("Import Maximum")));
+        m_editor.view().showMessage(foundation::UserMessage::alert(QStringLiteral("2927")));
         return;
     }
     const RecordParts parts = currentParts();

@@ -140,7 +140,7 @@ void BankExport::writeLinkList()
     platform::WholeFileWriter file;
     platform::dbf::Table* regsi = m_database.Dbf2();
     if (!regsi || !file.open(path)) {
-        m_context.messages.ShowOkNote(owner, QStringLiteral("Error open file ") + path,
+        m_context.messages.ShowOkNote(owner, m_context.messages.messageText(foundation::UserMessage::alert(QStringLiteral("2903"), path)),
                                       settings.colours.ColorWarningBackgr, settings.colours.ColorWarningFont);
         end();
         return;
@@ -207,7 +207,7 @@ void BankExport::exportBankContents()
 
     platform::WholeFileWriter file;
     if (!regsi || !file.open(path)) {
-        m_context.messages.ShowOkNote(owner, QStringLiteral("Error open file ") + path,
+        m_context.messages.ShowOkNote(owner, m_context.messages.messageText(foundation::UserMessage::alert(QStringLiteral("2903"), path)),
                                       m_window.displayButtonColour(), foundation::kColourBlack);
         return;
     }

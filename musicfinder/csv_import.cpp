@@ -494,8 +494,7 @@ CsvImportResult CsvImportRun::run()
     // The file is checked again before anything changes, so a list that went
     // meanwhile stops the run with the table as it was.
     if (!QFileInfo::exists(m_options.SelectedFile))
-        return stop(UserMessage::alert(QStringLiteral("File: ") + QDir::toNativeSeparators(m_options.SelectedFile)
-                                       + QStringLiteral(" not found! Cancel!")));
+        return stop(UserMessage::alert(QStringLiteral("2928"), QDir::toNativeSeparators(m_options.SelectedFile)));
 
     m_view.hideGrids();
     table.close();

@@ -192,8 +192,7 @@ bool ListenTable::createTable()
     const QString db = m_context.dbFolder();
     if (!platform::isFolderSet(db)) {
         tell(m_context.messages,
-             foundation::UserMessage::alert(QStringLiteral("The Db folder is not set, so %1 cannot be made.")
-                                         .arg(QLatin1String(ListenFileName))));
+             foundation::UserMessage::alert(QStringLiteral("2907"), QLatin1String(ListenFileName)));
         return false;
     }
     const QString path = joinFolder(db, QLatin1String(ListenFileName));

@@ -214,7 +214,7 @@ PlaylistEditOutcome DeletePlaylistEntries(const PlaylistContext& context, const 
         sortAsChosen(job, path);
     }
     if (outcome.deleted > 0)
-        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("%%% entries were deleted."),
+        tell(context.messages, foundation::UserMessage::alert(QStringLiteral("2906"),
                                                              QString::number(outcome.deleted)));
     return outcome;
 }

@@ -95,10 +95,9 @@ foundation::UserMessage Mfc10Commands::readFile(const QString& path, int keyboar
         const bool fits = row.contains(QLatin1Char(';')) && row.contains(QLatin1Char(':')) && row.size() >= 10
             && (secondSection || row.contains(QLatin1Char(',')));
         if (!fits) {
-            // The file's old name stands in the message as users know it.
             return foundation::UserMessage::alert(
                 QStringLiteral("17245"),
-                QStringLiteral("The entry in the file WorkSt\\MFC10\\MFC10.cvs line :") + QString::number(i + 1)
+                QString::number(i + 1)
                     + (secondSection ? QStringLiteral(" ") : QStringLiteral("  ")),
                 row);
         }

@@ -175,7 +175,7 @@ void ScriptEditor::moveTimeMarks()
     }
     if (*from == -1 || *to == -1) {
         m_view->showMessage(
-            foundation::UserMessage::alert(QStringLiteral("The table area to be changed was not selected.")));
+            foundation::UserMessage::alert(QStringLiteral("2910")));
         return;
     }
     const int offset = controls.moveOffset;

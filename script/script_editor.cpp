@@ -695,7 +695,7 @@ void ScriptEditor::calculate()
         if (s.size() == 2 && ok && IsHexText(s))
             controls.calculatorField = QString::number(value);
         else
-            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The input value is not a hex value! (x3F)")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("2914")));
         changed();
         return;
     }
@@ -707,7 +707,7 @@ void ScriptEditor::calculate()
         return; // a fraction leaves the field as it was
     if (!ok || number > 256) {
         m_view->showMessage(
-            foundation::UserMessage::alert(QStringLiteral("The input value is not a decimal value or greater than 256! (12)")));
+            foundation::UserMessage::alert(QStringLiteral("2915")));
         return;
     }
     if (number >= 0) {
@@ -742,7 +742,7 @@ void ScriptEditor::convertAsciiOrAddChords()
     // the chord at, as with the keypad's half-bar key.
     if (controls.timeSignature.itemIndex < 0) {
         state.AsciiConvertDone = false;
-        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("Beat not set")));
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("2912")));
         return;
     }
     const int index = controls.timeSignature.itemIndex;
@@ -790,7 +790,7 @@ void ScriptEditor::convertHexToAscii()
     s.remove(QLatin1Char(' '));
     for (QChar c : std::as_const(s)) {
         if ((c >= QLatin1Char('G') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('g') && c <= QLatin1Char('z'))) {
-            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The string contains ASCII characters!")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("2916")));
             return;
         }
     }
@@ -798,7 +798,7 @@ void ScriptEditor::convertHexToAscii()
     if (s.size() % 2 != 0) {
         changed();
         m_view->showMessage(
-            foundation::UserMessage::alert(QStringLiteral("The length of the string is not a multiple of 2!")));
+            foundation::UserMessage::alert(QStringLiteral("2917")));
         return;
     }
     QString text;

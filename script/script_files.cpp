@@ -167,8 +167,7 @@ void ScriptEditor::saveScript()
     const QString reason =
         platform::writeWholeFile(info.filePath(), scriptFileBytes(scriptTable.lines(), chordList.lines()));
     if (!reason.isEmpty())
-        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("The file could not be written: ")
-                                                           + info.filePath() + QLatin1Char('\n') + reason));
+        m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("2909"), info.filePath(), reason));
     else
         markLinesStored();
     changed();

@@ -77,7 +77,7 @@ void ScriptEditor::pressSectionTab(int tab)
         }
     } else if (tab == kHalfBarTab) {
         if (c.timeSignature.itemIndex < 0)
-            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("Beat not set")));
+            m_view->showMessage(foundation::UserMessage::alert(QStringLiteral("2912")));
         else
             c.beat = c.timeSignature.itemIndex + 1;
     } else {
@@ -160,7 +160,7 @@ bool ScriptEditor::pressNoteKey(const NoteKey& key)
         state.ChordNotesOff += state.ChordKeyNote + QStringLiteral(" 00 ");
     } else {
         m_view->showMessage(
-            foundation::UserMessage::alert(QStringLiteral("The maximum number of notes per chord has been reached.")));
+            foundation::UserMessage::alert(QStringLiteral("2913")));
     }
     changed();
     return true;

@@ -125,9 +125,7 @@ bool ValidatePlainScriptLine(QStringView line, bool& invalid, QString& code, boo
 QString ValidateScriptLine(const QString& Line, bool& Invalid, foundation::UserMessage* alert)
 {
     const auto alertFor = [](const QString& shown) {
-        return foundation::UserMessage::alert(
-            shown
-            + QStringLiteral(" << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 "));
+        return foundation::UserMessage::alert(QStringLiteral("2908"), shown);
     };
     if (QString code; ValidatePlainScriptLine(Line, Invalid, code)) {
         if (Invalid && alert)

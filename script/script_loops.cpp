@@ -163,7 +163,7 @@ void ScriptEditor::insertJump()
     const std::optional<int> from = integerOf(c.jumpFrom);
     if (!from || *from < 0 || *from >= count) {
         m_view->showMessage(
-            foundation::UserMessage::note(QStringLiteral("The entered position of the jump command is invalid.")));
+            foundation::UserMessage::note(QStringLiteral("2919")));
         return;
     }
     QString fromMark = markBody(scriptTable.line(*from));
@@ -173,7 +173,7 @@ void ScriptEditor::insertJump()
     state.JumpLineCount = CountJumpLines();
     const std::optional<int> to = integerOf(c.jumpTo);
     if (!to || *to < 0 || *to >= count) {
-        m_view->showMessage(foundation::UserMessage::note(QStringLiteral("The destination line (timeline) is invalid.")));
+        m_view->showMessage(foundation::UserMessage::note(QStringLiteral("2920")));
         return;
     }
     QString toMark = markBody(scriptTable.line(*to));
@@ -193,7 +193,7 @@ void ScriptEditor::insertJump()
         }
         if (*from == *to) {
             m_view->showMessage(foundation::UserMessage::alert(
-                QStringLiteral("The jump target and the command position line are the same! ")));
+                QStringLiteral("2921")));
             return;
         }
         scriptTable.append(NextSequenceNo() + QStringLiteral(": * ") + QString::number(fromT)

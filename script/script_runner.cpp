@@ -466,8 +466,7 @@ void ScriptRunner::RunScript()
                 s.TimeMarkAlertShowing = true;
                 if (visible && !m_host->DisplayModeActive() && !malformed->stars) {
                     view.showMessage(foundation::UserMessage::alert(
-                        QStringLiteral("Notes bar position has no correct format. ") + e.scriptTable.line(i).trimmed()
-                        + QStringLiteral(" (* 1200; documentation)")));
+                        QStringLiteral("2911"), e.scriptTable.line(i).trimmed()));
                 }
                 s.TimeMarkAlertShowing = false;
                 if (malformed->stars) {

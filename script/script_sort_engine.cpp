@@ -621,8 +621,7 @@ bool ScriptSortEngine::splitChordLines()
                 m_editor.view().setTableVisible(true);
                 m_editor.EndScriptSort();
                 m_editor.view().showMainWindowMessage(foundation::UserMessage::alert(
-                    QStringLiteral("In a chord summary, an incorrect chord channel was detected in line ") + number.toString()
-                    + QStringLiteral(". Please correct the wrong chord channel first.")));
+                    QStringLiteral("2922"), number.toString()));
                 return false;
             }
             sortStable(notes);
@@ -1107,16 +1106,14 @@ bool ScriptSortEngine::summariseChords()
             QString rest = afterFirst(s, QLatin1Char('$'));
             if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
-                    QStringLiteral("This jump target is incorrect: ") + body
-                    + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description )")));
+                    QStringLiteral("2923"), body));
                 return stopAt(i);
             }
             const QString j = cutBefore(rest, QLatin1Char(','));
             rest = afterFirst(rest, QLatin1Char(','));
             if (!hasChar(rest, u',')) {
                 e.view().showMessage(foundation::UserMessage::alert(
-                    QStringLiteral("This jump target is incorrect: ") + body
-                    + QStringLiteral("   ( JumpNumber, Timeline, LineNumber ;Description)")));
+                    QStringLiteral("2923"), body));
                 return stopAt(i);
             }
             const QString t = cutBefore(rest, QLatin1Char(','));
@@ -1126,15 +1123,14 @@ bool ScriptSortEngine::summariseChords()
             if (jumpRead)
                 e.state.MaxJumpNumber = qMax(e.state.MaxJumpNumber, number);
             if (m_jumpsRead >= kMaxJumps) {
-                e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("A maximum of 20 jumps are possible.")));
+                e.view().showMessage(foundation::UserMessage::alert(QStringLiteral("2925")));
                 return stopAt(i);
             }
             bool targetRead = false;
             const int target = t.trimmed().toInt(&targetRead);
             if (!targetRead) {
                 e.view().showMessage(foundation::UserMessage::alert(
-                    QStringLiteral("This jump target is incorrect: ") + QString(line).remove(QLatin1Char('\t')).trimmed()
-                    + QStringLiteral(" ( JumpNumber,Timeline,LineNumber )")));
+                    QStringLiteral("2924"), QString(line).remove(QLatin1Char('\t')).trimmed()));
                 return stopAt(i);
             }
             Jump& jump = m_jumps[m_jumpsRead++];

@@ -180,7 +180,7 @@ bool NavigatorActions::beforeAction(int button, const QByteArray& column, Record
 
     const QString bankFolder = m_database.bankFolder();
     if (!platform::isFolderSet(bankFolder)) {
-        ui.show(UserMessage::alert(QStringLiteral("Setup incomplete. Abort.")));
+        ui.show(UserMessage::alert(QStringLiteral("2905")));
         return false;
     }
     QDir().mkpath(inFolder(bankFolder, QLatin1String(kDeletedFolder)));
@@ -538,7 +538,7 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
     }
     // Without a PDF folder the link would land beside the file system's root.
     if (!platform::isFolderSet(m_settings.setup.pdfFolder)) {
-        ui.show(UserMessage::alert(QStringLiteral("Setup incomplete. Abort.")));
+        ui.show(UserMessage::alert(QStringLiteral("2905")));
         return;
     }
     const QString searchFolder = m_programDir + QStringLiteral("PDF/");
@@ -618,7 +618,7 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
         return;
     }
     if (!platform::isFolderSet(m_settings.setup.docFolder)) {
-        ui.show(UserMessage::alert(QStringLiteral("Setup incomplete. Abort.")));
+        ui.show(UserMessage::alert(QStringLiteral("2905")));
         return;
     }
     const QString ext = m_settings.DocumentExtension;

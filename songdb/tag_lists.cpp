@@ -90,8 +90,8 @@ UserMessage writeTagLines(const QString& path, const QStringList& lines)
         bytes += line.toUtf8() + "\r\n";
     // A list the next start would refuse to read is not written over the old one.
     if (bytes.size() > kMaxTagFileBytes)
-        return UserMessage::alert(QStringLiteral("2476"), QDir::toNativeSeparators(path),
-                                  QStringLiteral("the list would be larger than %1 bytes").arg(kMaxTagFileBytes));
+        return UserMessage::alert(QStringLiteral("2904"), QDir::toNativeSeparators(path),
+                                  QString::number(kMaxTagFileBytes));
     const QString error = platform::writeWholeFile(path, bytes);
     if (!error.isEmpty())
         return UserMessage::alert(QStringLiteral("2476"), QDir::toNativeSeparators(path), error);

@@ -164,8 +164,7 @@ bool NameCleaner::renameContents(const RenameRequest& request, RenameJobView& vi
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         outcome.end = RenameEnd::ContentsFailed;
-        outcome.message = foundation::UserMessage::alert(QStringLiteral("15209"), path,
-                                                         QStringLiteral(" could not be opened for writing! Abort"));
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("2929"), path);
         return false;
     }
     const QList<ListRow> all = splitRows(file.readAll());
@@ -206,8 +205,7 @@ bool NameCleaner::renameContents(const RenameRequest& request, RenameJobView& vi
     const QString problem = request.writeList ? request.writeList(path, out) : platform::writeWholeFile(path, out);
     if (!problem.isEmpty()) {
         outcome.end = RenameEnd::ContentsFailed;
-        outcome.message = foundation::UserMessage::alert(QStringLiteral("15209"), path,
-                                                         QStringLiteral(" could not be opened for writing! Abort"));
+        outcome.message = foundation::UserMessage::alert(QStringLiteral("2929"), path);
         return false;
     }
     return true;

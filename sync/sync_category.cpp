@@ -681,8 +681,7 @@ QStringList SyncCategoryRunner::removeEmptyDirectories(const QString& sourceFold
     source.clear();
     target.clear();
     if (!failed.isEmpty())
-        m_view.tell(UserMessage::alert(QStringLiteral("Directory could not be deleted. Look at the Log list. >>")
-                                       + targetFolder + failed.mid(1)));
+        m_view.tell(UserMessage::alert(QStringLiteral("2931"), targetFolder, failed.mid(1)));
     return targetFiles;
 }
 

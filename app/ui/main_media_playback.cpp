@@ -79,7 +79,7 @@ public:
     void showOpenError(const QString& path) override
     {
         const QColor display = m_main.bitBtn4()->palette().color(QPalette::Button);
-        m_context.messages.ShowOkNote(&m_main, QStringLiteral("Error open file ") + path, toBgr(display), 0);
+        m_context.messages.ShowOkNote(&m_main, m_context.messages.messageText(foundation::UserMessage::alert(QStringLiteral("2903"), path)), toBgr(display), 0);
     }
     void showStopButton() override { m_main.bitBtn6()->show(); }
     QRect textViewAnchor() const override { return m_main.listBox2()->geometry(); }

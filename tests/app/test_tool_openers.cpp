@@ -197,6 +197,7 @@ struct ParseCase {
     bool ok;
     int width, height;
     const char* errorKey;
+    const char* wrongNumber = ""; // the part the alert names as no number
 };
 
 TEST(ScreenResolutionTest, FieldIsReadAsWidthCommaHeight)
@@ -204,9 +205,9 @@ TEST(ScreenResolutionTest, FieldIsReadAsWidthCommaHeight)
     const ParseCase cases[] = {
         {"1280,1024", true, 1280, 1024, ""},
         {"XXX,YYY", false, 0, 0, "2252"},
-        {"1280", false, 0, 0, "'' is not a valid integer value"},
-        {"abc,768", false, 0, 0, "'abc' is not a valid integer value"},
-        {"1024,768,60", false, 0, 0, "'768,60' is not a valid integer value"},
+        {"1280", false, 0, 0, "2902", ""},
+        {"abc,768", false, 0, 0, "2902", "abc"},
+        {"1024,768,60", false, 0, 0, "2902", "768,60"},
     };
     for (const ParseCase& c : cases) {
         const SecondResolution r = parseSecondResolution(QLatin1String(c.field));
@@ -216,6 +217,7 @@ TEST(ScreenResolutionTest, FieldIsReadAsWidthCommaHeight)
             EXPECT_EQ(r.height, c.height);
         } else {
             EXPECT_EQ(r.error.key, QLatin1String(c.errorKey)) << c.field;
+            EXPECT_EQ(r.error.p1, QLatin1String(c.wrongNumber)) << c.field;
             EXPECT_EQ(r.error.kind, foundation::UserMessage::Kind::Alert);
         }
     }

@@ -513,7 +513,7 @@ TEST(HexCodePatcherRun, ScansAFolderAndWritesTheList)
     patcher.Execute(view);
     EXPECT_EQ(view.progress, QStringList({"0/3", "1/3", "2/3", "3/3"}));
     EXPECT_EQ(view.pumps, 4);
-    EXPECT_EQ(view.told, QStringList{"Finished!"});
+    EXPECT_EQ(view.told, QStringList{"2930"});
     EXPECT_EQ(view.longJob, QList<bool>({true, false}));
     EXPECT_EQ(f.results.filter(QRegularExpression("^\\*")).size(), 2) << qPrintable(f.results.join('\n'));
     EXPECT_EQ(f.results.size(), 4);
@@ -581,7 +581,7 @@ TEST(HexCodePatcherRun, BadInputsGiveTheirMessageAndTouchNothing)
     RecordingRunView view;
     patcher.Execute(view);
     EXPECT_EQ(view.reported, QStringList{"7401|2"});
-    EXPECT_EQ(view.told, QStringList{"Finished!"});
+    EXPECT_EQ(view.told, QStringList{"2930"});
     ASSERT_EQ(f.results.size(), 5);
     EXPECT_TRUE(f.results[3].startsWith(QLatin1String("! ")));
     EXPECT_FALSE(QFile::exists(f.bankFile));

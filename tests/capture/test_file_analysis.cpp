@@ -278,7 +278,7 @@ TEST_F(FileAnalysisTest, SysExPastTheRecordersLimitIsRefusedOnce)
         track += hexBytes("00 F0 43 10 4C 00 00 7E 00 F7");
     choose(QStringLiteral("Big.mid"), standardMidiFile({track}));
     analysis.run();
-    EXPECT_EQ(view.messages, QStringList{QStringLiteral("Import Maximum")});
+    EXPECT_EQ(view.messages, QStringList{QStringLiteral("2927")});
     // Lines up to one past the limit, and the heading the end puts on top.
     EXPECT_EQ(editor.scriptTable.lineCount(), kSysExLineLimit + 2);
     expectReleased();

@@ -95,7 +95,7 @@ TEST_F(FnrChannelTest, MissingBankFolderIsTheOneAlert)
         view.messages.clear();
         view.openFolder = QStringLiteral("not asked");
         ShowFnrMidiChannel(editor);
-        EXPECT_EQ(view.messages, QStringList{QStringLiteral("The bank directory does not exist. Abort!")});
+        EXPECT_EQ(view.messages, QStringList{QStringLiteral("2926")});
         EXPECT_EQ(view.openFolder, QStringLiteral("not asked"));
     }
 }

@@ -296,7 +296,7 @@ TEST_F(SysExRecorder, ImportMaximumSwitchesRecordingOffOnceAndAlertsEachTime)
     EXPECT_EQ(lines().size(), kSysExLineLimit + 1);
     EXPECT_FALSE(editor.controls.recordOn.checked);
     EXPECT_EQ(record.recordOnChanges, 1);
-    EXPECT_EQ(view.messages, (QStringList{QStringLiteral("Import Maximum"), QStringLiteral("Import Maximum")}));
+    EXPECT_EQ(view.messages, (QStringList{QStringLiteral("2927"), QStringLiteral("2927")}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every numbered text key written in the program's sources, marked with a "!"
 // or not, must have an English and a German text; otherwise a user would see
-// bare digits.
+// bare digits. And every message handed to the message service is such a key,
+// not a fixed English text a German user would read in English.
 
 #include "foundation/language_texts.h"
 #include "tests/support/qt_print.h"
@@ -52,6 +53,25 @@ QDir sourceRoot()
         }
     } while (dir.cdUp());
     return {};
+}
+
+// Calls visit(path relative to the root, contents) for every source of the
+// program's folders.
+template<typename Visit>
+void forEachSource(const QDir& root, Visit visit)
+{
+    for (const QString& folder : kScannedFolders) {
+        if (!root.exists(folder))
+            continue;
+        QDirIterator files(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                visit(root.relativeFilePath(path), QString::fromUtf8(file.readAll()));
+        }
+    }
 }
 
 // Keys are numbered from 1002 up. A number in quotes that is not a text key
@@ -112,6 +132,87 @@ bool isTextKey(const QString& literal)
 {
     static const QRegularExpression keyPattern(QStringLiteral("^[1-9][0-9]{3,4}!?$"));
     return keyPattern.match(literal).hasMatch();
+}
+
+// The source with its comments blanked out, string and character literals
+// kept, so that a routine named in a comment is not taken for a call.
+QString withoutComments(const QString& source)
+{
+    QString out = source;
+    const qsizetype n = source.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = source.at(i);
+        if (c == '/' && i + 1 < n && source.at(i + 1) == '/') {
+            while (i < n && source.at(i) != '\n')
+                out[i++] = QLatin1Char(' ');
+        } else if (c == '/' && i + 1 < n && source.at(i + 1) == '*') {
+            const qsizetype end = qMin(n, source.indexOf(QStringLiteral("*/"), i + 2) < 0
+                                              ? n
+                                              : source.indexOf(QStringLiteral("*/"), i + 2) + 2);
+            for (; i < end; ++i) {
+                if (source.at(i) != '\n')
+                    out[i] = QLatin1Char(' ');
+            }
+            --i;
+        } else if (c == '"' || c == '\'') {
+            ++i;
+            while (i < n && source.at(i) != c && source.at(i) != '\n') {
+                if (source.at(i) == '\\')
+                    ++i;
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+// The argument text of every call that hands a text to the message service:
+// its routines, and the messages logic returns to a window.
+QStringList messageArguments(const QString& source)
+{
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(?:UserMessage\\s*(?:::\\s*(?:alert|note)\\s*\\(|\\{)|(?:ShowAlert|ShowNote|ShowOkNote|AskYesNo|"
+        "ShowTimedNote|ShowTimedNoteQuiet|ShowTimedNoteAt|ShowPersistentNote)\\s*\\()"));
+    const QString code = withoutComments(source);
+    QStringList out;
+    for (auto it = call.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype open = m.capturedEnd() - 1;
+        int depth = 0;
+        qsizetype i = open;
+        for (; i < code.size(); ++i) {
+            const QChar c = code.at(i);
+            if (c == '"' || c == '\'') {
+                ++i;
+                while (i < code.size() && code.at(i) != c && code.at(i) != '\n') {
+                    if (code.at(i) == '\\')
+                        ++i;
+                    ++i;
+                }
+            } else if (c == '(' || c == '{') {
+                ++depth;
+            } else if ((c == ')' || c == '}') && --depth == 0) {
+                break;
+            } else if (c == ';') {
+                break;
+            }
+        }
+        // The marker lines of the source stay with the argument text.
+        const qsizetype lineStart = source.lastIndexOf(QLatin1Char('\n'), open) + 1;
+        qsizetype lineEnd = source.indexOf(QLatin1Char('\n'), i);
+        if (lineEnd < 0)
+            lineEnd = source.size();
+        out << source.mid(lineStart, lineEnd - lineStart);
+    }
+    return out;
+}
+
+// English words in a literal: a word and a blank or a sentence's mark. Names
+// of files, extensions and fields ("BANK", ".bak", "WriteError") are no prose.
+bool isProse(const QString& literal)
+{
+    static const QRegularExpression prose(QStringLiteral("[A-Za-z]{2}[ !?.:,]|\\s[A-Za-z]{2}"));
+    return !isTextKey(literal) && prose.match(literal).hasMatch();
 }
 
 TEST(TextKeys, KeysAreNumbersWithOrWithoutTheirMark)
@@ -175,36 +276,65 @@ TEST(TextKeys, EveryKeyUsedInTheSourcesHasBothTexts)
     const TextCatalogue de = LanguageTexts::embeddedCatalogue(QStringLiteral("DE"));
 
     std::map<QString, QStringList> missing; // key -> where it is used
-    for (const QString& folder : kScannedFolders) {
-        if (!root.exists(folder))
-            continue;
-        QDirIterator files(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+    forEachSource(root, [&](const QString& relative, const QString& source) {
+        for (const QString& literal : stringLiterals(source)) {
+            if (!isTextKey(literal))
                 continue;
-            const QString relative = root.relativeFilePath(path);
-            for (const QString& literal : stringLiterals(QString::fromUtf8(file.readAll()))) {
-                if (!isTextKey(literal))
-                    continue;
-                QString lacks;
-                if (!en.texts.contains(literal))
-                    lacks += QStringLiteral(" English");
-                if (!de.texts.contains(literal))
-                    lacks += QStringLiteral(" German");
-                if (!lacks.isEmpty())
-                    missing[literal] << relative + QStringLiteral(" (no") + lacks + ')';
-            }
+            QString lacks;
+            if (!en.texts.contains(literal))
+                lacks += QStringLiteral(" English");
+            if (!de.texts.contains(literal))
+                lacks += QStringLiteral(" German");
+            if (!lacks.isEmpty())
+                missing[literal] << relative + QStringLiteral(" (no") + lacks + ')';
         }
-    }
+    });
     QStringList report;
     for (auto& [key, uses] : missing) {
         uses.removeDuplicates();
         report << key + QStringLiteral(": ") + uses.join(QStringLiteral(", "));
     }
     EXPECT_TRUE(report.isEmpty()) << "Keys without a text:\n" << report.join('\n').toStdString();
+}
+
+TEST(TextKeys, MessageArgumentsAreFoundInCallsOnly)
+{
+    const QString code = QStringLiteral(
+        "// ShowAlert(this, \"In a comment.\");\n"
+        "messages.ShowAlert(this, QStringLiteral(\"Beat not set\") + name);\n"
+        "auto m = UserMessage::alert(QStringLiteral(\"2912\"), QStringLiteral(\"BANK\"));\n"
+        "auto n = foundation::UserMessage{QStringLiteral(\"Import Maximum\"), {}, {}, {}, Kind::Note};\n"
+        "label->setText(QStringLiteral(\"A caption, not a message.\"));\n");
+    QStringList prose;
+    for (const QString& arguments : messageArguments(code)) {
+        for (const QString& literal : stringLiterals(arguments)) {
+            if (isProse(literal))
+                prose << literal;
+        }
+    }
+    EXPECT_EQ(prose, (QStringList{"Beat not set", "Import Maximum"}));
+    for (const char* name : {"BANK", ".bak", "WriteError", "YMS/Bank", "2905"})
+        EXPECT_FALSE(isProse(QLatin1String(name))) << name;
+}
+
+// A message handed to the message service in fixed English shows in English
+// whatever language the player chose: its text belongs in the catalogues
+// under a numbered key.
+TEST(TextKeys, MessagesAreNumberedKeysNotFixedEnglish)
+{
+    const QDir root = sourceRoot();
+    ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
+    QStringList fixed;
+    forEachSource(root, [&fixed](const QString& relative, const QString& source) {
+        for (const QString& arguments : messageArguments(source)) {
+            for (const QString& literal : stringLiterals(arguments)) {
+                if (isProse(literal))
+                    fixed << relative + QStringLiteral(": \"") + literal + '"';
+            }
+        }
+    });
+    fixed.removeDuplicates();
+    EXPECT_TRUE(fixed.isEmpty()) << "Messages in fixed English:\n" << fixed.join('\n').toStdString();
 }
 
 } // namespace

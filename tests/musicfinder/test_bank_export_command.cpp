@@ -271,7 +271,7 @@ TEST_F(BankExportCommand, AFileThatCannotBeMadeIsNamed)
     messages.answerNext(false); // 2427
     command->run();
     ASSERT_EQ(messages.routines().back(), QStringLiteral("ShowOkNote"));
-    EXPECT_TRUE(messages.records().back().text.startsWith(QStringLiteral("Error open file ")));
+    EXPECT_TRUE(messages.records().back().text.startsWith(QStringLiteral("2903")));
     EXPECT_EQ(messages.records().back().backColour, 0x123456u);
     EXPECT_FALSE(window.listShown);
     expectCleared();

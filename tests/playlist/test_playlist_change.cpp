@@ -197,7 +197,7 @@ TEST_F(ChangeAndDelete, DeleteDropsTheEntriesOfAFolderOrFilter)
         EXPECT_FALSE(out.playlistRemoved) << c.folder << c.memory;
         EXPECT_EQ(playlist(), c.kept) << c.folder << c.memory;
         ASSERT_EQ(f.sink.messages.size(), 1u) << c.folder << c.memory;
-        EXPECT_EQ(f.sink.messages[0].key, QStringLiteral("%%% entries were deleted."));
+        EXPECT_EQ(f.sink.messages[0].key, QStringLiteral("2906"));
         EXPECT_EQ(f.sink.messages[0].p1, QLatin1String(c.deleted)) << c.folder << c.memory;
     }
 
@@ -216,7 +216,7 @@ TEST_F(ChangeAndDelete, DeletingEveryEntryDeletesThePlaylist)
     EXPECT_TRUE(out.playlistRemoved);
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Live.tsv")));
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Temp.txt")));
-    ASSERT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("%%% entries were deleted.")}));
+    ASSERT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("2906")}));
     EXPECT_EQ(f.sink.messages[0].p1, f.path(QStringLiteral("Playlist/Live.tsv")));
     EXPECT_EQ(f.sink.messages[1].p1, QStringLiteral("2"));
 }

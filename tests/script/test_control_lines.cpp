@@ -427,7 +427,7 @@ TEST_F(ControlLines, MoveRefusals)
     };
     const Case cases[] = {{"From", "To", 4, "17228"},
                           {"3", "x", 4, "17228"},
-                          {"-1", "5", 4, "The table area to be changed was not selected."},
+                          {"-1", "5", 4, "2910"},
                           {"1", "5", 0, "17230"}};
     for (const Case& c : cases) {
         editor.scriptTable.setLines({"00001: * 5", "00002: * 9"});

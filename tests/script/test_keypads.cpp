@@ -186,7 +186,7 @@ TEST_F(Keypads, HalfBarSetsTheBeatOnlyWithASignature)
     editor.controls.beat = 1;
     editor.pressSectionTab(kHalfBarTab);
     EXPECT_EQ(editor.controls.beat, 1);
-    EXPECT_EQ(view.messages, QStringList({"Beat not set"}));
+    EXPECT_EQ(view.messages, QStringList({"2912"}));
     EXPECT_TRUE(editor.scriptTable.isEmpty());
 }
 
@@ -277,7 +277,7 @@ TEST_F(Keypads, TheThirteenthNoteIsRefused)
     EXPECT_TRUE(view.messages.isEmpty());
     editor.pressNoteKey(naturalNoteKey(16));
     EXPECT_EQ(editor.state.ChordNotesOn.size(), 108);
-    EXPECT_EQ(view.messages, QStringList({"The maximum number of notes per chord has been reached."}));
+    EXPECT_EQ(view.messages, QStringList({"2913"}));
 }
 
 TEST_F(Keypads, AddChordsWritesTheCollectedChord)

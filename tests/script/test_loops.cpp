@@ -164,12 +164,12 @@ TEST_F(Loops, JumpButtonRefusalsChangeNothing)
     const Case cases[] = {
         {"From", "2", "17269"},
         {"5", "To", "17269"},
-        {"50", "2", "The entered position of the jump command is invalid."},
-        {"5", "x", "The destination line (timeline) is invalid."},
+        {"50", "2", "2919"},
+        {"5", "x", "2920"},
         {"5", "6", "17206"},                                       // line 6 is no time mark
         {"4", "2", "17267"},                                       // mark 18 is no bar start
         {"5", "4", "17268"},                                       // to mark 18
-        {"5", "5", "The jump target and the command position line are the same! "},
+        {"5", "5", "2921"},
     };
     for (const Case& c : cases) {
         view.messages.clear();

@@ -92,9 +92,9 @@ TEST_F(Mfc10, FileRowsBySectionAndKeyboard)
          {"32: Stop"}, {}},
         // A bad third row keeps the rows before it and names its line.
         {"Pedal 1: 3C, Fill; Fill In\r\nPedal 2: 3D, Main; Main\r\nbad row\r\nPedal 4: 3F, x; x\r\n", kTyros3,
-         {"32: Fill In", "33: Main"}, "The entry in the file WorkSt\\MFC10\\MFC10.cvs line :3  "},
+         {"32: Fill In", "33: Main"}, "3"},
         {"FUNCTION\r\nCOMMAND\r\nP: F0 43 10;short\r\nno colon here;\r\n", kTyros3, {"32: short"},
-         "The entry in the file WorkSt\\MFC10\\MFC10.cvs line :4 "},
+         "4"},
     };
     for (const Case& c : cases) {
         editor.mfcCommands = Mfc10Commands();

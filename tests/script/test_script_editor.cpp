@@ -190,8 +190,8 @@ TEST_F(Editor, Calculator)
         QString out;
         QString alert;
     };
-    const QString hexAlert = "The input value is not a hex value! (x3F)";
-    const QString decAlert = "The input value is not a decimal value or greater than 256! (12)";
+    const QString hexAlert = "2914";
+    const QString decAlert = "2915";
     const Case cases[] = {
         {"x3F", "63", ""},       {"xG1", "xG1", hexAlert}, {"x3F0", "x3F0", hexAlert}, {"3F", "3F", decAlert},
         {"255", "xFF", ""},      {"256", "x100", ""},      {"7", "x07", ""},           {"300", "300", decAlert},
@@ -226,8 +226,7 @@ TEST_F(Editor, AsciiToHexAndBack)
     editor.convertHexToAscii();
     EXPECT_EQ(editor.controls.convertHex, QString::fromUtf8("USB1:München"));
 
-    const std::pair<QString, QString> refusals[] = {{"00001: 41 4G", "The string contains ASCII characters!"},
-                                                    {"41 4", "The length of the string is not a multiple of 2!"}};
+    const std::pair<QString, QString> refusals[] = {{"00001: 41 4G", "2916"}, {"41 4", "2917"}};
     for (const auto& [in, alert] : refusals) {
         view.messages.clear();
         editor.controls.convertHex = in;
@@ -244,7 +243,7 @@ TEST_F(Editor, AddChordsAppendsTheTimeMarkAndTheNotes)
     editor.state.ChordNotesOff = "82 3C 00";
     editor.controls.convertAscii = "C";
     editor.convertAsciiOrAddChords();
-    EXPECT_EQ(view.messages, QStringList{"Beat not set"});
+    EXPECT_EQ(view.messages, QStringList{"2912"});
     EXPECT_TRUE(editor.scriptTable.isEmpty());
 
     editor.controls.timeSignature.selectText("4/4");

@@ -75,7 +75,8 @@ TEST_F(ScriptFiles, AFailedSaveNamesTheFile)
     view.saveChoice = yms("missing/folder/x.yms");
     editor.saveScript();
     ASSERT_EQ(view.messages.size(), 1);
-    EXPECT_TRUE(view.messages.first().contains("missing/folder/x.yms"));
+    EXPECT_EQ(view.messages.first(), "2909");
+    EXPECT_TRUE(view.messageArguments.first().contains("missing/folder/x.yms"));
     EXPECT_FALSE(QFileInfo::exists(view.saveChoice));
 }
 

@@ -81,7 +81,8 @@ TEST(ValidateScriptLine, AcceptsCodesAndRefusesBadLines)
     bool invalid = false;
     foundation::UserMessage alert;
     ValidateScriptLine("00001: F0 4", invalid, &alert);
-    EXPECT_EQ(alert.key, "00001: F0 4 << This is not a correct YMS Script line. ( 000001: 96 24 31 ;Doc or 00001: * 2 ");
+    EXPECT_EQ(alert.key, "2908");
+    EXPECT_EQ(alert.p1, "00001: F0 4");
 }
 
 TEST(ScriptLineTexts, HexAndIntegerTests)

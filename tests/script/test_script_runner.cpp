@@ -348,8 +348,7 @@ TEST_F(Interpreter, AMalformedTimeMarkIsReportedInTheEditorAndTwoStarsEndTheRun)
     load({kBeatLine, "00001: * abc", "00002: 90 30 7F"});
     runFrom(1);
     ASSERT_FALSE(alertView.shown.isEmpty());
-    EXPECT_EQ(alertView.shown.first(),
-              "Notes bar position has no correct format. 00001: * abc (* 1200; documentation)");
+    EXPECT_EQ(alertView.shown.first(), "2911 00001: * abc");
     EXPECT_GE(nestedTriggers, 1);
     EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
 

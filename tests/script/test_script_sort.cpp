@@ -44,8 +44,7 @@ TEST_F(ScriptSort, AStackedChordIsSplitIntoOneSortedLinePerNote)
     EXPECT_EQ(sort({kLine0, "00001: * 5 ;2,1", "00002: 90 43 7F 00 90 3C 7F 00 90 40 7F ;chord beep", "00003: $ 1"}),
               (QStringList{kPlainLine0, "00001: * 5 ;2,1", "00005: $ 1 ;", "00002: 90 3C 7F ;Key On/Off Beep",
                            "00003: 90 40 7F ;Key On/Off Beep", "00004: 90 43 7F ;Key On/Off Beep"}));
-    EXPECT_EQ(sortView.shown, QStringList{"This jump target is incorrect: $ 1   ( JumpNumber, Timeline, LineNumber "
-                                          ";Description )"});
+    EXPECT_EQ(sortView.shown, QStringList{"2923 $ 1"});
     EXPECT_EQ(editor.controls.searchText, QStringLiteral("Search"));
     EXPECT_TRUE(editor.controls.scriptSortEnabled);
     EXPECT_FALSE(editor.state.TableToolRunning);
@@ -56,8 +55,7 @@ TEST_F(ScriptSort, AStackedChordOnAnotherChannelRestoresTheTableAndTellsTheMainW
     const QStringList in{kLine0, "00001: * 5 ;2,1", "00002: 90 3C 7F 00 91 40 7F ;chord", "00003: 91 30 64"};
     EXPECT_EQ(sort(in), plain(in));
     EXPECT_EQ(sortView.mainWindowMessages,
-              QStringList{"In a chord summary, an incorrect chord channel was detected in line 00002. Please correct "
-                          "the wrong chord channel first."});
+              QStringList{"2922"});
     EXPECT_TRUE(sortView.tableVisible);
 }
 
@@ -152,9 +150,9 @@ TEST_F(ScriptSort, JumpErrorsStopTheSort)
         QString alert;
     };
     const Case cases[] = {
-        {"no comma after the number", "$ 1", "This jump target is incorrect: $ 1   ( JumpNumber, Timeline, LineNumber ;Description )"},
-        {"no comma after the target", "$ 1,5", "This jump target is incorrect: $ 1,5   ( JumpNumber, Timeline, LineNumber ;Description)"},
-        {"a target that is no number", "$ 1,x,0", "This jump target is incorrect: 00002: $ 1,x,0; ( JumpNumber,Timeline,LineNumber )"},
+        {"no comma after the number", "$ 1", "2923 $ 1"},
+        {"no comma after the target", "$ 1,5", "2923 $ 1,5"},
+        {"a target that is no number", "$ 1,x,0", "2924 00002: $ 1,x,0;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +168,7 @@ TEST_F(ScriptSort, JumpErrorsStopTheSort)
              << QStringLiteral("%1: $ %2,5,0").arg(2 * j, 5, 10, QLatin1Char('0')).arg(j);
     sortView.shown.clear();
     sort(many);
-    EXPECT_EQ(sortView.shown, QStringList{"A maximum of 20 jumps are possible."});
+    EXPECT_EQ(sortView.shown, QStringList{"2925"});
 }
 
 TEST_F(ScriptSort, UnbalancedChordsNameTheLastBalancedTime)

@@ -135,7 +135,7 @@ TEST_F(NavigatorTest, DeleteIsRefusedOnFixedColumnsAndRegistrationRows)
     settings.setup.bankFolder = QStringLiteral(">> choose");
     ui.shown.clear();
     press(nbDelete, "BANK");
-    EXPECT_EQ(ui.keys(), Strings{"Setup incomplete. Abort."});
+    EXPECT_EQ(ui.keys(), Strings{"2905"});
 }
 
 TEST_F(NavigatorTest, ABankWithFnrLinksIsNotDeleted)
@@ -309,7 +309,7 @@ TEST_F(NavigatorTest, WithoutPdfOrDocFolderNothingIsLinked)
     goTo("1");
     press(nbEdit, "PDF");
     press(nbEdit, "TXT");
-    EXPECT_EQ(ui.keys(), (Strings{"Setup incomplete. Abort.", "Setup incomplete. Abort."}));
+    EXPECT_EQ(ui.keys(), (Strings{"2905", "2905"}));
     EXPECT_TRUE(ui.dialogs.isEmpty());
 }
 

@@ -326,7 +326,7 @@ TEST_F(CleanerContents, AFailedWriteOrABreakNeverLeavesAHalfList)
     request.writeList = [](const QString&, const QByteArray&) { return QStringLiteral("disk full"); };
     RenameOutcome outcome = cleaner.renameList(request, view);
     EXPECT_EQ(outcome.end, RenameEnd::ContentsFailed);
-    EXPECT_EQ(outcome.message.key, QStringLiteral("15209"));
+    EXPECT_EQ(outcome.message.key, QStringLiteral("2929"));
     EXPECT_EQ(outcome.message.p1, request.scanText);
     EXPECT_EQ(f.read(QStringLiteral("Lists/Songs.csv")), rows);
     EXPECT_FALSE(cleaner.specialCharJobRunning());

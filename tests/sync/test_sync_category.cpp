@@ -380,8 +380,8 @@ TEST_F(SyncCategoryTest, EmptyDirectoriesGoUnlessKeptOrHoldingDeletedBanks)
         EXPECT_TRUE(exists(computer + "Kept/DELETED/#Kept#A.rgt"));
         EXPECT_TRUE(view.log.contains("Not be Delete:" + computer + "Kept"));
         ASSERT_EQ(view.told.size(), 1);
-        EXPECT_EQ(view.told.first().key,
-                  "Directory could not be deleted. Look at the Log list. >>" + computer + "Kept");
+        EXPECT_EQ(view.told.first().key, "2931");
+        EXPECT_EQ(view.told.first().p1 + view.told.first().p2, computer + "Kept");
     }
 }
 

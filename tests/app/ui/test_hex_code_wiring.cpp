@@ -42,7 +42,7 @@ TEST_F(HexCodeWiring, ExecuteMarksTheLongJobInTheProgramsGates)
     controlOf<QPushButton>(window, "Button2")->click();
     EXPECT_EQ(whileRunning, QList<bool>{true}) << "the pending events run while the job is marked";
     EXPECT_FALSE(ports.gates().LongJobRunning());
-    EXPECT_TRUE(fixture.prompts.boxes.contains(QStringLiteral("Finished!"))) << qPrintable(fixture.prompts.boxes.join('|'));
+    EXPECT_TRUE(fixture.prompts.boxes.contains(QStringLiteral("2930"))) << qPrintable(fixture.prompts.boxes.join('|'));
     EXPECT_EQ(controlOf<QListWidget>(window, "ListBox1")->count(), 2);
     EXPECT_EQ(fields.results.size(), 2) << "the list lives in the session's patcher";
 

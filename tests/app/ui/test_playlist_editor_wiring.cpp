@@ -131,7 +131,7 @@ TEST_F(PlaylistEditorWiring, APlaylistIsCheckedChangedAndEmptied)
     EXPECT_EQ(editor().Edit2->text(), QStringLiteral("?"));
     EXPECT_EQ(messages.routines(), (QStringList{QStringLiteral("ShowPersistentNote"), QStringLiteral("ShowAlert"),
                                                 QStringLiteral("ShowAlert")}));
-    EXPECT_EQ(messages.texts().value(2).trimmed(), QStringLiteral("1 entries were deleted."));
+    EXPECT_EQ(messages.texts().value(2).trimmed(), QStringLiteral("2906"));
 }
 
 // The Playlist window keeps its busy name while it is open: the hidden "Set

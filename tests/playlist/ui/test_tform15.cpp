@@ -487,7 +487,7 @@ TEST_F(Form15Test, DeletingEveryEntryResetsThePlaylistField)
     form.Button2Click();
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Live.tsv")));
     EXPECT_EQ(form.Edit2->text(), QStringLiteral("?"));
-    EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("%%% entries were deleted.")}));
+    EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16211"), QStringLiteral("2906")}));
 }
 
 TEST_F(Form15Test, AppendAPlaylistTakesAnotherPlaylistOfTheSameFolder)

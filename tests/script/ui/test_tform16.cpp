@@ -345,7 +345,7 @@ TEST_F(ScriptWindow, SearchMovesAndCalculator)
 
     type(form.Edit3, "300");
     form.Button15->click();
-    EXPECT_TRUE(messages.anyTextContains("The input value is not a decimal value or greater than 256! (12)"));
+    EXPECT_TRUE(messages.anyTextContains("2915"));
     type(form.Edit3, "x3f");
     form.Button15->click();
     EXPECT_EQ(form.Edit3->text(), "63");
