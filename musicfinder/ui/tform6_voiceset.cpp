@@ -208,6 +208,10 @@ void TForm6::Panel1Click()
     } else {
         CheckBox4->show();
         CheckBox4->setEnabled(true);
+        // The grid goes before its drawing is held: a widget hidden with its
+        // updates off leaves its pixels on the screen, and the tree, narrower
+        // than the grid, left the grid's first column showing beside it.
+        DBGrid1->hide();
         TreeView1->show();
         TreeView1->raise();
         showGridOnlyControls(false);
@@ -222,7 +226,6 @@ void TForm6::Panel1Click()
         ShowVoiceVolumeControls(CheckBox4->isChecked());
         DBNavigator1->setEnabled(true);
         showEffectControls(true);
-        DBGrid1->hide();
         setEdit1(QStringLiteral("**"));
         Panel1->setText(foundation::caption("Voice Off"));
     }

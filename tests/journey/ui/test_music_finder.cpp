@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -115,6 +116,29 @@ protected:
             << qPrintable(watcher->take().join('\n'));
     }
 
+    // What the screen shows of the real program's Music Finder left of the
+    // voice sets' tree, where the grid's first column began: the window's own
+    // background, none of the hidden grid's pixels (its frame, its rows'
+    // initials).
+    static void expectNoGridLeftOfTheTree(const X11Clients& x, quint64 window, const QRect& tree, const QRect& grid,
+                                          const char* road)
+    {
+        ASSERT_TRUE(waitForSteadyContents(x, window)) << road << ": the Music Finder was never drawn whole";
+        const QImage shown = x.contents(window);
+        ASSERT_FALSE(shown.isNull()) << road;
+        ASSERT_LT(grid.left(), tree.left());
+        const QRect strip(grid.left(), tree.top(), tree.left() - grid.left(), tree.height());
+        const QRgb background = dominantColour(shown.copy(QRect(0, tree.top(), grid.left(), tree.height())));
+        int foreign = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int px = strip.left(); px <= strip.right(); ++px)
+                foreign += (shown.pixel(px, y) & 0xFFFFFF) != background;
+        if (foreign != 0 && !qEnvironmentVariableIsEmpty("BRK_GRAB_DIR"))
+            shown.save(qEnvironmentVariable("BRK_GRAB_DIR") + QLatin1Char('/') + QString::fromLatin1(road) + ".png");
+        EXPECT_EQ(foreign, 0) << road << ": " << foreign << " pixels of the grid show in the " << strip.width()
+                              << "-px strip left of the tree";
+    }
+
     QString rowText(int row)
     {
         const QAbstractItemModel& rows = *control<QTableView>(&finder(), "DBGrid1")->model();
@@ -202,6 +226,48 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
     clickVoicePanel();
     EXPECT_TRUE(grid.isVisible());
     checkStep("voice sets closed");
+
+    // The same in the real program on the same folder, the Music Finder
+    // opened from the main window and the tree switched on with the mouse:
+    // each showing draws the tree alone where the grid was, also after
+    // "Voice Off" and "Voice On" again, and in the window left and opened
+    // anew (which comes back with the grid).
+    clickVoicePanel();
+    const QRect tree = control<QWidget>(&finder(), "TreeView1")->geometry();
+    const QRect gridArea = grid.geometry();
+    clickVoicePanel();
+    const QWidget* finderButton = control<QWidget>(&main(), "Button10");
+    const QPoint finderAt = finderButton->mapTo(&main(), finderButton->rect().center());
+    const QWidget* panel = control<QWidget>(&finder(), "Panel1");
+    const QPoint panelAt = panel->mapTo(&finder(), QPoint(6, 6));
+    const QWidget* exitButton = control<QWidget>(&finder(), "BitBtn3");
+    const QPoint exitAt = exitButton->mapTo(&finder(), exitButton->rect().center());
+    const QString finderTitle = finder().windowTitle();
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto openRealFinder = [&] {
+        x.click(mainWindow.client.x() + finderAt.x(), mainWindow.client.y() + finderAt.y());
+        return shownWindow(x, finderTitle);
+    };
+    const auto clickPanel = [&](const ClientWindow& w) {
+        waitForSteadyContents(x, w.id);
+        x.click(w.client.x() + panelAt.x(), w.client.y() + panelAt.y());
+    };
+    ClientWindow shown = openRealFinder();
+    ASSERT_NE(shown.id, 0u) << qPrintable(stackText(x));
+    clickPanel(shown); // "Voice On"
+    expectNoGridLeftOfTheTree(x, shown.id, tree, gridArea, "the tree switched on");
+    clickPanel(shown); // "Voice Off"
+    clickPanel(shown); // "Voice On"
+    expectNoGridLeftOfTheTree(x, shown.id, tree, gridArea, "the tree switched on a second time");
+    x.click(shown.client.x() + exitAt.x(), shown.client.y() + exitAt.y());
+    waitUntil([&] { return shownWindow(x, finderTitle, 300).id == 0; });
+    shown = openRealFinder();
+    ASSERT_NE(shown.id, 0u) << qPrintable(stackText(x));
+    clickPanel(shown); // "Voice On"
+    expectNoGridLeftOfTheTree(x, shown.id, tree, gridArea, "the tree switched on in the Music Finder opened again");
 }
 
 // A second list attached onto the table after a song was performed: the
