@@ -289,12 +289,13 @@ TEST_F(PlaylistWiring, TheMainGridFollowsTheSongThePlaylistPerformed)
             + QString::fromUtf8(regs.recordValue(recNo, regs.fieldIndex("SNR")).trimmed());
     };
 
-    // Hey Jude's second memory is row 3.
+    // Hey Jude's second memory is row 3; the double-click puts the bank-only
+    // view back as "Next" does, so the grid stands on the song's bank row.
     QTableView& entries = *playlistWindow.DBGrid1;
     entries.setCurrentIndex(entries.model()->index(0, 1));
     emit entries.doubleClicked(entries.currentIndex());
     EXPECT_EQ(main().edit4()->text().trimmed(), QStringLiteral("3"));
-    EXPECT_EQ(gridSong(), QStringLiteral("Jude Coda#3"));
+    EXPECT_EQ(gridSong(), QStringLiteral("Hey Jude.RGT#1"));
 
     // "Next" performs Your Song's first memory (row 5); the bank-only view the
     // main window had before hides it, so the grid stands on its bank row, not
