@@ -229,8 +229,14 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
     ASSERT_NE(lastScore.id, 0u) << qPrintable(said(x));
     for (const bool started : {false, true}) {
         SCOPED_TRACE(started ? "\"a\" after the keyboard's start" : "\"a\" with the list open");
-        if (started)
+        if (started) {
+            // The start puts the bank's legend on the bar once, at the next
+            // housekeeping tick; the bar is over the score again after it.
             peer->send(QStringLiteral("fa"));
+            const QDeadlineTimer tick(1000);
+            EXPECT_TRUE(waitUntil([&] { return tick.hasExpired() && barOver(x, lastScore.id); }, kStartWaitMs))
+                << "the bar is not back after the keyboard's start: " << qPrintable(said(x));
+        }
         x.typeKey("a");
         EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
             << "no note for \"a\": " << qPrintable(said(x));
