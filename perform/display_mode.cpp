@@ -789,6 +789,20 @@ void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
         return;
     m_texts->LoadShortcutBarCaptions(ShortcutBarFile);
     m_texts->ShowMonitorFunctions();
+    keepBarShown();
+}
+
+void DisplayMode::keepBarShown()
+{
+    // The legend routines hide the bar before they fill it, and some leave it
+    // hidden (a bank without a name, a legend without text); on stage the
+    // bar is the player's only guide to the keys, so while display mode
+    // holds, a step that hid it ends with it shown.
+    // A bar 0 high is shown to the program but unmapped on the screen.
+    if (!m_state.DisplayModeActive || !m_texts
+        || (m_views.bar.barShown() && m_views.bar.barBounds().height() > 0))
+        return;
+    m_texts->ShowMonitorFunctions();
 }
 
 void DisplayMode::RestoreShortcutBarLegend()
@@ -808,6 +822,7 @@ void DisplayMode::RestoreShortcutBarLegend()
         m_texts->LoadShortcutBarCaptions(bankName);
     else
         m_texts->ShowMonitorFunctions();
+    keepBarShown();
 }
 
 void DisplayMode::GetShortcutBarPosition(int& X, int& Y) const

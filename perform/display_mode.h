@@ -109,6 +109,7 @@ private:
     void handleMouse(const HookMouseEvent& event);
 
     void keyA();
+    void keepBarShown();
     void keyO();
     void keyE();
     void keyS();

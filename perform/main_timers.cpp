@@ -225,12 +225,20 @@ void MainTimers::housekeepingTick()
 
     if (m_state.MidiStartReceived && m_state.display.DisplayModeActive) {
         const QString section0 = m_views.bar.ShortcutBarSection(0);
-        // The legends show in the program's language.
-        if (!m_views.bar.ShortcutBarVisible() || section0 == foundation::caption("L_Ctrl=Clear list")
-            || section0 == foundation::caption("A_key=Add to playlist")) {
+        // The legends show in the program's language. Once a start has put
+        // the bank's legend on the bar, a bank without one shows the
+        // display-mode legend again; reloading it at every tick would hide
+        // and map the bar twice a second for the rest of the song.
+        if (!m_views.bar.ShortcutBarVisible()
+            || (!m_legendReloadedForStart
+                && (section0 == foundation::caption("L_Ctrl=Clear list")
+                    || section0 == foundation::caption("A_key=Add to playlist")))) {
+            m_legendReloadedForStart = true;
             m_views.bar.SetMonitorStatus(QLatin1Char('A'));
             m_views.bar.RestoreShortcutBarLegend();
         }
+    } else {
+        m_legendReloadedForStart = false;
     }
 
     if (m_views.script.monitorSendsClock())

@@ -137,6 +137,8 @@ private:
     MainTimersViews m_views;
     foundation::EventPump& m_pump;
     bool m_compressMark = false;
+    // The bar's legend was reloaded for the MIDI start received.
+    bool m_legendReloadedForStart = false;
 };
 
 // The decimal text of the number plus one, "-1" when the text is no decimal number.

@@ -557,7 +557,13 @@ void WindowWiring::wirePerformance(foundation::AppContext& context, WindowSet& w
                 return typed.has_value();
             },
             [displayMode, legends] { displayMode->LeaveAddToPlaylist(legends->state().ShortcutBarFile); },
-            [barViews] { barViews->setBarHeight(0); }});
+            // Only while the window is up: an activation the window manager
+            // hands over after the way back to display mode would leave the
+            // bar 0 high, which unmaps it.
+            [barViews, addTo, &display = parts.display] {
+                if (addTo->isVisible() && !display.DisplayModeActive)
+                    barViews->setBarHeight(0);
+            }});
         addTo->selectDrive(context.settings.setup.driveLetter);
         if (main && main->listBox7())
             addTo->ListBox1->setPalette(main->listBox7()->palette());

@@ -670,6 +670,9 @@ public:
     {
         ++m_views.effects;
         captionsBankFile = BankFile;
+        // As the bar does for a bank without a name or a legend without text.
+        if (captionsLeaveBarHidden)
+            m_views.barVisible = false;
     }
 
     // Forgets what the bar was told so far.
@@ -687,6 +690,7 @@ public:
     int statusShownAt = -1;      // the views' effect that showed the last status
     int monitorFunctionsShown = 0;
     QString captionsBankFile;
+    bool captionsLeaveBarHidden = false;
 
 private:
     FakeDisplayModeViews& m_views;

@@ -743,5 +743,23 @@ TEST_F(DisplayModeTest, RestoringTheBarLoadsTheBanksCaptionsAfterAMidiStart)
     EXPECT_TRUE(texts.captionsBankFile.isEmpty());
 }
 
+// A legend that leaves the bar hidden: in display mode the key legend takes
+// its place, outside it the bar stays away.
+TEST_F(DisplayModeTest, RestoringTheBarInDisplayModeNeverLeavesItHidden)
+{
+    performanceState.SongScriptName = QStringLiteral("Alpha.yms");
+    dm.midiStarted = true;
+    texts.captionsLeaveBarHidden = true;
+    for (const bool displayMode : {true, false}) {
+        SCOPED_TRACE(displayMode ? "in display mode" : "outside display mode");
+        texts.forget();
+        dm.barVisible = true;
+        state.DisplayModeActive = displayMode;
+        mode.RestoreShortcutBarLegend();
+        EXPECT_EQ(texts.captionsBankFile, "Alpha.RGT");
+        EXPECT_EQ(texts.monitorFunctionsShown, displayMode ? 1 : 0);
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test

@@ -219,8 +219,11 @@ TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptio
         {true, true, QStringLiteral("Intro"), false},
         {false, false, {}, false},
     };
-    midiStartReceived = true;
     for (const Case& c : cases) {
+        // Each case after a start of its own.
+        midiStartReceived = false;
+        timers->housekeepingTick();
+        midiStartReceived = true;
         host.forget();
         display.DisplayModeActive = c.displayMode;
         host.shortcutBarVisible = c.barVisible;
@@ -229,6 +232,26 @@ TEST_F(MainTimersTimers, AMidiStartInDisplayModeClearsTheKeyLegendButKeepsCaptio
         EXPECT_EQ(host.monitorStatus, c.acts ? QStringLiteral("A") : QString()) << c.section0.toStdString();
         EXPECT_EQ(host.legendRestored, c.acts ? 1 : 0) << c.section0.toStdString();
     }
+}
+
+// A bank without captions of its own shows the key legend again after the
+// reload; the ticks after it leave the bar alone, where reloading would hide
+// and map it twice a second. A bar hidden meanwhile is still restored.
+TEST_F(MainTimersTimers, AMidiStartReloadsTheKeyLegendOnce)
+{
+    midiStartReceived = true;
+    display.DisplayModeActive = true;
+    host.shortcutBarVisible = true;
+    host.shortcutSections = QStringList{QStringLiteral("A_key=Add to playlist")};
+    timers->housekeepingTick();
+    EXPECT_EQ(host.legendRestored, 1);
+    host.shortcutBarVisible = true; // the reload showed the same legend
+    for (int tick = 0; tick < 4; ++tick)
+        timers->housekeepingTick();
+    EXPECT_EQ(host.legendRestored, 1);
+    host.shortcutBarVisible = false;
+    timers->housekeepingTick();
+    EXPECT_EQ(host.legendRestored, 2);
 }
 
 TEST_F(MainTimersTimers, HousekeepingBringsTheViewerForwardAndTheMusicFinderBackToDisplayMode)

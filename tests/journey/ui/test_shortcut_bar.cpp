@@ -1,6 +1,6 @@
 // The shortcut bar on stage with the real program: the evening's list opened
 // from the chooser, its first entry double-clicked (the FNR note answered),
-// Esc, the list's "Next" and display mode's "n" twice, every step a click or
+// Esc, the list's "Next", display mode's "n" twice and "a" twice, every step a click or
 // key through the X server, with the window manager lagging behind each as a
 // loaded machine's does. After each road into display mode the bar is shown,
 // kept above by the window manager and stacked over the score, also after a
@@ -218,6 +218,42 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
         x.typeKey("n");
         WindowManagerLag(kLagMs).release();
         expectBarOverTheScore(x, songs[entry], "display mode's \"n\"");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // "a" while the list is open: the list's own adding is on, so the key is
+    // refused with its note, and when the note has gone the bar is over the
+    // score again and stays there. The second "a" comes after the
+    // keyboard's start, whose legend the housekeeping tick reloads.
+    const ClientWindow lastScore = now(x, songs[3].title() + QStringLiteral(".pdf - Fake Viewer"));
+    ASSERT_NE(lastScore.id, 0u) << qPrintable(said(x));
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "\"a\" after the keyboard's start" : "\"a\" with the list open");
+        if (started) {
+            // The start puts the bank's legend on the bar once, at the next
+            // housekeeping tick; the bar is over the score again after it.
+            peer->send(QStringLiteral("fa"));
+            const QDeadlineTimer tick(1000);
+            EXPECT_TRUE(waitUntil([&] { return tick.hasExpired() && barOver(x, lastScore.id); }, kStartWaitMs))
+                << "the bar is not back after the keyboard's start: " << qPrintable(said(x));
+        }
+        x.typeKey("a");
+        EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
+            << "no note for \"a\": " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id == 0; }, kStartWaitMs))
+            << "the note stayed: " << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return barOver(x, lastScore.id); }, kStartWaitMs))
+            << "the bar is not back over the score after the note: " << qPrintable(said(x));
+        // Three seconds on, through six housekeeping ticks.
+        QString lost;
+        waitUntil([&] {
+            const Stage stage = stageNow(x);
+            if (!barOver(stage, lastScore.id))
+                lost = described(stage);
+            return !lost.isEmpty();
+        }, 3000);
+        EXPECT_TRUE(lost.isEmpty()) << "the bar left its place over the score, at the check: " << qPrintable(lost)
+                                    << "; then: " << qPrintable(said(x));
         ASSERT_FALSE(HasFatalFailure());
     }
 
