@@ -82,9 +82,9 @@ protected:
         return finder;
     }
 
-    // The Music Finder's "Exit", clicked once the finder is active with no
+    // A button of the Music Finder, clicked once the finder is active with no
     // note over it, again only when it plainly was not taken.
-    bool clickExitOn(X11Clients& x, const ClientWindow& finder, const std::function<bool()>& done)
+    bool clickOnFinder(X11Clients& x, const ClientWindow& finder, QPoint button, const std::function<bool()>& done)
     {
         return waitUntil([&] {
             if (done())
@@ -98,28 +98,20 @@ protected:
                 return false;
             }
             const QRect area = now(x, QStringLiteral("Music Finder")).client;
-            x.click(area.left() + m_finderExit.x(), area.top() + m_finderExit.y());
+            x.click(area.left() + button.x(), area.top() + button.y());
             return waitUntil(done, 3000);
         }, kStartWaitMs);
     }
 
-    // The Music Finder's "Brenkolt", clicked once the finder is the active
-    // window with no note over it: the main window in front of the finder.
+    bool clickExitOn(X11Clients& x, const ClientWindow& finder, const std::function<bool()>& done)
+    {
+        return clickOnFinder(x, finder, m_finderExit, done);
+    }
+
+    // "Brenkolt" puts the main window in front of the finder.
     bool clickBrenkoltOn(X11Clients& x, const ClientWindow& finder, quint64 mainWindow)
     {
-        return waitUntil([&] {
-            if (answerNote(x))
-                return false;
-            if (x.activeWindow() != finder.id) {
-                x.activate(finder.id);
-                waitUntil([&] { return x.activeWindow() == finder.id || now(x, QStringLiteral("Note")).id != 0; },
-                          2000);
-                return false;
-            }
-            const QRect area = now(x, QStringLiteral("Music Finder")).client;
-            x.click(area.left() + m_finderBrenkolt.x(), area.top() + m_finderBrenkolt.y());
-            return waitUntil([&] { return inFront(x, mainWindow, finder.id); }, 3000);
-        }, kStartWaitMs);
+        return clickOnFinder(x, finder, m_finderBrenkolt, [&] { return inFront(x, mainWindow, finder.id); });
     }
 
     QString said(const X11Clients& x) { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); }
