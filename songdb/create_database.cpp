@@ -692,6 +692,9 @@ CreateDatabase::Outcome CreateDatabase::run()
     QFile marker(m_programDir + QLatin1String(foundation::kRestartMarker));
     if (marker.open(QIODevice::WriteOnly))
         marker.close();
+    // The lock ends with the build: a restart that does not come (the exit
+    // refused, or a program kept running) must not leave every button off.
+    m_host.unlockMainWindow(m_flags);
     m_host.runExit();
     return Outcome::Completed;
 }
