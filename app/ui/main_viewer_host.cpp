@@ -94,7 +94,7 @@ bool MainViewerHost::ViewerActivationBlocked() const
 
 bool MainViewerHost::ShortcutBarVisible() const
 {
-    return foundation::ui::shown(m_windows.Form17);
+    return m_windows.Form17 && m_windows.Form17->shown();
 }
 
 void MainViewerHost::HideShortcutBar()

@@ -40,7 +40,7 @@ void Form17ShortcutBar::hideBar()
 
 bool Form17ShortcutBar::barVisible() const
 {
-    return m_form.isVisible();
+    return m_form.shown();
 }
 
 void Form17ShortcutBar::bringBarToFront()

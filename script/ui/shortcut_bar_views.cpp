@@ -44,7 +44,7 @@ void ShortcutBarViews::setPerformance(perform::DisplayMode* displayMode, perform
 
 bool ShortcutBarViews::ShortcutBarVisible() const
 {
-    return foundation::ui::shown(m_bar);
+    return m_bar && m_bar->shown();
 }
 
 bool ShortcutBarViews::ShortcutBarEditModeShowing() const
@@ -121,7 +121,7 @@ void ShortcutBarViews::leaveShortcutBarEditMode()
 
 bool ShortcutBarViews::barShown() const
 {
-    return foundation::ui::shown(m_bar);
+    return m_bar && m_bar->shown();
 }
 
 QRect ShortcutBarViews::barBounds() const

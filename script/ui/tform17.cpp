@@ -291,12 +291,41 @@ void TForm17::bringForward()
         raise();
 }
 
+void TForm17::setVisible(bool visible)
+{
+    // A legend is changed by hiding the bar, filling it and showing it again
+    // in one step. Unmapped and mapped again, the bar is a new window to the
+    // window manager: it blinks, may lose its place on top, and takes the
+    // keys from the score. So a hide is carried out once the step is over,
+    // and a show within the same step leaves the bar where it stands.
+    if (!visible && isVisible()) {
+        if (!m_hideWaiting) {
+            m_hideWaiting = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_hideWaiting)
+                        return;
+                    m_hideWaiting = false;
+                    QWidget::setVisible(false);
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    m_hideWaiting = false;
+    QWidget::setVisible(visible);
+}
+
 void TForm17::songGridEntered(bool pdfWordSetup)
 {
     ShortcutBarBottomGap = 0;
     if (pdfWordSetup || windowFlags().testFlag(Qt::FramelessWindowHint))
         return;
-    const bool wasShown = isVisible();
+    const bool wasShown = shown();
+    // A window changes its frame only while it is hidden.
+    m_hideWaiting = false;
+    QWidget::setVisible(false);
     setWindowFlag(Qt::FramelessWindowHint, true);
     if (wasShown)
         show();

@@ -67,6 +67,10 @@ public:
     void songGridEntered(bool pdfWordSetup);
     // In front of every window, another program's included, and kept there.
     void bringForward();
+    // Shown, and not about to be hidden: a hide waits for the end of the
+    // step that asked for it.
+    bool shown() const { return isVisible() && !m_hideWaiting; }
+    void setVisible(bool visible) override;
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
     // Lays out "Edit mode" by the font in use: "Display on screen", the first
@@ -127,6 +131,7 @@ private:
     int m_rowsInUse = 1;
     std::array<QString, kSectionCount> m_texts;
     ShortcutBarPlacement m_placement;
+    bool m_hideWaiting = false;
 };
 
 } // namespace brenkolt::script::ui

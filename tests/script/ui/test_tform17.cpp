@@ -87,7 +87,45 @@ TEST_F(ShortcutBarWindow, AllCaptionsEmptyHidesTheBar)
 {
     form.show();
     form.FormActivate();
+    EXPECT_FALSE(form.shown());
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(form.isVisible());
+}
+
+// A legend is changed by hiding the bar, filling it and showing it again in
+// one step: the window stays mapped throughout, so it neither blinks nor is
+// taken by the window manager for a new window. A hide on its own is carried
+// out once the step is over.
+TEST_F(ShortcutBarWindow, AHideAndShowInOneStepLeaveTheWindowUp)
+{
+    struct Hides : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Hide;
+            return false;
+        }
+    } hides;
+    form.setSectionText(0, QStringLiteral("1: Intro"));
+    form.show();
+    form.FormActivate();
+    ASSERT_TRUE(form.shown());
+    form.installEventFilter(&hides);
+
+    form.hide();
+    EXPECT_FALSE(form.shown());
+    form.setSectionText(0, QStringLiteral("1: Ende"));
+    form.show();
+    form.FormActivate();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(hides.count, 0);
+    EXPECT_TRUE(form.isVisible());
+
+    form.hide();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(hides.count, 1);
+    EXPECT_FALSE(form.isVisible());
+    form.removeEventFilter(&hides);
 }
 
 TEST_F(ShortcutBarWindow, FirstActivationPlacesTheBarOnItsSavedMonitor)
