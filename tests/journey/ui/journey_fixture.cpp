@@ -170,6 +170,29 @@ bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms)
     }, ms);
 }
 
+bool waitForSteadyStacking(const X11Clients& x, int ms)
+{
+    const auto snapshot = [&x] {
+        QString shown = QString::number(x.activeWindow());
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable)
+                shown += QLatin1Char(' ') + QString::number(w.id);
+        }
+        return shown;
+    };
+    QString last;
+    QDeadlineTimer steadySince;
+    return waitUntil([&] {
+        const QString now = snapshot();
+        if (now != last) {
+            last = now;
+            steadySince = QDeadlineTimer(500);
+            return false;
+        }
+        return steadySince.hasExpired();
+    }, ms);
+}
+
 ClientWindow Journey::startTheRealProgram(const X11Clients& x)
 {
     click(&main(), "BitBtn8"); // "Exit"

@@ -251,6 +251,10 @@ bool showsLetters(const QImage& image);
 // for a text cursor's blink: the program has drawn what it was drawing. A
 // window still one flat colour has not been drawn at all, however long.
 bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms = kStartWaitMs);
+// Until the shown windows, their order and the active one have held still
+// for half a second: a stand-in viewer paints nothing of its own, so its
+// window's contents tell nothing of whether the program's steps are over.
+bool waitForSteadyStacking(const X11Clients& x, int ms = kStartWaitMs);
 
 class Journey : public ::testing::Test {
 protected:

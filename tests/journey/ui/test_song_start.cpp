@@ -288,7 +288,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         sinceStart.start();
         if (moment == kScoreUp) {
             ASSERT_TRUE(scoreUp()) << "no score: " << qPrintable(said());
-            ASSERT_TRUE(waitForSteadyContents(x, shownEndingWith(x, kScore).id));
+            ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
         } else {
             waitMs(moment);
         }
