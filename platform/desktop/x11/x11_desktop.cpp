@@ -90,8 +90,38 @@ struct X11Desktop::Impl {
     quint64 keyGeneration = 0;
     std::set<int> altDown;
     // Keys postKey typed while the hook runs: the hook sees their presses
-    // too, and they are not presses of the user.
-    std::multiset<int> ownKeycodes;
+    // too, and they are not presses of the user. A user's press of the same
+    // key may come before one of them, into another window (the bar, the
+    // main window): each is known by the window it was typed into, and one
+    // never read back is forgotten after a while.
+    struct OwnKey {
+        int keycode = 0;
+        Window window = 0;
+        qint64 typedAtMs = 0;
+    };
+    std::vector<OwnKey> ownKeys;
+    QElapsedTimer ownKeyClock;
+    static constexpr qint64 kOwnKeyLifeMs = 2000;
+
+    bool takeOwnKey(int keycode, Window focus)
+    {
+        const qint64 nowMs = ownKeyClock.isValid() ? ownKeyClock.elapsed() : 0;
+        std::erase_if(ownKeys, [nowMs](const OwnKey& own) { return nowMs - own.typedAtMs > kOwnKeyLifeMs; });
+        const auto own = std::find_if(ownKeys.begin(), ownKeys.end(), [&](const OwnKey& k) {
+            return k.keycode == keycode && (focus == 0 || k.window == 0 || k.window == focus);
+        });
+        if (own == ownKeys.end())
+            return false;
+        ownKeys.erase(own);
+        return true;
+    }
+
+    void noteOwnKey(int keycode, Window window)
+    {
+        if (!ownKeyClock.isValid())
+            ownKeyClock.start();
+        ownKeys.push_back({keycode, window, ownKeyClock.elapsed()});
+    }
     int repeatKeycode = 0;
     int repeatVirtualKey = 0;
     QTimer repeatTimer;
@@ -500,10 +530,8 @@ void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus)
         }
         return;
     }
-    if (const auto own = m_impl->ownKeycodes.find(keycode); own != m_impl->ownKeycodes.end()) {
-        m_impl->ownKeycodes.erase(own);
+    if (m_impl->takeOwnKey(keycode, Window(focus)))
         return;
-    }
     if (virtualKey == 0)
         return;
     // Raw events carry no auto-repeat; the held key repeats here at the
@@ -730,7 +758,7 @@ bool X11Desktop::postKey(WindowId window, int key)
     if (code == 0)
         return false;
     if (m_impl->keyHandler)
-        m_impl->ownKeycodes.insert(code);
+        m_impl->noteOwnKey(code, m_impl->activeWindow());
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
@@ -809,7 +837,7 @@ void X11Desktop::stopKeyboardHook()
     m_impl->keyWatch.reset();
     ++m_impl->keyGeneration;
     m_impl->keyHandler = nullptr;
-    m_impl->ownKeycodes.clear();
+    m_impl->ownKeys.clear();
     m_impl->repeatTimer.stop();
     m_impl->repeatKeycode = 0;
 }

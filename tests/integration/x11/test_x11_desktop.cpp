@@ -168,6 +168,36 @@ TEST_F(X11DesktopTest, AKeyReadAfterTheFocusMovedNamesTheWindowItWentTo)
     desktop->stopKeyboardHook();
 }
 
+// A page key the program types into the score is its own, not the user's.
+// The user's press of the same key into another window, read after the
+// program typed its own, is still the user's: it is reported with its
+// window, and the program's own press is not.
+TEST_F(X11DesktopTest, AUsersKeyIntoAnotherWindowIsNotTakenForTheProgramsOwn)
+{
+    ASSERT_NE(startViewer(QStringLiteral("Bar.txt")), 0);
+    ASSERT_NE(startViewer(QStringLiteral("Score.pdf")), 0);
+    const quint64 bar = shownViewer(QStringLiteral("Bar.txt"));
+    const quint64 score = shownViewer(QStringLiteral("Score.pdf"));
+    ASSERT_NE(bar, 0u);
+    ASSERT_NE(score, 0u);
+
+    QList<HookKeyEvent> seen;
+    ASSERT_TRUE(desktop->startKeyboardHook([&](const HookKeyEvent& e) { seen.append(e); }));
+    desktop->activateWindow(bar);
+    ASSERT_TRUE(waitFor([&] { return desktop->foregroundWindow() == bar && desktop->keyboardHookFocus() == bar; },
+                        kFocusWaitMs));
+    // No event is read between the user's key and the program's, as while
+    // the program carries out the request of a key before.
+    user->tap("Next");
+    ASSERT_TRUE(desktop->postKey(score, 0x01000017)); // Qt::Key_PageDown
+    ASSERT_TRUE(waitFor([&] { return logLines().filter(QStringLiteral("key Next")).size() >= 2; }));
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.at(0).virtualKey, perform::vk::kNext);
+    EXPECT_EQ(seen.at(0).focus, bar);
+    desktop->stopKeyboardHook();
+}
+
 // A window manager that takes a hide and the next show in one go may drop
 // the show: the window stays unmapped and unmanaged while its program has it
 // shown. Mapping it again brings it back; a mapped window is left alone.
