@@ -4017,5 +4017,25 @@
         <source>OTS 4</source>
         <translation>OTS 4</translation>
     </message>
+    <message>
+        <source>Split points</source>
+        <translation>Splitpunkte</translation>
+    </message>
+    <message>
+        <source>No </source>
+        <translation>Kein </translation>
+    </message>
+    <message>
+        <source>Converts to </source>
+        <translation>Umwandeln in </translation>
+    </message>
+    <message>
+        <source> append to </source>
+        <translation> anhängen an </translation>
+    </message>
+    <message>
+        <source>Create in</source>
+        <translation>Anlegen in</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "app/ui/dialog_service.h"
 #include "app/ui/main_song_list.h"
+#include "foundation/captions.h"
 #include "songdb/song_filter.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -142,7 +143,7 @@ void MainBankToolsWindow::startProgress(int maximum)
     m_main.Edit1->hide();
     m_main.showRunLabels();
     m_main.LockMainWindow();
-    m_main.Edit2->setText(QStringLiteral("Next file"));
+    m_main.Edit2->setText(foundation::caption("Next file"));
 }
 
 void MainBankToolsWindow::setProgress(int position)

@@ -985,7 +985,7 @@ void TForm1::Edit13Change()
 
 void TForm1::Edit19Click()
 {
-    edit(19)->setText(QStringLiteral("XXX,YYY"));
+    edit(19)->setText(QStringLiteral("XXX,YYY")); // not a caption: the form the field asks for
     storeToSettings(settings());
 }
 
@@ -1509,7 +1509,7 @@ void TForm1::ComboBox2Change()
     if (main) {
         main->update();
         m_windows->session().songDatabase().filter().SubDirCondition = "SubDirExt=\"*\"";
-        main->edit2()->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+        main->edit2()->setText(QStringLiteral("Bank=\"*\" and SubDir=\"*\"")); // not a caption: the filter rule
     }
     QString savedFilter = QStringLiteral("REG=\"BF\"");
     foundation::SongDatabaseAccess& database = m_services->songDatabase;

@@ -2,6 +2,8 @@
 
 #include "app/ui/tform20.h"
 
+#include "foundation/captions.h"
+
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +42,7 @@ void TForm20::ShowNoteWindow(QWidget* Owner, const QString& Text)
         move(owner->x() + int(owner->width() * 0.5) - int(width() * 0.5),
              owner->y() + int(owner->height() * 0.5) - int(height() * 0.5));
     }
-    setWindowTitle(QStringLiteral("Note"));
+    setWindowTitle(foundation::caption("Note"));
     Memo1->clear();
     Memo1->appendPlainText(Text);
     show();

@@ -218,11 +218,11 @@ void TForm2::Button11Click()
     }
     if (Button11->text() == QLatin1String("KeyOff")) {
         TabControl1->hide();
-        Button11->setText(QStringLiteral("KeyOn"));
+        Button11->setText(QStringLiteral("KeyOn")); // kept in English
         DBGrid1->resize(DBGrid1->width(), DBNavigator1->y() - DBGrid1->y());
     } else {
         TabControl1->show();
-        Button11->setText(QStringLiteral("KeyOff"));
+        Button11->setText(QStringLiteral("KeyOff")); // kept in English
         DBGrid1->resize(DBGrid1->width(), TabControl1->y() - DBGrid1->y());
     }
     Image1->resize(Image1->width(), DBGrid1->geometry().bottom() + 1 - Image1->y());

@@ -284,7 +284,7 @@ void TForm2::MenuItem3Click()
 {
     TForm1* setup = m_windows.Form1;
     if (setup)
-        setup->setWindowTitle(QStringLiteral("Setup"));
+        setup->setWindowTitle(foundation::caption("Setup"));
     if (!openTool(ToolOpener::Setup, setup))
         return;
     if (SetupFirstPlacement) {

@@ -344,7 +344,7 @@ void TForm2::Button2Click()
         for (QListWidget* list : {ListBox10, ListBox11, ListBox12, ListBox13})
             list->show();
         CheckBox10->hide();
-        GroupBox11->setTitle(QStringLiteral(" Voice Data "));
+        GroupBox11->setTitle(foundation::caption(" Voice Data "));
         TrackBar1->setValue(0);
         Label24->setText(QStringLiteral("0"));
         GroupBox11->show();
@@ -389,7 +389,7 @@ void TForm2::Button2Click()
 
 void TForm2::ResetVoiceDataGroup()
 {
-    if (Edit9->text() == QLatin1String("Split points"))
+    if (Edit9->text() == foundation::caption("Split points"))
         return;
     GroupBox11->hide();
     ShownMemoryNo = 0;
@@ -403,15 +403,15 @@ void TForm2::ResetVoiceDataGroup()
         e->hide();
     TrackBar1->setValue(0);
     Label24->setText(QStringLiteral("0"));
-    CheckBox10->setText(QStringLiteral("Fingering"));
-    GroupBox11->setTitle(QStringLiteral(" Voice Data"));
+    CheckBox10->setText(foundation::caption("Fingering"));
+    GroupBox11->setTitle(foundation::caption(" Voice Data"));
     const int rest[4][2] = {{9, 30}, {39, 36}, {74, 62}, {136, 41}};
     QLineEdit* zones[4] = {Edit5, Edit6, Edit7, Edit8};
     for (int i = 0; i < 4; ++i) {
         zones[i]->setGeometry(rest[i][0], kZoneTop, rest[i][1], kZoneHeight);
         zones[i]->clear();
     }
-    Edit9->setText(QStringLiteral("Split points"));
+    Edit9->setText(foundation::caption("Split points"));
     resetEditColours(Edit9);
     Edit9->show();
     TrackBar1->show();
@@ -440,7 +440,7 @@ void TForm2::ShowTempoScale(QChar Kind, int Value)
         return;
     Label2->setText(QString::number(Value));
     if (Kind == QLatin1Char('A')) {
-        Label18->setText(QStringLiteral("Stretch"));
+        Label18->setText(foundation::caption("Stretch"));
         TrackBar2->setRange(70, 160);
         Label19->setText(QStringLiteral("160"));
         Label21->setText(QStringLiteral("100"));
@@ -448,7 +448,7 @@ void TForm2::ShowTempoScale(QChar Kind, int Value)
         Label20->move(106, Label20->y());
         Label21->move(Label21->x(), 65);
     } else {
-        Label18->setText(QStringLiteral("Tempo"));
+        Label18->setText(foundation::caption("Tempo"));
         TrackBar2->setRange(0, 500);
         Label19->setText(QStringLiteral("500"));
         Label21->setText(QStringLiteral("250"));
@@ -484,7 +484,7 @@ void TForm2::applyLinkedFileData(int List, const QString& itemText)
         return;
 
     Label18->move(53, Label18->y());
-    Label18->setText(QStringLiteral("Tempo"));
+    Label18->setText(foundation::caption("Tempo"));
     CheckBox1->show();
     for (int i = 0; i < 7; ++i) {
         QCheckBox* box = dataSwitch(i);
@@ -492,7 +492,7 @@ void TForm2::applyLinkedFileData(int List, const QString& itemText)
         box->setEnabled(false);
         box->setChecked(false);
     }
-    CheckBox10->setText(QStringLiteral("Fingering"));
+    CheckBox10->setText(foundation::caption("Fingering"));
     CheckBox10->setEnabled(false);
     CheckBox10->setChecked(false);
     CheckBox10->hide();
@@ -517,7 +517,7 @@ void TForm2::applyLinkedFileData(int List, const QString& itemText)
                        data.tempo.value);
     if (data.tempo.noTempo) {
         TrackBar2->setValue(0);
-        Label2->setText(QStringLiteral("No "));
+        Label2->setText(foundation::caption("No "));
     }
     for (int i = 0; i < 7; ++i) {
         dataSwitch(i)->setChecked(data.switches[i].checked);

@@ -90,7 +90,7 @@ void TForm2::openNameEdit(const songdb::NameEditOpening& opening)
     state.KeyboardHiddenForEdit = Button11->text() == QLatin1String("KeyOff");
     if (state.KeyboardHiddenForEdit) {
         TabControl1->hide();
-        Button11->setText(QStringLiteral("KeyOn"));
+        Button11->setText(QStringLiteral("KeyOn")); // kept in English
         DBGrid1->resize(DBGrid1->width(), DBGrid1->height() + kKeyboardRows);
         TabControl1->move(TabControl1->x(), 416);
     }
@@ -107,7 +107,7 @@ void TForm2::closeNameEdit()
         state.KeyboardHiddenForEdit = false;
         TabControl1->move(TabControl1->x(), 398);
         TabControl1->show();
-        Button11->setText(QStringLiteral("KeyOff"));
+        Button11->setText(QStringLiteral("KeyOff")); // kept in English
         DBGrid1->resize(DBGrid1->width(), DBGrid1->height() - kKeyboardRows);
     }
     Button11->setEnabled(TreeView1->isHidden());

@@ -761,7 +761,7 @@ void TForm19::readSourceBank()
 {
     const SourceBankInfo info = m_tool->LoadSourceBank(Edit2->text().trimmed());
     if (!info.opened) {
-        GroupBox2->setTitle(QStringLiteral("External source group"));
+        GroupBox2->setTitle(foundation::caption("External source group"));
         return;
     }
     GroupBox2->setTitle(foundation::caption("Process groups of one: %1 registration.").arg(info.modelName));

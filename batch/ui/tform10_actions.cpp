@@ -4,6 +4,7 @@
 #include "batch/ui/tform10.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 #include "foundation/message_service.h"
 #include "foundation/text_params.h"
@@ -259,7 +260,7 @@ void TForm10::Button8Click()
     const QString chosen = m_links.chooseFolder ? m_links.chooseFolder(this, start) : QString();
     if (chosen.isEmpty())
         return;
-    Label4->setText(QStringLiteral("Audio link directories used"));
+    Label4->setText(foundation::caption("Audio link directories used"));
     Label4->show();
     ListBox1->clear();
     ListBox2->clear();

@@ -211,7 +211,7 @@ void TForm6::FormCreate()
         }
     }
     BuildMusicFinderKeyboard(true);
-    ComboBox2->setEditText(QStringLiteral("Workstation type"));
+    ComboBox2->setEditText(foundation::caption("Workstation type"));
     QPalette keys = TabControl1->palette();
     keys.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
     TabControl1->setPalette(keys);

@@ -6,6 +6,7 @@
 #include "musicfinder/ui/tform6.h"
 
 #include "foundation/app_context.h"
+#include "foundation/captions.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "foundation/ui/db_navigator.h"
@@ -427,7 +428,7 @@ void TForm6::endEditing()
 
 void TForm6::Edit3Click()
 {
-    Button7->setText(QStringLiteral("Selected Rec."));
+    Button7->setText(foundation::caption("Selected Rec."));
 }
 
 // --- The Info editor

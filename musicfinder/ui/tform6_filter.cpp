@@ -253,7 +253,7 @@ void TForm6::Button3Click()
 
 void TForm6::Edit13Click()
 {
-    Button7->setText(QStringLiteral("Jump Rec."));
+    Button7->setText(QStringLiteral("Jump Rec.")); // kept in English
 }
 
 void TForm6::Button7Click()

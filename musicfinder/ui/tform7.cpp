@@ -388,10 +388,10 @@ void TForm7::ComboBox4Change()
     showSample(ComboBox4);
     const QString item = ComboBox4->currentText();
     if (item == QLatin1String("*"))
-        Edit15->setText(QStringLiteral("Use all workstations"));
+        Edit15->setText(foundation::caption("Use all workstations"));
     else if (item.contains(QLatin1String("PSR")) || item.contains(QLatin1String("Tyr"))
              || item.contains(QLatin1String("Gen")))
-        Edit15->setText(QStringLiteral("Converts to ") + item);
+        Edit15->setText(foundation::caption("Converts to ") + item);
     else if (item == foundation::caption(kSetModelItem))
         ComboBox6->show();
 }
@@ -405,8 +405,8 @@ void TForm7::ComboBox6Change()
         at = ComboBox4->count() - 1;
     }
     ComboBox4->setCurrentIndex(at);
-    Edit15->setText(model == QLatin1String("*") ? QStringLiteral("Use all workstation")
-                                                : QStringLiteral("Converts to ") + model);
+    Edit15->setText(model == QLatin1String("*") ? foundation::caption("Use all workstations")
+                                                : foundation::caption("Converts to ") + model);
     ComboBox6->hide();
 }
 
@@ -417,7 +417,7 @@ void TForm7::ComboBox8Change()
         return;
     }
     CsvImportModel = ComboBox8->currentText();
-    Edit15->setText(QStringLiteral("Filter for ") + CsvImportModel);
+    Edit15->setText(foundation::caption("Filter for ") + CsvImportModel);
 }
 
 void TForm7::ComboBox11Select(int item)

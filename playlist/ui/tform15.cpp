@@ -587,7 +587,7 @@ void TForm15::UpdateMemoryCheckHint()
         ComboBox6->setEnabled(false);
         selectText(ComboBox1, kOff);
         ComboBox6->setCurrentIndex(0);
-        RadioButton3->setText(QStringLiteral("Check memory and bank directory of an existing playlist."));
+        RadioButton3->setText(foundation::caption("Check memory and bank directory of an existing playlist."));
     } else if (RadioButton2->isEnabled()) {
         ComboBox1->setEnabled(true);
         ComboBox6->setEnabled(true);
@@ -1151,7 +1151,7 @@ void TForm15::Button11Click()
     const QFileInfo source(chosen);
     const QFileInfo target(MergeTargetPlaylist);
     SelectedPlaylistFolder = source.absolutePath();
-    Edit2->setText(source.fileName() + QStringLiteral(" append to ") + target.fileName());
+    Edit2->setText(source.fileName() + foundation::caption(" append to ") + target.fileName());
     // Merging a playlist into itself would double it; the pair must share a folder.
     const bool samePlaylist = QDir::cleanPath(source.absoluteFilePath()) == QDir::cleanPath(target.absoluteFilePath());
     const bool sameFolder = QDir::cleanPath(source.absolutePath()) == QDir::cleanPath(target.absolutePath());

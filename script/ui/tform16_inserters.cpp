@@ -3,6 +3,7 @@
 // hidden "Delete all" family of "Convert".
 
 #include "script/ui/tform16.h"
+#include "foundation/captions.h"
 #include "foundation/ui/make_widget.h"
 
 #include "script/beat_display_control.h"
@@ -99,7 +100,7 @@ void TForm16::connectInserters()
     Button26 = make<QPushButton>(this, "Button26", QStringLiteral("Rep * X"));
     Button27 = make<QPushButton>(this, "Button27", QStringLiteral("Ins * X"));
     GroupBox3 = make<QGroupBox>(this, "GroupBox3");
-    GroupBox3->setTitle(QStringLiteral("Script control"));
+    GroupBox3->setTitle(foundation::caption("Script control"));
     auto* control = new QGridLayout(GroupBox3);
     Button30 = make<QPushButton>(GroupBox3, "Button30", QStringLiteral("% Wait"));
     Button32 = make<QPushButton>(GroupBox3, "Button32", QStringLiteral("<-"));

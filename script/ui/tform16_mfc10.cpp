@@ -3,6 +3,8 @@
 
 #include "script/ui/tform16.h"
 
+#include "foundation/captions.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -103,7 +105,7 @@ void TForm16::Button41Click()
     if (!m_editor.controls.mfcChooserVisible)
         return;
     ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QStringLiteral("Exit"));
+    ComboBox2->setEditText(foundation::caption("Exit"));
     if (isVisible()) {
         ComboBox2->setFocus();
         ComboBox2->showPopup();
@@ -113,10 +115,13 @@ void TForm16::Button41Click()
 void TForm16::ComboBox2Change()
 {
     const int index = ComboBox2->currentIndex();
-    const QString text = ComboBox2->currentText();
-    m_editor.writeMfcCommand(text == QLatin1String("Exit") ? -1 : index, text);
+    // The chooser's "Exit" shows in the program's language; the editor
+    // knows it by its English word.
+    const bool exit = ComboBox2->currentText() == foundation::caption("Exit");
+    const QString text = exit ? QStringLiteral("Exit") : ComboBox2->currentText();
+    m_editor.writeMfcCommand(exit ? -1 : index, text);
     if (m_editor.controls.mfcChooserText == QLatin1String("Exit"))
-        ComboBox2->setEditText(QStringLiteral("Exit"));
+        ComboBox2->setEditText(foundation::caption("Exit"));
 }
 
 void TForm16::ComboBox2Exit()

@@ -253,7 +253,7 @@ void SongFilterHandlers::Button4Click()
     const QRect place = subFolderListPlace();
     if (m_c.GroupBox14) {
         m_c.GroupBox14->setGeometry(place);
-        m_c.GroupBox14->setTitle(QStringLiteral("Bank directory"));
+        m_c.GroupBox14->setTitle(foundation::caption("Bank directory"));
         m_c.GroupBox14->show();
         m_c.GroupBox14->raise();
     }
@@ -410,7 +410,7 @@ void SongFilterHandlers::StartDetailView(int RecNo)
     // Both toggles read "Deactivated" while the view is open.
     for (QPushButton* toggle : {m_c.ToggleBox1, m_c.ToggleBox2}) {
         if (toggle) {
-            toggle->setText(QStringLiteral("Deactivated"));
+            toggle->setText(foundation::caption("Deactivated"));
             toggle->setEnabled(false);
         }
     }

@@ -1,6 +1,7 @@
 // The "Create directories/assign files" window.
 
 #include "songdb/ui/tform25.h"
+#include "foundation/captions.h"
 #include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 
@@ -148,7 +149,8 @@ void TForm25::attach(foundation::AppContext& context, Links links)
 void TForm25::FormCreate()
 {
     Button1->setEnabled(!Edit1->text().trimmed().isEmpty() || !Edit3->text().trimmed().isEmpty());
-    Edit3->setText(m_links.englishProgram ? QStringLiteral("Digits") : QStringLiteral("Ziffern"));
+    // The folder name the digits' folder gets, not a caption.
+    Edit3->setText(m_links.englishProgram ? QStringLiteral("Digits") : QStringLiteral("Ziffern")); // not a caption
 }
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event)
@@ -191,7 +193,7 @@ void TForm25::RadioButtonChange(int kind)
     if (kind == kAnyDirectory) {
         const bool any = RadioButton[kAnyDirectory]->isChecked();
         Button3->setEnabled(any);
-        Button3->setText(any ? QStringLiteral("Create in any directory") : QStringLiteral("Create in"));
+        Button3->setText(any ? foundation::caption("Create in any directory") : foundation::caption("Create in"));
         Edit2->setEnabled(any);
         if (any)
             Edit2->setText(QStringLiteral(">>"));

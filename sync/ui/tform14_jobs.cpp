@@ -3,6 +3,7 @@
 
 #include "sync/ui/tform14.h"
 
+#include "foundation/captions.h"
 #include "sync/ui/tform14_parts.h"
 
 #include "foundation/app_context.h"
@@ -202,7 +203,7 @@ void TForm14::Button7Click()
         locked.append({w, w->isEnabled()});
         w->setEnabled(false);
     }
-    Edit5->setText(QStringLiteral("Please wait until the function is finished!"));
+    Edit5->setText(foundation::caption("Please wait until the function is finished!"));
     Edit5->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Button8, Button2, BitBtn1, Button10})
         w->hide();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using brenkolt::foundation::LanguageTexts;
@@ -215,6 +216,124 @@ bool isProse(const QString& literal)
     return !isTextKey(literal) && prose.match(literal).hasMatch();
 }
 
+// A caption put on a control while the program runs shows as it is written:
+// the windows' captions are put into the program's language once, when the
+// window set builds them. So a text set later goes through the caption
+// catalogue (foundation::caption, a shown caption) or the text keys; a text
+// that is no caption (a filter rule, a value the field starts with) is marked
+// on its line with the first comment, a caption the README keeps in English
+// because the program compares it ("KeyOn") with the second.
+const QStringList kFixedTextMarkers = {QStringLiteral("not a caption"), QStringLiteral("kept in English")};
+
+// A routine that builds a window's controls: a constructor, a "build…"
+// routine, or one that hands what it built to the caption translation.
+bool buildsControls(const QString& name, const QString& body)
+{
+    const QStringList parts = name.split(QStringLiteral("::"));
+    if (parts.size() >= 2 && parts.at(parts.size() - 1) == parts.at(parts.size() - 2))
+        return true;
+    return parts.constLast().startsWith(QLatin1String("build")) || body.contains(QLatin1String("translateCaptions("));
+}
+
+// The routines defined in a source whose comments are blanked: each one's
+// name and where its body begins and ends. Namespaces, classes and other
+// braces at the top are looked into.
+struct Routine {
+    QString name;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+QList<Routine> routinesOf(const QString& code)
+{
+    static const QRegularExpression scope(
+        QStringLiteral("\\b(?:namespace|class|struct|union|enum)\\b|extern\\s*\"C\""));
+    static const QRegularExpression named(QStringLiteral("([A-Za-z_~][\\w:~]*)\\s*\\("));
+    QList<Routine> routines;
+    int depthInRoutine = 0; // 0: outside every routine
+    qsizetype headStart = 0;
+    const qsizetype n = code.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = code.at(i);
+        if (c == '"' || c == '\'') {
+            for (++i; i < n && code.at(i) != c && code.at(i) != '\n'; ++i) {
+                if (code.at(i) == '\\')
+                    ++i;
+            }
+        } else if (c == '{') {
+            if (depthInRoutine > 0) {
+                ++depthInRoutine;
+            } else {
+                const QString head = code.mid(headStart, i - headStart);
+                const QRegularExpressionMatch name = named.match(head);
+                if (!scope.match(head).hasMatch() && name.hasMatch()) {
+                    routines.append({name.captured(1), i, n});
+                    depthInRoutine = 1;
+                }
+            }
+            headStart = i + 1;
+        } else if (c == '}') {
+            if (depthInRoutine > 0 && --depthInRoutine == 0)
+                routines.last().end = i;
+            headStart = i + 1;
+        } else if (c == ';') {
+            headStart = i + 1;
+        }
+    }
+    return routines;
+}
+
+// Each caption a window's code puts on a control outside the routines that
+// build it, written as a fixed text in the source: "line: the call".
+QStringList captionsSetAsFixedText(const QString& source)
+{
+    static const QRegularExpression setter(
+        QStringLiteral("\\b(?:setText|setTitle|setWindowTitle|setPlaceholderText|setEditText)\\s*\\("));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
+    static const QRegularExpression translated(QStringLiteral("[Cc]aption\\s*\\("));
+    const QString code = withoutComments(source);
+    const QList<Routine> routines = routinesOf(code);
+    QStringList out;
+    for (auto it = setter.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto in = std::find_if(routines.cbegin(), routines.cend(), [&m](const Routine& r) {
+            return r.begin < m.capturedStart() && m.capturedStart() < r.end;
+        });
+        if (in == routines.cend() || buildsControls(in->name, code.mid(in->begin, in->end - in->begin)))
+            continue;
+        qsizetype close = m.capturedEnd();
+        for (int depth = 1; close < code.size() && depth > 0; ++close) {
+            const QChar c = code.at(close);
+            if (c == '"' || c == '\'') {
+                for (++close; close < code.size() && code.at(close) != c && code.at(close) != '\n'; ++close) {
+                    if (code.at(close) == '\\')
+                        ++close;
+                }
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                --depth;
+            }
+        }
+        const QString call = code.mid(m.capturedStart(), close - m.capturedStart());
+        const qsizetype lineStart = source.lastIndexOf(QLatin1Char('\n'), m.capturedStart()) + 1;
+        qsizetype lineEnd = source.indexOf(QLatin1Char('\n'), close);
+        if (lineEnd < 0)
+            lineEnd = source.size();
+        const QString line = source.mid(lineStart, lineEnd - lineStart);
+        const bool marked = std::any_of(kFixedTextMarkers.cbegin(), kFixedTextMarkers.cend(),
+                                        [&line](const QString& marker) { return line.contains(marker); });
+        if (marked || translated.match(call).hasMatch())
+            continue;
+        const QStringList literals = stringLiterals(call);
+        if (std::any_of(literals.cbegin(), literals.cend(),
+                        [](const QString& l) { return !isTextKey(l) && letters.match(l).hasMatch(); }))
+            out << QString::number(source.left(m.capturedStart()).count(QLatin1Char('\n')) + 1) + QStringLiteral(": ")
+                       + call.simplified();
+    }
+    return out;
+}
+
 TEST(TextKeys, KeysAreNumbersWithOrWithoutTheirMark)
 {
     for (const char* key : {"1002", "2441!", "17278"})
@@ -335,6 +454,50 @@ TEST(TextKeys, MessagesAreNumberedKeysNotFixedEnglish)
     });
     fixed.removeDuplicates();
     EXPECT_TRUE(fixed.isEmpty()) << "Messages in fixed English:\n" << fixed.join('\n').toStdString();
+}
+
+TEST(TextKeys, CaptionsSetWhileRunningAreFoundOutsideTheBuildingRoutines)
+{
+    const QString code = QStringLiteral(
+        "namespace brenkolt::x {\n"
+        "TForm9::TForm9(QWidget* parent) : QWidget(parent) { Label1->setText(QStringLiteral(\"Built\")); }\n"
+        "void TForm9::buildControls() { GroupBox1->setTitle(QStringLiteral(\"Function\")); }\n"
+        "void showChoice() { auto w = make(); w->setWindowTitle(QStringLiteral(\"Select\")); translateCaptions(w); }\n"
+        "void TForm9::Button1Click()\n{\n"
+        "    Label2->setText(QStringLiteral(\"Next file\"));\n"
+        "    // Label3->setText(QStringLiteral(\"In a comment\"));\n"
+        "    Label4->setText(foundation::caption(\"Tempo\"));\n"
+        "    Label5->setText(QString::number(7) + QStringLiteral(\" %\"));\n"
+        "    Edit1->setText(QStringLiteral(\"XXX,YYY\")); // not a caption\n"
+        "    Button1->setText(QStringLiteral(\"KeyOn\")); // kept in English\n"
+        "    Edit2->setText(name + QStringLiteral(\" append to \")\n"
+        "                   + other);\n"
+        "    Label6->setText(m_context.texts.text(QStringLiteral(\"2441\")));\n"
+        "    auto f = [this] { setWindowTitle(QStringLiteral(\"Setup\")); };\n"
+        "}\n"
+        "} // namespace\n");
+    EXPECT_EQ(captionsSetAsFixedText(code),
+              (QStringList{"7: setText(QStringLiteral(\"Next file\"))",
+                           "13: setText(name + QStringLiteral(\" append to \") + other)",
+                           "16: setWindowTitle(QStringLiteral(\"Setup\"))"}));
+}
+
+// A status line or caption a window sets while it runs, written in fixed
+// English, stays English in German: the catalogue's translation of the
+// windows' captions has long been done by then.
+TEST(TextKeys, CaptionsSetWhileRunningGoThroughTheCatalogue)
+{
+    const QDir root = sourceRoot();
+    ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
+    QStringList fixed;
+    forEachSource(root, [&fixed](const QString& relative, const QString& source) {
+        if (!relative.contains(QLatin1String("/ui/")))
+            return;
+        for (const QString& call : captionsSetAsFixedText(source))
+            fixed << relative + QLatin1Char(':') + call;
+    });
+    EXPECT_TRUE(fixed.isEmpty()) << "Captions set while running in fixed English:\n"
+                                 << fixed.join('\n').toStdString();
 }
 
 } // namespace

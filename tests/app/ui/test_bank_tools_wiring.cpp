@@ -16,6 +16,7 @@
 #include "bank/fnr_midi_template.h"
 #include "foundation/settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -379,6 +380,11 @@ protected:
         ASSERT_TRUE(songs.write(home.path() + QStringLiteral("Usb1/DB"), &error)) << qPrintable(error);
         writeFileBytes(bankFolder + QStringLiteral("Pop/Abba.S917.RGT"), goodBank("Abba"));
         writeFileBytes(oldiesBank(), genos2Bank(kQuotes));
+        services.restart.launchDetached = [this](const QString&) {
+            if (atRestart)
+                atRestart();
+            return true;
+        };
         startOverSongTable();
         // Setup as the musician saved it: Genos 2, with Doc and PDF folders.
         foundation::SetupValues& setup = context.settings.setup;
@@ -390,6 +396,8 @@ protected:
             ASSERT_TRUE(QDir().mkpath(folder));
         settingsFile.SetupFile(QLatin1Char('W'));
     }
+    // What a test looks at as the program starts itself again.
+    std::function<void()> atRestart;
     QString oldiesBank() const { return bankFolder + QStringLiteral("Oldies/Hits & M\u00E4rsche.S917.RGT"); }
     QListWidget* resultList() { return main().findChild<QListWidget*>(QStringLiteral("ListBox4")); }
     void checkBanks()
@@ -539,6 +547,54 @@ TEST_F(OldiesWiring, CreateDatabaseKeepsTheUsersMidiFileAndPutsAnUnlinkedFnrFile
     EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(context.programDir + QStringLiteral("MidiPagePool"))));
     // The pool's number stays in use.
     EXPECT_GE(context.settings.FnrCounter, 57);
+}
+
+// Create Database's questions and notes come up over a main window whose
+// every button is off, "KeyOn", "Info", "?" and "German" among them, so that
+// nothing starts beside the build; the completed build ends that lock before
+// the program's Exit starts it again, and a restart that does not come leaves
+// the buttons usable.
+TEST_F(OldiesWiring, CreateDatabaseKeepsEveryMainWindowButtonOffUnderItsNotesUntilItsEnd)
+{
+    // An FNR file whose bank is gone gives the build's end note.
+    writeFileBytes(bankFolder + QStringLiteral("Oldies/Gone@1.S835.mid"),
+                   bank::FnrMidiBytes(57, context.settings.setup.fnrChannel));
+    const auto buttonsOn = [this] {
+        QStringList on;
+        for (QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&main()) && button->isEnabled())
+                on << button->objectName() + QStringLiteral(" \"") + button->text() + '"';
+        }
+        return on;
+    };
+    QStringList onUnderTheBuild;
+    QStringList asked;
+    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        asked << r.routine;
+        if (asked.size() == 1)
+            return; // "build the database?" is asked before the build takes the window
+        const QStringList on = buttonsOn();
+        if (!on.isEmpty())
+            onUnderTheBuild << r.text.left(50) + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+    };
+    QStringList onAtTheRestart;
+    atRestart = [&] { onAtTheRestart = buttonsOn(); };
+    messages.answerNext(true);  // build the database?
+    messages.answerNext(false); // no default bank: choose one?
+    messages.answerNext(false); // check the playlists?
+    main().show();
+    main().findChild<QAction*>(QStringLiteral("MenuItem5"))->trigger();
+
+    EXPECT_EQ(messages.pendingAnswers(), 0) << qPrintable(messages.texts().join('\n'));
+    // The questions and the end note of the build came up under its lock.
+    EXPECT_GE(asked.size(), 4) << qPrintable(asked.join('|'));
+    EXPECT_TRUE(onUnderTheBuild.isEmpty())
+        << "on under a note of the build:\n" << qPrintable(onUnderTheBuild.join('\n'));
+    EXPECT_TRUE(terminated);
+    for (const QStringList& on : {onAtTheRestart, buttonsOn()}) {
+        for (const char* name : {"Button11", "Button20", "ToggleBox3", "Button10"}) // KeyOn, ?, German, Music Finder
+            EXPECT_TRUE(on.join('|').contains(QLatin1String(name))) << name << ": " << qPrintable(on.join('|'));
+    }
 }
 
 } // namespace

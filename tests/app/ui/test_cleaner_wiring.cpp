@@ -20,11 +20,11 @@
 #include "tests/support/null_rename_view.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
+#include "tests/support/wait_for.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDir>
@@ -314,12 +314,9 @@ TEST_F(CleanerWiring, AfterAStoppedRenameListTheSongTablesAreBuiltAnew)
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("were not carried out")));
     EXPECT_TRUE(messages.anyTextContains(QString::fromUtf8("Süß & Co’s.rgt >> Suess.rgt")));
     // The rebuild runs once the open is over, without its questions.
-    QDeadlineTimer limit(20000);
-    while (banksListed() != QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")})
-           && !limit.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(banksListed(), QStringList({QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")}))
-        << messages.texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList renamed = {QStringLiteral("Süß & Co’s.rgt"), QStringLiteral("mySong.rgt")};
+    waitFor([&] { return banksListed() == renamed; }, 20000);
+    EXPECT_EQ(banksListed(), renamed) << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(session->takeSongTablesStale());
     // The build after the completion asked nothing, not even for a default bank.
     EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0) << messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -356,11 +353,13 @@ protected:
     // Kills this process while a message whose text holds `part` is open.
     void killWhileShown(const QString& part)
     {
+        killedAt = part;
         messages.whileOpen = [part](const ScriptedMessages::Record& r) {
             if ((r.text + r.prepared).contains(part))
                 ::raise(SIGKILL);
         };
     }
+    QString killedAt;
     // The cleaner's window, as the player uses it: all banks, the word-start
     // rule alone, Check, Rename List.
     void renameListThroughTheWindow()
@@ -373,10 +372,9 @@ protected:
         controlOf<QCheckBox>(cleaner(), "CheckBox1")->setChecked(true);
         controlOf<QPushButton>(cleaner(), "Button3")->click();
         controlOf<QPushButton>(cleaner(), "Button7")->click();
-        // The window closes and the rebuild follows once events run.
-        QDeadlineTimer limit(60000);
-        while (!limit.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The window closes and the rebuild follows once events run, up to
+        // the note the kill waits for.
+        waitFor([this] { return messages.anyTextContains(killedAt); }, 60000);
     }
 };
 
@@ -471,9 +469,7 @@ TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
     useLibrary(library.path());
     messages.clear();
     session->songDatabase().OpenSongDatabase();
-    QDeadlineTimer limit(120000);
-    while (QFile::exists(mark) && !limit.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitFor([&mark] { return !QFile::exists(mark); }, 120000);
     EXPECT_TRUE(messages.anyTextContains(QLatin1String(c.said))) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0) << messages.texts().join('\n').toStdString();
     EXPECT_FALSE(QFile::exists(mark));
@@ -500,10 +496,15 @@ TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
     EXPECT_EQ(onDisk.size(), kKillBanks);
     EXPECT_FALSE(onDisk.contains(QStringLiteral("Rock/") + killBank(0))) << "nothing was renamed";
 
-    // The start after it has nothing to say or build.
+    // The start after it has nothing to say or build: the program's answer to
+    // the open, queued before the test's own, has run once the test's has.
     messages.clear();
+    bool openAnswered = false;
+    QObject answers;
+    QObject::connect(&session->songDatabase(), &songdb::SongDatabase::tablesChanged, &answers,
+                     [&openAnswered] { openAnswered = true; }, Qt::QueuedConnection);
     session->songDatabase().OpenSongDatabase();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(waitFor([&openAnswered] { return openAnswered; }, 10000));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     EXPECT_FALSE(session->takeSongTablesStale());
     session->songDatabase().CloseSongTables();

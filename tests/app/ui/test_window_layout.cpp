@@ -290,6 +290,24 @@ TEST_P(WindowLayoutTest, TheMusicFinderStylePickerShowsAllItsControls)
     QCoreApplication::removeTranslator(&captions);
 }
 
+// The Music Finder's number pad, as "Set NPS" opens it: its title ("NumPad
+// einrichten" in German) shows whole above its keys.
+TEST_P(WindowLayoutTest, TheMusicFinderNumberPadShowsItsTitleWhole)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    finder.show();
+    QApplication::processEvents();
+    finder.findChild<QPushButton*>(QStringLiteral("Button13"))->click();
+    auto* pad = finder.findChild<QWidget*>(QStringLiteral("StaticText1"));
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->isVisible()) << qPrintable(messages.texts().join(QLatin1Char('|')));
+    expectNoFaults(pad->parentWidget(), "with the number pad");
+    finder.hide();
+    QCoreApplication::removeTranslator(&captions);
+}
+
 // The script screen conversion's panel, as its menu item opens it: its
 // "Select the target screen" lies free of the side panel's buttons.
 TEST_P(WindowLayoutTest, TheScreenConversionPanelShowsAllItsControls)

@@ -3,10 +3,10 @@
 // tests of the program's windows on the private display share.
 
 #include "tests/journey/x11_clients.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -19,14 +19,7 @@ namespace brenkolt::test {
 // manager answers in its own time.
 inline bool settle(const std::function<bool()>& done, int ms = 5000)
 {
-    QElapsedTimer time;
-    time.start();
-    while (time.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-    }
-    return done();
+    return waitFor(done, ms);
 }
 
 // A shown window's place in the stacking, bottom first, by its title (a

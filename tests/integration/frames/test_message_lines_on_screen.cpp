@@ -14,7 +14,6 @@
 #include "tests/support/window_checks.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -169,21 +168,34 @@ TEST(MessageLinesOnTheScreen, AShortMessageShowsItsWholeTitle)
                 width = window->frameGeometry().width();
                 // Once the window manager has framed it and drawn its title.
                 quint64 label = 0;
-                QDeadlineTimer deadline(10000);
-                while (!deadline.hasExpired()) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                    for (const ClientWindow& client : x.stacking())
-                        if (client.title == title && client.viewable)
-                            label = x.titleLabel(client.id);
-                    if (label && (room = roomRightOfTitle(x.contents(label))) >= 0) {
-                        // Drawn: the title's last pixels stay where they are.
-                        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
-                        const QImage drawn = x.contents(label);
-                        room = roomRightOfTitle(drawn);
-                        labelWidth = drawn.width();
-                        width = window->frameGeometry().width();
-                        break;
-                    }
+                const bool titled = settle(
+                    [&] {
+                        for (const ClientWindow& client : x.stacking())
+                            if (client.title == title && client.viewable)
+                                label = x.titleLabel(client.id);
+                        return label && roomRightOfTitle(x.contents(label)) >= 0;
+                    },
+                    10000);
+                if (titled) {
+                    // Drawn for the frame it ends in: the window manager's
+                    // frame is the one the window has, and the title's pixels
+                    // read the same twice running.
+                    QImage drawn = x.contents(label);
+                    settle(
+                        [&] {
+                            int framed = -1;
+                            for (const ClientWindow& client : x.stacking())
+                                if (client.title == title && client.viewable)
+                                    framed = client.frame.width();
+                            const QImage again = x.contents(label);
+                            const bool steady = again == drawn && framed == window->frameGeometry().width();
+                            drawn = again;
+                            return steady;
+                        },
+                        5000);
+                    room = roomRightOfTitle(drawn);
+                    labelWidth = drawn.width();
+                    width = window->frameGeometry().width();
                 }
                 const char* button = message.kind == foundation::UserMessage::Kind::Question ? "NoButton" : "OkButton";
                 window->findChild<QPushButton*>(QLatin1String(button))->click();

@@ -110,6 +110,25 @@ QRgb dominantColour(const QImage& image)
     return best;
 }
 
+void expectNoGridLeftOfTheTree(const X11Clients& x, quint64 window, const QRect& tree, const QRect& grid,
+                               const char* road)
+{
+    ASSERT_TRUE(waitForSteadyContents(x, window)) << road << ": the Music Finder was never drawn whole";
+    const QImage shown = x.contents(window);
+    ASSERT_FALSE(shown.isNull()) << road;
+    ASSERT_LT(grid.left(), tree.left());
+    const QRect strip(grid.left(), tree.top(), tree.left() - grid.left(), tree.height());
+    const QRgb background = dominantColour(shown.copy(QRect(0, tree.top(), grid.left(), tree.height())));
+    int foreign = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int px = strip.left(); px <= strip.right(); ++px)
+            foreign += (shown.pixel(px, y) & 0xFFFFFF) != background;
+    if (foreign != 0 && !qEnvironmentVariableIsEmpty("BRK_GRAB_DIR"))
+        shown.save(qEnvironmentVariable("BRK_GRAB_DIR") + QLatin1Char('/') + QString::fromLatin1(road) + ".png");
+    EXPECT_EQ(foreign, 0) << road << ": " << foreign << " pixels of the grid show in the " << strip.width()
+                          << "-px strip left of the tree";
+}
+
 bool showsLetters(const QImage& image)
 {
     qsizetype strokes = 0;

@@ -19,6 +19,7 @@
 #include "tests/journey/ui/journey_library.h"
 #include "tests/journey/x11_clients.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/wait_for.h"
 #include "tests/support/window_checks.h"
 
 #include <QAbstractItemView>
@@ -192,13 +193,7 @@ private:
 // Runs the event loop until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& condition, int ms = kWaitMs)
 {
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return waitFor(condition, ms);
 }
 
 // The real binary, started as ./run.sh starts it, on the private display.
@@ -255,6 +250,13 @@ bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms = kStartW
 // for half a second: a stand-in viewer paints nothing of its own, so its
 // window's contents tell nothing of whether the program's steps are over.
 bool waitForSteadyStacking(const X11Clients& x, int ms = kStartWaitMs);
+
+// What the screen shows of the real program's Music Finder left of the voice
+// sets' tree, where the grid's first column began (both rectangles in the
+// window's area): the window's own background, none of the hidden grid's
+// pixels (its frame, its rows' initials).
+void expectNoGridLeftOfTheTree(const X11Clients& x, quint64 window, const QRect& tree, const QRect& grid,
+                               const char* road);
 
 class Journey : public ::testing::Test {
 protected:

@@ -2,12 +2,15 @@
 // step a click, a wheel notch or a key through the X server: the score in
 // front of the lyrics when both viewers run, the Music Finder among the
 // windows (not kept above) once display mode is over, the wheel at the end
-// of the song list, and the script window opened by "E": the shortcut bar's
-// nine sections, and Esc and "Exit" back to the score alone.
+// of the song list, the Music Finder called up over the viewer by the wheel
+// with its voice sets' tree on, and the script window opened by "E": the
+// shortcut bar's nine sections, and Esc and "Exit" back to the score alone.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "tests/journey/x11_clients.h"
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/bank_builder.h"
 
 #include "app/ui/performance_parts.h"
 #include "musicfinder/ui/tform6.h"
@@ -16,9 +19,14 @@
 #include "songdb/ui/song_grid.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
-#include <QTableView>
 #include <QPushButton>
+#include <QRegion>
+#include <QTableView>
 
 namespace brenkolt::test {
 namespace {
@@ -27,6 +35,21 @@ const QString kKeptAboveState = QStringLiteral("_NET_WM_STATE_ABOVE");
 const QString kShortcutBarTitle = QStringLiteral("Shortcut keys top");
 // A moment for the housekeeping tick (half a second) and the window manager.
 constexpr int kSomeTicksMs = 2000;
+
+// Whether the window's image shows more than one flat colour in the area:
+// a control drawn there.
+bool drawnIn(const QImage& window, const QRect& area)
+{
+    if (window.isNull() || !window.rect().contains(area))
+        return false;
+    const QImage part = window.copy(area);
+    const QRgb first = part.pixel(0, 0) & 0xFFFFFF;
+    for (int y = 0; y < part.height(); ++y)
+        for (int px = 0; px < part.width(); ++px)
+            if ((part.pixel(px, y) & 0xFFFFFF) != first)
+                return true;
+    return false;
+}
 
 class AfterDisplayMode : public Journey {
 protected:
@@ -278,6 +301,141 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
     EXPECT_FALSE(x.states(finder.id).contains(kKeptAboveState)) << "the Music Finder is kept above: " << qPrintable(said(x));
     EXPECT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
         << "\"Brenkolt\" left the Music Finder over the main window: " << qPrintable(said(x));
+}
+
+// Display mode over a song's score and lyrics: three wheel notches over the
+// viewer call the Music Finder up over it, with its voice sets' tree on and
+// the voice volume slider shown, as the musician left it. The screen shows the
+// tree alone where the grid was, no strip of the hidden grid at its left, and
+// "Clear filter" whole where the window lays it out, not under the slider.
+TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAndClearFilterWhole)
+{
+    withLyrics = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // A Music Finder table and a voice set: the tree has something to show.
+    foundation::SetupValues& values = settings().setup;
+    musicfinder::test::writeFinderTable(values.musicFinderFolder,
+                                        {{"Amazing Grace", "Tyros5", "1"}, {"Blue Moon", "Tyros5", "2"}});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString voiceSet = program->context->programDir + QStringLiteral("YMS/VoiceSet/Piano/Grand & Ä.yms");
+    QDir().mkpath(QFileInfo(voiceSet).path());
+    writeFileBytes(voiceSet, "00001: C0 05\r\n");
+    values.r1Channel = 1;
+    values.r2Channel = 2;
+    values.r3Channel = 3;
+    values.leftChannel = 4;
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int box : {4, 12}) { // "Show Word file", "Mfd "
+        if (!setup().checkBox(box)->isChecked())
+            setup().checkBox(box)->click();
+    }
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(settings().setup.musicFinder);
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // In-process, the same steps: the tree switched on and the slider shown
+    // in the Music Finder opened from the main window, then the window called
+    // up again as display mode calls it, its tools off.
+    musicfinder::ui::TForm6& finder = *windows().Form6;
+    click(&main(), "Button10");
+    ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); }));
+    QWidget* panel = control<QWidget>(&finder, "Panel1");
+    auto* volume = control<QCheckBox>(&finder, "CheckBox4"); // "Adjust Voice Volume"
+    ASSERT_TRUE(panel && volume);
+    const QPoint panelAt = panel->mapTo(&finder, QPoint(6, 6));
+    finder.Panel1Click();
+    QWidget* tree = control<QWidget>(&finder, "TreeView1");
+    ASSERT_TRUE(tree->isVisible()) << qPrintable(watcher->take().join('\n'));
+    ASSERT_TRUE(volume->isChecked()); // as a fresh program folder has it
+    const QRect treeArea(tree->mapTo(&finder, QPoint(0, 0)), tree->size());
+    QWidget* grid = control<QWidget>(&finder, "DBGrid1");
+    const QRect gridArea(grid->mapTo(&finder, QPoint(0, 0)), grid->size());
+    click(&finder, "BitBtn3");
+    ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
+    main().Button10Click();
+    ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); }));
+    finder.setToolsEnabled(false);
+    waitForSteadyFrames();
+    ASSERT_TRUE(tree->isVisible());
+    QWidget* clearFilter = control<QWidget>(&finder, "Button3");
+    QWidget* slider = control<QWidget>(&finder, "TrackBar1");
+    ASSERT_TRUE(slider->isVisible());
+    const QRect sliderArea(slider->mapTo(&finder, QPoint(0, 0)), slider->size());
+    const QRect clearFilterArea(clearFilter->mapTo(&finder, QPoint(0, 0)), clearFilter->size());
+    const bool clearFilterShown = clearFilter->isVisible();
+    EXPECT_FALSE(clearFilterShown && clearFilterArea.intersects(sliderArea)) << "\"Clear filter\" under the slider";
+    const QImage clearFilterDrawn = clearFilterShown ? clearFilter->grab().toImage() : QImage();
+    finder.setToolsEnabled(true);
+    click(&finder, "BitBtn3");
+    ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    {
+        const QRect area = now(x, mainWindow.title).client;
+        x.click(area.left() + m_finderButton.x(), area.top() + m_finderButton.y());
+        const ClientWindow opened = musicFinderShown(x);
+        ASSERT_NE(opened.id, 0u) << "no Music Finder: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyContents(x, opened.id));
+        x.click(opened.client.x() + panelAt.x(), opened.client.y() + panelAt.y()); // "Voice On"
+        expectNoGridLeftOfTheTree(x, opened.id, treeArea, gridArea, "the tree switched on from the main window");
+        // "Adjust Voice Volume" is ticked from the start: its slider drawn.
+        ASSERT_TRUE(waitUntil([&] { return drawnIn(x.contents(opened.id), sliderArea); }))
+            << "no voice volume slider beside the tree: " << qPrintable(said(x));
+        ASSERT_TRUE(clickExitOn(x, opened, [&] { return now(x, QStringLiteral("Music Finder")).id == 0; }))
+            << "the Music Finder's Exit did not close it: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    }
+
+    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    ASSERT_NE(score.id, 0u);
+    // Three notches over the viewer, given again only when plainly not taken.
+    ClientWindow called;
+    ASSERT_TRUE(waitUntil([&] {
+        const QRect over = now(x, score.title).client;
+        for (int notch = 0; notch < 3; ++notch)
+            x.click(over.center().x(), over.center().y(), 5);
+        return waitUntil([&] {
+            called = now(x, QStringLiteral("Music Finder"));
+            return called.id != 0 && !x.pointerHoldShown();
+        }, 5000);
+    }, kStartWaitMs)) << "three wheel notches over the viewer showed no Music Finder: " << qPrintable(said(x));
+    expectNoGridLeftOfTheTree(x, called.id, treeArea, gridArea, "called up over the viewer");
+    const QImage calledUp = x.contents(called.id);
+    EXPECT_TRUE(drawnIn(calledUp, sliderArea)) << "the Music Finder called up over the viewer shows no volume slider";
+    if (!clearFilterShown) {
+        // Hidden with the grid it filters: where it would lie beside the
+        // slider the window shows its own background.
+        const QRegion beside = QRegion(clearFilterArea).subtracted(sliderArea);
+        const QRgb background = dominantColour(calledUp.copy(clearFilterArea.united(sliderArea)));
+        int drawn = 0;
+        for (const QRect& part : beside)
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int px = part.left(); px <= part.right(); ++px)
+                    drawn += (calledUp.pixel(px, y) & 0xFFFFFF) != background;
+        if (drawn != 0 && !qEnvironmentVariableIsEmpty("BRK_GRAB_DIR"))
+            calledUp.save(qEnvironmentVariable("BRK_GRAB_DIR") + QStringLiteral("/called up over the viewer.png"));
+        EXPECT_EQ(drawn, 0) << drawn << " pixels of a \"Clear filter\" show beside the slider";
+    } else {
+        // Drawn as the window draws the button alone: a slider over half of
+        // it would change half of its pixels.
+        const QImage shown = x.contents(called.id).copy(clearFilterArea).convertToFormat(QImage::Format_RGB32);
+        const QImage alone = clearFilterDrawn.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), alone.size());
+        int other = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int px = 0; px < shown.width(); ++px)
+                other += (shown.pixel(px, y) & 0xFFFFFF) != (alone.pixel(px, y) & 0xFFFFFF);
+        EXPECT_LT(other, shown.width() * shown.height() / 10)
+            << other << " of " << shown.width() * shown.height() << " pixels of \"Clear filter\" are drawn otherwise";
+    }
+    x.typeKey("Escape");
 }
 
 // "E" over the score opens the script window: the shortcut bar shows all

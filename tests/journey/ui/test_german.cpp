@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QTabBar>
 
 namespace brenkolt::test {
@@ -73,7 +74,8 @@ protected:
 
     // What the windows show once the musician has used them: the Music
     // Finder after a letter is typed, the cleaner's folder button after
-    // "External file extensions" went to ".TSV" and back, the status and
+    // "External file extensions" went to ".TSV" and back, the Music Finder's
+    // record button after a click in its record field, the status and
     // message of "Change entries" run without a function.
     ShownTexts readUsedWindows(const char* language)
     {
@@ -93,6 +95,15 @@ protected:
         }
         type(control<QLineEdit>(w.Form6, "Edit1"), QStringLiteral("Bl"));
         read(QStringLiteral("Form6 typed/Button12 caption"), control<QPushButton>(w.Form6, "Button12")->text());
+        // A click in the record number field names the record button anew.
+        if (QLineEdit* record = control<QLineEdit>(w.Form6, "Edit3")) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(type, QPointF(5, 5), record->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(record, &click);
+            }
+            read(QStringLiteral("Form6 record field/Button7 caption"), control<QPushButton>(w.Form6, "Button7")->text());
+        }
         w.Form6->close();
         QCoreApplication::processEvents();
 

@@ -116,29 +116,6 @@ protected:
             << qPrintable(watcher->take().join('\n'));
     }
 
-    // What the screen shows of the real program's Music Finder left of the
-    // voice sets' tree, where the grid's first column began: the window's own
-    // background, none of the hidden grid's pixels (its frame, its rows'
-    // initials).
-    static void expectNoGridLeftOfTheTree(const X11Clients& x, quint64 window, const QRect& tree, const QRect& grid,
-                                          const char* road)
-    {
-        ASSERT_TRUE(waitForSteadyContents(x, window)) << road << ": the Music Finder was never drawn whole";
-        const QImage shown = x.contents(window);
-        ASSERT_FALSE(shown.isNull()) << road;
-        ASSERT_LT(grid.left(), tree.left());
-        const QRect strip(grid.left(), tree.top(), tree.left() - grid.left(), tree.height());
-        const QRgb background = dominantColour(shown.copy(QRect(0, tree.top(), grid.left(), tree.height())));
-        int foreign = 0;
-        for (int y = strip.top(); y <= strip.bottom(); ++y)
-            for (int px = strip.left(); px <= strip.right(); ++px)
-                foreign += (shown.pixel(px, y) & 0xFFFFFF) != background;
-        if (foreign != 0 && !qEnvironmentVariableIsEmpty("BRK_GRAB_DIR"))
-            shown.save(qEnvironmentVariable("BRK_GRAB_DIR") + QLatin1Char('/') + QString::fromLatin1(road) + ".png");
-        EXPECT_EQ(foreign, 0) << road << ": " << foreign << " pixels of the grid show in the " << strip.width()
-                              << "-px strip left of the tree";
-    }
-
     QString rowText(int row)
     {
         const QAbstractItemModel& rows = *control<QTableView>(&finder(), "DBGrid1")->model();
