@@ -277,8 +277,12 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
     regs.setFilterText(kAllBankRows);
     regs.setFiltered(true);
     regs.setRecNo(bankRecNo);
+    // The bank's rows: its folder as stored and, where the table cut the
+    // folder's name, its key, or the rows of a folder sharing the cut went too.
+    const int keyField = regs.fieldIndex(QLatin1String(brenkolt::bank::kSubDirKeyField));
+    const QByteArray subDirKey = keyField < 0 ? QByteArray() : regs.value(keyField);
     while (!regs.isEmpty() && fieldText(regs.value("NR")) == m_recordNoText
-           && fieldText(regs.value("SUBDIR")) == storedSubDir) {
+           && fieldText(regs.value("SUBDIR")) == storedSubDir && (keyField < 0 || regs.value(keyField) == subDirKey)) {
         m_settings.CurrentSongNo = fieldText(regs.value("SNR"));
         const QString bank = rowKindOf(regs.value("REG")) == RowKind::Bank ? m_editBank : fieldText(regs.value("BANK"));
         m_services.RenameInPlaylists(QStringLiteral("BF"), bank, foundation::cutBefore(bank, QLatin1Char('.')),
