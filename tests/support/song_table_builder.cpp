@@ -32,6 +32,14 @@ SongTableBuilder& SongTableBuilder::bank(const QByteArray& subDir, const QByteAr
     return bank(std::move(b));
 }
 
+SongTableBuilder& SongTableBuilder::keylessBank(const QByteArray& subDir, const QByteArray& file,
+                                                QList<QByteArray> memories)
+{
+    bank(subDir, file, std::move(memories));
+    m_banks.last().keys = false;
+    return *this;
+}
+
 namespace {
 
 bool fail(QString* error, const QString& why)
@@ -83,8 +91,8 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
         const QByteArray bankExt = platform::ReplaceUmlauts(b.file);
         // Keys of the whole names, as Create Database keeps them where a
         // name is cut.
-        const QByteArray subKey = bank::nameKey(songdb::fieldText(b.subDir), bank::kSubDirWidth);
-        const QByteArray bankKey = bank::nameKey(songdb::fieldText(b.file), bank::kBankWidth);
+        const QByteArray subKey = b.keys ? bank::nameKey(songdb::fieldText(b.subDir), bank::kSubDirWidth) : QByteArray();
+        const QByteArray bankKey = b.keys ? bank::nameKey(songdb::fieldText(b.file), bank::kBankWidth) : QByteArray();
         if (!appendRow(regs,
                        {{"REG", "BF"}, {"MEM", "1"}, {"BANK", b.file}, {"SUBDIR", b.subDir}, {"PDF", b.pdf},
                         {"TXT", b.txt}, {"SNR", QByteArray::number(++snr)}, {"NR", nr},
