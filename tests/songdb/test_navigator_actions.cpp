@@ -218,6 +218,26 @@ TEST_F(NavigatorTest, DeletingACutRowMovesItsRealBank)
     EXPECT_EQ(services.playlists.value(0), QStringLiteral("BF|") + name + QLatin1Char('|') + name.chopped(4) + "|*|*");
 }
 
+// Where a table of an older build keeps no key and two banks share the cut,
+// neither Edit nor Delete guesses: the musician is told and no file moves.
+TEST_F(NavigatorTest, ARowThatCannotBeToldApartIsNeitherRenamedNorDeleted)
+{
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    brenkolt::test::SongTableBuilder songs;
+    songs.keylessBank("Pop", title + ".RGT");
+    songs.keylessBank("Pop", title + "r.RGT");
+    open(songs);
+    showAll();
+    EXPECT_FALSE(openEdit("1"));
+    goTo("1");
+    press(nbDelete, "BANK");
+    EXPECT_EQ(ui.keys(), (Strings{"20290", "20290"}));
+    EXPECT_TRUE(ui.questions.isEmpty());
+    for (const QByteArray& file : {title + ".RGT", title + "r.RGT"})
+        EXPECT_TRUE(fileExists(path("Bank/Pop/") + QString::fromUtf8(file)));
+    EXPECT_NE(rowValue("1", "BANK"), "<none>");
+}
+
 TEST_F(NavigatorTest, DeleteOnPdfAndTextKeepsTheFilesUnderFreeNames)
 {
     open();
