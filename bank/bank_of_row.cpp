@@ -133,14 +133,15 @@ QByteArray nameKey(const QString& name, int width)
         .left(kNameKeyWidth);
 }
 
-void setNameKeys(platform::dbf::Table& table, const QString& subDir, const QString& bank)
+bool setNameKeys(platform::dbf::Table& table, const QString& subDir, const QString& bank, int recNo)
 {
-    const int fSub = table.fieldIndex(QLatin1String(kSubDirKeyField));
-    const int fBank = table.fieldIndex(QLatin1String(kBankKeyField));
-    if (fSub >= 0)
-        table.setValue(fSub, nameKey(subDir, kSubDirWidth));
-    if (fBank >= 0)
-        table.setValue(fBank, nameKey(bank, kBankWidth));
+    const auto set = [&](const char* field, const QByteArray& key) {
+        const int f = table.fieldIndex(QLatin1String(field));
+        if (f < 0)
+            return true;
+        return recNo > 0 ? table.setRecordValue(recNo, f, key) : table.setValue(f, key);
+    };
+    return set(kSubDirKeyField, nameKey(subDir, kSubDirWidth)) && set(kBankKeyField, nameKey(bank, kBankWidth));
 }
 
 RowBank bankOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField,

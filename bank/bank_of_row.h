@@ -36,10 +36,13 @@ QByteArray keptInField(const QString& name, int width);
 // The key kept for name in a field of width bytes: empty when the name fits
 // whole.
 QByteArray nameKey(const QString& name, int width);
-// Writes both keys of the table's current row (in edit or append) for these
-// whole names, where the table has the fields. An empty name leaves its key
-// blank (a memory row names no bank file in Bank).
-void setNameKeys(platform::dbf::Table& table, const QString& subDir, const QString& bank);
+// Writes both keys of a row for these whole names, where the table has the
+// fields: the current row (in edit or append) when recNo is 0, else record
+// recNo of a table in a bulk change. An empty name leaves its key blank (a
+// memory row names no bank file in Bank). Every writer that puts a name into
+// SubDir or Bank writes its key with it: a key left from the old name would
+// tell the row's bank from the wrong files.
+bool setNameKeys(platform::dbf::Table& table, const QString& subDir, const QString& bank, int recNo = 0);
 
 // The real folder and file of a row.
 struct RowBank {

@@ -829,7 +829,8 @@ bool PlaylistController::eraseList()
     const QString name = captionName();
     if (!tell(question(QStringLiteral("4216"), name)))
         return false;
-    const QString file = existingOrSelf(joinFolder(m_context.playlistFolder(), name + QStringLiteral(".tsv")));
+    // The list shown, wherever it lies below the PList folder.
+    const QString file = playlistPathFor(m_context, name);
     if (QFileInfo::exists(file))
         QFile::remove(file);
     Dbf3().close();

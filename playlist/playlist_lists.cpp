@@ -12,6 +12,7 @@
 #include "foundation/device_config.h"
 #include "platform/paths/mount_table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -173,8 +174,24 @@ void FillPlaylistNames(QStringList& list, const PlaylistContext& context)
 {
     ConvertListFiles(context);
     list.clear();
-    for (const QString& path : playlistFiles(context.playlistFolder()))
-        list.append(playlistNameOf(path));
+    const QString folder = context.playlistFolder();
+    const QStringList files = playlistFiles(folder);
+    // A name that lists in several folders (in any case, as a bare name is
+    // looked up) is shown with its folders below the PList folder, so that
+    // each entry names its own file and the player can tell them apart.
+    QHash<QString, int> uses;
+    for (const QString& path : files)
+        ++uses[playlistNameOf(path).toCaseFolded()];
+    const QDir base(folder);
+    for (const QString& path : files) {
+        const QString name = playlistNameOf(path);
+        if (uses.value(name.toCaseFolded()) < 2) {
+            list.append(name);
+            continue;
+        }
+        const QString relative = QDir::fromNativeSeparators(base.relativeFilePath(path));
+        list.append(relative.left(relative.size() - int(qstrlen(kPlaylistExtension))));
+    }
     list.append(QLatin1String(kNewListItem));
 }
 

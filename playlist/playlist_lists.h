@@ -20,7 +20,10 @@ namespace brenkolt::playlist {
 QStringList ConvertListFiles(const PlaylistContext& context);
 
 // Runs ConvertListFiles, then fills the list with the names (no folder, no
-// ".tsv") of every playlist below the PList folder and "+ New list".
+// ".tsv") of every playlist below the PList folder and "+ New list". Where
+// lists of one name lie in several folders, each is named by its path below
+// the PList folder ("Sub/Unter", and "Unter" for the one in the PList folder
+// itself), which playlistPathFor leads to that very file.
 void FillPlaylistNames(QStringList& list, const PlaylistContext& context);
 
 // The file of the playlist a list shows by its bare name: <name>.tsv in the

@@ -276,10 +276,9 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
         return DeleteAgreed;
     };
 
-    QStringList names = playlists.FillPlaylistNames();
-    // A name listed twice (a list of that name in two folders) is one file
-    // to the readers: it is checked once.
-    names.removeDuplicates();
+    // Lists of one name in several folders are named apart by their paths:
+    // each is checked where it lies.
+    const QStringList names = playlists.FillPlaylistNames();
     letEventsRun(pump);
     for (const QString& name : names) {
         ui.setStepLabel(QStringLiteral("Playlist check"));

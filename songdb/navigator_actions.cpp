@@ -3,6 +3,7 @@
 
 #include "songdb/navigator_actions.h"
 
+#include "bank/bank_of_row.h"
 #include "bank/default_bank.h"
 #include "foundation/text_cuts.h"
 #include "foundation/settings.h"
@@ -230,6 +231,16 @@ bool NavigatorActions::bankHasFnrLinks()
 void NavigatorActions::deleteBank(RecordEditUi& ui)
 {
     Table& regs = *m_database.Dbf1();
+    // The file goes by its real names, also where the table had to cut them;
+    // the rows go by what the table keeps.
+    const QString storedSubDir = m_editSubDir;
+    const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), regs);
+    if (!real.known()) {
+        ui.show(brenkolt::bank::unknownBankMessage(real));
+        return;
+    }
+    m_editBank = real.bank;
+    m_editSubDir = real.subDir;
     if (ui.playlistWindowOpen()) {
         ui.show(UserMessage::alert(QStringLiteral("2319")));
         return;
@@ -266,10 +277,14 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
     regs.setFilterText(kAllBankRows);
     regs.setFiltered(true);
     regs.setRecNo(bankRecNo);
+    // The bank's rows: its folder as stored and, where the table cut the
+    // folder's name, its key, or the rows of a folder sharing the cut went too.
+    const int keyField = regs.fieldIndex(QLatin1String(brenkolt::bank::kSubDirKeyField));
+    const QByteArray subDirKey = keyField < 0 ? QByteArray() : regs.value(keyField);
     while (!regs.isEmpty() && fieldText(regs.value("NR")) == m_recordNoText
-           && fieldText(regs.value("SUBDIR")) == m_editSubDir) {
+           && fieldText(regs.value("SUBDIR")) == storedSubDir && (keyField < 0 || regs.value(keyField) == subDirKey)) {
         m_settings.CurrentSongNo = fieldText(regs.value("SNR"));
-        const QString bank = fieldText(regs.value("BANK"));
+        const QString bank = rowKindOf(regs.value("REG")) == RowKind::Bank ? m_editBank : fieldText(regs.value("BANK"));
         m_services.RenameInPlaylists(QStringLiteral("BF"), bank, foundation::cutBefore(bank, QLatin1Char('.')),
                                      fieldText(regs.value("MEM")), m_editSubDir, QStringLiteral("*"),
                                      QStringLiteral("*"));
@@ -661,8 +676,17 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
 std::optional<NameEditOpening> NavigatorActions::openNameEdit(RecordEditUi& ui)
 {
     Table& regs = *m_database.Dbf1();
-    const QString bank = fieldText(regs.value("BANK"));
+    QString bank = fieldText(regs.value("BANK"));
     const bool bankRow = rowKindOf(regs.value("REG")) == RowKind::Bank;
+    if (bankRow) {
+        // The name edited is the file's whole name, never the table's cut.
+        const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), regs);
+        if (!real.known()) {
+            ui.show(brenkolt::bank::unknownBankMessage(real));
+            return std::nullopt;
+        }
+        bank = real.bank;
+    }
     if (bankRow && bankHasFnrLinks()) {
         ui.show(UserMessage::alert(QStringLiteral("2359"), bank));
         return std::nullopt;

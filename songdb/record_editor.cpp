@@ -179,14 +179,22 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
     const QString newFile = text + marker + m_edit.NameSuffix;
     if (newFile == oldName)
         return;
-    const int bankField = regs.fieldIndex("BANK");
-    const bool fits = bankField < 0 || newFile.toUtf8().size() <= regs.fields().at(bankField).length;
-    if (text.isEmpty() || text.size() > kMaxBankNameLength || !fits) {
+    if (text.isEmpty() || text.size() > kMaxBankNameLength || !tableKeepsBankName(&regs, newFile)
+        || !tableKeepsBankName(m_database.Dbf2(), newFile)) {
         ui.show(UserMessage::alert(QStringLiteral("2299")));
         return;
     }
-    const QString subDir = fieldText(regs.value("SUBDIR"));
     const QString bankFolder = m_database.bankFolder();
+    // The file and its folder go by their real names, also where the table
+    // had to cut them.
+    const bank::RowBank real = bank::bankOfRow(bankFolder, regs);
+    if (!real.known()) {
+        ui.show(bank::unknownBankMessage(real));
+        out.restoreTimeSignature = true;
+        stop = true;
+        return;
+    }
+    const QString subDir = real.subDir;
     const QString to = joinPath(bankFolder, subDir, newFile);
     if (platform::existsAnyCase(to)) {
         ui.show(UserMessage::alert(QStringLiteral("2297"), subDir + QLatin1Char('\\') + newFile));
@@ -244,7 +252,7 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
             t->first();
         }
     };
-    QString failure = stageRenamedTables(dbFolder, recNo, bsnr, newFile, links);
+    QString failure = stageRenamedTables(dbFolder, recNo, bsnr, subDir, newFile, links);
     if (failure.isEmpty())
         failure = writeBankRenameJournal(dbFolder, journal);
     if (!failure.isEmpty()) {
@@ -278,7 +286,7 @@ void RecordEditor::postBankRow(const QString& text, const QString& marker, Recor
 }
 
 QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, const QByteArray& bsnr,
-                                         const QString& newFile, const LinkChanges& links)
+                                         const QString& subDir, const QString& newFile, const LinkChanges& links)
 {
     const QString regsPath = m_database.regsPath();
     const QString regsiPath = platform::resolveCaseInsensitive(joinPath(dbFolder, {}, QLatin1String(kRegsiFileName)));
@@ -316,7 +324,8 @@ QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, con
             values.append({"PDF", links.pdf});
         if (!links.txt.isEmpty())
             values.append({"TXT", links.txt});
-        if (!setValues(regs, recNo, values) || !regs.finishBulkAppend())
+        if (!setValues(regs, recNo, values) || !bank::setNameKeys(regs, subDir, newFile, recNo)
+            || !regs.finishBulkAppend())
             return regs.errorString();
     }
     {
@@ -334,7 +343,7 @@ QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, con
                 values.append({"PDF", links.pdf});
             if (!links.txt.isEmpty())
                 values.append({"TXT", links.txt});
-            if (!setValues(regsi, rec, values))
+            if (!setValues(regsi, rec, values) || !bank::setNameKeys(regsi, subDir, newFile, rec))
                 return regsi.errorString();
             break;
         }
@@ -442,7 +451,8 @@ void RecordEditor::postRegistrationRow(const QString& text, const QString& marke
         return;
     }
     const QString mem = fieldText(regs.value("MEM"));
-    const QString subDir = fieldText(regs.value("SUBDIR"));
+    // The playlists name the real folder, also where the table had to cut it.
+    const QString subDir = brenkolt::bank::subDirOfRow(m_database.bankFolder(), regs);
     const QString bankFile = QFileInfo(bankPath).fileName();
     if (!m_services.PlaylistRenameMayStart(bankFile))
         return;

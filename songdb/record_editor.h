@@ -93,7 +93,8 @@ private:
     LinkChanges linkChanges(const QString& pdfName, const QString& txtName, const QString& docName) const;
     // regs.dbf.new and regsi.dbf.new with the bank's row renamed; empty on
     // success, else the reason.
-    QString stageRenamedTables(const QString& dbFolder, int recNo, const QByteArray& bsnr, const QString& newFile,
+    QString stageRenamedTables(const QString& dbFolder, int recNo, const QByteArray& bsnr, const QString& subDir,
+                               const QString& newFile,
                                const LinkChanges& links);
     void postBankRow(const QString& text, const QString& marker, RecordEditUi& ui, PostOutcome& out,
                      bool& stop);

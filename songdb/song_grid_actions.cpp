@@ -207,8 +207,9 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
     }
 
     out.navigatorButtons = navigatorButtonsForColumn(field);
+    // New banks go into the real folder, also where the table had to cut it.
     if (field == "SUBDIR")
-        m_state.SelectedRecordSubDir = subDir;
+        m_state.SelectedRecordSubDir = brenkolt::bank::subDirOfRow(m_database.bankFolder(), *regs);
 
     m_state.TagBankName = ownBank;
     if (m_services.SetTagChoiceSelected() && !ownBank.isEmpty())
@@ -276,11 +277,20 @@ QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QSt
         return {UserMessage::alert(QStringLiteral("2261"))};
     if (timeSignatureMarkerAt(name) < 0 && markerCode == 0)
         return {UserMessage::alert(QStringLiteral("2262"))};
+    if (rowKindOf(regs->value("REG")) == RowKind::Bank) {
+        // The marker goes into the file's whole name, never the table's cut.
+        const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), *regs);
+        if (!real.known())
+            return {brenkolt::bank::unknownBankMessage(real)};
+        const QByteArray whole = textField(real.bank, regs->value("BANK"));
+        const QByteArray newName = toggleTimeSignatureMarker(whole, markerCode);
+        if (newName == whole)
+            return {};
+        return renameBankFile(real.subDir, whole, newName);
+    }
     const QByteArray newName = toggleTimeSignatureMarker(name, markerCode);
     if (newName == name)
         return {};
-    if (rowKindOf(regs->value("REG")) == RowKind::Bank)
-        return renameBankFile(name, newName);
     return renameRegistration(name, newName);
 }
 
@@ -307,10 +317,10 @@ bool SongGridActions::tablesWritable() const
     return !m_database.Dbf1()->isReadOnly() && !(regsi && regsi->isOpen() && regsi->isReadOnly());
 }
 
-bool SongGridActions::writeRowName(Table& table, const QByteArray& name)
+bool SongGridActions::writeRowName(Table& table, const QByteArray& name, const QString* bankSubDir)
 {
     if (table.edit() && table.setValue("BANK", name) && table.setValue("BANKEXT", platform::ReplaceUmlauts(name))
-        && table.post())
+        && (!bankSubDir || brenkolt::bank::setNameKeys(table, *bankSubDir, fieldText(name))) && table.post())
         return true;
     table.cancel();
     return false;
@@ -326,7 +336,8 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
     if (!fitsTables(newName) || !tablesWritable())
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
     const QString mem = fieldText(regs.value("MEM"));
-    const QString subDir = fieldText(regs.value("SUBDIR"));
+    // The playlists name the real folder, also where the table had to cut it.
+    const QString subDir = brenkolt::bank::subDirOfRow(m_database.bankFolder(), regs);
     const QString bankFile = QFileInfo(bankPath).fileName();
     if (!m_services.PlaylistRenameMayStart(bankFile))
         return {};
@@ -360,16 +371,17 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
     return messages;
 }
 
-QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, const QByteArray& newName)
+QList<UserMessage> SongGridActions::renameBankFile(const QString& subDir, const QByteArray& oldName,
+                                                   const QByteArray& newName)
 {
     Table& regs = *m_database.Dbf1();
-    const QString subDir = fieldText(regs.value("SUBDIR"));
     const QString mem = fieldText(regs.value("MEM"));
     // Read before the row is written: a name filter may hide it afterwards.
     const QByteArray bsnr = regs.value("BSNR");
     const QString oldText = fieldText(oldName);
     const QString newText = fieldText(newName);
-    if (!fitsTables(newName) || !tablesWritable())
+    if (!tableKeepsBankName(m_database.Dbf1(), newText) || !tableKeepsBankName(m_database.Dbf2(), newText)
+        || !tablesWritable())
         return {UserMessage::alert(QStringLiteral("2311"), newText)};
     if (!m_services.PlaylistRenameMayStart(oldText))
         return {};
@@ -381,11 +393,11 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     }
     // regsi.dbf first: its row can be put back, while the regs.dbf row may leave
     // the filtered view once it carries the new name.
-    const RegsiWrite regsiWritten = writeRegsiBankName(bsnr, newName);
-    const bool written = regsiWritten != RegsiWrite::Failed && writeRowName(regs, newName);
+    const RegsiWrite regsiWritten = writeRegsiBankName(bsnr, subDir, newName);
+    const bool written = regsiWritten != RegsiWrite::Failed && writeRowName(regs, newName, &subDir);
     if (!written) {
         if (regsiWritten == RegsiWrite::Written)
-            writeRegsiBankName(bsnr, oldName);
+            writeRegsiBankName(bsnr, subDir, oldName);
         QList<UserMessage> messages{UserMessage::alert(QStringLiteral("2311"), newText)};
         if (platform::renameNoReplace(to, from) != platform::RenameResult::Ok)
             messages.append(UserMessage::alert(QStringLiteral("2312"), from, to));
@@ -412,7 +424,8 @@ QList<UserMessage> SongGridActions::renameBankFile(const QByteArray& oldName, co
     return messages;
 }
 
-SongGridActions::RegsiWrite SongGridActions::writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName)
+SongGridActions::RegsiWrite SongGridActions::writeRegsiBankName(const QByteArray& bsnr, const QString& subDir,
+                                                                const QByteArray& newName)
 {
     Table* regsi = m_database.Dbf2();
     if (!regsi || !regsi->isOpen() || bsnr.isEmpty())
@@ -423,7 +436,7 @@ SongGridActions::RegsiWrite SongGridActions::writeRegsiBankName(const QByteArray
     if (!regsi->Locate("SNR", bsnr, LocateOption::CaseInsensitive))
         return RegsiWrite::NoRow;
     // Both names: GetBankFilePath builds the path from BANK as well as BANKEXT.
-    return writeRowName(*regsi, newName) ? RegsiWrite::Written : RegsiWrite::Failed;
+    return writeRowName(*regsi, newName, &subDir) ? RegsiWrite::Written : RegsiWrite::Failed;
 }
 
 } // namespace brenkolt::songdb

@@ -146,11 +146,15 @@ public:
 
 private:
     QList<foundation::UserMessage> renameRegistration(const QByteArray& oldName, const QByteArray& newName);
-    QList<foundation::UserMessage> renameBankFile(const QByteArray& oldName, const QByteArray& newName);
+    // subDir and oldName are the bank's real folder and file names.
+    QList<foundation::UserMessage> renameBankFile(const QString& subDir, const QByteArray& oldName,
+                                                  const QByteArray& newName);
     enum class RegsiWrite { Written, NoRow, Failed };
-    RegsiWrite writeRegsiBankName(const QByteArray& bsnr, const QByteArray& newName);
+    RegsiWrite writeRegsiBankName(const QByteArray& bsnr, const QString& subDir, const QByteArray& newName);
     // BANK and BANKEXT of the current row, the edit dropped when the engine refuses.
-    static bool writeRowName(platform::dbf::Table& table, const QByteArray& name);
+    // A bank row (bankSubDir set) gets the keys of its whole names too.
+    static bool writeRowName(platform::dbf::Table& table, const QByteArray& name,
+                             const QString* bankSubDir = nullptr);
     bool fitsTables(const QByteArray& newName) const;
     bool tablesWritable() const;
 

@@ -14,6 +14,10 @@
 #include <array>
 #include <utility>
 
+namespace brenkolt::platform::dbf {
+class Table;
+} // namespace brenkolt::platform::dbf
+
 namespace brenkolt::foundation {
 struct GridWidths;
 } // namespace brenkolt::foundation
@@ -64,6 +68,11 @@ bool CheckRegsDbfHeader(const QString& Path);
 // else Windows-1252.
 QString fieldText(const QByteArray& bytes);
 QByteArray textField(const QString& text, const QByteArray& likeBytes);
+
+// True when a song table (regs.dbf or regsi.dbf) can keep a bank file named
+// so: whole in BANK and BANKEXT, or cut there beside the key that tells it
+// from names sharing the cut. A closed or absent table keeps anything.
+bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name);
 
 // Joins a folder setting and the stored names into a native path.
 QString joinPath(const QString& folder, const QString& subDir, const QString& name);

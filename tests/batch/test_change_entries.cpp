@@ -603,8 +603,8 @@ TEST(ChangeEntriesFileSelect, ChoosesTheRealFileOfACutRowOrSaysItCannotTell)
     test::SongTableBuilder tables;
     tables.bank(tanze, "Gr\xC3\xB6\xC3\x9F" "e Liebe.RGT", {"Eins"});
     tables.bank("Volksmusik und Schlager B", "Nur in B.RGT", {"Zwei"});
-    tables.bank("Pop", title + ".RGT", {"Drei"});
-    tables.bank("Pop", title + "r.RGT", {"Vier"});
+    tables.keylessBank("Pop", title + ".RGT", {"Drei"});
+    tables.keylessBank("Pop", title + "r.RGT", {"Vier"});
     ASSERT_TRUE(tables.write(home.file(QStringLiteral("Db"))));
     const QString bankFolder = home.file(QStringLiteral("Bank"));
     ASSERT_TRUE(tables.createBankFiles(bankFolder));

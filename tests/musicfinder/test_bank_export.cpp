@@ -60,8 +60,8 @@ TEST(BankExportRows, LinkListNamesTheRealBankOfACutRow)
     longBank.pdf = title + ".pdf";
     test::SongTableBuilder tables;
     tables.bank(longBank);
-    tables.bank("Pop", title + ".RGT");
-    tables.bank("Pop", title + "r.RGT");
+    tables.keylessBank("Pop", title + ".RGT");
+    tables.keylessBank("Pop", title + "r.RGT");
     ASSERT_TRUE(tables.write(dir.filePath(QStringLiteral("Db"))));
     ASSERT_TRUE(tables.createBankFiles(dir.filePath(QStringLiteral("Bank"))));
     platform::dbf::Table regsi(dir.filePath(QStringLiteral("Db/regsi.dbf")));

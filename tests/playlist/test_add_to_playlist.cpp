@@ -276,8 +276,8 @@ TEST(AddToPlaylistCutNames, EntriesNameTheRealFolderAndFileOrNothing)
     b.bank("Volksmusik und Schlager A", "Nur in A.RGT", {"Eins"});
     // Two banks of one folder that agree on their first 54 bytes, in a table
     // of an older build that keeps no key beside the cut names.
-    b.bank("Pop", title + ".RGT", {"Eins"});
-    b.bank("Pop", title + "r.RGT", {"Zwei"});
+    b.keylessBank("Pop", title + ".RGT", {"Eins"});
+    b.keylessBank("Pop", title + "r.RGT", {"Zwei"});
     ASSERT_TRUE(b.write(f.path(QStringLiteral("DB"))));
     for (const QByteArray& bank : {folder + "/" + title + ".RGT", QByteArray("Volksmusik und Schlager A/Nur in A.RGT"),
                                    "Pop/" + title + ".RGT", "Pop/" + title + "r.RGT"})

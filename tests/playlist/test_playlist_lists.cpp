@@ -2,6 +2,8 @@
 
 #include "playlist/playlist_lists.h"
 
+#include "playlist/listen_table.h"
+
 #include "tests/playlist/playlist_fixture.h"
 
 using namespace brenkolt;
@@ -34,6 +36,46 @@ TEST(PlaylistNames, SubFoldersAndAnyCaseByBareName)
     f.settings.setup.playlistFolder = QStringLiteral("Place root directory for Playlist  >> Select folder 8");
     FillPlaylistNames(list, f.context);
     EXPECT_EQ(list, QStringList{QStringLiteral("+ New list")});
+}
+
+// Lists of one name in several folders (any case) are each named by their
+// path below the PList folder, and the chooser's open (like every reader and
+// writer, through playlistPathFor) reaches each one's own file; a unique
+// name stays bare.
+TEST(PlaylistNames, OneNameInSeveralFoldersIsListedByItsPath)
+{
+    test::PlaylistFolders f;
+    const QList<std::pair<QString, QString>> lists{
+        {QStringLiteral("Unter"), QStringLiteral("Playlist/Unter.tsv")},
+        {QStringLiteral("Sub/Unter"), QStringLiteral("Playlist/Sub/Unter.tsv")},
+        {QStringLiteral("Alt/Tanz/zwei"), QStringLiteral("Playlist/Alt/Tanz/zwei.tsv")},
+        {QStringLiteral("Neu/Zwei"), QStringLiteral("Playlist/Neu/Zwei.tsv")},
+        {QStringLiteral("Solo"), QStringLiteral("Playlist/Neu/Solo.tsv")},
+    };
+    for (const auto& [name, file] : lists)
+        f.write(file, kListsHeader + name.toUtf8() + "\tI:/Bank/Pop/Song.RGT\t1\tOFF\n");
+    QStringList list;
+    FillPlaylistNames(list, f.context);
+    ASSERT_EQ(list.takeLast(), QStringLiteral("+ New list"));
+    QStringList expected;
+    for (const auto& [name, file] : lists)
+        expected << name;
+    list.sort();
+    expected.sort();
+    EXPECT_EQ(list, expected);
+
+    test::FakeSongTypes songTypes;
+    ListenTable listen(f.context, songTypes);
+    for (const auto& [name, file] : lists) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(QFileInfo(playlistPathFor(f.context, name)).canonicalFilePath(),
+                  QFileInfo(f.path(file)).canonicalFilePath());
+        ASSERT_TRUE(listen.BuildListenTable(name));
+        const platform::dbf::Table& t = listen.Dbf3();
+        ASSERT_EQ(t.recordCount(), 1);
+        EXPECT_EQ(t.recordValue(t.recNoAt(0), t.fieldIndex("TITLE")).trimmed(), name.toUtf8());
+    }
+    EXPECT_TRUE(f.sink.messages.empty()) << f.sink.keys().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(ScriptList, BankScriptsBySubFolderWithExtension)

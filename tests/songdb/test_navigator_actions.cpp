@@ -188,6 +188,56 @@ TEST_F(NavigatorTest, DeletingABankMovesItToDeletedAndRemovesItsRows)
     EXPECT_EQ(db->GetBankFilePath(false), path("Bank/Rock/Queen+3.S917.RGT"));
 }
 
+// A bank whose folder and name the table had to cut goes into DELETED under
+// its whole names, and its info file with it; the bank of the same name in
+// a folder that shares the cut stays, and so does its row.
+TEST_F(NavigatorTest, DeletingACutRowMovesItsRealBank)
+{
+    const QByteArray bank = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte.RGT";
+    const QString folderA = QStringLiteral("Volksmusik und Schlager A");
+    brenkolt::test::SongTableBuilder songs;
+    songs.bank(folderA.toUtf8(), bank, {"Polka"});
+    songs.bank("Volksmusik und Schlager B", bank);
+    open(songs);
+    showAll();
+    const QString name = QString::fromUtf8(bank);
+    const QString info = path("InfoFile/") + folderA + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".rtf");
+    touch(info);
+    goTo("1");
+    ui.answers = {true};
+    press(nbDelete, "BANK");
+    EXPECT_EQ(ui.questions, Strings{"2430"});
+    EXPECT_TRUE(ui.shown.isEmpty()) << ui.shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(fileExists(path("Bank/DELETED/#") + folderA + QLatin1Char('#') + name));
+    EXPECT_FALSE(fileExists(path("Bank/") + folderA + QLatin1Char('/') + name));
+    EXPECT_TRUE(fileExists(path("Bank/Volksmusik und Schlager B/") + name));
+    EXPECT_FALSE(fileExists(info));
+    EXPECT_EQ(rowValue("1", "BANK"), "<none>");
+    EXPECT_EQ(rowValue("2", "BANK"), "<none>");
+    EXPECT_NE(rowValue("3", "BANK"), "<none>");
+    EXPECT_EQ(services.playlists.value(0), QStringLiteral("BF|") + name + QLatin1Char('|') + name.chopped(4) + "|*|*");
+}
+
+// Where a table of an older build keeps no key and two banks share the cut,
+// neither Edit nor Delete guesses: the musician is told and no file moves.
+TEST_F(NavigatorTest, ARowThatCannotBeToldApartIsNeitherRenamedNorDeleted)
+{
+    const QByteArray title = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    brenkolt::test::SongTableBuilder songs;
+    songs.keylessBank("Pop", title + ".RGT");
+    songs.keylessBank("Pop", title + "r.RGT");
+    open(songs);
+    showAll();
+    EXPECT_FALSE(openEdit("1"));
+    goTo("1");
+    press(nbDelete, "BANK");
+    EXPECT_EQ(ui.keys(), (Strings{"20290", "20290"}));
+    EXPECT_TRUE(ui.questions.isEmpty());
+    for (const QByteArray& file : {title + ".RGT", title + "r.RGT"})
+        EXPECT_TRUE(fileExists(path("Bank/Pop/") + QString::fromUtf8(file)));
+    EXPECT_NE(rowValue("1", "BANK"), "<none>");
+}
+
 TEST_F(NavigatorTest, DeleteOnPdfAndTextKeepsTheFilesUnderFreeNames)
 {
     open();

@@ -87,6 +87,58 @@ INSTANTIATE_TEST_SUITE_P(EachMarker, BankRename,
                                            MarkerCase{"3/4", "Tune+3.S917.RGT"},
                                            MarkerCase{"12/8", "Tune+12.S917.RGT"}));
 
+// The record of a song table whose SNR is snr.
+int recordOf(const platform::dbf::Table& t, const QByteArray& snr)
+{
+    for (int rec = 1; rec <= t.physicalRecordCount(); ++rec) {
+        if (!t.isDeleted(rec) && t.recordValue(rec, t.fieldIndex("SNR")).trimmed() == snr)
+            return rec;
+    }
+    return 0;
+}
+
+// A bank whose folder and file name the table had to cut is renamed by its
+// real names (a folder B and a bank beside it share both cuts), and both
+// tables keep the keys of the new name: every reader of the row still finds
+// the renamed file.
+TEST_F(RecordEditTest, ACutRowIsRenamedByItsRealNamesAndKeepsLeadingToIt)
+{
+    const QByteArray folderA = "Volksmusik und Schlager A";
+    const QByteArray longName = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte";
+    brenkolt::test::SongTableBuilder songs;
+    songs.bank(folderA, longName + " Teil 1.RGT", {"Polka"});
+    songs.bank(folderA, longName + " Teil 2.RGT");
+    songs.bank("Volksmusik und Schlager B", longName + " Teil 1.RGT");
+    open(songs);
+    ASSERT_EQ(rowValue("1", "SUBDIR"), QByteArray("Volksmusik und Schla"));
+
+    const auto opening = openEdit("1");
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->text, QString::fromUtf8(longName + " Teil 1"));
+    const QString renamed = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e & K\xC3\xBCsse");
+    editor->Post(renamed, QStringLiteral("Auto"), ui);
+    EXPECT_EQ(ui.keys(), Strings{"2385"});
+
+    const QString a = path("Bank/") + QString::fromUtf8(folderA) + QLatin1Char('/');
+    const QString b = path("Bank/Volksmusik und Schlager B/");
+    EXPECT_TRUE(fileExists(a + renamed + ".RGT"));
+    EXPECT_FALSE(fileExists(a + QString::fromUtf8(longName + " Teil 1.RGT")));
+    EXPECT_TRUE(fileExists(a + QString::fromUtf8(longName + " Teil 2.RGT")));
+    EXPECT_TRUE(fileExists(b + QString::fromUtf8(longName + " Teil 1.RGT")));
+    EXPECT_EQ(services.playlists.size(), 1);
+
+    // The name fits now: no key may still name the old, cut one.
+    EXPECT_EQ(rowValue("1", "BANKKEY"), QByteArray());
+    EXPECT_EQ(regsiValue("000001", "BANKKEY"), QByteArray());
+    EXPECT_EQ(rowValue("1", "SUBDIRKEY"), bank::nameKey(QString::fromUtf8(folderA), bank::kSubDirWidth));
+    const QString real = QDir::toNativeSeparators(a + renamed + ".RGT");
+    EXPECT_EQ(bank::bankOfRow(path("Bank"), regs(), recordOf(regs(), "1")).path, real);
+    EXPECT_EQ(bank::bankOfRow(path("Bank"), *db->Dbf2(), recordOf(*db->Dbf2(), "000001")).path, real);
+    showAll();
+    goTo("2");
+    EXPECT_EQ(db->GetBankFilePath(false), real);
+}
+
 struct RenameStopCase {
     const char* name;
     BankRenameStep stop;

@@ -606,7 +606,8 @@ TEST_F(GridActionsTest, ReadOnlyTableRefusesBeforeAnyRename)
     EXPECT_TRUE(services.renamed.isEmpty());
 }
 
-TEST_F(GridActionsTest, ANewNameLongerThanTheFieldIsRefused)
+// A registration's name lives in BANK alone: one that does not fit is refused.
+TEST_F(GridActionsTest, ANewRegistrationNameLongerThanTheFieldIsRefused)
 {
     // BANK and BANKEXT hold 54 bytes.
     const QByteArray bankFile = QByteArray(45, 'B') + ".RGT"; // 49
@@ -641,19 +642,47 @@ TEST_F(GridActionsTest, ANewNameLongerThanTheFieldIsRefused)
         }
     }
     EXPECT_TRUE(QFile::exists(path("Bank/Pop/") + QString::fromLatin1(bankFile)));
-    const QByteArray longBank = QByteArray(50, 'L') + ".RGT"; // 54: "+3" would not fit
-    brenkolt::test::SongTableBuilder full;
-    full.bank("Pop", longBank);
-    settings.setup.dbFolder = path("Db2");
-    settings.setup.bankFolder = path("Bank2");
-    ASSERT_TRUE(full.write(path("Db2")));
-    ASSERT_TRUE(full.createBankFiles(path("Bank2")));
-    ASSERT_TRUE(db->OpenSongDatabase().isEmpty());
+}
+
+// A bank file's name may outgrow the field: the table keeps its cut beside
+// the key of the whole name, and the marker goes into the real file in its
+// real folder, although a second bank and a second folder share both cuts.
+TEST_F(GridActionsTest, AMarkerOnACutRowRenamesTheRealBankAndItsKeysFollow)
+{
+    const QByteArray folderA = "Volksmusik und Schlager A";
+    const QByteArray longName = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte Teil ";
+    brenkolt::test::SongTableBuilder songs;
+    songs.bank(folderA, longName + "1.RGT");
+    songs.bank(folderA, longName + "2.RGT");
+    songs.bank("Volksmusik und Schlager B", longName + "1.RGT");
+    open(songs);
     showAll();
-    goTo("1");
-    EXPECT_EQ(actions->TimeSignatureClick(3, {}, false).value(0).key, QStringLiteral("2311"));
-    EXPECT_TRUE(QFile::exists(path("Bank2/Pop/") + QString::fromLatin1(longBank)));
-    EXPECT_EQ(current("BANK"), longBank);
+    const QString a = path("Bank/") + QString::fromUtf8(folderA) + QLatin1Char('/');
+    const QString inB = path("Bank/Volksmusik und Schlager B/") + QString::fromUtf8(longName + "1.RGT");
+    const auto bankOf = [&](platform::dbf::Table& t, const QByteArray& snr) {
+        for (int rec = 1; rec <= t.physicalRecordCount(); ++rec) {
+            if (t.recordValue(rec, t.fieldIndex("SNR")).trimmed() == snr)
+                return bank::bankOfRow(path("Bank"), t, rec).path;
+        }
+        return QString();
+    };
+    // The bank's name after each click: the marker on, then off again.
+    for (const char* file : {"1+3.RGT", "1.RGT"}) {
+        SCOPED_TRACE(file);
+        goTo("1");
+        EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
+        const QString real = QDir::toNativeSeparators(a + QString::fromUtf8(longName + file));
+        EXPECT_TRUE(QFile::exists(real));
+        EXPECT_EQ(bankOf(regs(), "1"), real);
+        EXPECT_EQ(bankOf(*db->Dbf2(), "000001"), real);
+        goTo("1");
+        EXPECT_EQ(current("BANKKEY").trimmed(), bank::nameKey(QString::fromUtf8(longName + file), bank::kBankWidth));
+        EXPECT_TRUE(QFile::exists(a + QString::fromUtf8(longName + "2.RGT")));
+        EXPECT_TRUE(QFile::exists(inB));
+        EXPECT_EQ(bankOf(regs(), "2"), QDir::toNativeSeparators(a + QString::fromUtf8(longName + "2.RGT")));
+    }
+    EXPECT_EQ(services.playlists.value(0).section(QLatin1Char('|'), 0, 1),
+              QStringLiteral("BF|") + QString::fromUtf8(longName + "1.RGT"));
 }
 
 TEST_F(GridActionsTest, MemoryRowWithAStaleBsnrReachesNoOtherBank)

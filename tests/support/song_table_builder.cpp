@@ -2,6 +2,7 @@
 
 #include "tests/support/song_table_builder.h"
 
+#include "bank/bank_of_row.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_tables.h"
@@ -29,6 +30,14 @@ SongTableBuilder& SongTableBuilder::bank(const QByteArray& subDir, const QByteAr
     b.file = file;
     b.memories = std::move(memories);
     return bank(std::move(b));
+}
+
+SongTableBuilder& SongTableBuilder::keylessBank(const QByteArray& subDir, const QByteArray& file,
+                                                QList<QByteArray> memories)
+{
+    bank(subDir, file, std::move(memories));
+    m_banks.last().keys = false;
+    return *this;
 }
 
 namespace {
@@ -80,17 +89,21 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
         recNo += 1 + int(b.memories.size());
         const QByteArray subExt = platform::ReplaceUmlauts(b.subDir);
         const QByteArray bankExt = platform::ReplaceUmlauts(b.file);
+        // Keys of the whole names, as Create Database keeps them where a
+        // name is cut.
+        const QByteArray subKey = b.keys ? bank::nameKey(songdb::fieldText(b.subDir), bank::kSubDirWidth) : QByteArray();
+        const QByteArray bankKey = b.keys ? bank::nameKey(songdb::fieldText(b.file), bank::kBankWidth) : QByteArray();
         if (!appendRow(regs,
                        {{"REG", "BF"}, {"MEM", "1"}, {"BANK", b.file}, {"SUBDIR", b.subDir}, {"PDF", b.pdf},
                         {"TXT", b.txt}, {"SNR", QByteArray::number(++snr)}, {"NR", nr},
                         {"MK", b.memories.isEmpty() ? "*" : " "}, {"GEN1", b.gen1}, {"BSNR", bsnr},
-                        {"BANKEXT", bankExt}, {"SUBDIREXT", subExt}},
+                        {"BANKEXT", bankExt}, {"SUBDIREXT", subExt}, {"SUBDIRKEY", subKey}, {"BANKKEY", bankKey}},
                        error))
             return false;
         if (!appendRow(regsi,
                        {{"REG", "BF"}, {"BANK", b.file}, {"BANKEXT", bankExt}, {"SUBDIR", b.subDir},
                         {"NR", nr.left(3)}, {"PDF", b.pdf}, {"TXT", b.txt}, {"SNR", bsnr},
-                        {"SUBDIREXT", subExt}},
+                        {"SUBDIREXT", subExt}, {"SUBDIRKEY", subKey}, {"BANKKEY", bankKey}},
                        error))
             return false;
         for (int m = 0; m < b.memories.size(); ++m) {
@@ -101,7 +114,8 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
                            {{"REG", reserved ? " MNN" : " MT"}, {"MEM", QByteArray::number(m + 1)},
                             {"BANK", name}, {"SUBDIR", b.subDir}, {"PDF", "Not set"}, {"TXT", "Not set"},
                             {"SNR", QByteArray::number(++snr)}, {"NR", nr}, {"BSNR", memoryBsnr},
-                            {"BANKEXT", platform::ReplaceUmlauts(name)}, {"SUBDIREXT", subExt}},
+                            {"BANKEXT", platform::ReplaceUmlauts(name)}, {"SUBDIREXT", subExt},
+                            {"SUBDIRKEY", subKey}},
                            error))
                 return false;
         }

@@ -22,12 +22,17 @@ struct SongBank {
     // later bank row and its regsi.dbf row carry the bank row's record number as
     // BSNR and SNR, while memory rows keep the BSNR they had before.
     bool deleted = false;
+    // The keys of its cut names, as Create Database writes them; left out, the
+    // rows are those of a table written before the keys existed.
+    bool keys = true;
 };
 
 class SongTableBuilder {
 public:
     SongTableBuilder& bank(SongBank bank);
     SongTableBuilder& bank(const QByteArray& subDir, const QByteArray& file, QList<QByteArray> memories = {});
+    // A bank as a table written before the name keys existed keeps it.
+    SongTableBuilder& keylessBank(const QByteArray& subDir, const QByteArray& file, QList<QByteArray> memories = {});
 
     // Writes regs.dbf and regsi.dbf into the folder; false with the reason in
     // error when the engine refuses.

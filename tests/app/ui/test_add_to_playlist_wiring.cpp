@@ -117,6 +117,28 @@ TEST_F(AddToPlaylistWiring, TheKeyOpensTheListAndADoubleClickAddsTheSelectedSong
               kHeader + "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tSCORE\n");
 }
 
+// Two lists of one name in different folders are listed apart, the one in
+// a sub-folder by its path, and each double-click adds to its own file.
+TEST_F(AddToPlaylistWiring, ListsOfOneNameInTwoFoldersAreListedApartAndEachGetsItsEntry)
+{
+    home.write(QStringLiteral("Usb1/PlayList/Unter.tsv"), kHeader);
+    home.write(QStringLiteral("Usb1/PlayList/Sub/Unter.tsv"), kHeader);
+    openByKey();
+    QStringList names = listed();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("+ New list"), QStringLiteral("Live"), QStringLiteral("Sub/Unter"),
+                                  QStringLiteral("Unter")}));
+    const QByteArray entry = "Beatles.S917\tI:/Bank/Pop/Beatles.S917.RGT\tOFF\tOFF\n";
+    selectTheBeatlesRow();
+    form().ComboBox1->setCurrentText(QStringLiteral("OFF"));
+    form().ComboBox2->setCurrentText(QStringLiteral("I"));
+    doubleClick(QStringLiteral("Sub/Unter"));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Sub/Unter.tsv")), kHeader + entry);
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Unter.tsv")), kHeader);
+    doubleClick(QStringLiteral("Unter"));
+    EXPECT_EQ(home.read(QStringLiteral("Usb1/PlayList/Unter.tsv")), kHeader + entry);
+}
+
 // A playlist written with CR LF gets the entry with CR LF, one written with
 // LF (above) with LF: each keeps its own line end.
 TEST_F(AddToPlaylistWiring, TheEntryTakesThePlaylistsOwnLineEnd)

@@ -149,6 +149,44 @@ TEST_F(PlaylistWiring, AListInASubFolderIsCheckedAndPlayedWhereItLiesWithEveryEn
     EXPECT_FALSE(QFileInfo::exists(beside));
 }
 
+// Two lists of one name, in the playlist folder and in a sub-folder: the
+// chooser names them apart, and each opens and writes back its own file.
+TEST_F(PlaylistWiring, ListsOfOneNameInTwoFoldersOpenEachItsOwnFile)
+{
+    writeSongsAndPlaylist();
+    const QString folder = context.settings.setup.playlistFolder;
+    const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    const QList<std::pair<QString, QByteArray>> lists{
+        {QStringLiteral("Unter"), header + "Waterloo\tI:/Bank/Pop/Abba.RGT\t1\tOFF\n"},
+        {QStringLiteral("Sub/Unter"),
+         header + "Waterloo\tI:/Bank/Pop/Abba.RGT\t1\tOFF\nBohemian\tI:/Bank/Rock/Queen.RGT\t1\tOFF\n"},
+    };
+    for (const auto& [name, bytes] : lists) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + QLatin1Char('/') + name).path()));
+        writeFileBytes(folder + QLatin1Char('/') + name + QStringLiteral(".tsv"), bytes);
+    }
+    start();
+    QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    for (const auto& [name, bytes] : lists) {
+        SCOPED_TRACE(name.toStdString());
+        // The chooser's list, as the main window's "Playlist" button fills it.
+        QStringList names;
+        playlist::FillPlaylistNames(names, session->playlistContext());
+        chooser.clear();
+        chooser.addItems(names);
+        const QList<QListWidgetItem*> listed = chooser.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(listed.size(), 1);
+        chooser.setCurrentItem(listed.first());
+        emit chooser.itemDoubleClicked(listed.first());
+        ASSERT_TRUE(playlistWindow.isVisible());
+        EXPECT_EQ(playlistWindow.DBGrid1->model()->rowCount(), int(bytes.count('\n')) - 1);
+        EXPECT_TRUE(playlistWindow.windowTitle().contains(name)) << playlistWindow.windowTitle().toStdString();
+        playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
+        EXPECT_EQ(readFileBytes(folder + QLatin1Char('/') + name + QStringLiteral(".tsv")), bytes);
+    }
+}
+
 // The Playlist window names its list one way only, with the order it shows:
 // opening the list again while it is shown, after sorting it by title, never
 // shows the bare quoted name.

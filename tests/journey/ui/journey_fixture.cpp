@@ -7,6 +7,7 @@
 #include "app/ui/tform13.h"
 #include "foundation/settings.h"
 #include "platform/dbf/table.h"
+#include "playlist/ui/playlist_navigator.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "songdb/ui/tform26.h"
@@ -18,6 +19,7 @@
 #include "tests/support/window_checks.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
@@ -866,6 +868,8 @@ Journey::ListPlaces Journey::placesOfList(const QString& name)
     places.firstEntry = middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(0, 1)));
     places.next = middleIn(list.BitBtn3, &list, list.BitBtn3->rect());
     places.exit = middleIn(list.BitBtn4, &list, list.BitBtn4->rect());
+    const QWidget* plus = list.DBNavigator1->button(playlist::ui::PlaylistNavigator::nbInsert);
+    places.plus = middleIn(plus, &list, plus->rect());
     for (int row = 0; row < places.entries; ++row)
         places.entryAt << middleIn(entries.viewport(), &list, entries.visualRect(entries.model()->index(row, 1)));
     places.listSize = list.size();

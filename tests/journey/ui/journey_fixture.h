@@ -371,6 +371,7 @@ protected:
         QPoint firstEntry;     // entry 1, in the list's window
         QPoint next;           // the list's "Next"
         QPoint exit;           // the list's "Exit"
+        QPoint plus;           // the list's "+", which adds the song grid's row
         QList<QPoint> entryAt; // every entry, in the list's window
         QSize listSize;
         QString listTitle;

@@ -1,12 +1,14 @@
 // Names longer than the song table's fields, on a German evening: the table
 // keeps 20 bytes of a folder and 54 of a bank, but the list Create/edit
-// playlist wrote, "+" on a bank of one of two folders that agree on their
-// first 20 bytes (the program as main() makes it, in this process), and the
-// real binary's list opened from the chooser, one entry performed (its score
-// opens), Esc and "Exit" ("Beenden") keep every folder, file and title whole,
-// byte for byte.
+// playlist wrote, "+" in the real binary (clicks through the X server) on the
+// long bank of a folder with "&" and umlauts and on a bank of one of two
+// folders that agree on their first 20 bytes, and the real binary's list
+// opened from the chooser, one entry performed (its score opens), Esc and
+// "Exit" ("Beenden") keep every folder, file and title whole, byte for byte.
 
 #include "tests/journey/ui/journey_fixture.h"
+
+#include "bank/bank_of_row.h"
 
 #include "playlist/ui/playlist_navigator.h"
 #include "playlist/ui/tform4.h"
@@ -100,37 +102,25 @@ TEST_F(LongNames, TheListKeepsWholeNamesThroughPlusAndTheRealProgramsExit)
                                    .toUtf8()))
         << built.constData();
 
-    // "+" on "Nur in A.RGT" of folder A, its bank row chosen in the song grid.
+    // A second list of the evening, empty so far: "+" fills it in the real
+    // program with the long bank of the folder with "&" and umlauts and with
+    // "Nur in A.RGT" of folder A, which agrees with folder B on the 20 bytes
+    // the table keeps.
+    const QString addedFile = playlistFile(QStringLiteral("Nachtrag"));
+    const QByteArray header = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    writeFileBytes(addedFile, header);
+    const ListPlaces added = placesOfList(QStringLiteral("Nachtrag"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<JourneySong> toAdd{longSong, onlyInA};
+    QList<QPoint> rowAt;
     {
-        QListWidget* chooser = main().listBox7();
-        ASSERT_TRUE(waitUntil([&] {
-            if (!chooser->isVisible())
-                control(&main(), "Button9")->click(); // "Playlist"
-            return chooser->isVisible();
-        }));
-        const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Abend"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
-        playlist::ui::TForm4& list = *windows().Form4;
-        ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
-        const int row = gridRow(onlyInA.bank, 0);
-        ASSERT_GE(row, 0) << qPrintable(gridText());
         songdb::ui::SongGrid& grid = *main().songGrid();
-        clickIn(grid, grid.model()->index(row, 1));
-        // Asked whether to add it again, the message names the real folder.
-        watcher->answer(QStringLiteral("Nur in A.RGT, Ordner Volksmusik und Schlager A "), true);
-        watcher->take();
-        list.DBNavigator1->button(playlist::ui::PlaylistNavigator::nbInsert)->click();
-        QCoreApplication::processEvents();
-        const QStringList plusSaid = watcher->take();
-        click(&list, "BitBtn4"); // "Exit"
-        ASSERT_TRUE(waitUntil([&] { return !list.isVisible(); }));
-        checkStep("\"+\" on a bank of folder A");
-        const QByteArray plus = readFileBytes(listFile);
-        expectWholeNames(plus, "after \"+\"");
-        EXPECT_EQ(plus.count((QLatin1Char('\t') + keyboardPath(onlyInA) + QLatin1Char('\t')).toUtf8()), 2)
-            << plus.constData() << "\nsaid: " << qPrintable(plusSaid.join('\n')) << "\ngrid row " << row << " current "
-            << grid.currentIndex().row();
+        for (const JourneySong& song : toAdd) {
+            // The grid shows what the table keeps of the name.
+            const int row = gridRow(QString::fromUtf8(bank::keptInField(song.bank, bank::kBankWidth)), 0);
+            ASSERT_GE(row, 0) << qPrintable(song.bank) << '\n' << qPrintable(gridText());
+            rowAt << grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 1)).center());
+        }
     }
 
     // The real binary: the list from the chooser, the long entry performed.
@@ -159,6 +149,61 @@ TEST_F(LongNames, TheListKeepsWholeNamesThroughPlusAndTheRealProgramsExit)
             mainWindow = w;
     }
     const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    const auto framed = [&](ClientWindow w) {
+        for (const ClientWindow& on : x.stacking()) {
+            if (on.id == w.id)
+                w = on;
+        }
+        return w;
+    };
+    // The shown window on top at a point of the screen.
+    const auto topAt = [&](const QPoint& point) {
+        quint64 top = 0;
+        for (const ClientWindow& on : x.stacking()) {
+            if (on.viewable && on.frame.contains(point))
+                top = on.id;
+        }
+        return top;
+    };
+
+    // "+": the new list from the chooser, each bank's row clicked in the
+    // song grid, "+" clicked on the list, then the list's "Exit".
+    {
+        ClientWindow addTo = openListInTheRealProgram(x, mainWindow, added);
+        ASSERT_NE(addTo.id, 0u) << qPrintable(said());
+        ASSERT_TRUE(waitForSteadyContents(x, addTo.id));
+        addTo = framed(addTo);
+        for (qsizetype i = 0; i < toAdd.size(); ++i) {
+            SCOPED_TRACE(qPrintable(toAdd[i].bank));
+            const QPoint row = mainWindow.client.topLeft() + rowAt[i];
+            ASSERT_FALSE(addTo.frame.contains(row)) << "the list covers the grid's row: " << qPrintable(said());
+            x.click(row.x(), row.y());
+            waitForSteadyContents(x, mainWindow.id);
+            addTo = framed(addTo);
+            const QPoint plus = addTo.client.topLeft() + added.plus;
+            ASSERT_EQ(topAt(plus), addTo.id) << "the list's \"+\" is covered: " << qPrintable(said());
+            const QImage before = x.contents(addTo.id);
+            x.click(plus.x(), plus.y());
+            EXPECT_TRUE(waitUntil([&] { return x.contents(addTo.id) != before; }))
+                << "\"+\" added nothing: " << qPrintable(said());
+            waitForSteadyContents(x, addTo.id);
+        }
+        x.click(addTo.client.left() + added.exit.x(), addTo.client.top() + added.exit.y());
+        EXPECT_TRUE(waitUntil([&] { return shownWindow(x, addTo.title, 0).id == 0; }, kStartWaitMs))
+            << "the list did not close: " << qPrintable(said());
+    }
+    // The list is written as its window goes: a moment on a loaded machine.
+    waitUntil([&] { return readFileBytes(addedFile) != header; });
+    const QByteArray plus = readFileBytes(addedFile);
+    expectWholeNames(plus, "after \"+\" in the real program");
+    QStringList addedPaths;
+    for (const QStringList& fields : entriesOf(plus))
+        addedPaths << fields.value(1);
+    addedPaths.sort();
+    QStringList wanted{keyboardPath(longSong), keyboardPath(onlyInA)};
+    wanted.sort();
+    EXPECT_EQ(addedPaths, wanted) << plus.constData();
+
     ClientWindow shownList = openListInTheRealProgram(x, mainWindow, places);
     ASSERT_NE(shownList.id, 0u) << qPrintable(said()) << " chooser item at " << places.chooserItem.x() << ','
                                 << places.chooserItem.y();
