@@ -12,13 +12,15 @@ namespace brenkolt::test {
 
 inline bool waitFor(const std::function<bool()>& condition, int ms)
 {
+    // The events first: a condition read before them may still read the
+    // screen as it was before the step that is waited for.
     QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (condition())
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 } // namespace brenkolt::test
