@@ -334,6 +334,44 @@ quint64 X11Clients::titleLabel(quint64 window) const
     return 0;
 }
 
+QRect X11Clients::trayIconOf(qint64 pid) const
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return {};
+    const Window root = DefaultRootWindow(display);
+    const QList<unsigned long> managed = longProperty(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
+    // Depth first through the whole tree: the tray holds the icon's window
+    // among its own children, outside the window manager's care.
+    QList<Window> open{root};
+    while (!open.isEmpty()) {
+        const Window window = open.takeLast();
+        Window up = 0;
+        Window top = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &top, &up, &children, &count))
+            continue;
+        for (unsigned int i = 0; i < count; ++i)
+            open << children[i];
+        if (children)
+            XFree(children);
+        if (window == root || up == root || managed.contains(window))
+            continue;
+        const QList<unsigned long> owner = longProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+        XWindowAttributes a;
+        if (owner.isEmpty() || qint64(owner.first()) != pid || !XGetWindowAttributes(display, window, &a)
+            || a.map_state != IsViewable || a.width <= 0 || a.width > 64 || a.height > 64)
+            continue;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+        return {x, y, a.width, a.height};
+    }
+    return {};
+}
+
 struct StackingWatch::Watch {
     struct Seen {
         QList<unsigned long> bottomToTop;

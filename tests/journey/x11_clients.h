@@ -67,6 +67,10 @@ public:
     // window's title in (the widest window of the bar, between its buttons);
     // 0 where the frame has none.
     quint64 titleLabel(quint64 window) const;
+    // Where a program's icon lies in a system tray on the screen: the small
+    // window of that process the tray has taken into its own and shows.
+    // Empty while no tray shows it.
+    QRect trayIconOf(qint64 pid) const;
 
 private:
     void clicks(int x, int y, int count, int button = 1);

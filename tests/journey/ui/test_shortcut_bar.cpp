@@ -237,6 +237,7 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
             EXPECT_TRUE(waitUntil([&] { return tick.hasExpired() && barOver(x, lastScore.id); }, kStartWaitMs))
                 << "the bar is not back after the keyboard's start: " << qPrintable(said(x));
         }
+        const qsizetype keysBefore = viewerKeys().size();
         x.typeKey("a");
         EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
             << "no note for \"a\": " << qPrintable(said(x));
@@ -244,14 +245,18 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
             << "the note stayed: " << qPrintable(said(x));
         EXPECT_TRUE(waitUntil([&] { return barOver(x, lastScore.id); }, kStartWaitMs))
             << "the bar is not back over the score after the note: " << qPrintable(said(x));
-        // Three seconds on, through six housekeeping ticks.
+        // The program took the key: the score did not get it.
+        EXPECT_FALSE(viewerKeys().mid(keysBefore).contains(QStringLiteral("a")))
+            << "the score got \"a\": " << qPrintable(viewerKeys().mid(keysBefore).join(QLatin1Char(' ')));
+        // Through the housekeeping ticks; after the second "a" for as long
+        // as a song's verse, which a bar unmapped by the note's end lasted.
         QString lost;
         waitUntil([&] {
             const Stage stage = stageNow(x);
             if (!barOver(stage, lastScore.id))
                 lost = described(stage);
             return !lost.isEmpty();
-        }, 3000);
+        }, started ? 35000 : 3000);
         EXPECT_TRUE(lost.isEmpty()) << "the bar left its place over the score, at the check: " << qPrintable(lost)
                                     << "; then: " << qPrintable(said(x));
         ASSERT_FALSE(HasFatalFailure());
