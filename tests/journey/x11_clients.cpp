@@ -252,6 +252,26 @@ bool X11Clients::pointerHoldShown() const
     return held;
 }
 
+bool X11Clients::popupShownAt(int x, int y) const
+{
+    Display* display = asDisplay(m_display);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool shown = false;
+    for (unsigned int i = 0; i < count && !shown; ++i) {
+        XWindowAttributes a;
+        shown = XGetWindowAttributes(display, children[i], &a) && a.override_redirect && a.c_class == InputOutput
+            && a.map_state == IsViewable && QRect(a.x, a.y, a.width, a.height).contains(x, y);
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
 QImage X11Clients::contents(quint64 window) const
 {
     Display* display = asDisplay(m_display);

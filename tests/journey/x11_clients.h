@@ -60,6 +60,9 @@ public:
     // does: a mapped one-pixel input-only window outside the window manager's
     // care, made just before the hook's grab.
     bool pointerHoldShown() const;
+    // Whether a window outside the window manager's care, as a menu that has
+    // popped up, shows at that point of the screen.
+    bool popupShownAt(int x, int y) const;
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;

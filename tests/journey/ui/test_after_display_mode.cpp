@@ -92,11 +92,18 @@ protected:
             const QRect area = now(x, mainWindow.title).client;
             if (area.isEmpty())
                 return false;
+            // Each click once the menu it lands on has popped up.
+            const QPoint scriptsAt = area.topLeft() + m_scriptsItem;
+            const QPoint monitorAt = area.topLeft() + m_monitorItem;
             x.click(area.left() + m_menuTitle.x(), area.top() + m_menuTitle.y());
-            x.click(area.left() + m_scriptsItem.x(), area.top() + m_scriptsItem.y());
-            x.click(area.left() + m_monitorItem.x(), area.top() + m_monitorItem.y());
-            if (waitUntil([&] { return (script = now(x, kScriptTitle)).id != 0; }, 5000))
-                return true;
+            if (waitUntil([&] { return x.popupShownAt(scriptsAt.x(), scriptsAt.y()); }, 5000)) {
+                x.click(scriptsAt.x(), scriptsAt.y());
+                if (waitUntil([&] { return x.popupShownAt(monitorAt.x(), monitorAt.y()); }, 5000)) {
+                    x.click(monitorAt.x(), monitorAt.y());
+                    if (waitUntil([&] { return (script = now(x, kScriptTitle)).id != 0; }, 5000))
+                        return true;
+                }
+            }
             // A menu left open by a click the program did not take is closed.
             x.typeKey("Escape");
             x.typeKey("Escape");
@@ -216,7 +223,8 @@ protected:
             score = now(x, scoreTitle);
             return score.id != 0 && x.pointerHoldShown();
         }, kStartWaitMs);
-        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << " (viewers started: "
+                           << viewerStarts().size() - viewersAtStart << "): " << qPrintable(said(x));
         return shown ? score : ClientWindow{};
     }
 
