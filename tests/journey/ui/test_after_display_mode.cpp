@@ -79,8 +79,8 @@ protected:
         const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
         const QRect item = popup->actionGeometry(scripts);
         m_scriptsItem = menuAt + item.center();
-        m_monitorItem = menuAt + QPoint(popup->sizeHint().width() + scripts->menu()->actionGeometry(monitor).center().x(),
-                                        item.center().y());
+        const int besideMenu = popup->sizeHint().width() + scripts->menu()->actionGeometry(monitor).center().x();
+        m_monitorItem = menuAt + QPoint(besideMenu, item.center().y());
     }
 
     // "Menu", "Monitor/Scripts", "Monitor/Create scripts" clicked on the
@@ -326,7 +326,8 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
     if (tray)
         waitUntil([&] { return !(trayIcon = x.trayIconOf(real->pid())).isEmpty(); }, kStartWaitMs);
     if (trayIcon.isEmpty())
-        std::cout << "No system tray on this display: the script window's road is walked without the tray icon's click.\n";
+        std::cout << "No system tray on this display: the script window's road is walked without the tray "
+                     "icon's click.\n";
 
     {
         // Any note for the notch is seen, however short: the note came at
@@ -356,7 +357,8 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
             return waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, 5000);
         }, kStartWaitMs);
     };
-    for (const char* road : {"\"m\", the Music Finder's Exit, Esc", "Esc, the script window, the tray icon, its Exit"}) {
+    for (const char* road :
+         {"\"m\", the Music Finder's Exit, Esc", "Esc, the script window, the tray icon, its Exit"}) {
         SCOPED_TRACE(road);
         const ClientWindow score = performTheFirstSong(x, mainWindow);
         ASSERT_NE(score.id, 0u);
@@ -683,7 +685,7 @@ TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
                 && waitForSteadyContents(x, shownList.id);
         }, kStartWaitMs);
     };
-    const auto at = [&](QPoint point) { return QPoint(shownList.client.left() + point.x(), shownList.client.top() + point.y()); };
+    const auto at = [&](QPoint point) { return shownList.client.topLeft() + point; };
 
     for (const char* way : {"Esc after entry 1 double-clicked", "Esc after the list's \"Next\"",
                             "\"n\" past the list's last entry"}) {
