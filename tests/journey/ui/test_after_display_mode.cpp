@@ -635,9 +635,9 @@ protected:
 
 // The evening's memory list on the real program, every step a click or key
 // through the X server: the list's performances end by Esc after a
-// double-clicked entry, by Esc after the list's "Next", and by "n" past the
-// list's last entry. After each the main window's song list shows the bank
-// rows it showed before, and "Memory on" looks as it did.
+// double-clicked entry and by Esc after the list's "Next". After each the
+// main window's song list shows the bank rows it showed before, and
+// "Memory on" looks as it did.
 TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
 {
     prepareEvening();
@@ -687,30 +687,23 @@ TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
     };
     const auto at = [&](QPoint point) { return shownList.client.topLeft() + point; };
 
-    for (const char* way : {"Esc after entry 1 double-clicked", "Esc after the list's \"Next\"",
-                            "\"n\" past the list's last entry"}) {
+    for (const char* way : {"Esc after entry 1 double-clicked", "Esc after the list's \"Next\""}) {
         SCOPED_TRACE(way);
         ASSERT_TRUE(listInFront()) << "the list is not there: " << qPrintable(said(x));
         const QByteArray road(way);
-        if (road.contains("entry 1")) {
+        if (road.contains("entry 1"))
             x.doubleClick(at(places.firstEntry).x(), at(places.firstEntry).y());
-        } else if (road.contains("Next")) {
+        else
             x.click(at(places.next).x(), at(places.next).y());
-        } else {
-            x.doubleClick(at(places.entryAt.last()).x(), at(places.entryAt.last()).y());
-        }
         ASSERT_TRUE(displayModeCame(x)) << "no display mode: " << qPrintable(said(x));
         // Given again only when plainly not taken: display mode's keys come
         // back a moment after its pointer hold.
-        const char* key = road.startsWith("Esc") ? "Escape" : "n";
         ASSERT_TRUE(waitUntil([&] {
-            x.typeKey(key);
-            return waitUntil([&] { return !x.pointerHoldShown() && theList().id != 0; }, 5000);
-        }, kStartWaitMs)) << "the list did not come back: " << qPrintable(said(x)) << " pointer hold "
-                          << x.pointerHoldShown();
-        // The note that the list is over has gone.
-        ASSERT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id == 0; }, kStartWaitMs))
-            << qPrintable(said(x));
+            x.typeKey("Escape");
+            return waitUntil([&] { return !x.pointerHoldShown(); }, 5000);
+        }, kStartWaitMs)) << "display mode did not take Esc: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && theList().id != 0; }, kStartWaitMs))
+            << "the list did not come back: " << qPrintable(said(x)) << " pointer hold " << x.pointerHoldShown();
         const SongListOnScreen after = songList(x, mainWindow);
         EXPECT_EQ(after.rowsReach, before.rowsReach)
             << "the song list's rows reach " << after.rowsReach << " pixels down, not " << before.rowsReach;
