@@ -252,6 +252,26 @@ bool X11Clients::pointerHoldShown() const
     return held;
 }
 
+bool X11Clients::popupShownAt(int x, int y) const
+{
+    Display* display = asDisplay(m_display);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool shown = false;
+    for (unsigned int i = 0; i < count && !shown; ++i) {
+        XWindowAttributes a;
+        shown = XGetWindowAttributes(display, children[i], &a) && a.override_redirect && a.c_class == InputOutput
+            && a.map_state == IsViewable && QRect(a.x, a.y, a.width, a.height).contains(x, y);
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
 QImage X11Clients::contents(quint64 window) const
 {
     Display* display = asDisplay(m_display);
@@ -332,6 +352,44 @@ quint64 X11Clients::titleLabel(quint64 window) const
             return widest;
     }
     return 0;
+}
+
+QRect X11Clients::trayIconOf(qint64 pid) const
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return {};
+    const Window root = DefaultRootWindow(display);
+    const QList<unsigned long> managed = longProperty(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
+    // Depth first through the whole tree: the tray holds the icon's window
+    // among its own children, outside the window manager's care.
+    QList<Window> open{root};
+    while (!open.isEmpty()) {
+        const Window window = open.takeLast();
+        Window up = 0;
+        Window top = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &top, &up, &children, &count))
+            continue;
+        for (unsigned int i = 0; i < count; ++i)
+            open << children[i];
+        if (children)
+            XFree(children);
+        if (window == root || up == root || managed.contains(window))
+            continue;
+        const QList<unsigned long> owner = longProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+        XWindowAttributes a;
+        if (owner.isEmpty() || qint64(owner.first()) != pid || !XGetWindowAttributes(display, window, &a)
+            || a.map_state != IsViewable || a.width <= 0 || a.width > 64 || a.height > 64)
+            continue;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+        return {x, y, a.width, a.height};
+    }
+    return {};
 }
 
 struct StackingWatch::Watch {

@@ -60,6 +60,9 @@ public:
     // does: a mapped one-pixel input-only window outside the window manager's
     // care, made just before the hook's grab.
     bool pointerHoldShown() const;
+    // Whether a window outside the window manager's care, as a menu that has
+    // popped up, shows at that point of the screen.
+    bool popupShownAt(int x, int y) const;
     // What the window shows on the screen now, without its frame: the pixels
     // the X server holds for it; null when it cannot be read.
     QImage contents(quint64 window) const;
@@ -67,6 +70,10 @@ public:
     // window's title in (the widest window of the bar, between its buttons);
     // 0 where the frame has none.
     quint64 titleLabel(quint64 window) const;
+    // Where a program's icon lies in a system tray on the screen: the small
+    // window of that process the tray has taken into its own and shows.
+    // Empty while no tray shows it.
+    QRect trayIconOf(qint64 pid) const;
 
 private:
     void clicks(int x, int y, int count, int button = 1);

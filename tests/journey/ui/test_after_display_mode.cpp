@@ -3,8 +3,10 @@
 // front of the lyrics when both viewers run, the Music Finder among the
 // windows (not kept above) once display mode is over, the wheel at the end
 // of the song list, the Music Finder called up over the viewer by the wheel
-// with its voice sets' tree on, and the script window opened by "E": the
-// shortcut bar's nine sections, and Esc and "Exit" back to the score alone.
+// with its voice sets' tree on, the script window opened by "E": the
+// shortcut bar's nine sections, and Esc and "Exit" back to the score alone;
+// and the song list as it was after each way out of the Playlist's
+// performances.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -24,15 +26,22 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QRegion>
 #include <QTableView>
+
+#include <iostream>
 
 namespace brenkolt::test {
 namespace {
 
 const QString kKeptAboveState = QStringLiteral("_NET_WM_STATE_ABOVE");
 const QString kShortcutBarTitle = QStringLiteral("Shortcut keys top");
+const QString kScriptTitle = QStringLiteral("Monitor / Create script");
 // A moment for the housekeeping tick (half a second) and the window manager.
 constexpr int kSomeTicksMs = 2000;
 
@@ -53,6 +62,80 @@ bool drawnIn(const QImage& window, const QRect& area)
 
 class AfterDisplayMode : public Journey {
 protected:
+    ~AfterDisplayMode() override
+    {
+        if (m_tray.state() != QProcess::NotRunning) {
+            m_tray.kill();
+            m_tray.waitForFinished(kWaitMs);
+        }
+    }
+
+    // A system tray on the display, as the musician's desktop has one, in
+    // the screen's bottom right corner: the program docks its icon there as
+    // it starts. False where the machine has no tray host.
+    bool startTray()
+    {
+        const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+        if (trayer.isEmpty())
+            return false;
+        m_tray.setStandardOutputFile(QProcess::nullDevice());
+        m_tray.setStandardErrorFile(QProcess::nullDevice());
+        m_tray.start(trayer, {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                              QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                              QStringLiteral("--width"), QStringLiteral("40"), QStringLiteral("--height"),
+                              QStringLiteral("32"), QStringLiteral("--SetPartialStrut"), QStringLiteral("false")});
+        return m_tray.waitForStarted(kWaitMs);
+    }
+
+    // Where "Menu", "Monitor/Scripts" and "Monitor/Create scripts" lie in the
+    // main window.
+    void noteScriptPlaces()
+    {
+        QMenuBar* bar = main().menuBar();
+        auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+        auto* scripts = main().findChild<QAction*>(QStringLiteral("MenuItem18"));
+        auto* monitor = main().findChild<QAction*>(QStringLiteral("MenuItem22"));
+        ASSERT_TRUE(bar && popup && scripts && monitor && scripts->menu());
+        const QRect title = bar->actionGeometry(popup->menuAction());
+        m_menuTitle = bar->mapTo(&main(), title.center());
+        // The menu opens below its title, its sub-menu beside its item with
+        // the first entry level with it.
+        const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
+        const QRect item = popup->actionGeometry(scripts);
+        m_scriptsItem = menuAt + item.center();
+        const int besideMenu = popup->sizeHint().width() + scripts->menu()->actionGeometry(monitor).center().x();
+        m_monitorItem = menuAt + QPoint(besideMenu, item.center().y());
+    }
+
+    // "Menu", "Monitor/Scripts", "Monitor/Create scripts" clicked on the
+    // real program's main window: the script window, once shown.
+    ClientWindow openTheScriptWindow(X11Clients& x, const ClientWindow& mainWindow)
+    {
+        ClientWindow script;
+        waitUntil([&] {
+            const QRect area = now(x, mainWindow.title).client;
+            if (area.isEmpty())
+                return false;
+            // Each click once the menu it lands on has popped up.
+            const QPoint scriptsAt = area.topLeft() + m_scriptsItem;
+            const QPoint monitorAt = area.topLeft() + m_monitorItem;
+            x.click(area.left() + m_menuTitle.x(), area.top() + m_menuTitle.y());
+            if (waitUntil([&] { return x.popupShownAt(scriptsAt.x(), scriptsAt.y()); }, 5000)) {
+                x.click(scriptsAt.x(), scriptsAt.y());
+                if (waitUntil([&] { return x.popupShownAt(monitorAt.x(), monitorAt.y()); }, 5000)) {
+                    x.click(monitorAt.x(), monitorAt.y());
+                    if (waitUntil([&] { return (script = now(x, kScriptTitle)).id != 0; }, 5000))
+                        return true;
+                }
+            }
+            // A menu left open by a click the program did not take is closed.
+            x.typeKey("Escape");
+            x.typeKey("Escape");
+            return false;
+        }, kStartWaitMs);
+        return script;
+    }
+
     // Set up in-process where the real program's controls lie, in their windows.
     void notePlaces()
     {
@@ -164,7 +247,8 @@ protected:
             score = now(x, scoreTitle);
             return score.id != 0 && x.pointerHoldShown();
         }, kStartWaitMs);
-        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << " (viewers started: "
+                           << viewerStarts().size() - viewersAtStart << "): " << qPrintable(said(x));
         return shown ? score : ClientWindow{};
     }
 
@@ -183,6 +267,10 @@ protected:
         return at >= 0 && at > otherAt && x.activeWindow() == window;
     }
 
+    QProcess m_tray;
+    QPoint m_menuTitle;
+    QPoint m_scriptsItem;
+    QPoint m_monitorItem;
     QPoint m_firstRow;
     QPoint m_listEnd;
     QPoint m_finderButton;
@@ -237,22 +325,33 @@ TEST_F(AfterDisplayMode, TheScoreLiesInFrontOfTheLyricsOnceItHasCome)
 
 // The wheel turned towards the player at the end of the song list moves
 // nothing and says nothing: no note of the script window's beat display.
-// Then a song in display mode, the Music Finder called up over the score
-// with "m" and left by the pointer, Esc: the main window's "Music Finder"
-// opens it among the windows, not kept above, and its "Brenkolt" brings the
-// main window in front of it.
+// Then a song in display mode left by two roads: the Music Finder called up
+// over the score with "m" and left by its Exit, then Esc; or Esc, the script
+// window opened from the menu, the tray icon clicked and the script window's
+// "Exit". After either the main window's "Music Finder" opens it among the
+// windows, not kept above, and its "Brenkolt" brings the main window in
+// front of it.
 TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     notePlaces();
     ASSERT_FALSE(HasFatalFailure());
+    noteScriptPlaces();
+    ASSERT_FALSE(HasFatalFailure());
+    const bool tray = startTray();
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
     const ClientWindow mainWindow = startTheRealProgram(x);
     ASSERT_NE(mainWindow.id, 0u);
     const auto mainArea = [&] { return now(x, mainWindow.title).client; };
+    QRect trayIcon;
+    if (tray)
+        waitUntil([&] { return !(trayIcon = x.trayIconOf(real->pid())).isEmpty(); }, kStartWaitMs);
+    if (trayIcon.isEmpty())
+        std::cout << "No system tray on this display: the script window's road is walked without the tray "
+                     "icon's click.\n";
 
     {
         // Any note for the notch is seen, however short: the note came at
@@ -274,33 +373,74 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
         ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
     }
 
-    const ClientWindow score = performTheFirstSong(x, mainWindow);
-    ASSERT_NE(score.id, 0u);
-    // "m": the Music Finder over the score, the pointer on it.
-    ASSERT_TRUE(waitUntil([&] {
-        x.typeKey("m");
-        return waitUntil([&] { return now(x, QStringLiteral("Music Finder")).id != 0 && !x.pointerHoldShown(); },
-                         5000);
-    }, kStartWaitMs)) << "\"m\" showed no Music Finder: " << qPrintable(said(x));
-    // Its "Exit": display mode again.
-    ASSERT_TRUE(clickExitOn(x, now(x, QStringLiteral("Music Finder")), [&] {
-        return x.pointerHoldShown() && now(x, QStringLiteral("Music Finder")).id == 0;
-    })) << "the Music Finder's Exit gave back no display mode: " << qPrintable(said(x));
     // Given again only when plainly not taken: display mode's keys come back
     // a moment after its pointer hold.
-    ASSERT_TRUE(waitUntil([&] {
-        x.typeKey("Escape");
-        return waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, 5000);
-    }, kStartWaitMs)) << "Esc brought no main window back: " << qPrintable(said(x));
-    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    const auto escape = [&] {
+        return waitUntil([&] {
+            x.typeKey("Escape");
+            return waitUntil([&] { return !x.pointerHoldShown() && now(x, mainWindow.title).id != 0; }, 5000);
+        }, kStartWaitMs);
+    };
+    for (const char* road :
+         {"\"m\", the Music Finder's Exit, Esc", "Esc, the script window, the tray icon, its Exit"}) {
+        SCOPED_TRACE(road);
+        const ClientWindow score = performTheFirstSong(x, mainWindow);
+        ASSERT_NE(score.id, 0u);
+        if (QByteArray(road).startsWith("\"m\"")) {
+            // "m": the Music Finder over the score, the pointer on it.
+            ASSERT_TRUE(waitUntil([&] {
+                x.typeKey("m");
+                return waitUntil(
+                    [&] { return now(x, QStringLiteral("Music Finder")).id != 0 && !x.pointerHoldShown(); }, 5000);
+            }, kStartWaitMs)) << "\"m\" showed no Music Finder: " << qPrintable(said(x));
+            // Its "Exit": display mode again.
+            ASSERT_TRUE(clickExitOn(x, now(x, QStringLiteral("Music Finder")), [&] {
+                return x.pointerHoldShown() && now(x, QStringLiteral("Music Finder")).id == 0;
+            })) << "the Music Finder's Exit gave back no display mode: " << qPrintable(said(x));
+            ASSERT_TRUE(escape()) << "Esc brought no main window back: " << qPrintable(said(x));
+        } else {
+            ASSERT_TRUE(escape()) << "Esc brought no main window back: " << qPrintable(said(x));
+            ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+            const ClientWindow script = openTheScriptWindow(x, mainWindow);
+            ASSERT_NE(script.id, 0u) << "the menu opened no script window: " << qPrintable(said(x));
+            if (!trayIcon.isEmpty()) {
+                // The main window the script window's opening put away comes back.
+                x.click(trayIcon.center().x(), trayIcon.center().y());
+                EXPECT_TRUE(waitUntil([&] { return now(x, mainWindow.title).id != 0; }, kStartWaitMs))
+                    << "the tray icon's click brought no main window back: " << qPrintable(said(x));
+            }
+            // Its "Exit" lies below the screen's edge on this small screen:
+            // the title bar's close button, which runs it.
+            ASSERT_TRUE(waitUntil([&] {
+                x.close(script.id);
+                return waitUntil([&] { return now(x, kScriptTitle).id == 0; }, 5000);
+            }, kStartWaitMs)) << "the script window's Exit did not close it: " << qPrintable(said(x));
+            ASSERT_TRUE(waitUntil([&] { return now(x, mainWindow.title).id != 0; }, kStartWaitMs))
+                << "no main window after the script window: " << qPrintable(said(x));
+            // The main window in front, so that the click below lands on it.
+            ASSERT_TRUE(waitUntil([&] {
+                if (x.activeWindow() != mainWindow.id)
+                    x.activate(mainWindow.id);
+                return waitUntil([&] { return x.activeWindow() == mainWindow.id; }, 2000);
+            }, kStartWaitMs)) << qPrintable(said(x));
+        }
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
 
-    x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
-    const ClientWindow finder = musicFinderShown(x);
-    ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
-    ASSERT_TRUE(waitUntil([&] { return inFront(x, finder.id, mainWindow.id); }, kStartWaitMs)) << qPrintable(said(x));
-    EXPECT_FALSE(x.states(finder.id).contains(kKeptAboveState)) << "the Music Finder is kept above: " << qPrintable(said(x));
-    EXPECT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
-        << "\"Brenkolt\" left the Music Finder over the main window: " << qPrintable(said(x));
+        x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
+        const ClientWindow finder = musicFinderShown(x);
+        ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return inFront(x, finder.id, mainWindow.id); }, kStartWaitMs))
+            << qPrintable(said(x));
+        EXPECT_FALSE(x.states(finder.id).contains(kKeptAboveState))
+            << "the Music Finder is kept above: " << qPrintable(said(x));
+        EXPECT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
+            << "\"Brenkolt\" left the Music Finder over the main window: " << qPrintable(said(x));
+        // Closed again for the next road.
+        ASSERT_TRUE(clickExitOn(x, finder, [&] { return now(x, QStringLiteral("Music Finder")).id == 0; }))
+            << "the Music Finder's Exit did not close it: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 // Display mode over a song's score and lyrics: three wheel notches over the
@@ -461,7 +601,6 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
     ASSERT_NE(mainWindow.id, 0u);
     const ClientWindow score = performTheFirstSong(x, mainWindow);
     ASSERT_NE(score.id, 0u);
-    const QString scriptTitle = QStringLiteral("Monitor / Create script");
     const auto mainMapped = [&] {
         for (const ClientWindow& w : x.stacking())
             if (w.id == mainWindow.id && w.viewable)
@@ -479,7 +618,7 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
         const int rowHeight = bar.client.height();
         ASSERT_TRUE(waitUntil([&] {
             x.typeKey("e");
-            return waitUntil([&] { return now(x, scriptTitle).id != 0; }, 5000);
+            return waitUntil([&] { return now(x, kScriptTitle).id != 0; }, 5000);
         }, kStartWaitMs)) << "\"e\" opened no script window: " << qPrintable(said(x));
         // Nine sections, 140 pixels each at least: on one row, or wrapped onto more.
         ClientWindow commands;
@@ -490,7 +629,7 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
                           << commands.client.height() << " with rows of " << rowHeight << "; " << qPrintable(said(x));
 
         if (QByteArray(way).startsWith("Esc")) {
-            const ClientWindow script = now(x, scriptTitle);
+            const ClientWindow script = now(x, kScriptTitle);
             ASSERT_TRUE(waitUntil([&] {
                 x.activate(script.id);
                 return waitUntil([&] { return x.activeWindow() == script.id; }, 2000);
@@ -500,7 +639,7 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
             // Section 0 at the bar's left end.
             x.click(commands.client.left() + 40, commands.client.top() + qMin(rowHeight, commands.client.height()) / 2);
         }
-        EXPECT_TRUE(waitUntil([&] { return now(x, scriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+        EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
             << "no display mode again: " << qPrintable(said(x));
         // The housekeeping ticks have run; the main window stays hidden.
         EXPECT_FALSE(waitUntil(mainMapped, kSomeTicksMs)) << "the main window is mapped beside the score: "
@@ -572,6 +711,168 @@ TEST_F(AfterDisplayMode, ThePlaylistsPerformancesLeaveTheSongListAsItWas)
     click(&list, "BitBtn4"); // "Exit"
     EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
     EXPECT_EQ(view(), before);
+}
+
+} // namespace
+} // namespace brenkolt::test
+
+namespace brenkolt::test {
+namespace {
+
+// The song list as the real program's main window shows it: how far down
+// the grid's rows reach (memory rows make the list longer), and the pixels
+// of "Memory on", pressed or not.
+struct SongListOnScreen {
+    int rowsReach = -1;
+    QImage memoryOn;
+    bool operator==(const SongListOnScreen& other) const
+    {
+        return rowsReach == other.rowsReach && memoryOn == other.memoryOn;
+    }
+};
+
+class PlaylistOnTheRealProgram : public AfterDisplayMode {
+protected:
+    void noteListPlaces()
+    {
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        m_rows = QRect(grid.viewport()->mapTo(&main(), QPoint(0, 0)), grid.viewport()->size());
+        QPushButton* memory = control(&main(), "ToggleBox2");
+        ASSERT_NE(memory, nullptr);
+        m_memoryOn = QRect(memory->mapTo(&main(), QPoint(0, 0)), memory->size());
+    }
+
+    // Read with the main window in front and drawn, the windows over it put
+    // aside the way the musician clicks the main window's title bar.
+    SongListOnScreen songList(X11Clients& x, const ClientWindow& mainWindow)
+    {
+        SongListOnScreen seen;
+        const bool inFront = waitUntil([&] {
+            if (x.activeWindow() != mainWindow.id)
+                x.activate(mainWindow.id);
+            return waitUntil([&] { return x.activeWindow() == mainWindow.id; }, 2000);
+        }, kStartWaitMs);
+        if (!inFront || !waitForSteadyContents(x, mainWindow.id))
+            return seen;
+        const QImage shown = x.contents(mainWindow.id);
+        if (shown.isNull())
+            return seen;
+        // The left part of the rows, clear of the Playlist's chooser, which
+        // opens over the grid's right end.
+        const QImage rows = shown.copy(m_rows.adjusted(0, 0, -m_rows.width() / 2, 0));
+        // Below the last row the grid shows its empty background to its end.
+        const QRgb empty = rows.pixel(rows.width() - 2, rows.height() - 2);
+        seen.rowsReach = 0;
+        for (int y = rows.height() - 1; y >= 0 && seen.rowsReach == 0; --y) {
+            for (int x0 = 0; x0 < rows.width() - 1; ++x0) {
+                if (rows.pixel(x0, y) != empty) {
+                    seen.rowsReach = y + 1;
+                    break;
+                }
+            }
+        }
+        seen.memoryOn = shown.copy(m_memoryOn);
+        return seen;
+    }
+
+    // Display mode over the entry's score, the FNR note answered where it comes.
+    bool displayModeCame(X11Clients& x)
+    {
+        return waitUntil([&] {
+            const ClientWindow note = now(x, QStringLiteral("Note"));
+            if (note.id != 0 && x.activeWindow() == note.id) {
+                x.typeKey("Return");
+                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
+            }
+            return x.pointerHoldShown() && now(x, QStringLiteral("Note")).id == 0;
+        }, kStartWaitMs);
+    }
+
+    QRect m_rows;
+    QRect m_memoryOn;
+};
+
+// The evening's memory list on the real program, every step a click or key
+// through the X server: the list's performances end by Esc after a
+// double-clicked entry and by Esc after the list's "Next". After each the
+// main window's song list shows the bank rows it showed before, and
+// "Memory on" looks as it did.
+TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPushButton* memory = control(&main(), "ToggleBox2");
+    ASSERT_NE(memory, nullptr);
+    ASSERT_FALSE(memory->isChecked()) << "the evening begins with the banks alone";
+    noteListPlaces();
+    const ListPlaces places = placesOfList(QStringLiteral("Abend"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(places.entries, 2);
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const SongListOnScreen atStart = songList(x, mainWindow);
+    ASSERT_GT(atStart.rowsReach, 0) << "the song list could not be read: " << qPrintable(said(x));
+    ASSERT_LT(atStart.rowsReach, m_rows.height()) << "the bank rows fill the grid: the memory rows would not show";
+
+    ClientWindow shownList = openListInTheRealProgram(x, now(x, mainWindow.title), places);
+    ASSERT_NE(shownList.id, 0u) << "the list did not open: " << qPrintable(said(x));
+    const SongListOnScreen before = songList(x, mainWindow);
+    EXPECT_EQ(before.rowsReach, atStart.rowsReach) << "opening the list changed the song list";
+
+    // The list's title names the order it is sorted in, which its end changes.
+    const QString listName = places.listTitle.section(QStringLiteral(" sorted by "), 0, 0);
+    const auto theList = [&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title.startsWith(listName))
+                return w;
+        }
+        return ClientWindow{};
+    };
+    const auto listInFront = [&] {
+        return waitUntil([&] {
+            shownList = theList();
+            if (shownList.id == 0)
+                return false;
+            if (x.activeWindow() != shownList.id)
+                x.activate(shownList.id);
+            return waitUntil([&] { return x.activeWindow() == shownList.id; }, 2000)
+                && waitForSteadyContents(x, shownList.id);
+        }, kStartWaitMs);
+    };
+    const auto at = [&](QPoint point) { return shownList.client.topLeft() + point; };
+
+    for (const char* way : {"Esc after entry 1 double-clicked", "Esc after the list's \"Next\""}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(listInFront()) << "the list is not there: " << qPrintable(said(x));
+        const QByteArray road(way);
+        if (road.contains("entry 1"))
+            x.doubleClick(at(places.firstEntry).x(), at(places.firstEntry).y());
+        else
+            x.click(at(places.next).x(), at(places.next).y());
+        ASSERT_TRUE(displayModeCame(x)) << "no display mode: " << qPrintable(said(x));
+        // Given again only when plainly not taken: display mode's keys come
+        // back a moment after its pointer hold.
+        ASSERT_TRUE(waitUntil([&] {
+            x.typeKey("Escape");
+            return waitUntil([&] { return !x.pointerHoldShown(); }, 5000);
+        }, kStartWaitMs)) << "display mode did not take Esc: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && theList().id != 0; }, kStartWaitMs))
+            << "the list did not come back: " << qPrintable(said(x)) << " pointer hold " << x.pointerHoldShown();
+        const SongListOnScreen after = songList(x, mainWindow);
+        EXPECT_EQ(after.rowsReach, before.rowsReach)
+            << "the song list's rows reach " << after.rowsReach << " pixels down, not " << before.rowsReach;
+        EXPECT_TRUE(after.memoryOn == before.memoryOn) << "\"Memory on\" looks otherwise than before";
+        if (after.memoryOn != before.memoryOn) {
+            before.memoryOn.save(home.file(QStringLiteral("memory-on-before.png")));
+            after.memoryOn.save(home.file(QStringLiteral("memory-on-after.png")));
+        }
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The shortcut bar on stage with the real program: the evening's list opened
 // from the chooser, its first entry double-clicked (the FNR note answered),
-// Esc, the list's "Next", display mode's "n" twice and "a" twice, every step a click or
-// key through the X server, with the window manager lagging behind each as a
-// loaded machine's does. After each road into display mode the bar is shown,
+// Esc, the list's "Next", display mode's "n" twice and "a" three times, every
+// step a click or key through the X server, with the window manager lagging
+// behind each as a loaded machine's does. After each road into display mode the bar is shown,
 // kept above by the window manager and stacked over the score, also after a
 // page turn has raised the score; and another key brings it in front of a
 // window kept above that covers it.
@@ -223,13 +223,21 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
 
     // "a" while the list is open: the list's own adding is on, so the key is
     // refused with its note, and when the note has gone the bar is over the
-    // score again and stays there. The second "a" comes after the
+    // score again and stays there: also after "a" once more, for as long as
+    // a verse (a bar unmapped at the note's end stayed so), and after the
     // keyboard's start, whose legend the housekeeping tick reloads.
     const ClientWindow lastScore = now(x, songs[3].title() + QStringLiteral(".pdf - Fake Viewer"));
     ASSERT_NE(lastScore.id, 0u) << qPrintable(said(x));
-    for (const bool started : {false, true}) {
-        SCOPED_TRACE(started ? "\"a\" after the keyboard's start" : "\"a\" with the list open");
-        if (started) {
+    struct Press {
+        const char* how;
+        bool keyboardStart;
+        int watchMs;
+    };
+    for (const Press& press : {Press{"\"a\" with the list open", false, 3000},
+                               Press{"\"a\" once more", false, 35000},
+                               Press{"\"a\" after the keyboard's start", true, 3000}}) {
+        SCOPED_TRACE(press.how);
+        if (press.keyboardStart) {
             // The start puts the bank's legend on the bar once, at the next
             // housekeeping tick; the bar is over the score again after it.
             peer->send(QStringLiteral("fa"));
@@ -244,14 +252,14 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnEveryRoadIntoDisplayMode)
             << "the note stayed: " << qPrintable(said(x));
         EXPECT_TRUE(waitUntil([&] { return barOver(x, lastScore.id); }, kStartWaitMs))
             << "the bar is not back over the score after the note: " << qPrintable(said(x));
-        // Three seconds on, through six housekeeping ticks.
+        // Through the housekeeping ticks.
         QString lost;
         waitUntil([&] {
             const Stage stage = stageNow(x);
             if (!barOver(stage, lastScore.id))
                 lost = described(stage);
             return !lost.isEmpty();
-        }, 3000);
+        }, press.watchMs);
         EXPECT_TRUE(lost.isEmpty()) << "the bar left its place over the score, at the check: " << qPrintable(lost)
                                     << "; then: " << qPrintable(said(x));
         ASSERT_FALSE(HasFatalFailure());
