@@ -1,7 +1,9 @@
 // An idle following tick of the main window's timers, which runs four times a second for
 // as long as the program runs: with nothing reported it only tests flags,
 // chooses the pointer shape and counts. The windows' side records nothing on
-// such a tick, so the figure is the routine's own work.
+// such a tick, so the figure is the routine's own work. And the tick that
+// finds a bank reported by the keyboard in a song table of 3000 rows, whose
+// folders are cut at the table's width.
 
 #include "foundation/performance_link.h"
 #include "foundation/settings.h"
@@ -17,7 +19,12 @@
 #include "midi/trigger_matching.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/desktop/fake_desktop.h"
+#include "perform/song_table_rows.h"
+#include "songdb/song_database.h"
 #include "tests/perform/recording_main_timers_host.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 
@@ -59,6 +66,64 @@ void IdleFollowingTick(benchmark::State& state)
 }
 
 BENCHMARK(IdleFollowingTick)->Unit(benchmark::kNanosecond);
+
+void ReportedBankTick(benchmark::State& state)
+{
+    // 300 banks of 9 memories in 30 folders whose names share their first
+    // 20 bytes: 3000 rows.
+    QTemporaryDir dir;
+    test::SongTableBuilder builder;
+    for (int b = 0; b < 300; ++b)
+        builder.bank("Volksmusik und Schlager " + QByteArray::number(b / 10), "Lied " + QByteArray::number(b) + ".RGT",
+                     {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    foundation::Settings settings;
+    settings.setup.dbFolder = dir.filePath(QStringLiteral("Db"));
+    settings.setup.bankFolder = dir.filePath(QStringLiteral("Bank"));
+    if (!builder.write(settings.setup.dbFolder)) {
+        state.SkipWithError("no song table");
+        return;
+    }
+    settings.setup.midiInput = true;
+    settings.setup.useSysEx = true;
+    settings.MainWindowIoBox = true;
+    songdb::SongDatabase database(settings);
+    if (!database.OpenSongDatabase().isEmpty()) {
+        state.SkipWithError("the song table does not open");
+        return;
+    }
+    database.reapplyFilter(database.filter().threeParts());
+    perform::SongTableRows rows(database);
+    platform::VirtualClock clock;
+    platform::FakeDesktop desktop;
+    foundation::RecordingPerformanceLink performance;
+    midi::MidiLoopbackBackend backend;
+    midi::MidiPorts ports(backend);
+    midi::MidiPortSelection selection(ports);
+    perform::PerformanceState performanceState;
+    perform::DisplayModeState display;
+    perform::ViewerState viewers;
+    midi::TriggerRequests triggers;
+    midi::ReceivedRegistration received;
+    bool midiStartReceived = false;
+    midi::MidiInputGates gates;
+    test::RecordingMainTimersHost host;
+    host.rows = &rows;
+    perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
+                               clock, desktop, performance, settings, selection, host.views(), host);
+
+    for (auto _ : state) {
+        performanceState = {};
+        display.DisplayModeActive = true;
+        received.ReceivedBankName = QStringLiteral("USB1:/Volksmusik und Schlager 29/Lied 299.RGT");
+        received.RegMemoryText = QStringLiteral("7");
+        received.FollowInstrumentBusy = false;
+        timers.followingTick();
+    }
+    if (host.performed.isEmpty())
+        state.SkipWithError("the reported bank was not found");
+}
+
+BENCHMARK(ReportedBankTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

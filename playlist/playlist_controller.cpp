@@ -183,11 +183,23 @@ QByteArray PlaylistController::FindBankSnr(const QByteArray& SubDir, const QByte
         if (bank::keptInField(subDir, bank::kSubDirWidth) == SubDir && bank::keptInField(bank, bank::kBankWidth) == Bank)
             return "-1";
         regsi->setFiltered(false);
-        int found = 0;
-        for (int rec = 1; rec <= regsi->physicalRecordCount() && found == 0; ++rec) {
-            if (!regsi->isDeleted(rec) && bank::rowKeeps(*regsi, rec, subDir, bank))
-                found = rec;
+        // A row whose keys are those of the entry's names is its bank; a row
+        // without keys (an older table) only where no other keeps the same
+        // cut: of two that cannot be told apart, none is played.
+        const int subKeyField = regsi->fieldIndex(bank::kSubDirKeyField);
+        const int bankKeyField = regsi->fieldIndex(bank::kBankKeyField);
+        const QByteArray subKey = bank::nameKey(subDir, bank::kSubDirWidth);
+        const QByteArray bankKey = bank::nameKey(bank, bank::kBankWidth);
+        QList<int> kept, keyed;
+        for (int rec = 1; rec <= regsi->physicalRecordCount(); ++rec) {
+            if (regsi->isDeleted(rec) || !bank::rowKeeps(*regsi, rec, subDir, bank))
+                continue;
+            kept << rec;
+            if (subKeyField >= 0 && bankKeyField >= 0 && regsi->recordValue(rec, subKeyField).trimmed() == subKey
+                && regsi->recordValue(rec, bankKeyField).trimmed() == bankKey)
+                keyed << rec;
         }
+        const int found = keyed.size() == 1 ? keyed.front() : kept.size() == 1 ? kept.front() : 0;
         if (found == 0 || !regsi->setRecNo(found))
             return "-1";
     }

@@ -21,6 +21,112 @@ SongTableBuilder songs()
     return b;
 }
 
+// The song table keeps a folder in 20 bytes and a bank file in 54, with a key
+// of each whole name it cut. The keyboard reports the whole names.
+const QByteArray kDances = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
+const QByteArray kLong = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte.RGT";
+const QByteArray kLonger = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte und Wind.RGT";
+const QByteArray kFolkA = "Volksmusik und Schlager A";
+const QByteArray kFolkB = "Volksmusik und Schlager B";
+
+class FollowingCutNames : public MainTimersTest {
+protected:
+    void open(const SongTableBuilder& builder)
+    {
+        settings.setup.bankFolder = home.file(QStringLiteral("Bank"));
+        ASSERT_TRUE(builder.createBankFiles(settings.setup.bankFolder));
+        openSongTable(builder);
+        followInstrument();
+        settings.setup.useSysEx = true;
+    }
+
+    struct Case {
+        QByteArray subDir, bank;
+        QString memory;
+        QString songNo; // empty: no row is taken
+    };
+
+    void expectFollowed(const QList<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            const QString path = QStringLiteral("USB1:/") + QString::fromUtf8(c.subDir) + QLatin1Char('/')
+                                 + QString::fromUtf8(c.bank);
+            host.forget();
+            host.notes.clear();
+            host.currentSongNo.clear();
+            display = {};
+            display.DisplayModeActive = true;
+            performanceState = {};
+            reportBank(path, c.memory);
+
+            timers->followingTick();
+
+            const std::string what = path.toStdString() + " memory " + c.memory.toStdString();
+            if (c.songNo.isEmpty()) {
+                EXPECT_TRUE(host.performed.isEmpty()) << what;
+                EXPECT_EQ(host.noteKeys(), QStringList({c.memory == QLatin1String("-1") ? QStringLiteral("2407")
+                                                                                         : QStringLiteral("2409")}))
+                    << what;
+            } else {
+                EXPECT_EQ(host.performed.size(), 1) << what;
+                EXPECT_EQ(host.currentSongNo, c.songNo) << what;
+            }
+        }
+    }
+};
+
+TEST_F(FollowingCutNames, AReportedBankIsFoundByItsWholeNamesAndNeverAsAnotherThatSharesTheCut)
+{
+    // Records 1-2 Pop/Song (Intro), 3-4 the dances' Café (Walzer), 5 and 6 the
+    // long banks, 7 Nur in A, 8-10 A's Polka (Eins, Zwei), 11-13 B's Polka.
+    SongTableBuilder b;
+    b.bank("Pop", "Song.RGT", {"Intro"});
+    b.bank(kDances, "Caf\xC3\xA9.RGT", {"Walzer"});
+    b.bank("Schlager", kLong);
+    b.bank("Schlager", kLonger);
+    b.bank(kFolkA, "Nur in A.RGT");
+    b.bank(kFolkA, "Polka.RGT", {"Eins", "Zwei"});
+    b.bank(kFolkB, "Polka.RGT", {"Eins", "Zwei"});
+    open(b);
+
+    expectFollowed({
+        {"Pop", "Song.RGT", "-1", "1"},
+        {"Pop", "Song.RGT", "0", "2"},
+        {kDances, "Caf\xC3\xA9.RGT", "-1", "3"},
+        {kDances, "Caf\xC3\xA9.RGT", "0", "4"},
+        {"Schlager", kLong, "-1", "5"},
+        {"Schlager", kLonger, "-1", "6"},
+        {kFolkA, "Nur in A.RGT", "-1", "7"},
+        {kFolkB, "Nur in A.RGT", "-1", ""},
+        {kFolkA, "Polka.RGT", "1", "10"},
+        {kFolkB, "Polka.RGT", "-1", "11"},
+        {kFolkB, "Polka.RGT", "1", "13"},
+        // The cut text itself names another folder, and a third folder
+        // with the same cut is not in the table.
+        {"Volksmusik und Schla", "Polka.RGT", "-1", ""},
+        {"Volksmusik und Schlager C", "Polka.RGT", "-1", ""},
+    });
+}
+
+TEST_F(FollowingCutNames, ATableWithoutKeysTakesACutRowOnlyWhenTheBankFolderTellsItApart)
+{
+    // Records 1-2 the dances' Café (Walzer), 3 and 4 Polka in A and B, 5 Alt
+    // in a folder whose whole name is the cut of A's and B's.
+    SongTableBuilder b;
+    b.keylessBank(kDances, "Caf\xC3\xA9.RGT", {"Walzer"});
+    b.keylessBank(kFolkA, "Polka.RGT");
+    b.keylessBank(kFolkB, "Polka.RGT");
+    b.keylessBank("Volksmusik und Schla", "Alt.RGT");
+    open(b);
+
+    expectFollowed({
+        {kDances, "Caf\xC3\xA9.RGT", "0", "2"},
+        {kFolkA, "Polka.RGT", "-1", ""},
+        {"Volksmusik und Schla", "Alt.RGT", "-1", "5"},
+        {"Volksmusik und Schlager C", "Alt.RGT", "-1", ""},
+    });
+}
+
 class Following : public MainTimersTest {
 protected:
     void SetUp() override

@@ -131,4 +131,38 @@ TEST_F(CutNamesPlaylistTest, ANameLongerThanTheTableHoldsIsNeverWrittenBackCut)
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Abend.tsv")), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n" + lines);
 }
 
+
+// An entry is played from the bank row that keeps its whole names: by the
+// keys beside the cut names, and where an older table keeps two banks under
+// one cut and no key, from none.
+TEST(CutNamesFindBank, AnEntryPlaysItsOwnBankOrNoneWhereTwoShareTheCut)
+{
+    test::PlaylistFolders f;
+    test::FakeSongTypes songTypes;
+    ListenTable listen{f.context, songTypes};
+    test::SongTableBuilder b;
+    b.bank("Volksmusik und Schlager A", "Polka.RGT");
+    b.bank("Volksmusik und Schlager B", "Polka.RGT");
+    b.keylessBank("Schlager und Volksmusik A", "Walzer.RGT");
+    b.keylessBank("Schlager und Volksmusik B", "Walzer.RGT");
+    b.keylessBank(kFolder, "Caf\xC3\xA9.RGT");
+    ASSERT_TRUE(b.write(f.path(QStringLiteral("DB"))));
+    platform::dbf::Table regs(f.path(QStringLiteral("DB/regs.dbf")));
+    platform::dbf::Table regsi(f.path(QStringLiteral("DB/regsi.dbf")));
+    ASSERT_TRUE(regs.open());
+    ASSERT_TRUE(regsi.open());
+    PlainMainLink main(&regs, &regsi);
+    PlaylistController c(f.context, listen, main, songTypes);
+
+    struct Case {
+        QByteArray subDir, bank, snr;
+    };
+    for (const Case& e : {Case{"Volksmusik und Schlager A", "Polka.RGT", "1"},
+                          Case{"Volksmusik und Schlager B", "Polka.RGT", "2"},
+                          Case{"Volksmusik und Schlager C", "Polka.RGT", "-1"},
+                          Case{"Schlager und Volksmusik B", "Walzer.RGT", "-1"},
+                          Case{kFolder, "Caf\xC3\xA9.RGT", "5"}})
+        EXPECT_EQ(c.FindBankSnr(e.subDir, e.bank), e.snr) << e.subDir.toStdString();
+}
+
 } // namespace
