@@ -21,12 +21,15 @@
 #include "platform/desktop/fake_desktop.h"
 #include "perform/song_table_rows.h"
 #include "songdb/song_database.h"
+#include "songdb/song_filter.h"
 #include "tests/perform/recording_main_timers_host.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QTemporaryDir>
 
 #include <QCoreApplication>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -111,16 +114,35 @@ void ReportedBankTick(benchmark::State& state)
     perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
                                clock, desktop, performance, settings, selection, host.views(), host);
 
+    // The floor, measured in the same run: one walk over the same bank rows
+    // reading the two name fields, which any look-up by name must make.
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+    double tickSeconds = 0, floorSeconds = 0;
+    qsizetype walked = 0;
     for (auto _ : state) {
         performanceState = {};
         display.DisplayModeActive = true;
         received.ReceivedBankName = QStringLiteral("USB1:/Volksmusik und Schlager 29/Lied 299.RGT");
         received.RegMemoryText = QStringLiteral("7");
         received.FollowInstrumentBusy = false;
+        const auto tickStart = Clock::now();
         timers.followingTick();
+        tickSeconds += since(tickStart);
+
+        const auto floorStart = Clock::now();
+        rows.setFilterText(QByteArray("Bank=\"*\" and ") + songdb::kRegBanksOnly);
+        rows.setFiltered(true);
+        for (bool more = rows.first(); more; more = rows.next())
+            walked += rows.value("BANK").size() + rows.value("SUBDIR").size();
+        floorSeconds += since(floorStart);
     }
+    benchmark::DoNotOptimize(walked);
     if (host.performed.isEmpty())
         state.SkipWithError("the reported bank was not found");
+    state.counters["tick_us"] = benchmark::Counter(tickSeconds * 1e6 / double(state.iterations()));
+    state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6 / double(state.iterations()));
+    state.counters["x_floor"] = benchmark::Counter(floorSeconds > 0 ? tickSeconds / floorSeconds : 0);
 }
 
 BENCHMARK(ReportedBankTick)->Unit(benchmark::kMicrosecond);
