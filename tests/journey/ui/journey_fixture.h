@@ -189,14 +189,20 @@ private:
     QList<QPair<QString, bool>> m_answers;
 };
 
-// Runs the event loop until the condition holds or the time is up.
+// Runs the event loop until the condition holds or the time is up. Between
+// two looks it sleeps until an event comes or the next tick: a wait that
+// spun took a whole core's share from the program under test and from the
+// X server, which on a busy two-core machine made every step it waited on
+// seem to come late.
 inline bool waitUntil(const std::function<bool()>& condition, int ms = kWaitMs)
 {
     QDeadlineTimer deadline(ms);
+    QTimer tick;
+    tick.start(10);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
