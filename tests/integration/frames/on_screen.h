@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -16,13 +17,17 @@
 namespace brenkolt::test {
 
 // Runs Qt's events until the condition holds or the time is up: the window
-// manager answers in its own time.
+// manager answers in its own time. Between two looks it sleeps until an event
+// comes or the next tick; a wait that spun took the share of the machine the
+// window manager and the X server answer with.
 inline bool settle(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer time;
     time.start();
+    QTimer tick;
+    tick.start(20);
     while (time.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (done())
             return true;
     }
@@ -39,11 +44,12 @@ inline qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& tit
     return -1;
 }
 
-// Shows the window and waits until the window manager has it in its stacking.
+// Shows the window and waits until the window manager has it in its stacking:
+// a busy machine's window manager may take seconds to map it.
 inline bool shownInTheStack(const X11Clients& x, QWidget& window)
 {
     window.show();
-    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; });
+    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 30000);
 }
 
 // The title of the window manager's active window.

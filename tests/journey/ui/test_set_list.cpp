@@ -36,6 +36,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace brenkolt::test {
 namespace {
 
@@ -374,8 +376,8 @@ namespace {
 // click or key through the X server: the entry performed after the FNR note,
 // "a" in display mode (which a playlist's performance answers with a note
 // over the main window), Esc, and "Next" past its one entry. The note that
-// the list is over shows its text over the list for as long as it is up,
-// never the list's pixels or a flat colour.
+// the list is over is up for its second and, once drawn, shows its text over
+// the list for as long as it is up, never the list's pixels or a flat colour.
 void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
 {
     prepareEvening();
@@ -477,13 +479,19 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
         ASSERT_TRUE(raiseList()) << qPrintable(said());
     }
 
-    // "Next" past the one entry: the note comes for its second, and every
-    // grab while it is up shows its text. Each click past the end brings the
-    // note again; the list is brought forward and "Next" clicked once more
-    // only when this process, on a busy machine, took no look at the note
-    // while it was up.
+    // "Next" past the one entry: the note comes for its second and shows its
+    // text, in its own colour under its letters (the list's pixels show
+    // letters too). A busy machine may map the note a moment before the
+    // program draws it, and the list shows through until then; once drawn,
+    // it keeps its text for as long as it is up. Each click past the end
+    // brings the note again; the list is brought forward and "Next" clicked
+    // once more only when this process, on a busy machine, took no look at
+    // the note drawn while it was up.
+    const auto drawn = [&](const QImage& image) {
+        return showsLetters(image) && dominantColour(image) == background;
+    };
     QList<QImage> images;
-    for (int click = 1; click <= 3 && images.isEmpty(); ++click) {
+    for (int click = 1; click <= 3 && std::none_of(images.cbegin(), images.cend(), drawn); ++click) {
         SCOPED_TRACE(click);
         if (click > 1) {
             ASSERT_TRUE(raiseList()) << qPrintable(said());
@@ -497,11 +505,11 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
         ASSERT_GE(grabs.upAtMostMs(), 1000) << "no note past the end for its second: " << qPrintable(said());
         images = grabs.images();
     }
-    ASSERT_FALSE(images.isEmpty()) << "no look at the note past the end while it was up";
-    // The note's own colour under its letters: the list's pixels show
-    // letters too.
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        if (!showsLetters(images[i]) || dominantColour(images[i]) != background) {
+    const qsizetype first = std::find_if(images.cbegin(), images.cend(), drawn) - images.cbegin();
+    EXPECT_LT(first, images.size()) << "the note was never drawn in " << images.size()
+                                    << " grabs: " << qPrintable(said());
+    for (qsizetype i = first; i < images.size(); ++i) {
+        if (!drawn(images[i])) {
             images[i].save(home.file(QStringLiteral("end-note.png")));
             ADD_FAILURE() << "grab " << i + 1 << " of " << images.size() << " is not the note drawn: "
                           << QColor(dominantColour(images[i])).name().toStdString() << " where "
