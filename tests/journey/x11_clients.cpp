@@ -3,6 +3,7 @@
 #include "tests/journey/x11_clients.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 #include <QCoreApplication>
 
@@ -486,6 +487,11 @@ struct WindowGrab::Watch {
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
     QList<QImage> images;
+    // On the watch's own clock: the start of the last look that did not find
+    // the window, and the end of the first that found it gone.
+    qint64 notYetMs = 0;
+    qint64 goneMs = -1;
+    QElapsedTimer clock;
     std::thread thread;
 };
 
@@ -493,6 +499,8 @@ WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs
     : m_watch(std::make_unique<Watch>())
 {
     Watch* watch = m_watch.get();
+    // The window is not up before the watch starts.
+    watch->clock.start();
     watch->thread = std::thread([watch, display, title, afterMs, everyMs] {
         X11Clients x(display);
         QDeadlineTimer deadline(30000);
@@ -500,16 +508,21 @@ WindowGrab::WindowGrab(const QString& display, const QString& title, int afterMs
         QDeadlineTimer grabAt;
         while (x.isOpen() && !deadline.hasExpired() && !watch->stop) {
             if (!seen) {
+                const qint64 lookedAt = watch->clock.elapsed();
                 for (const ClientWindow& w : x.stacking()) {
                     if (w.viewable && w.title == title) {
                         seen = w.id;
                         grabAt = QDeadlineTimer(afterMs);
                     }
                 }
+                if (!seen)
+                    watch->notYetMs = lookedAt;
             } else if (grabAt.hasExpired()) {
                 // A window gone gives no image: the watch is over.
                 const QImage grabbed = x.contents(seen);
-                if (!grabbed.isNull())
+                if (grabbed.isNull())
+                    watch->goneMs = watch->clock.elapsed();
+                else
                     watch->images << grabbed;
                 if (grabbed.isNull() || everyMs <= 0 || watch->images.size() >= 200)
                     break;
@@ -541,6 +554,13 @@ QImage WindowGrab::image() const
 QList<QImage> WindowGrab::images() const
 {
     return m_watch->done ? m_watch->images : QList<QImage>();
+}
+
+qint64 WindowGrab::upAtMostMs() const
+{
+    if (!m_watch->done || m_watch->goneMs < 0)
+        return -1;
+    return m_watch->goneMs - m_watch->notYetMs;
 }
 
 } // namespace brenkolt::test

@@ -122,6 +122,12 @@ public:
     QImage image() const;
     // Every grab, in the order taken, once the watch is over.
     QList<QImage> images() const;
+    // The longest the window can have been up, once the watch is over: from
+    // the last look that did not find it (or the watch's start) to the first
+    // grab that found it gone; -1 when it did not go within the watch. Each
+    // look is as slow as the machine, so this is a bound that holds under
+    // any load, not a measure of a busy machine's slowness.
+    qint64 upAtMostMs() const;
 
 private:
     struct Watch;

@@ -32,11 +32,12 @@ inline qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& tit
     return -1;
 }
 
-// Shows the window and waits until the window manager has it in its stacking.
+// Shows the window and waits until the window manager has it in its stacking:
+// a busy machine's window manager may take seconds to map it.
 inline bool shownInTheStack(const X11Clients& x, QWidget& window)
 {
     window.show();
-    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; });
+    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 30000);
 }
 
 // The title of the window manager's active window.

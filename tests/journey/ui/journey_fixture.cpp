@@ -228,7 +228,8 @@ ClientWindow Journey::startTheRealProgram(const X11Clients& x)
         }
         return mainWindow.id != 0 || !real->running();
     }, kStartWaitMs);
-    EXPECT_NE(mainWindow.id, 0u) << "no main window; the program said: " << qPrintable(real->output());
+    EXPECT_NE(mainWindow.id, 0u) << "no main window, the screen shows " << qPrintable(stackText(x))
+                                 << "; the program said: " << qPrintable(real->output());
     // Its start goes on drawing the song grid after the window shows; a
     // click meanwhile would fall on a window still being laid out.
     if (mainWindow.id != 0) {

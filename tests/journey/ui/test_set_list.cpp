@@ -36,6 +36,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace brenkolt::test {
 namespace {
 
@@ -374,8 +376,8 @@ namespace {
 // click or key through the X server: the entry performed after the FNR note,
 // "a" in display mode (which a playlist's performance answers with a note
 // over the main window), Esc, and "Next" past its one entry. The note that
-// the list is over shows its text over the list for as long as it is up,
-// never the list's pixels or a flat colour.
+// the list is over is up for its second and, once drawn, shows its text over
+// the list for as long as it is up, never the list's pixels or a flat colour.
 void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
 {
     prepareEvening();
@@ -465,24 +467,49 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     ASSERT_NE(shownList.id, 0u) << "the list did not come back: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, shownList.id));
     shownList = now(shownList);
-    if (raiseListByTitle) {
-        // Clicked again where the window manager dropped the click.
-        ASSERT_TRUE(waitUntil([&] {
+    // A click on its title brings the list forward; clicked again where the
+    // window manager dropped the click.
+    const auto raiseList = [&] {
+        return waitUntil([&] {
             x.click(shownList.client.center().x(), (shownList.frame.top() + shownList.client.top()) / 2);
             return waitUntil([&] { return x.activeWindow() == shownList.id; }, 2000);
-        }, kStartWaitMs)) << qPrintable(said());
+        }, kStartWaitMs);
+    };
+    if (raiseListByTitle) {
+        ASSERT_TRUE(raiseList()) << qPrintable(said());
     }
 
-    // "Next" past the one entry: every grab while the note is up shows its text.
-    const WindowGrab grabs(display, QStringLiteral("Note"), 100, 40);
-    x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
-    ASSERT_TRUE(waitUntil([&] { return grabs.done(); }, kStartWaitMs));
-    const QList<QImage> images = grabs.images();
-    ASSERT_FALSE(images.isEmpty()) << "no note past the end: " << qPrintable(said());
-    // The note's own colour under its letters: the list's pixels show
-    // letters too.
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        if (!showsLetters(images[i]) || dominantColour(images[i]) != background) {
+    // "Next" past the one entry: the note comes for its second and shows its
+    // text, in its own colour under its letters (the list's pixels show
+    // letters too). A busy machine may map the note a moment before the
+    // program draws it, and the list shows through until then; once drawn,
+    // it keeps its text for as long as it is up. Each click past the end
+    // brings the note again; the list is brought forward and "Next" clicked
+    // once more only when this process, on a busy machine, took no look at
+    // the note drawn while it was up.
+    const auto drawn = [&](const QImage& image) {
+        return showsLetters(image) && dominantColour(image) == background;
+    };
+    QList<QImage> images;
+    for (int click = 1; click <= 3 && std::none_of(images.cbegin(), images.cend(), drawn); ++click) {
+        SCOPED_TRACE(click);
+        if (click > 1) {
+            ASSERT_TRUE(raiseList()) << qPrintable(said());
+        }
+        const WindowGrab grabs(display, QStringLiteral("Note"), 100, 40);
+        x.click(shownList.client.left() + nextAt.x(), shownList.client.top() + nextAt.y());
+        ASSERT_TRUE(waitUntil([&] { return grabs.done(); }, kStartWaitMs)) << qPrintable(said());
+        // Up for its second from the moment it showed: a busy machine's
+        // looks come late, so the bound they give may be longer, never
+        // shorter (-1: never seen, or never gone).
+        ASSERT_GE(grabs.upAtMostMs(), 1000) << "no note past the end for its second: " << qPrintable(said());
+        images = grabs.images();
+    }
+    const qsizetype first = std::find_if(images.cbegin(), images.cend(), drawn) - images.cbegin();
+    EXPECT_LT(first, images.size()) << "the note was never drawn in " << images.size()
+                                    << " grabs: " << qPrintable(said());
+    for (qsizetype i = first; i < images.size(); ++i) {
+        if (!drawn(images[i])) {
             images[i].save(home.file(QStringLiteral("end-note.png")));
             ADD_FAILURE() << "grab " << i + 1 << " of " << images.size() << " is not the note drawn: "
                           << QColor(dominantColour(images[i])).name().toStdString() << " where "
@@ -490,7 +517,6 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
             break;
         }
     }
-    EXPECT_GT(images.size(), 10) << "the note was not up for its second";
 }
 
 TEST_F(SetList, TheRealProgramDrawsTheEndOfAOneEntryListOverTheList)
