@@ -37,19 +37,20 @@ namespace {
 
 using namespace brenkolt;
 
-void IdleFollowingTick(benchmark::State& state)
-{
+// The main window's timers with the rest of the program recorded or faked.
+struct TimersRig {
+    explicit TimersRig(const foundation::Settings& settings)
+        : timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates}, clock, desktop,
+                 performance, settings, selection, host.views(), host)
+    {
+    }
+
     platform::VirtualClock clock;
     platform::FakeDesktop desktop;
     foundation::RecordingPerformanceLink performance;
-    foundation::Settings settings;
-    // Following the instrument is on, with nothing reported.
-    settings.setup.midiInput = true;
-    settings.setup.useSysEx = true;
-    settings.MainWindowIoBox = true;
     midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports(backend);
-    midi::MidiPortSelection selection(ports);
+    midi::MidiPorts ports{backend};
+    midi::MidiPortSelection selection{ports};
     perform::PerformanceState performanceState;
     perform::DisplayModeState display;
     perform::ViewerState viewers;
@@ -58,13 +59,27 @@ void IdleFollowingTick(benchmark::State& state)
     bool midiStartReceived = false;
     midi::MidiInputGates gates;
     test::RecordingMainTimersHost host;
-    perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-                               clock, desktop, performance, settings, selection, host.views(), host);
+    perform::MainTimers timers;
+};
+
+// Following the instrument is on.
+void followingOn(foundation::Settings& settings)
+{
+    settings.setup.midiInput = true;
+    settings.setup.useSysEx = true;
+    settings.MainWindowIoBox = true;
+}
+
+void IdleFollowingTick(benchmark::State& state)
+{
+    foundation::Settings settings;
+    followingOn(settings);
+    TimersRig rig(settings);
 
     for (auto _ : state)
-        timers.followingTick();
+        rig.timers.followingTick();
 
-    if (!host.calls.isEmpty())
+    if (!rig.host.calls.isEmpty())
         state.SkipWithError("an idle tick acted");
 }
 
@@ -86,9 +101,7 @@ void ReportedBankTick(benchmark::State& state)
         state.SkipWithError("no song table");
         return;
     }
-    settings.setup.midiInput = true;
-    settings.setup.useSysEx = true;
-    settings.MainWindowIoBox = true;
+    followingOn(settings);
     songdb::SongDatabase database(settings);
     if (!database.OpenSongDatabase().isEmpty()) {
         state.SkipWithError("the song table does not open");
@@ -96,23 +109,8 @@ void ReportedBankTick(benchmark::State& state)
     }
     database.reapplyFilter(database.filter().threeParts());
     perform::SongTableRows rows(database);
-    platform::VirtualClock clock;
-    platform::FakeDesktop desktop;
-    foundation::RecordingPerformanceLink performance;
-    midi::MidiLoopbackBackend backend;
-    midi::MidiPorts ports(backend);
-    midi::MidiPortSelection selection(ports);
-    perform::PerformanceState performanceState;
-    perform::DisplayModeState display;
-    perform::ViewerState viewers;
-    midi::TriggerRequests triggers;
-    midi::ReceivedRegistration received;
-    bool midiStartReceived = false;
-    midi::MidiInputGates gates;
-    test::RecordingMainTimersHost host;
-    host.rows = &rows;
-    perform::MainTimers timers({performanceState, display, viewers, triggers, received, midiStartReceived, gates},
-                               clock, desktop, performance, settings, selection, host.views(), host);
+    TimersRig rig(settings);
+    rig.host.rows = &rows;
 
     // The floor, measured in the same run: one walk over the same bank rows
     // reading the two name fields, which any look-up by name must make.
@@ -121,13 +119,13 @@ void ReportedBankTick(benchmark::State& state)
     double tickSeconds = 0, floorSeconds = 0;
     qsizetype walked = 0;
     for (auto _ : state) {
-        performanceState = {};
-        display.DisplayModeActive = true;
-        received.ReceivedBankName = QStringLiteral("USB1:/Volksmusik und Schlager 29/Lied 299.RGT");
-        received.RegMemoryText = QStringLiteral("7");
-        received.FollowInstrumentBusy = false;
+        rig.performanceState = {};
+        rig.display.DisplayModeActive = true;
+        rig.received.ReceivedBankName = QStringLiteral("USB1:/Volksmusik und Schlager 29/Lied 299.RGT");
+        rig.received.RegMemoryText = QStringLiteral("7");
+        rig.received.FollowInstrumentBusy = false;
         const auto tickStart = Clock::now();
-        timers.followingTick();
+        rig.timers.followingTick();
         tickSeconds += since(tickStart);
 
         const auto floorStart = Clock::now();
@@ -138,7 +136,7 @@ void ReportedBankTick(benchmark::State& state)
         floorSeconds += since(floorStart);
     }
     benchmark::DoNotOptimize(walked);
-    if (host.performed.isEmpty())
+    if (rig.host.performed.isEmpty())
         state.SkipWithError("the reported bank was not found");
     state.counters["tick_us"] = benchmark::Counter(tickSeconds * 1e6 / double(state.iterations()));
     state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6 / double(state.iterations()));

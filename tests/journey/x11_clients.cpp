@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -232,45 +233,45 @@ void X11Clients::clicks(int x, int y, int count, int button)
     XSync(display, False);
 }
 
-bool X11Clients::pointerHoldShown() const
+namespace {
+
+// Whether a window right below the root (a frame, or a window the window
+// manager leaves alone) is as the test asks.
+bool anyTopWindow(void* connection, const std::function<bool(const XWindowAttributes&)>& wanted)
 {
-    Display* display = asDisplay(m_display);
+    Display* display = asDisplay(connection);
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
         return false;
-    bool held = false;
-    for (unsigned int i = 0; i < count && !held; ++i) {
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        held = XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect
-            && attributes.c_class == InputOnly && attributes.map_state == IsViewable && attributes.width == 1
-            && attributes.height == 1;
+        found = XGetWindowAttributes(display, children[i], &attributes) && wanted(attributes);
     }
     if (children)
         XFree(children);
-    return held;
+    return found;
+}
+
+} // namespace
+
+bool X11Clients::pointerHoldShown() const
+{
+    return anyTopWindow(m_display, [](const XWindowAttributes& a) {
+        return a.override_redirect && a.c_class == InputOnly && a.map_state == IsViewable && a.width == 1
+            && a.height == 1;
+    });
 }
 
 bool X11Clients::popupShownAt(int x, int y) const
 {
-    Display* display = asDisplay(m_display);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return false;
-    bool shown = false;
-    for (unsigned int i = 0; i < count && !shown; ++i) {
-        XWindowAttributes a;
-        shown = XGetWindowAttributes(display, children[i], &a) && a.override_redirect && a.c_class == InputOutput
-            && a.map_state == IsViewable && QRect(a.x, a.y, a.width, a.height).contains(x, y);
-    }
-    if (children)
-        XFree(children);
-    return shown;
+    return anyTopWindow(m_display, [x, y](const XWindowAttributes& a) {
+        return a.override_redirect && a.c_class == InputOutput && a.map_state == IsViewable
+            && QRect(a.x, a.y, a.width, a.height).contains(x, y);
+    });
 }
 
 QImage X11Clients::contents(quint64 window) const
