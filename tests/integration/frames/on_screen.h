@@ -32,12 +32,20 @@ inline qsizetype stackIndex(const QList<ClientWindow>& stack, const QString& tit
     return -1;
 }
 
-// Shows the window and waits until the window manager has it in its stacking:
-// a busy machine's window manager may take seconds to map it.
+// Shows the window and waits until the window manager has it in its stacking
+// and the window knows where it was placed: a busy machine's window manager
+// may take seconds to map it, and a click aimed by the window's own idea of
+// its place before that would miss.
 inline bool shownInTheStack(const X11Clients& x, QWidget& window)
 {
     window.show();
-    return settle([&] { return stackIndex(x.stacking(), window.windowTitle()) >= 0; }, 30000);
+    return settle([&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title == window.windowTitle())
+                return w.client.topLeft() == window.mapToGlobal(QPoint(0, 0));
+        }
+        return false;
+    }, 30000);
 }
 
 // The title of the window manager's active window.
