@@ -214,6 +214,21 @@ bool waitForSteadyStacking(const X11Clients& x, int ms)
     }, ms);
 }
 
+ClientWindow displayModeOver(X11Clients& x, const QString& scoreTitle)
+{
+    ClientWindow score;
+    const bool shown = waitUntil([&] {
+        const ClientWindow note = shownWindow(x, QStringLiteral("Note"), 0);
+        if (note.id != 0 && x.activeWindow() == note.id) {
+            x.typeKey("Return");
+            waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id != note.id; }, kWaitMs);
+        }
+        score = shownWindow(x, scoreTitle, 0);
+        return score.id != 0 && x.pointerHoldShown();
+    }, kStartWaitMs);
+    return shown ? score : ClientWindow{};
+}
+
 ClientWindow Journey::startTheRealProgram(const X11Clients& x)
 {
     click(&main(), "BitBtn8"); // "Exit"

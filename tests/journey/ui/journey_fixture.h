@@ -251,6 +251,11 @@ bool waitForSteadyContents(const X11Clients& x, quint64 window, int ms = kStartW
 // window's contents tell nothing of whether the program's steps are over.
 bool waitForSteadyStacking(const X11Clients& x, int ms = kStartWaitMs);
 
+// Display mode over the score with that title: the notes that come on the
+// way (the folder's FNR note) answered with Return. The score's window, or
+// none when display mode did not come within the limit.
+ClientWindow displayModeOver(X11Clients& x, const QString& scoreTitle);
+
 // What the screen shows of the real program's Music Finder left of the voice
 // sets' tree, where the grid's first column began (both rectangles in the
 // window's area): the window's own background, none of the hidden grid's

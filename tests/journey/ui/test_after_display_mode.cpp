@@ -34,6 +34,7 @@
 #include <QRegion>
 #include <QTableView>
 
+#include <initializer_list>
 #include <iostream>
 
 namespace brenkolt::test {
@@ -62,6 +63,18 @@ bool drawnIn(const QImage& window, const QRect& area)
 
 class AfterDisplayMode : public Journey {
 protected:
+    // Setup opened, the boxes ticked where they are not, and left by Exit.
+    void tickInSetup(std::initializer_list<int> boxes)
+    {
+        openSetup();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int box : boxes) {
+            if (!setup().checkBox(box)->isChecked())
+                setup().checkBox(box)->click();
+        }
+        leaveSetup();
+    }
+
     ~AfterDisplayMode() override
     {
         if (m_tray.state() != QProcess::NotRunning) {
@@ -237,19 +250,10 @@ protected:
             }, 5000);
         }, kStartWaitMs);
         EXPECT_TRUE(started) << "the double-click started no song: " << qPrintable(said(x));
-        ClientWindow score;
-        const bool shown = waitUntil([&] {
-            const ClientWindow note = now(x, QStringLiteral("Note"));
-            if (note.id != 0 && x.activeWindow() == note.id) {
-                x.typeKey("Return");
-                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
-            }
-            score = now(x, scoreTitle);
-            return score.id != 0 && x.pointerHoldShown();
-        }, kStartWaitMs);
-        EXPECT_TRUE(shown) << "no display mode over " << qPrintable(scoreTitle) << " (viewers started: "
-                           << viewerStarts().size() - viewersAtStart << "): " << qPrintable(said(x));
-        return shown ? score : ClientWindow{};
+        const ClientWindow score = displayModeOver(x, scoreTitle);
+        EXPECT_NE(score.id, 0u) << "no display mode over " << qPrintable(scoreTitle) << " (viewers started: "
+                                << viewerStarts().size() - viewersAtStart << "): " << qPrintable(said(x));
+        return score;
     }
 
     // Of two windows, the one stacked higher with the focus.
@@ -288,11 +292,7 @@ TEST_F(AfterDisplayMode, TheScoreLiesInFrontOfTheLyricsOnceItHasCome)
     qputenv("BRK_FAKE_VIEWER_PDF_LATE_MS", "1500");
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    openSetup();
-    ASSERT_FALSE(HasFatalFailure());
-    if (!setup().checkBox(4)->isChecked())
-        setup().checkBox(4)->click(); // "Show Word file"
-    leaveSetup();
+    tickInSetup({4}); // "Show Word file"
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(settings().setup.showWordFile);
     notePlaces();
@@ -465,13 +465,7 @@ TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAnd
     values.r2Channel = 2;
     values.r3Channel = 3;
     values.leftChannel = 4;
-    openSetup();
-    ASSERT_FALSE(HasFatalFailure());
-    for (int box : {4, 12}) { // "Show Word file", "Mfd "
-        if (!setup().checkBox(box)->isChecked())
-            setup().checkBox(box)->click();
-    }
-    leaveSetup();
+    tickInSetup({4, 12}); // "Show Word file", "Mfd "
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(settings().setup.musicFinder);
     notePlaces();
@@ -586,11 +580,7 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    openSetup();
-    ASSERT_FALSE(HasFatalFailure());
-    if (!setup().checkBox(16)->isChecked())
-        setup().checkBox(16)->click(); // "Script"
-    leaveSetup();
+    tickInSetup({16}); // "Script"
     ASSERT_FALSE(HasFatalFailure());
     notePlaces();
     ASSERT_FALSE(HasFatalFailure());

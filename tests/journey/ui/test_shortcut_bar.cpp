@@ -139,16 +139,8 @@ protected:
 
     void expectBarOver(X11Clients& x, const QString& scoreTitle)
     {
-        ClientWindow score;
-        ASSERT_TRUE(waitUntil([&] {
-            const ClientWindow note = now(x, QStringLiteral("Note"));
-            if (note.id != 0 && x.activeWindow() == note.id) {
-                x.typeKey("Return");
-                waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
-            }
-            score = now(x, scoreTitle);
-            return score.id != 0 && x.pointerHoldShown();
-        }, kStartWaitMs)) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
+        const ClientWindow score = displayModeOver(x, scoreTitle);
+        ASSERT_NE(score.id, 0u) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(said(x));
         EXPECT_TRUE(waitUntil([&] { return barOver(x, score.id); }, kStartWaitMs))
             << "the bar is not kept over the score: " << qPrintable(said(x));
         // A page turn activates and raises the score.
