@@ -600,12 +600,19 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 
     for (const char* way : {"Esc in the script window", "the bar's \"Exit\""}) {
         SCOPED_TRACE(way);
-        ClientWindow bar;
+        // A row's height, read once the bar has held its height for a
+        // moment: a change of its legend lays it out anew.
+        int rowHeight = 0;
+        QDeadlineTimer heldSince;
         ASSERT_TRUE(waitUntil([&] {
-            bar = now(x, kShortcutBarTitle);
-            return bar.id != 0;
+            const ClientWindow bar = now(x, kShortcutBarTitle);
+            if (bar.id == 0 || bar.client.height() != rowHeight) {
+                rowHeight = bar.id == 0 ? 0 : bar.client.height();
+                heldSince = QDeadlineTimer(500);
+                return false;
+            }
+            return heldSince.hasExpired();
         }, kStartWaitMs)) << "no bar over the score: " << qPrintable(said(x));
-        const int rowHeight = bar.client.height();
         ASSERT_TRUE(waitUntil([&] {
             x.typeKey("e");
             return waitUntil([&] { return now(x, kScriptTitle).id != 0; }, 5000);
