@@ -17,6 +17,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+
+#include <utility>
 
 namespace brenkolt::playlist {
 
@@ -360,6 +363,9 @@ bool PlaylistController::playCurrentEntry()
     pump();
     m_main.setPlaylistWasVisible(true);
     m_busy = false;
+    // Queued: the caller still puts the main filter back after this returns.
+    if (std::exchange(m_nextOwed, false))
+        QMetaObject::invokeMethod(this, [this] { playNextEntry(); }, Qt::QueuedConnection);
     return result != "-1";
 }
 
@@ -374,8 +380,10 @@ bool PlaylistController::playChosenEntry()
 
 bool PlaylistController::playNextEntry()
 {
-    if (m_busy)
+    if (m_busy) {
+        m_nextOwed = true;
         return false;
+    }
     if (m_main.ShortcutEditMode()) {
         tell(foundation::UserMessage::alert(QStringLiteral("4221")));
         return false;
@@ -399,6 +407,10 @@ bool PlaylistController::playNextEntry()
         emit showWindowsRequested();
         timedNote(QStringLiteral("4223"));
         m_main.setMainGridFrozen(false);
+        // Nothing was sent, so no answer of the keyboard's is to be waited
+        // out: left off, "Next song", the list's "Next" and the keyboard's
+        // input stayed shut with Setup's "Input" on.
+        m_main.EnableSongNavigation(true);
         return false;
     }
     m_main.setMainGridFrozen(false);
@@ -406,12 +418,15 @@ bool PlaylistController::playNextEntry()
     const bool performed = playCurrentEntry();
     RestoreMainFilter();
     m_main.setPlaylistWasVisible(true);
+    if (!performed)
+        m_main.EnableSongNavigation(true);
     return performed;
 }
 
 void PlaylistController::exitPlaylist()
 {
     PlaylistExitRequested = true;
+    m_nextOwed = false;
     m_main.setPlaylistWasVisible(false);
     RestoreMainFilter();
     if (tableActive()) {

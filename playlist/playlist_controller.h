@@ -83,6 +83,9 @@ public:
     // The entry chosen by a double-click, performed; the main window's list
     // then shows again what it showed before, as after "Next".
     bool playChosenEntry();
+    // "Next" asked for while an entry is still starting (the side button, or
+    // "n" in display mode, held until the start is over) is owed and carried
+    // out from the event loop once the start has returned.
     bool playNextEntry();
     // Exit: writes the playlist file and closes the table; also stops a
     // running search. A table built from another playlist meanwhile is not
@@ -176,6 +179,7 @@ private:
     MainFilterSnapshot m_snapshot;
     QString m_caption;
     bool m_busy = false;
+    bool m_nextOwed = false;
 };
 
 QByteArray fourDigits(int n);

@@ -72,11 +72,13 @@ private:
 };
 
 // While display mode's hooks take the keys (also while a song starts, its
-// song list still up and focused), a page or arrow key is display mode's
-// page turn: the main window's and the Playlist's lists do not move by it too.
-class StagePageKeys final : public QObject {
+// song list still up and focused), every key is display mode's: a page key
+// turns the score, "n" steps on. The main window's and the Playlist's lists
+// take none of them too: a letter there starts their typed search, which
+// sorts the Playlist by title and moves it off the entry being performed.
+class StageKeys final : public QObject {
 public:
-    StagePageKeys(const perform::DisplayModeState& display, const WindowSet& windows, QObject* parent)
+    StageKeys(const perform::DisplayModeState& display, const WindowSet& windows, QObject* parent)
         : QObject(parent), m_display(display), m_windows(windows)
     {
     }
@@ -84,19 +86,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            && m_display.DisplayModeActive && m_display.KeyboardHookInstalled && songListWindow(watched)) {
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                return true;
-            default:
-                break;
-            }
-        }
+            && m_display.DisplayModeActive && m_display.KeyboardHookInstalled && songListWindow(watched))
+            return true;
         return QObject::eventFilter(watched, event);
     }
 
@@ -136,7 +127,7 @@ void connectPerformance(WindowSet& windows, PerformanceParts& parts, MainPlaylis
     parts.nextSongHover = hover;
     main->bitBtn5()->setMouseTracking(true);
     main->bitBtn5()->installEventFilter(hover);
-    qApp->installEventFilter(new StagePageKeys(parts.display, windows, context));
+    qApp->installEventFilter(new StageKeys(parts.display, windows, context));
 
     if (playlistLink)
         playlistLink->setPerformance(&parts);

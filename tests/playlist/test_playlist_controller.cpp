@@ -4,6 +4,7 @@
 
 #include "tests/playlist/playlist_controller_fixture.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/wait_for.h"
 
 using namespace brenkolt;
 using namespace brenkolt::playlist;
@@ -121,7 +122,38 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
     EXPECT_EQ(f.sink.messages.back().kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(shown, 1);
     expectMainFilterRestored();
-    EXPECT_TRUE(main->songNavigation == false);
+    EXPECT_TRUE(main->songNavigation) << "\"Next song\" and the keyboard's input stay shut after the list's end";
+}
+
+// "n" in display mode reaches the list while the entry it leaves is still
+// starting (display mode holds it until the start is over): it is carried out
+// once the start has returned, also where it passes the list's end.
+TEST_F(NextTest, ANextAskedForWhileAnEntryStartsIsCarriedOutAfterIt)
+{
+    build("First\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n"
+          "Score\tI:/Bank/Rock/Gamma.RGT\tOFF\tOFF\n");
+    int asked = 0;
+    main->duringPerformance = [&] {
+        if (asked++ == 0) {
+            EXPECT_FALSE(c->playNextEntry()) << "a Next nested in the start ran inside it";
+        }
+    };
+    EXPECT_TRUE(c->playChosenEntry());
+    EXPECT_EQ(main->performed.size(), 1);
+    ASSERT_TRUE(test::waitFor([&] { return main->performed.size() == 2; }, 5000)) << "the Next was lost";
+    EXPECT_EQ(t().value("TITLE"), "Score");
+    expectMainFilterRestored();
+
+    // The last entry starting, and "n" once more: the end of the list.
+    main->duringPerformance = [&] { c->playNextEntry(); };
+    main->songNavigation = false;
+    c->playChosenEntry();
+    main->duringPerformance = nullptr;
+    ASSERT_TRUE(test::waitFor([&] { return f.sink.keys().contains(QStringLiteral("4223")); }, 5000))
+        << "no end note: " << f.sink.keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(main->performed.size(), 3);
+    expectMainFilterRestored();
+    EXPECT_TRUE(main->songNavigation);
 }
 
 // A memory without a score of its own is performed with its bank's score, so

@@ -791,7 +791,8 @@ protected:
 
 // The evening's memory list on the real program, every step a click or key
 // through the X server: the list's performances end by Esc after a
-// double-clicked entry and by Esc after the list's "Next". After each the
+// double-clicked entry, by Esc after the list's "Next", and by "n" past the
+// list's end while its last entry is still starting. After each the
 // main window's song list shows the bank rows it showed before, and
 // "Memory on" looks as it did.
 TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
@@ -810,7 +811,11 @@ TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
+    // The score's window comes as late as a real viewer's: a key pressed in
+    // the first second meets the entry still starting.
+    qputenv("BRK_FAKE_VIEWER_MAP_DELAY_MS", "1500");
     const ClientWindow mainWindow = startTheRealProgram(x);
+    qunsetenv("BRK_FAKE_VIEWER_MAP_DELAY_MS");
     ASSERT_NE(mainWindow.id, 0u);
     const SongListOnScreen atStart = songList(x, mainWindow);
     ASSERT_GT(atStart.rowsReach, 0) << "the song list could not be read: " << qPrintable(said(x));
@@ -868,6 +873,39 @@ TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
             before.memoryOn.save(home.file(QStringLiteral("memory-on-before.png")));
             after.memoryOn.save(home.file(QStringLiteral("memory-on-after.png")));
         }
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // "n" while the list's last entry is still starting: display mode ends,
+    // the list is over ("End of the playlist." for its second) and the song
+    // list is as it was. The entry once through first, so that its folder's
+    // note does not take the "n".
+    const auto doubleClickTheLast = [&] {
+        const QPoint last = at(places.entryAt.last());
+        x.doubleClick(last.x(), last.y());
+    };
+    ASSERT_TRUE(listInFront()) << "the list is not there: " << qPrintable(said(x));
+    doubleClickTheLast();
+    ASSERT_TRUE(displayModeCame(x)) << "the last entry showed no display mode: " << qPrintable(said(x));
+    ASSERT_TRUE(waitUntil([&] {
+        x.typeKey("Escape");
+        return waitUntil([&] { return !x.pointerHoldShown(); }, 5000);
+    }, kStartWaitMs)) << "display mode did not take Esc: " << qPrintable(said(x));
+    for (const int moment : {300, 800, 1200, 2000}) {
+        SCOPED_TRACE(QStringLiteral("\"n\" %1 ms after the last entry's double-click").arg(moment).toStdString());
+        ASSERT_TRUE(listInFront()) << "the list is not there: " << qPrintable(said(x));
+        doubleClickTheLast();
+        waitUntil([] { return false; }, moment);
+        x.typeKey("n");
+        EXPECT_NE(shownWindow(x, QStringLiteral("Note"), kWaitMs).id, 0u) << "no end note: " << qPrintable(said(x));
+        EXPECT_TRUE(waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id == 0; }, kWaitMs))
+            << "the end note stayed up: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && theList().id != 0; }, kStartWaitMs))
+            << "display mode stayed, or the list did not come back: " << qPrintable(said(x));
+        const SongListOnScreen after = songList(x, mainWindow);
+        EXPECT_EQ(after.rowsReach, before.rowsReach)
+            << "the song list's rows reach " << after.rowsReach << " pixels down, not " << before.rowsReach;
+        EXPECT_TRUE(after.memoryOn == before.memoryOn) << "\"Memory on\" looks otherwise than before";
         ASSERT_FALSE(HasFatalFailure());
     }
 }
