@@ -308,8 +308,9 @@ void TForm17::setVisible(bool visible)
     // in one step. Unmapped and mapped again, the bar is a new window to the
     // window manager: it blinks, may lose its place on top, and takes the
     // keys from the score. So a hide is carried out once the step is over,
-    // and a show within the same step leaves the bar where it stands.
-    if (!visible && isVisible()) {
+    // and a show within the same step leaves the bar where it stands. A bar
+    // shown in this step has not stood anywhere yet: its hide is not put off.
+    if (!visible && isVisible() && !m_shownThisStep) {
         if (!m_hideWaiting) {
             setHideWaiting(true);
             settleAtStepEnd();
@@ -317,10 +318,14 @@ void TForm17::setVisible(bool visible)
         return;
     }
     setHideWaiting(false);
-    // A hidden bar shows where the program put it last.
-    if (visible && !isVisible() && m_geometryWaiting) {
-        takeBounds(*m_geometryWaiting);
-        m_geometryWaiting.reset();
+    if (visible && !isVisible()) {
+        // A hidden bar shows where the program put it last.
+        if (m_geometryWaiting) {
+            takeBounds(*m_geometryWaiting);
+            m_geometryWaiting.reset();
+        }
+        m_shownThisStep = true;
+        settleAtStepEnd();
     }
     QWidget::setVisible(visible);
 }
@@ -366,6 +371,7 @@ void TForm17::settleAtStepEnd()
         this,
         [this] {
             m_settleQueued = false;
+            m_shownThisStep = false;
             // Hidden first: a bar on its way out does not shrink on the screen.
             if (m_hideWaiting) {
                 setHideWaiting(false);

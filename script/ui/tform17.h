@@ -157,6 +157,7 @@ private:
     bool m_hideWaiting = false;
     std::optional<QRect> m_geometryWaiting;
     bool m_settleQueued = false;
+    bool m_shownThisStep = false;
 };
 
 } // namespace brenkolt::script::ui

@@ -114,6 +114,8 @@ TEST_F(ShortcutBarWindow, AHideAndShowInOneStepLeaveTheWindowUp)
     form.setSectionText(0, QStringLiteral("1: Intro"));
     form.show();
     form.FormActivate();
+    // Up since an earlier step.
+    QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(form.shown());
     form.installEventFilter(&hides);
 
@@ -181,7 +183,8 @@ TEST_F(ShortcutBarWindow, TheWindowFollowsWhatEachStepEndsWith)
          [&](TForm17& bar) {
              fill(bar);
              bar.hide();
-             EXPECT_FALSE(bar.shown());
+             // Not left on the screen for the rest of the step.
+             EXPECT_FALSE(bar.isVisible());
          },
          nullptr, "show hide", false, 35},
         {"hidden, then shown in the next step", true, [](TForm17& bar) { bar.hide(); },
