@@ -150,9 +150,9 @@ void WindowStacking::endWatching()
 
 QWidget* WindowStacking::shownWindowKeptAbove(const QWidget* except)
 {
-    // The one in use first.
     // A window whose hide waits for the end of the step is as good as gone:
     // a dialog kept over it would stay above every window of the desktop.
+    // The one in use first.
     QWidget* active = QApplication::activeWindow();
     if (active && active != except && shown(active) && keptAbove(active))
         return active;

@@ -532,9 +532,9 @@ void TForm17::FormActivate()
     }
     // A bar on its way out (nothing to show, or "Pdf/Word setup") takes its
     // new place once it has gone.
-    takeBoundsAtStepEnd(bar);
     if (barWidth == 0)
         hide();
+    takeBoundsAtStepEnd(bar);
 }
 
 void TForm17::layOutEditMode(int monitorButtons)
