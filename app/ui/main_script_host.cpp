@@ -171,8 +171,10 @@ void MainScriptHost::showMonitorFunctions()
 void MainScriptHost::activateShortcutBar()
 {
     script::ui::TForm17* bar = m_windows.Form17;
-    // Activating a hidden window would not show it; the bar shows itself when it has texts.
-    if (!bar || !bar->isVisible())
+    // Activating a hidden window would not show it; the bar shows itself when
+    // it has texts. One whose hide waits for the end of the step would take
+    // the focus with it when it goes.
+    if (!bar || !bar->shown())
         return;
     bar->raise();
     bar->activateWindow();

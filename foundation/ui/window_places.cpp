@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -14,9 +15,21 @@
 
 namespace brenkolt::foundation::ui {
 
+namespace {
+
+constexpr char kHideWaiting[] = "brkHideWaiting";
+
+} // namespace
+
 bool shown(const QWidget* window)
 {
-    return window && window->isVisible();
+    return window && window->isVisible() && !window->property(kHideWaiting).toBool();
+}
+
+void setHideWaiting(QWidget* window, bool waiting)
+{
+    if (window)
+        window->setProperty(kHideWaiting, waiting ? QVariant(true) : QVariant());
 }
 
 void bringForward(QWidget* window)

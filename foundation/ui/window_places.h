@@ -16,7 +16,11 @@ class Desktop;
 
 namespace brenkolt::foundation::ui {
 
+// Shown to the program: a window whose hide waits for the end of the step
+// (it stays on the screen until then) counts as hidden already.
 bool shown(const QWidget* window);
+// A window's hide is to wait for the end of the step, or no longer waits.
+void setHideWaiting(QWidget* window, bool waiting);
 // Shown, raised and activated.
 void bringForward(QWidget* window);
 // Raised and activated, shown or not.

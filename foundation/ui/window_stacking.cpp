@@ -150,12 +150,14 @@ void WindowStacking::endWatching()
 
 QWidget* WindowStacking::shownWindowKeptAbove(const QWidget* except)
 {
+    // A window whose hide waits for the end of the step is as good as gone:
+    // a dialog kept over it would stay above every window of the desktop.
     // The one in use first.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != except && active->isVisible() && keptAbove(active))
+    if (active && active != except && shown(active) && keptAbove(active))
         return active;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != except && window->isVisible() && keptAbove(window) && window->windowType() != Qt::ToolTip
+        if (window != except && shown(window) && keptAbove(window) && window->windowType() != Qt::ToolTip
             && window->windowType() != Qt::Popup)
             return window;
     }

@@ -25,7 +25,7 @@ void Form17ShortcutBar::setHeaderEnabled(bool enabled)
 
 void Form17ShortcutBar::setBarHeight(int height)
 {
-    m_form.resize(m_form.width(), height);
+    m_form.setBarHeight(height);
 }
 
 void Form17ShortcutBar::showBar()

@@ -1,7 +1,6 @@
 #include "script/ui/shortcut_bar_views.h"
 
 #include "capture/script_file_player.h"
-#include "foundation/ui/window_places.h"
 #include "midi/midi_input_gates.h"
 #include "perform/display_mode.h"
 #include "perform/display_mode_state.h"
@@ -126,7 +125,7 @@ bool ShortcutBarViews::barShown() const
 
 QRect ShortcutBarViews::barBounds() const
 {
-    return foundation::ui::bounds(m_bar);
+    return m_bar ? m_bar->bounds() : QRect();
 }
 
 void ShortcutBarViews::showBar()
@@ -150,7 +149,7 @@ void ShortcutBarViews::bringBarToFront()
 void ShortcutBarViews::setBarHeight(int height)
 {
     if (m_bar)
-        m_bar->resize(m_bar->width(), height);
+        m_bar->setBarHeight(height);
 }
 
 void ShortcutBarViews::setSectionsClickable(bool enabled)

@@ -219,7 +219,7 @@ int TForm17::roomOnMonitor() const
 {
     int monitor = m_placement.settings ? m_placement.settings->ShortcutBarMonitor : 0;
     if (monitor == kUnchosenMonitor)
-        monitor = monitorOfBar();
+        monitor = monitorOfBar(bounds());
     if (monitor >= monitorCount())
         monitor = 0;
     const foundation::MonitorRect r = monitorRect(monitor);
@@ -272,9 +272,9 @@ foundation::MonitorRect TForm17::monitorRect(int index) const
     return (*m_placement.monitors)[size_t(index)];
 }
 
-int TForm17::monitorOfBar() const
+int TForm17::monitorOfBar(const QRect& bar) const
 {
-    const QPoint centre = geometry().center();
+    const QPoint centre = bar.center();
     for (int i = 0; i < monitorCount(); ++i) {
         const foundation::MonitorRect r = monitorRect(i);
         if (centre.x() >= r.Left && centre.x() < r.Right && centre.y() >= r.Top && centre.y() < r.Bottom)
@@ -291,30 +291,99 @@ void TForm17::bringForward()
         raise();
 }
 
+bool TForm17::shown() const
+{
+    return foundation::ui::shown(this);
+}
+
+void TForm17::setHideWaiting(bool waiting)
+{
+    m_hideWaiting = waiting;
+    foundation::ui::setHideWaiting(this, waiting);
+}
+
 void TForm17::setVisible(bool visible)
 {
     // A legend is changed by hiding the bar, filling it and showing it again
     // in one step. Unmapped and mapped again, the bar is a new window to the
     // window manager: it blinks, may lose its place on top, and takes the
     // keys from the score. So a hide is carried out once the step is over,
-    // and a show within the same step leaves the bar where it stands.
-    if (!visible && isVisible()) {
+    // and a show within the same step leaves the bar where it stands. A bar
+    // shown in this step has not stood anywhere yet: its hide is not put off.
+    if (!visible && isVisible() && !m_shownThisStep) {
         if (!m_hideWaiting) {
-            m_hideWaiting = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (!m_hideWaiting)
-                        return;
-                    m_hideWaiting = false;
-                    QWidget::setVisible(false);
-                },
-                Qt::QueuedConnection);
+            setHideWaiting(true);
+            settleAtStepEnd();
         }
         return;
     }
-    m_hideWaiting = false;
+    setHideWaiting(false);
+    if (visible && !isVisible()) {
+        // A hidden bar shows where the program put it last.
+        if (m_geometryWaiting) {
+            takeBounds(*m_geometryWaiting);
+            m_geometryWaiting.reset();
+        }
+        m_shownThisStep = true;
+        settleAtStepEnd();
+    }
     QWidget::setVisible(visible);
+}
+
+void TForm17::setBarHeight(int height)
+{
+    // Cleared to 0 high, the bar would leave the screen at once, to be mapped
+    // anew when the next legend fills it in the same step.
+    QRect bar = bounds();
+    bar.setHeight(std::max(0, height));
+    takeBoundsAtStepEnd(bar);
+}
+
+void TForm17::takeBoundsAtStepEnd(const QRect& bar)
+{
+    if (!isVisible()) {
+        m_geometryWaiting.reset();
+        takeBounds(bar);
+        return;
+    }
+    m_geometryWaiting = bar;
+    settleAtStepEnd();
+}
+
+QRect TForm17::bounds() const
+{
+    return m_geometryWaiting.value_or(QRect(pos(), size()));
+}
+
+void TForm17::takeBounds(const QRect& bar)
+{
+    // One change of place and size, which the window manager takes at once;
+    // the place is the frame's, as move() has it.
+    setGeometry(QRect(bar.topLeft() + (geometry().topLeft() - pos()), bar.size()));
+}
+
+void TForm17::settleAtStepEnd()
+{
+    if (m_settleQueued)
+        return;
+    m_settleQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_settleQueued = false;
+            m_shownThisStep = false;
+            // Hidden first: a bar on its way out does not shrink on the screen.
+            if (m_hideWaiting) {
+                setHideWaiting(false);
+                QWidget::setVisible(false);
+            }
+            if (m_geometryWaiting) {
+                const QRect bar = *m_geometryWaiting;
+                m_geometryWaiting.reset();
+                takeBounds(bar);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm17::songGridEntered(bool pdfWordSetup)
@@ -324,7 +393,7 @@ void TForm17::songGridEntered(bool pdfWordSetup)
         return;
     const bool wasShown = shown();
     // A window changes its frame only while it is hidden.
-    m_hideWaiting = false;
+    setHideWaiting(false);
     QWidget::setVisible(false);
     setWindowFlag(Qt::FramelessWindowHint, true);
     if (wasShown)
@@ -337,13 +406,15 @@ int TForm17::rowHeight() const
     return std::max(kRowHeight, HeaderControl1->sizeHint().height());
 }
 
-int TForm17::placedTop(const foundation::MonitorRect& monitor) const
+QPoint TForm17::placedAt(int monitor, QSize size) const
 {
+    const foundation::MonitorRect r = monitorRect(monitor);
+    const int left = r.Left + int(std::trunc(std::abs(r.Right - r.Left) * 0.5)) - int(std::trunc(size.width() * 0.5));
     if (m_placement.settings && m_placement.settings->ShortcutBarOnTop)
-        return monitor.Top;
+        return {left, r.Top};
     // Rows beyond the first stack upwards, so the bar's bottom edge stays put.
     const int moreRows = (m_rowsInUse - 1) * rowHeight();
-    return monitor.Top + std::abs(monitor.Bottom - monitor.Top) - kBottomMargin - ShortcutBarBottomGap - moreRows;
+    return {left, r.Top + std::abs(r.Bottom - r.Top) - kBottomMargin - ShortcutBarBottomGap - moreRows};
 }
 
 void TForm17::FormActivate()
@@ -352,8 +423,13 @@ void TForm17::FormActivate()
     if (pdfWordSetup)
         hide();
 
+    // The layout decides the bar's size: a height set for it before is no
+    // step on the way. Nor is the height a bar has before its first layout:
+    // the window goes from where it stands straight to its place and size,
+    // or the window manager shows it passing through each.
+    const QRect before = bounds();
+    m_geometryWaiting.reset();
     const int rowsBefore = m_rowsInUse;
-    resize(width(), kHeightBeforeLayout);
     // Width of each section: 0 hides it, -1 keeps it as it was ("3:").
     std::array<int, kSectionCount> widths{};
     std::array<int, kSectionCount> textWidths{};
@@ -423,35 +499,42 @@ void TForm17::FormActivate()
     }
     followHeader();
     const int barWidth = *std::max_element(rowWidths.begin(), rowWidths.end());
-    resize(barWidth, headerHeight * m_rowsInUse);
-    if (barWidth == 0)
-        hide();
+    QRect bar(before.topLeft(), QSize(barWidth, headerHeight * m_rowsInUse));
     Label2->move(HeaderControl1->pos());
 
-    if (!m_placement.settings)
+    if (m_placement.settings) {
+        foundation::Settings& settings = *m_placement.settings;
+        if (settings.ShortcutBarMonitor == kUnchosenMonitor)
+            settings.ShortcutBarMonitor = monitorOfBar(bar);
+        const bool firstActivation = ShortcutBarFirstActivate;
+        if (firstActivation) {
+            if (settings.ShortcutBarMonitor >= monitorCount())
+                settings.ShortcutBarMonitor = 0;
+            bar.moveTopLeft(placedAt(settings.ShortcutBarMonitor, bar.size()));
+            if (m_placement.writeSettings)
+                m_placement.writeSettings();
+            ShortcutBarFirstActivate = false;
+        }
+        // In edit mode the user is moving the bar; it stays where it is.
+        if (!Button1->isVisibleTo(this)) {
+            const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
+            int top = bar.top();
+            // At the bottom a bar that gained or lost rows keeps its bottom edge,
+            // so no row hangs below the monitor.
+            if (!firstActivation && !settings.ShortcutBarOnTop)
+                top -= (m_rowsInUse - rowsBefore) * rowHeight();
+            bar.moveTopLeft(QPoint(r.Left + (r.Right - r.Left) / 2 - bar.width() / 2, top));
+        }
+    }
+    if (barWidth > 0 && !m_hideWaiting) {
+        takeBounds(bar);
         return;
-    foundation::Settings& settings = *m_placement.settings;
-    if (settings.ShortcutBarMonitor == kUnchosenMonitor)
-        settings.ShortcutBarMonitor = monitorOfBar();
-    const bool firstActivation = ShortcutBarFirstActivate;
-    if (firstActivation) {
-        if (settings.ShortcutBarMonitor >= monitorCount())
-            settings.ShortcutBarMonitor = 0;
-        PlaceShortcutBar(settings.ShortcutBarMonitor);
-        if (!pdfWordSetup)
-            move(x(), placedTop(monitorRect(settings.ShortcutBarMonitor)));
-        ShortcutBarFirstActivate = false;
     }
-    // In edit mode the user is moving the bar; it stays where it is.
-    if (!Button1->isVisibleTo(this)) {
-        const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
-        int top = y();
-        // At the bottom a bar that gained or lost rows keeps its bottom edge,
-        // so no row hangs below the monitor.
-        if (!firstActivation && !settings.ShortcutBarOnTop)
-            top -= (m_rowsInUse - rowsBefore) * rowHeight();
-        move(r.Left + (r.Right - r.Left) / 2 - width() / 2, top);
-    }
+    // A bar on its way out (nothing to show, or "Pdf/Word setup") takes its
+    // new place once it has gone.
+    if (barWidth == 0)
+        hide();
+    takeBoundsAtStepEnd(bar);
 }
 
 void TForm17::layOutEditMode(int monitorButtons)
@@ -486,9 +569,12 @@ void TForm17::PlaceShortcutBar(int Monitor)
         return;
     foundation::Settings& settings = *m_placement.settings;
     settings.ShortcutBarMonitor = Monitor < monitorCount() ? Monitor : 0;
-    const foundation::MonitorRect r = monitorRect(settings.ShortcutBarMonitor);
-    const int left = r.Left + int(std::trunc(std::abs(r.Right - r.Left) * 0.5)) - int(std::trunc(width() * 0.5));
-    move(left, placedTop(r));
+    QRect bar = bounds();
+    bar.moveTopLeft(placedAt(settings.ShortcutBarMonitor, bar.size()));
+    if (m_geometryWaiting)
+        m_geometryWaiting = bar;
+    else
+        move(bar.topLeft());
     if (m_placement.writeSettings)
         m_placement.writeSettings();
 }

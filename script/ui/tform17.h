@@ -7,11 +7,13 @@
 
 #include "foundation/monitor_table.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -60,8 +62,19 @@ public:
     // Rows of sections the last layout needed.
     int rowCount() const { return m_rowsInUse; }
 
-    // Lays out the sections (140 wide with text, hidden without) and places the bar.
+    // Lays out the sections (140 wide with text, hidden without) and places
+    // the bar: the window goes from where it stands straight to the place and
+    // size the layout gives it.
     void FormActivate();
+    // The height the legend routines give the bar before they fill and lay
+    // it out: 0 clears it (shown to the program, it is then off the screen),
+    // another height makes it a bar of texts. The layout that follows in the
+    // same step sets the window's size; one that no layout follows is taken
+    // at the end of the step.
+    void setBarHeight(int height);
+    // Left, top, width and height as the program set them last, a change
+    // that waits for the end of the step included.
+    QRect bounds() const;
     // The pointer entered the main window's song grid: no gap below the bar,
     // and no border unless the viewers are being arranged.
     void songGridEntered(bool pdfWordSetup);
@@ -69,7 +82,7 @@ public:
     void bringForward();
     // Shown, and not about to be hidden: a hide waits for the end of the
     // step that asked for it.
-    bool shown() const { return isVisible() && !m_hideWaiting; }
+    bool shown() const;
     void setVisible(bool visible) override;
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
@@ -120,10 +133,20 @@ private:
     // Width of the monitor the bar is placed on.
     int roomOnMonitor() const;
     int monitorCount() const;
-    int monitorOfBar() const;
+    int monitorOfBar(const QRect& bar) const;
     foundation::MonitorRect monitorRect(int index) const;
-    int placedTop(const foundation::MonitorRect& monitor) const;
+    // Where a bar of that size stands on the monitor, centred at its top or bottom.
+    QPoint placedAt(int monitor, QSize size) const;
     int rowHeight() const;
+    // What waits for the end of the step is done then: the hide, and a
+    // size or place no layout has taken over.
+    void settleAtStepEnd();
+    void setHideWaiting(bool waiting);
+    // Moves and sizes the window in one change to bounds() of that value.
+    void takeBounds(const QRect& bar);
+    // The same, at the end of the step while the bar shows: a layout in the
+    // step may still take its place.
+    void takeBoundsAtStepEnd(const QRect& bar);
 
     QStandardItemModel* m_sections = nullptr;
     // Rows 1, 2, ... share the sections' model with HeaderControl1.
@@ -132,6 +155,9 @@ private:
     std::array<QString, kSectionCount> m_texts;
     ShortcutBarPlacement m_placement;
     bool m_hideWaiting = false;
+    std::optional<QRect> m_geometryWaiting;
+    bool m_settleQueued = false;
+    bool m_shownThisStep = false;
 };
 
 } // namespace brenkolt::script::ui

@@ -564,4 +564,71 @@ qint64 WindowGrab::upAtMostMs() const
     return m_watch->goneMs - m_watch->notYetMs;
 }
 
+struct WindowChanges::Watch {
+    std::atomic<bool> stop{false};
+    mutable std::mutex lock;
+    QList<QSize> sizes;
+    int unmaps = 0;
+    std::thread thread;
+};
+
+WindowChanges::WindowChanges(const QString& display, quint64 window) : m_watch(std::make_unique<Watch>())
+{
+    Watch* watch = m_watch.get();
+    std::atomic<bool> listening{false};
+    watch->thread = std::thread([watch, display, window, &listening] {
+        Display* x = XOpenDisplay(display.toLocal8Bit().constData());
+        if (!x) {
+            listening = true;
+            return;
+        }
+        XSelectInput(x, Window(window), StructureNotifyMask);
+        XSync(x, False);
+        listening = true;
+        const int fd = ConnectionNumber(x);
+        while (!watch->stop) {
+            while (XPending(x)) {
+                XEvent event;
+                XNextEvent(x, &event);
+                const std::lock_guard<std::mutex> guard(watch->lock);
+                if (event.type == ConfigureNotify && event.xconfigure.window == Window(window)) {
+                    const QSize size(event.xconfigure.width, event.xconfigure.height);
+                    // A move tells the same size again.
+                    if (watch->sizes.isEmpty() || watch->sizes.last() != size)
+                        watch->sizes << size;
+                } else if (event.type == UnmapNotify && event.xunmap.window == Window(window)) {
+                    ++watch->unmaps;
+                }
+            }
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            timeval tick{0, 20000};
+            ::select(fd + 1, &readable, nullptr, nullptr, &tick);
+        }
+        XCloseDisplay(x);
+    });
+    while (!listening)
+        std::this_thread::yield();
+}
+
+WindowChanges::~WindowChanges()
+{
+    m_watch->stop = true;
+    if (m_watch->thread.joinable())
+        m_watch->thread.join();
+}
+
+QList<QSize> WindowChanges::sizes() const
+{
+    const std::lock_guard<std::mutex> guard(m_watch->lock);
+    return m_watch->sizes;
+}
+
+int WindowChanges::unmaps() const
+{
+    const std::lock_guard<std::mutex> guard(m_watch->lock);
+    return m_watch->unmaps;
+}
+
 } // namespace brenkolt::test

@@ -134,4 +134,23 @@ private:
     std::unique_ptr<Watch> m_watch;
 };
 
+// Every size a window is given and every time it is unmapped, as the X
+// server tells them from a thread of its own: a size the window passes
+// through for a moment is seen however slow this process is.
+class WindowChanges {
+public:
+    WindowChanges(const QString& display, quint64 window);
+    ~WindowChanges();
+    WindowChanges(const WindowChanges&) = delete;
+    WindowChanges& operator=(const WindowChanges&) = delete;
+
+    // The sizes told so far, in their order.
+    QList<QSize> sizes() const;
+    int unmaps() const;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> m_watch;
+};
+
 } // namespace brenkolt::test

@@ -21,13 +21,16 @@
 #include "perform/fake_desktop_windows.h"
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
+#include "script/ui/shortcut_bar_views.h"
 #include "script/ui/tform17.h"
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/part_channels.h"
+#include "tests/support/wait_for.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
@@ -38,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace brenkolt::app::ui {
 namespace {
@@ -302,6 +306,100 @@ TEST_F(ShortcutBarWiring, TheWindowManagerKeepsTheBarAboveAfterEveryShowAndOnAny
     fixture.desktop.clearCalls();
     desktopWindows.pressKey({88, false, false}); // "x"
     EXPECT_TRUE(eventually([&] { return keptAbove() == 1; })) << fixture.desktop.calls().join('\n').toStdString();
+}
+
+// Every place and size the bar's window takes, and every time it leaves the
+// screen, from the moment it is watched.
+struct BarTrack : QObject {
+    explicit BarTrack(script::ui::TForm17& bar) : bar(bar)
+    {
+        bar.installEventFilter(this);
+        QObject::connect(bar.windowHandle(), &QWindow::visibleChanged, this, [this](bool visible) {
+            unmapped += visible ? 0 : 1;
+        });
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            places.push_back(QRect(bar.pos(), bar.size()));
+        return false;
+    }
+    static QString text(const QRect& place)
+    {
+        return QStringLiteral("%1x%2 at %3,%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+    }
+    // The places the window passed through before the last one.
+    QString onTheWay() const
+    {
+        QStringList way;
+        for (const QRect& place : places) {
+            if (place != QRect(bar.pos(), bar.size()))
+                way << text(place);
+        }
+        return way.join(QStringLiteral("; "));
+    }
+    script::ui::TForm17& bar;
+    std::vector<QRect> places;
+    int unmapped = 0;
+};
+
+// A legend changed over the score takes the bar from the old legend's place
+// and size straight to the new one's, and the window stays on the screen
+// throughout: each place on the way shows as a flicker over the score, and
+// a window the window manager has to map anew may come up under it.
+TEST_F(ShortcutBarWiring, ALegendChangeTakesTheBarStraightToItsNewPlace)
+{
+    script::ui::TForm17& bar = this->bar();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    wiring->viewers().state().ViewerWindowHandle = viewer;
+    parts->displayMode->StartDisplayHooks();
+    parts->legends->ShowMonitorFunctions();
+    ASSERT_TRUE(test::waitFor([&] { return bar.windowHandle() && bar.windowHandle()->isExposed(); }, 10000));
+    settle();
+
+    struct Change {
+        const char* legend;
+        std::function<void()> show;
+    };
+    const std::vector<Change> changes{
+        {"the command legend", [&] { parts->legends->SetMonitorStatus(QLatin1Char('E')); }},
+        {"the key legend", [&] { parts->legends->ShowMonitorFunctions(); }},
+        {"the script keys' legend", [&] { parts->displayMode->ShowScriptKeyLegend(); }},
+        {"the key legend back after a start", [&] { parts->displayMode->RestoreShortcutBarLegend(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.legend);
+        const QRect before(bar.pos(), bar.size());
+        BarTrack track(bar);
+        change.show();
+        settle();
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_EQ(track.unmapped, 0);
+        EXPECT_EQ(track.onTheWay(), QString()) << "from " << qPrintable(BarTrack::text(before)) << " to "
+                                               << qPrintable(BarTrack::text(QRect(bar.pos(), bar.size())));
+        EXPECT_EQ(bar.height(), bar.rowCount() * bar.HeaderControl1->height());
+    }
+}
+
+// A step that clears the bar and goes on to other windows: the bar stays on
+// the screen until the step is over, but to the program it is gone already,
+// and a dialog opened in that step is not kept above every window of the
+// desktop for the bar's sake.
+TEST_F(ShortcutBarWiring, ABarOnItsWayOutIsGoneToTheStepThatHidIt)
+{
+    script::ui::TForm17& bar = this->bar();
+    ASSERT_TRUE(test::waitFor([&] { return bar.windowHandle() && bar.windowHandle()->isExposed(); }, 10000));
+    parts->legends->SetMonitorStatus(QLatin1Char('A'));
+    EXPECT_FALSE(parts->shortcutBarViews->barShown());
+    EXPECT_EQ(parts->shortcutBarViews->barBounds().height(), 0);
+    QDialog note(&fixture.main());
+    note.show();
+    EXPECT_FALSE(note.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(note.windowHandle()->transientParent(), fixture.main().windowHandle());
+    note.hide();
 }
 
 } // namespace

@@ -600,19 +600,23 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 
     for (const char* way : {"Esc in the script window", "the bar's \"Exit\""}) {
         SCOPED_TRACE(way);
-        // A row's height, read once the bar has held its height for a
-        // moment: a change of its legend lays it out anew.
-        int rowHeight = 0;
+        // A row's height, read once the bar has held its size for a moment:
+        // display mode's start may still be changing its legend.
+        ClientWindow before;
         QDeadlineTimer heldSince;
         ASSERT_TRUE(waitUntil([&] {
             const ClientWindow bar = now(x, kShortcutBarTitle);
-            if (bar.id == 0 || bar.client.height() != rowHeight) {
-                rowHeight = bar.id == 0 ? 0 : bar.client.height();
+            if (bar.id == 0 || bar.id != before.id || bar.client.size() != before.client.size()) {
+                before = bar;
                 heldSince = QDeadlineTimer(500);
                 return false;
             }
             return heldSince.hasExpired();
         }, kStartWaitMs)) << "no bar over the score: " << qPrintable(said(x));
+        const int rowHeight = before.client.height();
+        // The legend changes to the commands: the bar goes from the old
+        // legend's size straight to the new one's, and stays on the screen.
+        const WindowChanges changes(display, before.id);
         ASSERT_TRUE(waitUntil([&] {
             x.typeKey("e");
             return waitUntil([&] { return now(x, kScriptTitle).id != 0; }, 5000);
@@ -624,6 +628,16 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
             return commands.id != 0 && commands.client.width() * (commands.client.height() / qMax(1, rowHeight)) >= 9 * 140;
         }, kStartWaitMs)) << "the bar shows fewer than nine sections: " << commands.client.width() << 'x'
                           << commands.client.height() << " with rows of " << rowHeight << "; " << qPrintable(said(x));
+        EXPECT_EQ(commands.id, before.id) << "the bar was made anew";
+        EXPECT_EQ(changes.unmaps(), 0) << "the bar left the screen on its way to the commands";
+        QStringList onTheWay;
+        for (const QSize& size : changes.sizes()) {
+            if (size != before.client.size() && size != commands.client.size())
+                onTheWay << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        }
+        EXPECT_TRUE(onTheWay.isEmpty()) << "from " << before.client.width() << 'x' << rowHeight << " to "
+                                        << commands.client.width() << 'x' << commands.client.height()
+                                        << " the bar passed through " << qPrintable(onTheWay.join(QStringLiteral(", ")));
 
         if (QByteArray(way).startsWith("Esc")) {
             const ClientWindow script = now(x, kScriptTitle);

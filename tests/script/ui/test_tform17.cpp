@@ -6,6 +6,7 @@
 
 #include "foundation/settings.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,8 +14,12 @@
 #include <QPixmap>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace brenkolt::script::ui {
 namespace {
@@ -109,6 +114,8 @@ TEST_F(ShortcutBarWindow, AHideAndShowInOneStepLeaveTheWindowUp)
     form.setSectionText(0, QStringLiteral("1: Intro"));
     form.show();
     form.FormActivate();
+    // Up since an earlier step.
+    QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(form.shown());
     form.installEventFilter(&hides);
 
@@ -126,6 +133,100 @@ TEST_F(ShortcutBarWindow, AHideAndShowInOneStepLeaveTheWindowUp)
     EXPECT_EQ(hides.count, 1);
     EXPECT_FALSE(form.isVisible());
     form.removeEventFilter(&hides);
+}
+
+// What a step leaves on the screen of the hides, shows and heights asked of
+// the bar within it: the program's answers follow each request at once, the
+// window only what the step ends with.
+TEST_F(ShortcutBarWindow, TheWindowFollowsWhatEachStepEndsWith)
+{
+    struct Track : QObject {
+        QStringList seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
+                seen << (event->type() == QEvent::Hide ? QStringLiteral("hide") : QStringLiteral("show"));
+            return false;
+        }
+    };
+    struct Steps {
+        const char* what;
+        bool shownBefore;
+        std::function<void(TForm17&)> step;
+        std::function<void(TForm17&)> nextStep;
+        const char* seen;
+        bool mappedAfter;
+        int heightAfter;
+    };
+    const auto fill = [](TForm17& bar) {
+        Form17ShortcutBar(bar).setBarHeight(35);
+        bar.setSectionText(0, QStringLiteral("1: Ende"));
+        bar.show();
+        bar.FormActivate();
+    };
+    const std::vector<Steps> table{
+        {"cleared and filled again", true,
+         [&](TForm17& bar) {
+             bar.hide();
+             Form17ShortcutBar(bar).setBarHeight(0);
+             EXPECT_FALSE(bar.shown());
+             fill(bar);
+         },
+         nullptr, "", true, 35},
+        {"cleared with nothing after", true,
+         [](TForm17& bar) {
+             bar.hide();
+             Form17ShortcutBar(bar).setBarHeight(0);
+         },
+         nullptr, "hide", false, 0},
+        {"shown and hidden again", false,
+         [&](TForm17& bar) {
+             fill(bar);
+             bar.hide();
+             // Not left on the screen for the rest of the step.
+             EXPECT_FALSE(bar.isVisible());
+         },
+         nullptr, "show hide", false, 35},
+        {"hidden, then shown in the next step", true, [](TForm17& bar) { bar.hide(); },
+         [](TForm17& bar) { bar.show(); }, "hide show", true, 35},
+        {"0 high and shown without a layout", false,
+         [](TForm17& bar) {
+             Form17ShortcutBar(bar).setBarHeight(0);
+             bar.show();
+             EXPECT_TRUE(bar.shown());
+         },
+         nullptr, "show", false, 0},
+    };
+    for (const Steps& steps : table) {
+        SCOPED_TRACE(steps.what);
+        TForm17 bar;
+        bar.setPlacement({&settings, &monitors, [] {}});
+        bar.setSectionText(0, QStringLiteral("1: Intro"));
+        bar.FormActivate();
+        if (steps.shownBefore) {
+            bar.show();
+            ASSERT_TRUE(brenkolt::test::waitFor([&] { return bar.windowHandle()->isExposed(); }, 10000));
+        }
+        Track track;
+        bar.installEventFilter(&track);
+        int unmapped = 0;
+        if (bar.windowHandle())
+            QObject::connect(bar.windowHandle(), &QWindow::visibleChanged, &track,
+                             [&unmapped](bool visible) { unmapped += visible ? 0 : 1; });
+        steps.step(bar);
+        QCoreApplication::sendPostedEvents();
+        if (steps.nextStep) {
+            steps.nextStep(bar);
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_EQ(track.seen.join(QLatin1Char(' ')), QString::fromLatin1(steps.seen));
+        EXPECT_EQ(bar.windowHandle() && bar.windowHandle()->isVisible(), steps.mappedAfter);
+        EXPECT_EQ(bar.height(), steps.heightAfter);
+        if (steps.shownBefore && steps.mappedAfter) {
+            EXPECT_EQ(unmapped, steps.nextStep ? 1 : 0);
+        }
+        bar.removeEventFilter(&track);
+    }
 }
 
 TEST_F(ShortcutBarWindow, FirstActivationPlacesTheBarOnItsSavedMonitor)
