@@ -16,8 +16,9 @@
 namespace brenkolt::test {
 
 // Runs Qt's events until the condition holds or the time is up: the window
-// manager answers in its own time.
-inline bool settle(const std::function<bool()>& done, int ms = 5000)
+// manager answers in its own time, which on a busy two-core machine was seen
+// to pass five seconds.
+inline bool settle(const std::function<bool()>& done, int ms = 30000)
 {
     return waitFor(done, ms);
 }
