@@ -394,6 +394,31 @@ QRect X11Clients::trayIconOf(qint64 pid) const
     return {};
 }
 
+namespace {
+
+// A watcher thread's loop: every event of its own connection to the handler
+// until it is stopped, looking at least every 20 ms; the connection is closed
+// at the end.
+void readEventsUntil(Display* x, const std::atomic<bool>& stop, const std::function<void(const XEvent&)>& handle)
+{
+    const int fd = ConnectionNumber(x);
+    while (!stop) {
+        while (XPending(x)) {
+            XEvent event;
+            XNextEvent(x, &event);
+            handle(event);
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        timeval tick{0, 20000};
+        ::select(fd + 1, &readable, nullptr, nullptr, &tick);
+    }
+    XCloseDisplay(x);
+}
+
+} // namespace
+
 struct StackingWatch::Watch {
     struct Seen {
         QList<unsigned long> bottomToTop;
@@ -429,22 +454,11 @@ StackingWatch::StackingWatch(const QString& display) : m_watch(std::make_unique<
             watch->seen << now;
         };
         look();
-        const int fd = ConnectionNumber(x);
-        while (!watch->stop) {
-            while (XPending(x)) {
-                XEvent event;
-                XNextEvent(x, &event);
-                if (event.type == PropertyNotify
-                    && (event.xproperty.atom == stackingAtom || event.xproperty.atom == activeAtom))
-                    look();
-            }
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(fd, &readable);
-            timeval tick{0, 20000};
-            ::select(fd + 1, &readable, nullptr, nullptr, &tick);
-        }
-        XCloseDisplay(x);
+        readEventsUntil(x, watch->stop, [&](const XEvent& event) {
+            if (event.type == PropertyNotify
+                && (event.xproperty.atom == stackingAtom || event.xproperty.atom == activeAtom))
+                look();
+        });
     });
     while (!listening)
         std::this_thread::yield();
@@ -585,28 +599,17 @@ WindowChanges::WindowChanges(const QString& display, quint64 window) : m_watch(s
         XSelectInput(x, Window(window), StructureNotifyMask);
         XSync(x, False);
         listening = true;
-        const int fd = ConnectionNumber(x);
-        while (!watch->stop) {
-            while (XPending(x)) {
-                XEvent event;
-                XNextEvent(x, &event);
-                const std::lock_guard<std::mutex> guard(watch->lock);
-                if (event.type == ConfigureNotify && event.xconfigure.window == Window(window)) {
-                    const QSize size(event.xconfigure.width, event.xconfigure.height);
-                    // A move tells the same size again.
-                    if (watch->sizes.isEmpty() || watch->sizes.last() != size)
-                        watch->sizes << size;
-                } else if (event.type == UnmapNotify && event.xunmap.window == Window(window)) {
-                    ++watch->unmaps;
-                }
+        readEventsUntil(x, watch->stop, [&](const XEvent& event) {
+            const std::lock_guard<std::mutex> guard(watch->lock);
+            if (event.type == ConfigureNotify && event.xconfigure.window == Window(window)) {
+                const QSize size(event.xconfigure.width, event.xconfigure.height);
+                // A move tells the same size again.
+                if (watch->sizes.isEmpty() || watch->sizes.last() != size)
+                    watch->sizes << size;
+            } else if (event.type == UnmapNotify && event.xunmap.window == Window(window)) {
+                ++watch->unmaps;
             }
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(fd, &readable);
-            timeval tick{0, 20000};
-            ::select(fd + 1, &readable, nullptr, nullptr, &tick);
-        }
-        XCloseDisplay(x);
+        });
     });
     while (!listening)
         std::this_thread::yield();
