@@ -225,7 +225,7 @@ ClientWindow displayModeOver(X11Clients& x, const QString& scoreTitle)
         }
         score = shownWindow(x, scoreTitle, 0);
         return score.id != 0 && x.pointerHoldShown();
-    }, kStartWaitMs);
+    }, kViewerWindowWaitMs);
     return shown ? score : ClientWindow{};
 }
 
@@ -242,7 +242,7 @@ ClientWindow Journey::startTheRealProgram(const X11Clients& x)
                 mainWindow = w;
         }
         return mainWindow.id != 0 || !real->running();
-    }, kStartWaitMs);
+    }, kRealStartWaitMs);
     EXPECT_NE(mainWindow.id, 0u) << "no main window, the screen shows " << qPrintable(stackText(x))
                                  << "; the program said: " << qPrintable(real->output());
     // Its start goes on drawing the song grid after the window shows; a
@@ -266,7 +266,7 @@ void Journey::startAndExitTheRealProgram(const char* which)
                 mainWindow = w;
         }
         return mainWindow.id != 0 || !program.running();
-    }, kStartWaitMs);
+    }, kRealStartWaitMs);
     ASSERT_TRUE(shown && mainWindow.id != 0) << "no main window; the program said: " << qPrintable(program.output());
     const QRect screen(QPoint(0, 0), x.screenSize());
     const QList<ClientWindow> stack = x.stacking();

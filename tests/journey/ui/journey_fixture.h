@@ -47,6 +47,18 @@ namespace brenkolt::test {
 inline constexpr int kWaitMs = 10000;
 // The real binary starts slower under the sanitizers on a loaded machine.
 inline constexpr int kStartWaitMs = 30000;
+// Until the real binary shows its main window. Its start opens and closes a
+// JACK client for each port list and opens one for each port, on the
+// journey's JACK server, which runs synchronously: each open and close waits
+// for cycles that every client of the server has run, the keyboard's too.
+// On a busy two-core machine one such wait took 24 s and a start 31 s, with
+// nothing amiss.
+inline constexpr int kRealStartWaitMs = 90000;
+// Until a viewer the program started shows its window. The window manager
+// maps a new client's window in its own time: on a busy two-core machine
+// openbox mapped a stand-in viewer's window 10 s, 26 s and over 30 s after
+// the viewer asked for it, while the program waited in its event loop.
+inline constexpr int kViewerWindowWaitMs = 90000;
 
 inline bool isMessageWindow(const QWidget* window)
 {

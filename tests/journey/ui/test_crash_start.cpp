@@ -78,7 +78,7 @@ TEST_F(CrashStart, ATableSwapCutShortIsCompletedAndARenameTheTablesMissedIsBuilt
                     mainWindow = w;
             }
             return (noteClosed && mainWindow.id != 0) || !real.running();
-        }, kStartWaitMs)) << qPrintable(titles.join('|')) << qPrintable(real.output());
+        }, kRealStartWaitMs)) << qPrintable(titles.join('|')) << qPrintable(real.output());
         EXPECT_TRUE(noteClosed) << "the start said nothing: " << qPrintable(titles.join('|'));
         // Let the first activation end before the look for its box.
         waitUntil([] { return false; }, 2000);

@@ -439,7 +439,7 @@ void SetList::walkAOneEntryListPastItsEnd(bool raiseListByTitle)
     ASSERT_NE(fnrNote.id, 0u) << "no FNR note: " << qPrintable(said());
     ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == fnrNote.id; }, kStartWaitMs)) << qPrintable(said());
     x.typeKey("Return");
-    ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kStartWaitMs).id, 0u)
+    ASSERT_NE(shownWindow(x, QStringLiteral("Blue Moon.pdf - Fake Viewer"), kViewerWindowWaitMs).id, 0u)
         << qPrintable(said());
     ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs)) << "no display mode";
 
