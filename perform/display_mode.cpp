@@ -278,15 +278,19 @@ void DisplayMode::dispatch(std::variant<HookKeyEvent, HookMouseEvent> event)
     // window the focus as it maps, which would take it from what such a
     // press opened over the score (the Music Finder and its note, the script
     // window, "Add to playlist").
-    if (m_viewer.PerformanceStarting || !m_startDeferred.isEmpty() || scoreOnItsWay()) {
-        if (!actsWhileStarting(event)) {
+    if (!actsWhileStarting(event)) {
+        if (m_viewer.PerformanceStarting || !m_startDeferred.isEmpty()) {
             m_startDeferred.append(std::move(event));
             return;
         }
-        if (m_viewer.PerformanceStarting && m_handling) {
-            handle(event);
+        if (scoreOnItsWay()) {
+            m_startDeferred.append(std::move(event));
+            lookAgainForTheScore();
             return;
         }
+    } else if (m_viewer.PerformanceStarting && m_handling) {
+        handle(event);
+        return;
     }
     // Handlers process pending messages and wait; an event delivered meanwhile
     // is handled after the running one has finished all its steps.
@@ -312,12 +316,29 @@ void DisplayMode::PerformanceStartEnded()
     releaseKeptPresses();
 }
 
-bool DisplayMode::scoreOnItsWay() const
+bool DisplayMode::scoreOnItsWay()
 {
-    // The viewer's window title stays unknown until its window has come;
-    // the wait for it has a limit, after which display mode goes on without.
-    return m_state.DisplayModeActive && m_viewer.ViewerWindowTitle.isEmpty() && m_viewer.ViewerAwaitedUntilMs != 0
-        && m_clock.nowMs() < m_viewer.ViewerAwaitedUntilMs;
+    // The wait for the viewer's window has a limit, after which display mode
+    // goes on without it.
+    if (!m_state.DisplayModeActive || m_viewer.ViewerAwaitedUntilMs == 0
+        || m_clock.nowMs() >= m_viewer.ViewerAwaitedUntilMs)
+        return false;
+    if (!m_views.program.viewerWindowCame())
+        return true;
+    m_viewer.ViewerAwaitedUntilMs = 0;
+    return false;
+}
+
+void DisplayMode::lookAgainForTheScore()
+{
+    if (!m_scoreLook) {
+        m_scoreLook = m_clock.createTimer();
+        m_scoreLook->setSingleShot(true);
+        m_scoreLook->setInterval(kScoreLookMs);
+        m_scoreLook->setCallback([this] { releaseKeptPresses(); });
+    }
+    if (!m_scoreLook->isActive())
+        m_scoreLook->start();
 }
 
 void DisplayMode::releaseKeptPresses()
@@ -325,14 +346,7 @@ void DisplayMode::releaseKeptPresses()
     if (m_viewer.PerformanceStarting || m_startDeferred.isEmpty())
         return;
     if (scoreOnItsWay()) {
-        if (!m_scoreLook) {
-            m_scoreLook = m_clock.createTimer();
-            m_scoreLook->setSingleShot(true);
-            m_scoreLook->setInterval(kScoreLookMs);
-            m_scoreLook->setCallback([this] { releaseKeptPresses(); });
-        }
-        if (!m_scoreLook->isActive())
-            m_scoreLook->start();
+        lookAgainForTheScore();
         return;
     }
     // In the order pressed; after an Esc among them, display mode is left

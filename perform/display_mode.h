@@ -103,9 +103,10 @@ private:
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
     // Display mode entered with its score's window still on its way.
-    bool scoreOnItsWay() const;
+    bool scoreOnItsWay();
     // The presses kept for the start's end and the score, in their order.
     void releaseKeptPresses();
+    void lookAgainForTheScore();
     void handle(const std::variant<HookKeyEvent, HookMouseEvent>& event);
     void handleKey(const HookKeyEvent& event);
     // Esc while "Add to playlist" is open: once a note of its double-click

@@ -138,7 +138,6 @@ TEST_F(DisplayModeTest, KeysOtherThanEscAndPagesWaitForAScoreOnItsWay)
         exits.taken.clear();
         enter();
         viewers.ClearDisplayRequests();
-        viewers.state().ViewerWindowTitle.clear();
         viewers.state().ViewerAwaitedUntilMs = clock.nowMs() + 2000;
         viewers.state().PerformanceStarting = true;
         press(kM);
@@ -150,11 +149,12 @@ TEST_F(DisplayModeTest, KeysOtherThanEscAndPagesWaitForAScoreOnItsWay)
         EXPECT_FALSE(dm.addToPlaylistShown);
         EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 1);
         if (scoreComes)
-            viewers.state().ViewerWindowTitle = QStringLiteral("Score.pdf - Viewer");
+            dm.viewerCame = true;
         clock.advance(scoreComes ? 200 : 1200);
         EXPECT_EQ(exits.taken, Ways{Way::MusicFinder});
         EXPECT_TRUE(dm.addToPlaylistShown);
         dm.addToPlaylistShown = false;
+        dm.viewerCame = false;
         mode.RemoveDisplayHooks();
     }
 }
