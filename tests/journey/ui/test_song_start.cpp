@@ -7,7 +7,8 @@
 // button end the song whole, the score and the program's stage windows never
 // showing when they were not up yet; "a" opens "Add to playlist", "n" the
 // next song's score, "e" the script window and "m" the Music Finder over the
-// score, each once the start is over. The song is
+// score with the keys, each once the start is over and the score has come
+// (its window, mapped, would take the keys from them). The song is
 // started on each road into it: the song list's double-click, the Playlist
 // window's double-click on its entry, and display mode's "n" over the song
 // before; the script window's Esc or the Music Finder's title bar close, then
@@ -159,6 +160,18 @@ protected:
         return belowAt >= 0 && at > belowAt;
     }
 
+    // The keys go to one of the program's windows (the script window, the
+    // Music Finder or its note), not to the score behind.
+    bool programHasTheKeys(const X11Clients& x) const
+    {
+        const quint64 active = x.activeWindow();
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.id == active)
+                return w.pid == real->pid();
+        }
+        return false;
+    }
+
     // The screen as the musician reads it, in the table's words.
     QString seen(const X11Clients& x, const QStringList& keys)
     {
@@ -175,11 +188,14 @@ protected:
             state = home.size() > 1 ? QStringLiteral("the list over the main window")
                                     : QStringLiteral("the main window alone");
         } else if (over(x, kAddTo, score.id)) {
+            // Worked with the pointer, which the program puts on it; display
+            // mode's hook keeps Esc for it.
             state = QStringLiteral("Add to playlist over the score");
-        } else if (over(x, kScriptTitle, score.id)) {
-            state = QStringLiteral("the script window over the score");
-        } else if (over(x, kFinderTitle, score.id)) {
-            state = QStringLiteral("the Music Finder over the score");
+        } else if (programHasTheKeys(x)) {
+            if (over(x, kScriptTitle, score.id))
+                state = QStringLiteral("the script window over the score");
+            else if (over(x, kFinderTitle, score.id))
+                state = QStringLiteral("the Music Finder over the score");
         }
         return state + QStringLiteral("; the viewer got: ") + keys.join(QLatin1Char(' '));
     }
