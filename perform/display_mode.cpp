@@ -23,6 +23,8 @@ constexpr int kMouseModePauseMs = 100;
 constexpr int kNumberKeyPauseMs = 100;
 constexpr int kDisplayInputPauseMs = 500;
 constexpr int kShortNoteMs = 2000;
+// How often the presses kept for a score on its way look whether it has come.
+constexpr int kScoreLookMs = 100;
 constexpr int kBeatDisplayNoteMs = 3000;
 constexpr int kDisplayBarHeight = 35;
 constexpr int kWheelNotchesForMusicFinder = 3;
@@ -271,16 +273,24 @@ void DisplayMode::dispatch(std::variant<HookKeyEvent, HookMouseEvent> event)
     // at once, also inside the handler whose key started the song (its start
     // runs the program's events and stops when display mode has been left
     // meanwhile); every other press waits for the start's end and then acts
-    // on the display mode it has led to.
-    if (m_viewer.PerformanceStarting) {
-        if (!actsWhileStarting(event)) {
+    // on the display mode it has led to. A score whose window is still on
+    // its way is part of that display mode: the window manager gives a
+    // window the focus as it maps, which would take it from what such a
+    // press opened over the score (the Music Finder and its note, the script
+    // window, "Add to playlist").
+    if (!actsWhileStarting(event)) {
+        if (m_viewer.PerformanceStarting || !m_startDeferred.isEmpty()) {
             m_startDeferred.append(std::move(event));
             return;
         }
-        if (m_handling) {
-            handle(event);
+        if (scoreOnItsWay()) {
+            m_startDeferred.append(std::move(event));
+            lookAgainForTheScore();
             return;
         }
+    } else if (m_viewer.PerformanceStarting && m_handling) {
+        handle(event);
+        return;
     }
     // Handlers process pending messages and wait; an event delivered meanwhile
     // is handled after the running one has finished all its steps.
@@ -303,8 +313,45 @@ void DisplayMode::handle(const std::variant<HookKeyEvent, HookMouseEvent>& event
 void DisplayMode::PerformanceStartEnded()
 {
     m_viewer.PerformanceStarting = false;
+    releaseKeptPresses();
+}
+
+bool DisplayMode::scoreOnItsWay()
+{
+    // The wait for the viewer's window has a limit, after which display mode
+    // goes on without it.
+    if (!m_state.DisplayModeActive || m_viewer.ViewerAwaitedUntilMs == 0
+        || m_clock.nowMs() >= m_viewer.ViewerAwaitedUntilMs)
+        return false;
+    if (!m_views.program.viewerWindowCame())
+        return true;
+    m_viewer.ViewerAwaitedUntilMs = 0;
+    return false;
+}
+
+void DisplayMode::lookAgainForTheScore()
+{
+    if (!m_scoreLook) {
+        m_scoreLook = m_clock.createTimer();
+        m_scoreLook->setSingleShot(true);
+        m_scoreLook->setInterval(kScoreLookMs);
+        m_scoreLook->setCallback([this] { releaseKeptPresses(); });
+    }
+    if (!m_scoreLook->isActive())
+        m_scoreLook->start();
+}
+
+void DisplayMode::releaseKeptPresses()
+{
+    if (m_viewer.PerformanceStarting || m_startDeferred.isEmpty())
+        return;
+    if (scoreOnItsWay()) {
+        lookAgainForTheScore();
+        return;
+    }
     // In the order pressed; after an Esc among them, display mode is left
-    // and they do nothing.
+    // and they do nothing. A press that starts a song keeps the ones after
+    // it for that song's start.
     for (auto& event : std::exchange(m_startDeferred, {}))
         dispatch(std::move(event));
 }

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <variant>
 
 namespace brenkolt::platform {
 class Clock;
+class Timer;
 } // namespace brenkolt::platform
 
 namespace brenkolt::foundation {
@@ -73,7 +75,8 @@ public:
     void KeyboardHookProc(const HookKeyEvent& event);
     void MouseHookProc(const HookMouseEvent& event);
     // The song's start has ended (display mode entered, or left again): the
-    // presses kept during it act now, in their order.
+    // presses kept during it act now, in their order, or once the score has
+    // come when display mode waits for it.
     void PerformanceStartEnded();
 
     void RunNumberKeyScript(int VirtualKey);
@@ -99,6 +102,11 @@ private:
     void removeHooks(RemovalVariant variant);
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
+    // Display mode entered with its score's window still on its way.
+    bool scoreOnItsWay();
+    // The presses kept for the start's end and the score, in their order.
+    void releaseKeptPresses();
+    void lookAgainForTheScore();
     void handle(const std::variant<HookKeyEvent, HookMouseEvent>& event);
     void handleKey(const HookKeyEvent& event);
     // Esc while "Add to playlist" is open: once a note of its double-click
@@ -145,6 +153,8 @@ private:
     QList<std::variant<HookKeyEvent, HookMouseEvent>> m_pending;
     // Kept while a song starts, for the display mode it leads to.
     QList<std::variant<HookKeyEvent, HookMouseEvent>> m_startDeferred;
+    // Looks again for the score while presses wait for it.
+    std::unique_ptr<platform::Timer> m_scoreLook;
     bool m_pointerHoldReleased = false;
     int m_openModalWindows = 0;
     // "Add to playlist" is open from key A: Esc still ends display mode.

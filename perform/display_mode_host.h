@@ -178,6 +178,8 @@ public:
     // Acts on the viewer's requests (page turns, the next song, leaving
     // display mode) now; asked again while that runs, it does nothing.
     virtual void runViewerRequests() = 0;
+    // Looks for the viewer's window among the desktop's: whether it has come.
+    virtual bool viewerWindowCame() = 0;
     // Display mode is over: the windows are laid over each other as after
     // every way out of it, once the window manager has mapped them.
     virtual void layWindowsAfterDisplayMode() = 0;

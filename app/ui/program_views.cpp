@@ -292,6 +292,12 @@ void ProgramViews::runViewerRequests()
         m_parts.timers->actOnViewerRequest();
 }
 
+bool ProgramViews::viewerWindowCame()
+{
+    m_viewers.FindViewerWindow();
+    return m_viewers.state().ViewerWindowHandle != 0;
+}
+
 void ProgramViews::layWindowsAfterDisplayMode()
 {
     m_windows.stageStacking().displayModeLeft();

@@ -79,6 +79,7 @@ public:
 
     // --- DisplayProgramView
     void runViewerRequests() override;
+    bool viewerWindowCame() override;
     void layWindowsAfterDisplayMode() override;
     void scheduleInputResume(int ms) override;
     void movePointerTo(int X, int Y) override;

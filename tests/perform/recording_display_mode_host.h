@@ -346,6 +346,7 @@ public:
         if (onViewerRequests)
             onViewerRequests();
     }
+    bool viewerWindowCame() override { return viewerCame; }
     void layWindowsAfterDisplayMode() override { ++windowLayings; }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
     void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
@@ -543,6 +544,8 @@ public:
 
     QList<QPoint> pointerMoves;
     int viewerRequestRuns = 0;
+    // The viewer's window is on the desktop.
+    bool viewerCame = false;
     int windowLayings = 0; // the windows laid after display mode
     QList<int> inputResumes; // the pauses scheduled, in ms
     QList<QPoint> beatDisplayMoves;

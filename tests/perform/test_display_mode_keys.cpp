@@ -127,6 +127,38 @@ TEST_F(DisplayModeTest, WhileASongStartsEscAndPagesActAtOnceTheOtherKeysAfterIt)
     EXPECT_EQ(exits.taken, (Ways{Way::NextSong, Way::ByKey, Way::ByMouse, Way::MusicFinder}));
 }
 
+// Display mode entered with the score's window still on its way: "m" and
+// "a" wait for the score (the window manager gives it the focus as it maps,
+// which would take it from the Music Finder's note), a page press meets the
+// start at once. Without a score by the wait's end they act then.
+TEST_F(DisplayModeTest, KeysOtherThanEscAndPagesWaitForAScoreOnItsWay)
+{
+    for (const bool scoreComes : {true, false}) {
+        SCOPED_TRACE(scoreComes ? "the score comes" : "the wait ends");
+        exits.taken.clear();
+        enter();
+        viewers.ClearDisplayRequests();
+        viewers.state().ViewerAwaitedUntilMs = clock.nowMs() + 2000;
+        viewers.state().PerformanceStarting = true;
+        press(kM);
+        mode.PerformanceStartEnded();
+        press(kA);
+        press(vk::kNext);
+        clock.advance(1000);
+        EXPECT_TRUE(exits.taken.isEmpty()) << "a key acted before the score came";
+        EXPECT_FALSE(dm.addToPlaylistShown);
+        EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 1);
+        if (scoreComes)
+            dm.viewerCame = true;
+        clock.advance(scoreComes ? 200 : 1200);
+        EXPECT_EQ(exits.taken, Ways{Way::MusicFinder});
+        EXPECT_TRUE(dm.addToPlaylistShown);
+        dm.addToPlaylistShown = false;
+        dm.viewerCame = false;
+        mode.RemoveDisplayHooks();
+    }
+}
+
 TEST_F(DisplayModeTest, KeyAOpensAddToPlaylistOverTheMainWindow)
 {
     enter();

@@ -501,7 +501,10 @@ TEST_F(BuiltPlaylistOnStage, PastTheLastEntryNextAndDisplayModesNEndAlike)
         const QString last = jump.text().trimmed();
         EXPECT_TRUE(numbers.contains(last)) << qPrintable(last) << " is none of " << qPrintable(numbers.join(' '));
 
-        // A moment passes over the score before the musician goes on.
+        // The score's window has come; a moment passes over it before the
+        // musician goes on.
+        for (const char* score : {"Über den Wolken.pdf", "Blue Moon & Stars.pdf", "Ännchen von Tharau.pdf"})
+            desktopWindows.addWindow(QString::fromUtf8(score) + QStringLiteral(" - Viewer"));
         clock.advance(1000);
         QCoreApplication::processEvents();
         backend.clearSent();

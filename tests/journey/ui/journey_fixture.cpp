@@ -765,6 +765,29 @@ void Journey::leaveSetup()
     checkStep("Setup left");
 }
 
+void Journey::tickInSetup(std::initializer_list<int> boxes)
+{
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int box : boxes) {
+        if (!setup().checkBox(box)->isChecked())
+            setup().checkBox(box)->click();
+    }
+    leaveSetup();
+}
+
+bool Journey::answerNote(X11Clients& x)
+{
+    const ClientWindow note = shownWindow(x, QStringLiteral("Note"), 0);
+    if (note.id == 0)
+        return false;
+    if (x.activeWindow() == note.id) {
+        x.typeKey("Return");
+        waitUntil([&] { return shownWindow(x, QStringLiteral("Note"), 0).id != note.id; }, kWaitMs);
+    }
+    return true;
+}
+
 void Journey::copyBanksAndCreateDatabase()
 {
     // The banks from the keyboard's stick into the Bank folder, the scores

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace brenkolt::test {
@@ -316,6 +317,13 @@ protected:
     void fillInSetup();
     // Setup's "Exit", which offers to create the folders that are missing.
     void leaveSetup();
+    // Setup opened, the boxes ticked where they are not, and left by Exit.
+    void tickInSetup(std::initializer_list<int> boxes);
+    // A note of the real program (the Music Finder's as it is activated
+    // with no table in its folder, the song folder's at a first start)
+    // answered as the musician answers it, once it has the focus. Whether a
+    // note was up.
+    bool answerNote(X11Clients& x);
     // Create Database, started by `start`, its questions answered, and the
     // program's new start with the song grid full.
     void createDatabase(const std::function<void()>& start);

@@ -34,7 +34,6 @@
 #include <QRegion>
 #include <QTableView>
 
-#include <initializer_list>
 #include <iostream>
 
 namespace brenkolt::test {
@@ -63,18 +62,6 @@ bool drawnIn(const QImage& window, const QRect& area)
 
 class AfterDisplayMode : public Journey {
 protected:
-    // Setup opened, the boxes ticked where they are not, and left by Exit.
-    void tickInSetup(std::initializer_list<int> boxes)
-    {
-        openSetup();
-        ASSERT_FALSE(HasFatalFailure());
-        for (int box : boxes) {
-            if (!setup().checkBox(box)->isChecked())
-                setup().checkBox(box)->click();
-        }
-        leaveSetup();
-    }
-
     ~AfterDisplayMode() override
     {
         if (m_tray.state() != QProcess::NotRunning) {
@@ -179,20 +166,6 @@ protected:
     }
 
     ClientWindow now(const X11Clients& x, const QString& title) const { return shownWindow(x, title, 0); }
-
-    // The note the Music Finder gives as it is activated (the folder holds
-    // no table yet) answered, as the musician answers it.
-    bool answerNote(X11Clients& x)
-    {
-        const ClientWindow note = now(x, QStringLiteral("Note"));
-        if (note.id == 0)
-            return false;
-        if (x.activeWindow() == note.id) {
-            x.typeKey("Return");
-            waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
-        }
-        return true;
-    }
 
     ClientWindow musicFinderShown(X11Clients& x)
     {

@@ -5,10 +5,14 @@
 // way, and the score up) has its one effect. A page key or the foot switch's
 // "Next page" turns the score one page once it is there; Esc and the middle
 // button end the song whole, the score and the program's stage windows never
-// showing when they were not up yet; "a" opens "Add to playlist". The song is
+// showing when they were not up yet; "a" opens "Add to playlist", "n" the
+// next song's score, "e" the script window and "m" the Music Finder over the
+// score with the keys, each once the start is over and the score has come
+// (its window, mapped, would take the keys from them). The song is
 // started on each road into it: the song list's double-click, the Playlist
 // window's double-click on its entry, and display mode's "n" over the song
-// before; Esc brings back the road's own windows. Foot-switch presses 20 ms
+// before; the script window's Esc or the Music Finder's title bar close, then
+// Esc, bring back the road's own windows. Foot-switch presses 20 ms
 // apart turn the score in the order pressed. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
@@ -36,12 +40,14 @@ constexpr int kPedalPressesApartMs = 20;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
 const QString kListName = QStringLiteral("Vier");
+const QString kScriptTitle = QStringLiteral("Monitor / Create script");
+const QString kFinderTitle = QStringLiteral("Music Finder");
 
 // The roads into a song: the song list's double-click, the Playlist window's
 // double-click on its entry, display mode's "n" over the song before.
 enum class Road { Grid, Playlist, NextSong };
 
-enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey, PedalBurst };
+enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey, PedalBurst, NextKey, MonitorKey, FinderKey };
 
 struct Row {
     Road road;
@@ -64,6 +70,9 @@ const Row kRows[] = {
     {Road::Grid, Press::Esc, "Esc", kEveryMoment, "the main window alone; the viewer got: "},
     {Road::Grid, Press::MiddleButton, "the middle button", kEveryMoment, "the main window alone; the viewer got: "},
     {Road::Grid, Press::AddKey, "\"a\"", kEveryMoment, "Add to playlist over the score; the viewer got: "},
+    {Road::Grid, Press::NextKey, "\"n\"", kEveryMoment, "the next song's score in display mode; the viewer got: "},
+    {Road::Grid, Press::MonitorKey, "\"e\"", kEveryMoment, "the script window over the score; the viewer got: "},
+    {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
     {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
@@ -75,7 +84,8 @@ const Row kRows[] = {
 std::string rowName(const Row& row)
 {
     static const char* const roads[] = {"", "Playlist", "NextSong"};
-    static const char* const presses[] = {"PageKey", "FootSwitchNext", "Esc", "MiddleButton", "AddKey", "PedalBurst"};
+    static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
+                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey"};
     return std::string(roads[int(row.road)]) + presses[int(row.press)];
 }
 
@@ -132,30 +142,92 @@ protected:
 
     bool inDisplayMode(const X11Clients& x) { return shownEndingWith(x, kScore).id != 0 && x.pointerHoldShown(); }
 
+    // The shown window titled `title` stacked above the window `below`.
+    bool over(const X11Clients& x, const QString& title, quint64 below)
+    {
+        const quint64 window = now(x, title).id;
+        if (window == 0)
+            return false;
+        qsizetype at = -1;
+        qsizetype belowAt = -1;
+        const QList<ClientWindow> stack = x.stacking();
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == window)
+                at = i;
+            if (stack[i].id == below)
+                belowAt = i;
+        }
+        return belowAt >= 0 && at > belowAt;
+    }
+
+    // The keys go to one of the program's windows (the script window, the
+    // Music Finder or its note), not to the score behind.
+    bool programHasTheKeys(const X11Clients& x) const
+    {
+        const quint64 active = x.activeWindow();
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.id == active)
+                return w.pid == real->pid();
+        }
+        return false;
+    }
+
     // The screen as the musician reads it, in the table's words.
     QString seen(const X11Clients& x, const QStringList& keys)
     {
-        const bool score = shownEndingWith(x, kScore).id != 0;
+        const ClientWindow score = shownEndingWith(x, kScore);
         const bool held = x.pointerHoldShown();
+        const bool nothingOver = now(x, kAddTo).id == 0 && now(x, kScriptTitle).id == 0 && now(x, kFinderTitle).id == 0;
         QString state = QStringLiteral("something else");
-        if (score && held && !anyHomeShown(x) && now(x, kAddTo).id == 0)
-            state = QStringLiteral("the score in display mode");
-        else if (!score && !held && homeShown(x) && stageWindows(x).isEmpty())
+        if (score.id != 0 && held && !anyHomeShown(x) && nothingOver) {
+            if (score.title == startedScore)
+                state = QStringLiteral("the score in display mode");
+            else if (score.title == nextScore)
+                state = QStringLiteral("the next song's score in display mode");
+        } else if (score.id == 0 && !held && homeShown(x) && stageWindows(x).isEmpty()) {
             state = home.size() > 1 ? QStringLiteral("the list over the main window")
                                     : QStringLiteral("the main window alone");
-        else if (now(x, kAddTo).id != 0 && score)
+        } else if (over(x, kAddTo, score.id)) {
+            // Worked with the pointer, which the program puts on it; display
+            // mode's hook keeps Esc for it.
             state = QStringLiteral("Add to playlist over the score");
+        } else if (programHasTheKeys(x)) {
+            if (over(x, kScriptTitle, score.id))
+                state = QStringLiteral("the script window over the score");
+            else if (over(x, kFinderTitle, score.id))
+                state = QStringLiteral("the Music Finder over the score");
+        }
         return state + QStringLiteral("; the viewer got: ") + keys.join(QLatin1Char(' '));
     }
 
-    // Back where the road starts: "Add to playlist" closed, Esc, the road's
-    // windows up.
+    // Back where the road starts as the musician gets there: a note
+    // answered, "Add to playlist" and the Music Finder closed by their title
+    // bars (the finder's runs its "Exit", back to the score), Esc in the
+    // script window (back to the score), then Esc; the road's windows up.
     bool backToTheStart(X11Clients& x)
     {
         return waitUntil([&] {
+            if (answerNote(x))
+                return false;
             if (const ClientWindow addTo = now(x, kAddTo); addTo.id != 0) {
                 x.close(addTo.id);
                 waitUntil([&] { return now(x, kAddTo).id == 0; }, kWaitMs);
+            }
+            if (const ClientWindow finder = now(x, kFinderTitle); finder.id != 0) {
+                x.close(finder.id);
+                waitUntil([&] { return now(x, kFinderTitle).id == 0 || now(x, QStringLiteral("Note")).id != 0; },
+                          kWaitMs);
+                return false;
+            }
+            if (const ClientWindow script = now(x, kScriptTitle); script.id != 0) {
+                if (x.activeWindow() != script.id) {
+                    x.activate(script.id);
+                    waitUntil([&] { return x.activeWindow() == script.id; }, 2000);
+                } else {
+                    x.typeKey("Escape");
+                    waitUntil([&] { return now(x, kScriptTitle).id == 0; }, kWaitMs);
+                }
+                return false;
             }
             if (x.pointerHoldShown() || shownEndingWith(x, kScore).id != 0) {
                 x.typeKey("Escape");
@@ -193,6 +265,15 @@ protected:
         case Press::AddKey:
             x.typeKey("a");
             break;
+        case Press::NextKey:
+            x.typeKey("n");
+            break;
+        case Press::MonitorKey:
+            x.typeKey("e");
+            break;
+        case Press::FinderKey:
+            x.typeKey("m");
+            break;
         case Press::PedalBurst:
             peer->send(QStringLiteral("b0407f"));
             waitMs(kPedalPressesApartMs);
@@ -204,6 +285,10 @@ protected:
     }
 
     QStringList home;
+    // The viewer's titles of the song the road starts and of the one after
+    // it in the song list.
+    QString startedScore;
+    QString nextScore;
 };
 
 TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
@@ -211,6 +296,10 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     const Row& row = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
+    if (row.press == Press::MonitorKey) {
+        tickInSetup({16}); // "Script"
+        ASSERT_FALSE(HasFatalFailure());
+    }
     // The foot switch on the keyboard's own input: sustain on channel 1 and 2.
     settings().setup.triggerNextPage = settings().TriggerNextPage = QStringLiteral("B0407F");
     settings().setup.triggerPrevPage = settings().TriggerPrevPage = QStringLiteral("B0417F");
@@ -218,6 +307,18 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     songdb::ui::SongGrid& grid = *main().songGrid();
     const int gridRowOfSong = gridRow(song.bank);
     ASSERT_GE(gridRowOfSong, 0) << qPrintable(gridText());
+    const auto scoreOfRow = [&](int at) {
+        for (const JourneySong& each : journeySongs()) {
+            if (gridRow(each.bank) == at)
+                return each.title() + kScore;
+        }
+        return QString();
+    };
+    // Display mode's "n" starts the song list's next row.
+    const int startedRow = row.road == Road::NextSong ? gridRowOfSong + 1 : gridRowOfSong;
+    startedScore = scoreOfRow(startedRow);
+    nextScore = scoreOfRow(startedRow + 1);
+    ASSERT_FALSE(startedScore.isEmpty() || nextScore.isEmpty()) << qPrintable(gridText());
     const QPoint rowAt =
         grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(gridRowOfSong, 2)).center());
     // The evening's list of whole banks: its first entry is the same song.
@@ -295,7 +396,9 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         press(x, row.press);
         waitMs(kLookAfterMs);
 
-        EXPECT_EQ(viewerStarts().size(), startsBefore + 1) << "the song was not started once";
+        // "n" starts the next song after the song.
+        const qsizetype starts = row.press == Press::NextKey ? 2 : 1;
+        EXPECT_EQ(viewerStarts().size(), startsBefore + starts) << "not " << starts << " viewer start(s)";
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
