@@ -308,9 +308,10 @@ void TForm17::setVisible(bool visible)
     // in one step. Unmapped and mapped again, the bar is a new window to the
     // window manager: it blinks, may lose its place on top, and takes the
     // keys from the score. So a hide is carried out once the step is over,
-    // and a show within the same step leaves the bar where it stands. A bar
-    // shown in this step has not stood anywhere yet: its hide is not put off.
-    if (!visible && isVisible() && !m_shownThisStep) {
+    // and a show within the same step leaves the bar where it stands. That
+    // holds for a bar shown earlier in the same step too: hidden at once, a
+    // show after it in the step would map it anew.
+    if (!visible && isVisible()) {
         if (!m_hideWaiting) {
             setHideWaiting(true);
             settleAtStepEnd();
@@ -324,8 +325,6 @@ void TForm17::setVisible(bool visible)
             takeBounds(*m_geometryWaiting);
             m_geometryWaiting.reset();
         }
-        m_shownThisStep = true;
-        settleAtStepEnd();
     }
     QWidget::setVisible(visible);
 }
@@ -371,7 +370,6 @@ void TForm17::settleAtStepEnd()
         this,
         [this] {
             m_settleQueued = false;
-            m_shownThisStep = false;
             // Hidden first: a bar on its way out does not shrink on the screen.
             if (m_hideWaiting) {
                 setHideWaiting(false);

@@ -157,7 +157,6 @@ private:
     bool m_hideWaiting = false;
     std::optional<QRect> m_geometryWaiting;
     bool m_settleQueued = false;
-    bool m_shownThisStep = false;
 };
 
 } // namespace brenkolt::script::ui

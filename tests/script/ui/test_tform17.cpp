@@ -183,8 +183,8 @@ TEST_F(ShortcutBarWindow, TheWindowFollowsWhatEachStepEndsWith)
          [&](TForm17& bar) {
              fill(bar);
              bar.hide();
-             // Not left on the screen for the rest of the step.
-             EXPECT_FALSE(bar.isVisible());
+             // Gone to the program at once, off the screen by the step's end.
+             EXPECT_FALSE(bar.shown());
          },
          nullptr, "show hide", false, 35},
         {"hidden, then shown in the next step", true, [](TForm17& bar) { bar.hide(); },
