@@ -350,9 +350,10 @@ struct BarTrack : QObject {
 TEST_F(ShortcutBarWiring, ALegendChangeTakesTheBarStraightToItsNewPlace)
 {
     script::ui::TForm17& bar = this->bar();
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+    // The step's end has come once the bar stands where the program put it.
+    const auto settle = [&] {
+        ASSERT_TRUE(test::waitFor([&] { return bar.bounds() == QRect(bar.pos(), bar.size()) && bar.shown(); }, 10000))
+            << "the bar stands at " << qPrintable(BarTrack::text(QRect(bar.pos(), bar.size())));
     };
     wiring->viewers().state().ViewerWindowHandle = viewer;
     parts->displayMode->StartDisplayHooks();
