@@ -450,12 +450,50 @@ void PartSettings::getStyleChanged()
 
 namespace {
 
-// A line the keyboard is sent: five digits before its colon. A header
-// ("-0000: ;*** File: …") or a note line is none.
-bool isNumberedLine(const QString& line)
+// The number of a line the keyboard is sent: five digits before its colon. A
+// header ("-0000: ;*** File: …") or a note line has none (-1).
+int sentLineNumber(const QString& line)
 {
-    static const QRegularExpression numbered(QStringLiteral("^\\s*[0-9]{5}\\s*:"));
-    return numbered.match(line).hasMatch();
+    static const QRegularExpression numbered(QStringLiteral("^\\s*([0-9]{5})\\s*:"));
+    const QRegularExpressionMatch m = numbered.match(line);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The numbers from here on are the part, harmony and sustain lines' own.
+constexpr int kFirstFixedNumber = 10000;
+// The XG reset's number; every other sent line must be numbered above it.
+constexpr int kLastResetNumber = 2;
+
+bool isResetLine(const QString& line)
+{
+    const QString key = script::scriptCodeKey(line);
+    return key.contains(kGmResetKey) || key.contains(kXgResetKey);
+}
+
+// The table is kept in the order of its numbers ("Sort", and ticking "Part
+// change" sorts it): a line numbered like a reset or below it would come
+// above the resets there, be sent before them, and be undone by them. Such a
+// recording is numbered on after the resets, every line by the same step, so
+// its order, codes and comments stay as they were.
+void numberAfterTheResets(script::ScriptTable& table)
+{
+    int lowest = kFirstFixedNumber;
+    for (const QString& line : table.lines()) {
+        const int number = sentLineNumber(line);
+        if (number >= 0 && number < lowest && !isResetLine(line))
+            lowest = number;
+    }
+    if (lowest > kLastResetNumber)
+        return;
+    const int step = kLastResetNumber + 1 - lowest;
+    for (int i = 0; i < table.lineCount(); ++i) {
+        const QString line = table.line(i);
+        const int number = sentLineNumber(line);
+        if (number < 0 || number >= kFirstFixedNumber || isResetLine(line))
+            continue;
+        const qsizetype digits = line.indexOf(QRegularExpression(QStringLiteral("[0-9]{5}")));
+        table.setLine(i, line.left(digits) + script::fiveDigitNumber(number + step) + line.mid(digits + 5));
+    }
 }
 
 } // namespace
@@ -470,13 +508,16 @@ void PartSettings::EnsureResetLines()
         table.insertLine(0, QStringLiteral("00001: ") + gm);
         return;
     }
-    // The resets go before the first line that is sent, after a header only:
-    // below a recorded line they would undo what it set. They keep their own
-    // numbers even where a recording holds them too: a line led by "-" is
-    // a header or a loop pass's tag, and the player would never send it.
-    const int head = isNumberedLine(table.line(0)) ? 0 : 1;
     const int gmAt = script::IndexOfScriptLine(table, kGmResetKey);
-    if (script::IndexOfScriptLine(table, kXgResetKey) < 0)
+    const bool xgMissing = script::IndexOfScriptLine(table, kXgResetKey) < 0;
+    if (gmAt >= 0 && !xgMissing)
+        return;
+    numberAfterTheResets(table);
+    // The resets go before the first line that is sent, after a header only,
+    // under their own numbers: a line led by "-" is a header or a loop
+    // pass's tag, and the player would never send it.
+    const int head = sentLineNumber(table.line(0)) >= 0 ? 0 : 1;
+    if (xgMissing)
         table.insertLine(gmAt >= 0 ? gmAt + 1 : head, QStringLiteral("00002:") + xg);
     if (gmAt < 0) {
         const int xgAt = script::IndexOfScriptLine(table, kXgResetKey);

@@ -444,8 +444,8 @@ TEST_F(RecordSwitches, ApplyOnAFilledTableInsertsOnlyTheMissingResetLinesAfterTh
 
 // A recording made before "Part change" was ticked: "Apply" puts the resets
 // above every recorded line, GM first, under their own numbers (a line led by
-// "-" would never be sent); the recorded lines keep their order, numbers and
-// comments.
+// "-" would never be sent); the recorded lines keep their order, codes and
+// comments, numbered on after the resets where they began below them.
 TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecordedLinesAsTheyWere)
 {
     c().partChange.checked = false;
@@ -469,7 +469,10 @@ TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecorde
     ASSERT_GE(after.size(), 5);
     EXPECT_EQ(after[0], QStringLiteral("00001: F0 7E 7F 09 01 F7 00\t\t\t\t;SysEx Gm Reset"));
     EXPECT_EQ(after[1], QStringLiteral("00002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset"));
-    EXPECT_EQ(after.mid(2, 3), recorded) << qPrintable(after.join('\n'));
+    QStringList numberedOn = recorded;
+    for (int i = 0; i < numberedOn.size(); ++i)
+        numberedOn[i].replace(0, 5, QStringLiteral("0000%1").arg(i + 3));
+    EXPECT_EQ(after.mid(2, 3), numberedOn) << qPrintable(after.join('\n'));
 
     // A table whose numbers leave the resets their own: those numbers, at
     // the head, and a present GM reset gets the XG reset right after it.
@@ -482,6 +485,53 @@ TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecorde
     parts.EnsureResetLines();
     EXPECT_EQ(lines(), QStringList({"~ head", kGmLine, "00002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset",
                                     "00005: C1 05"}));
+}
+
+// The musician's road: a recording made before "Part change" was ticked,
+// numbered from 00000; ticking "Part change" applies and sorts the table, and
+// "Apply" follows. The resets stand above every recorded line in the table's
+// order and in its sorted order, and every recorded line keeps its code and
+// comment in its order.
+TEST_F(RecordSwitches, TickingPartChangeAndApplyAfterARecordingKeepTheResetsAboveItWhenSorted)
+{
+    const auto codeAndComment = [](const QString& line) { return line.mid(line.indexOf(QLatin1Char(':')) + 1); };
+    c().partChange.checked = false;
+    setLines({});
+    record(true);
+    MidiRecorder recorder(editor, logDir.path());
+    // As the keyboard's input hands them over: each after the line before.
+    const auto play = [&](quint8 status, quint8 data1, quint8 data2) {
+        recorder.RecordChannelMessage(0, status, data1, data2, {});
+        ++editor.state.CurrentTableLine;
+    };
+    play(0x90, 0x3C, 0x64);
+    play(0x80, 0x3C, 0x00);
+    play(0xB0, 0x07, 0x50);
+    play(0xC0, 0x05, 0x00);
+    play(0x90, 0x3E, 0x64);
+    record(false);
+    const QStringList recorded = lines().filter(QRegularExpression(QStringLiteral("^0000[0-4]: [89BC]0 ")));
+    ASSERT_EQ(recorded.size(), 5) << qPrintable(lines().join('\n'));
+    ASSERT_TRUE(recorded[0].startsWith(QLatin1String("00000: 90 3C 64"))) << qPrintable(lines().join(QLatin1Char('\n')));
+
+    parts.setBox(c().partChange, true); // applies and sorts the table
+    parts.applyPartLines();             // "Apply"
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted again" : "as applied");
+        if (sorted)
+            editor.sortTable();
+        const QStringList after = lines();
+        ASSERT_GE(after.size(), 7) << qPrintable(after.join('\n'));
+        EXPECT_EQ(after[0], QStringLiteral("00001: F0 7E 7F 09 01 F7 00\t\t\t\t;SysEx Gm Reset"));
+        EXPECT_EQ(after[1], QStringLiteral("00002: F0 43 10 4C 00 00 7E 00 F7 00\t\t\t;SysEx XG Reset"));
+        QStringList kept;
+        for (const QString& line : after.mid(2, 5))
+            kept << codeAndComment(line);
+        QStringList expected;
+        for (const QString& line : recorded)
+            expected << codeAndComment(line);
+        EXPECT_EQ(kept, expected) << qPrintable(after.join('\n'));
+    }
 }
 
 TEST_F(RecordSwitches, ApplyDoesNothingWhileRecordingChordsOrWithoutPartChange)

@@ -112,5 +112,35 @@ TEST_F(JackScriptWindow, TheResetLinesOfApplyReachTheKeyboardWhole)
     expectBothResets("Step");
 }
 
+// A recording made before "Part change" was ticked begins at 00000 (its
+// volume on a channel no part plays, which "Apply" leaves as recorded): ticking
+// the box (which sorts the table) and "Apply" put the resets first, so the
+// keyboard gets them before the recorded volume and program, which they would
+// otherwise undo.
+TEST_F(JackScriptWindow, TheResetsOfApplyReachTheKeyboardBeforeARecording)
+{
+    ScriptEditor& editor = form->editor();
+    editor.scriptTable.setLines({QStringLiteral("00000: 90 3C 64\t\t\t\t;Note C3 ON"),
+                                 QStringLiteral("00001: 80 3C 00\t\t\t\t;Note C3 OFF"),
+                                 QStringLiteral("00002: B5 07 50\t\t\t\t;CC Volume 80"),
+                                 QStringLiteral("00003: C0 05\t\t\t\t;Program Change:6"),
+                                 QStringLiteral("00004: 90 3E 64\t\t\t\t;Note D3 ON")});
+    form->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->click(); // "Part change"
+    form->findChild<QPushButton*>(QStringLiteral("Button11"))->click(); // "Apply"
+    const QStringList lines = editor.scriptTable.lines();
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_TRUE(lines[0].contains(QLatin1String(";SysEx Gm Reset"))) << qPrintable(lines.join('|'));
+    EXPECT_TRUE(lines[1].contains(QLatin1String(";SysEx XG Reset"))) << qPrintable(lines.join('|'));
+    EXPECT_TRUE(lines[4].endsWith(QLatin1String("B5 07 50\t\t\t\t;CC Volume 80"))) << qPrintable(lines.join('|'));
+
+    form->Button3->click(); // " Send the table"
+    const QList<QByteArray> received = receivedUntilQuiet();
+    const qsizetype xg = received.indexOf(kXgReset);
+    ASSERT_GE(received.indexOf(kGmReset), 0);
+    ASSERT_GT(xg, received.indexOf(kGmReset));
+    for (const char* recorded : {"903C64", "B50750", "C005"})
+        EXPECT_GT(received.indexOf(QByteArray::fromHex(recorded)), xg) << recorded << " went out before the XG reset";
+}
+
 } // namespace
 } // namespace brenkolt::script::ui
