@@ -215,7 +215,7 @@ struct Settings {
     // The main window's hidden "I/O" box, checked in its design.
     bool MainWindowIoBox = true;
     // Caption of the main window's language toggle, kept in the settings file.
-    QString LanguageToggleCaption = QStringLiteral("German");
+    QString LanguageToggleCaption = QStringLiteral("German"); // kept in English
 
     QString ConfigFileName;
     bool SettingsFileLocked = false;

@@ -23,7 +23,7 @@ inline constexpr const char* GridNavigationMode = "HALT";
 // Whether the folder holds a file of that name, in any letter case (the
 // keyboard's own files are upper case).
 bool folderHoldsFile(const QString& folder, const QString& fileName);
-inline constexpr const char* kProgramVersionCaption = "Brenkolt V1.4.4";
+inline constexpr const char* kProgramVersionCaption = "Brenkolt V1.4.4"; // kept in English: the name and version
 
 // Creates the program folders that are missing, one level at a time and in a
 // fixed order, so a folder whose parent could not be made is skipped silently.

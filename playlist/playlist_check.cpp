@@ -1,6 +1,7 @@
 // The playlist check and its report.
 
 #include "playlist/playlist_check.h"
+#include "foundation/captions.h"
 
 #include "bank/chunk_writers.h"
 #include "platform/paths/whole_file.h"
@@ -67,9 +68,10 @@ PlaylistCheckReport CheckPlaylist(const PlaylistContext& context, MemorySongType
     PlaylistCheckReport result;
     const QString reportPath = playlistCheckReportPath(context.playlistFolder());
     QList<QByteArray> report;
-    report << "PlayList check:" + QDir::toNativeSeparators(playlistPath).toUtf8();
-    report << ("Filters set: Directory of workstations: " + job.directoryFilter + QStringLiteral(", Memory: ")
-               + job.MemoryFilter + QStringLiteral(", OpenViewer: ") + job.OpenViewFilter)
+    // The report is read by the player: its words are in the program's language.
+    report << (foundation::caption("PlayList check:") + QDir::toNativeSeparators(playlistPath)).toUtf8();
+    report << foundation::caption("Filters set: Directory of workstations: %1, Memory: %2, OpenViewer: %3")
+                  .arg(job.directoryFilter, job.MemoryFilter, job.OpenViewFilter)
                   .toUtf8();
     report << " ";
     const qsizetype headerLines = report.size();
@@ -100,19 +102,21 @@ PlaylistCheckReport CheckPlaylist(const PlaylistContext& context, MemorySongType
             if (bankPresent && titleFits && memoryPresent && viewerPasses)
                 continue;
             ++result.errors;
-            QByteArray error = " -Error:";
+            QByteArray error = foundation::caption(" -Error:").toUtf8();
             if (!bankPresent)
                 error += " Bank=" + QDir::toNativeSeparators(bank).toUtf8();
             if (!memoryPresent)
-                error += " Memory=" + memory;
+                error += foundation::caption(" Memory=").toUtf8() + memory;
             if (!titleFits)
-                error += " Title too long. (Max 50)=" + entry.TITLE;
+                error += foundation::caption(" Title too long. (Max 50)=").toUtf8() + entry.TITLE;
             if (!viewerPasses)
                 error += " OpenView=" + viewer + '(' + memory + ')';
             report << entry.TITLE + ", " + entry.FILEPATH << error << QByteArray();
         }
-        report << "Total entries: " + QByteArray::number(result.entries)
-                      + "    Errors: " + QByteArray::number(result.errors);
+        report << foundation::caption("Total entries: %1    Errors: %2")
+                      .arg(result.entries)
+                      .arg(result.errors)
+                      .toUtf8();
     }
 
     QByteArray bytes;
@@ -127,7 +131,7 @@ PlaylistCheckReport CheckPlaylist(const PlaylistContext& context, MemorySongType
     result.written = true;
     for (qsizetype i = 0; i < report.size(); ++i) {
         if (i == headerLines - 1)
-            result.lines << QStringLiteral(" ") << QStringLiteral("Protocol file: ") + reportPath;
+            result.lines << QStringLiteral(" ") << foundation::caption("Protocol file: ") + reportPath;
         result.lines << QString::fromUtf8(report.at(i));
     }
     return result;

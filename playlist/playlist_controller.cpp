@@ -3,6 +3,7 @@
 
 #include "playlist/playlist_controller.h"
 #include "foundation/busy_guard.h"
+#include "foundation/captions.h"
 #include "foundation/event_pump.h"
 
 #include "playlist/add_to_playlist.h"
@@ -13,6 +14,8 @@
 
 #include "foundation/settings.h"
 #include "platform/codepage/umlauts.h"
+
+#include <QRegularExpression>
 #include "bank/chunk_writers.h"
 
 #include <QFile>
@@ -100,9 +103,23 @@ PlaylistController::PlaylistController(PlaylistContext context, ListenTable& lis
     });
 }
 
+namespace {
+// The caption's words and where the list's name and the sort column go.
+const char* const kSortedCaption = "Playlist \"%1\" sorted by %2";
+} // namespace
+
 QString PlaylistController::sortedCaption(const QString& name, const QString& field)
 {
-    return QStringLiteral("Playlist \"") + name + QStringLiteral("\" sorted by ") + field;
+    return QString::fromLatin1(kSortedCaption).arg(name, field);
+}
+
+QString PlaylistController::shownCaption(const QString& caption)
+{
+    static const QRegularExpression sorted(QStringLiteral("^Playlist \"(.*)\" sorted by (\\S*)$"));
+    const QRegularExpressionMatch m = sorted.match(caption);
+    if (!m.hasMatch())
+        return caption;
+    return foundation::caption(kSortedCaption).arg(m.captured(1), m.captured(2));
 }
 
 void PlaylistController::setCaption(const QString& caption)

@@ -73,6 +73,9 @@ public:
     // The Playlist window's one caption: the list's name in quotes and the
     // column it is sorted by ("Playlist \"Live\" sorted by SNR").
     static QString sortedCaption(const QString& name, const QString& field);
+    // The caption as the window shows it, in the program's language; a
+    // caption of another form shows as it is.
+    static QString shownCaption(const QString& caption);
 
     // Playing.
     QByteArray FindBankSnr(const QByteArray& SubDir, const QByteArray& Bank);

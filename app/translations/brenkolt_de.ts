@@ -2152,7 +2152,7 @@
     </message>
     <message>
         <source>exit</source>
-        <translation>beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>registrations only</source>
@@ -2861,8 +2861,8 @@
         <translation>Workstation-Verzeichnis   "%1" wählen</translation>
     </message>
     <message>
-        <source>" sorted by SNR</source>
-        <translation>" nach SNR sortiert</translation>
+        <source>Playlist "%1" sorted by %2</source>
+        <translation>Playlist "%1" nach %2 sortiert</translation>
     </message>
     <message>
         <source>Audio link</source>
@@ -4036,6 +4036,74 @@
     <message>
         <source>Create in</source>
         <translation>Anlegen in</translation>
+    </message>
+    <message>
+        <source>Close log file.</source>
+        <translation>Logdatei schließen</translation>
+    </message>
+    <message>
+        <source>Close check the settings</source>
+        <translation>Einstellungsprüfung schließen</translation>
+    </message>
+    <message>
+        <source>Select the target screen</source>
+        <translation>Zielbildschirm wählen</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Time step on</source>
+        <translation>Zeitschritt an</translation>
+    </message>
+    <message>
+        <source>Step Stop</source>
+        <translation>Schritt stopp</translation>
+    </message>
+    <message>
+        <source>PlayList check:</source>
+        <translation>Playlist-Prüfung:</translation>
+    </message>
+    <message>
+        <source>Filters set: Directory of workstations: %1, Memory: %2, OpenViewer: %3</source>
+        <translation>Gesetzte Filter: Verzeichnis der Workstation: %1, Speicher: %2, OpenViewer: %3</translation>
+    </message>
+    <message>
+        <source> -Error:</source>
+        <translation> -Fehler:</translation>
+    </message>
+    <message>
+        <source> Memory=</source>
+        <translation> Speicher=</translation>
+    </message>
+    <message>
+        <source> Title too long. (Max 50)=</source>
+        <translation> Titel zu lang. (Max. 50)=</translation>
+    </message>
+    <message>
+        <source>Total entries: %1    Errors: %2</source>
+        <translation>Einträge gesamt: %1    Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Protocol file: </source>
+        <translation>Protokolldatei: </translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Close VH</source>
+        <translation>VH schließen</translation>
+    </message>
+    <message>
+        <source>Check/Sort chords</source>
+        <translation>Akkorde prüfen/sortieren</translation>
     </message>
 </context>
 </TS>

@@ -785,7 +785,7 @@ void TForm15::Button5Click()
 void TForm15::CheckBox3Change()
 {
     const bool fromPlaylist = CheckBox3->isChecked();
-    const QString caption = fromPlaylist ? QStringLiteral("Playlist entries") : QStringLiteral("USB directory");
+    const QString caption = foundation::caption(fromPlaylist ? "Playlist entries" : "USB directory");
     Button5->setText(caption);
     Button6->setText(caption);
     Label16->setVisible(!fromPlaylist);
@@ -1046,7 +1046,7 @@ void TForm15::Button2Click()
     letPendingEventsRun();
     // The check's report stays in view until the player closes it.
     if (!outcome.checkReport.isEmpty())
-        showMessageArea(outcome.checkReport, QStringLiteral("Close log file."));
+        showMessageArea(outcome.checkReport, "Close log file.");
     BitBtn1->setEnabled(true);
     Button10->setEnabled(true);
     Button2->setEnabled(true);
@@ -1065,7 +1065,7 @@ void TForm15::Button2Click()
     }
 }
 
-void TForm15::showMessageArea(const QStringList& lines, const QString& caption)
+void TForm15::showMessageArea(const QStringList& lines, const char* caption)
 {
     if (!Memo1->isVisibleTo(this))
         m_newSubDirShown = Edit5->isVisibleTo(this);
@@ -1075,7 +1075,7 @@ void TForm15::showMessageArea(const QStringList& lines, const QString& caption)
     Memo1->setPalette(palette);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->setGeometry(6, 2, GroupBox2->width() - 16, GroupBox2->height() - 30);
-    Button10->setText(caption);
+    Button10->setText(foundation::caption(caption));
     Edit5->hide();
     Memo1->show();
     Memo1->raise();
@@ -1127,7 +1127,7 @@ void TForm15::Button10Click()
     }
     const QString folder = m_services.settings ? m_services.settings->setup.playlistFolder : QString();
     showMessageArea(PlaylistSettingsPreview(job(), playlistCheckReportPath(folder)),
-                    QStringLiteral("Close check the settings"));
+                    "Close check the settings");
 }
 
 void TForm15::Button11Click()

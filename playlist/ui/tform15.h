@@ -182,7 +182,8 @@ private:
     bool tell(const foundation::UserMessage& message);
     bool driveSelectionShown() const;
     // Lays the message area over the "Directory / File" group and fills it.
-    void showMessageArea(const QStringList& lines, const QString& caption);
+    // The button that closes the area reads the English caption in the program's language.
+    void showMessageArea(const QStringList& lines, const char* caption);
     void clearMergePair();
     void showBusyMemo();
     void hideBusyMemo();

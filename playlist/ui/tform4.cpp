@@ -177,9 +177,8 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
     m_model = new PlaylistGridModel(controller.Dbf3(), settings.colours, this);
     DBGrid1->setModel(m_model);
     // The controller names the sort in English; the title says it in the program's language.
-    connect(&controller, &PlaylistController::captionChanged, this, [this](QString title) {
-        setWindowTitle(title.replace(QLatin1String("\" sorted by SNR"), foundation::caption("\" sorted by SNR")));
-    });
+    connect(&controller, &PlaylistController::captionChanged, this,
+            [this](const QString& title) { setWindowTitle(PlaylistController::shownCaption(title)); });
     connect(&controller, &PlaylistController::showWindowsRequested, this, [this] {
         show();
         raise();

@@ -227,7 +227,7 @@ void TForm16::showKeypadControls()
         ListBox4->addItems(items);
     }
     ListBox4->setVisible(k.vocalHarmonyVisible);
-    Button50->setText(k.vocalHarmonyCaption);
+    Button50->setText(shownCaption(k.vocalHarmonyCaption));
     if (k.vocalHarmonyVisible) {
         for (QWidget* w : std::initializer_list<QWidget*>{Button30, Button31, Button41})
             w->hide();

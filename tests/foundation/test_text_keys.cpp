@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -498,6 +500,110 @@ TEST(TextKeys, CaptionsSetWhileRunningGoThroughTheCatalogue)
     });
     EXPECT_TRUE(fixed.isEmpty()) << "Captions set while running in fixed English:\n"
                                  << fixed.join('\n').toStdString();
+}
+
+
+// The English sources of the German caption catalogue, as the translator
+// looks them up.
+QSet<QString> germanCaptionSources(const QDir& root)
+{
+    QSet<QString> sources;
+    QFile file(root.filePath(QStringLiteral("app/translations/brenkolt_de.ts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
+            sources.insert(xml.readElementText());
+    }
+    return sources;
+}
+
+// The captions a logic class keeps for its window to show, written whole in
+// the source: "line: caption". A caption field ("timeStepCaption", a run
+// mode's button) is given a fixed text, a constant that holds one, or the
+// catalogue's lookup of one.
+QStringList captionsKeptByLogic(const QString& source)
+{
+    static const QRegularExpression constant(
+        QStringLiteral("\\b(k\\w+)\\s*=\\s*QStringLiteral\\(\\s*(\"(?:[^\"\\\\]|\\\\.)*\")\\s*\\)"));
+    static const QRegularExpression assigned(QStringLiteral("\\b\\w*Caption\\s*(?:=(?!=)|\\{)\\s*([^;]*)"));
+    static const QRegularExpression whole(QStringLiteral(
+        "^(?:QStringLiteral|QLatin1String|foundation::caption|caption)?\\(?\\s*(\"(?:[^\"\\\\]|\\\\.)*\")\\s*\\)?\\s*\\}?$"));
+    static const QRegularExpression name(QStringLiteral("^(k\\w+)\\s*\\}?$"));
+    QMap<QString, QString> constants;
+    for (auto it = constant.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        constants.insert(m.captured(1), m.captured(2));
+    }
+    QStringList out;
+    const QStringList lines = source.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString code = line.left(line.indexOf(QStringLiteral("//")) < 0 ? line.size() : line.indexOf(QStringLiteral("//")));
+        const QRegularExpressionMatch m = assigned.match(code);
+        if (!m.hasMatch()
+            || std::any_of(kFixedTextMarkers.cbegin(), kFixedTextMarkers.cend(),
+                           [&line](const QString& marker) { return line.contains(marker); }))
+            continue;
+        const QString value = m.captured(1).trimmed();
+        QString literal;
+        if (const QRegularExpressionMatch w = whole.match(value); w.hasMatch())
+            literal = w.captured(1);
+        else if (const QRegularExpressionMatch k = name.match(value); k.hasMatch())
+            literal = constants.value(k.captured(1));
+        if (literal.size() < 2)
+            continue;
+        literal = literal.mid(1, literal.size() - 2);
+        literal.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        out << QString::number(i + 1) + QStringLiteral(": ") + literal;
+    }
+    return out;
+}
+
+TEST(TextKeys, CaptionsKeptByLogicAreFoundWhole)
+{
+    const QString code = QStringLiteral(
+        "const QString kStepOn = QStringLiteral(\"Time step on\");\n"
+        "QString timeStepCaption = QStringLiteral(\"Time Step on\");\n"
+        "c.timeStepCaption = kStepOn;\n"
+        "if (c.timeStepCaption == kStepOn)\n"
+        "m_run.audioListCaption = foundation::caption(\"Unsupported\");\n"
+        "c.moveCaption = QStringLiteral(\"Move \") + QString::number(3);\n"
+        "toggleCaption = QStringLiteral(\"German\"); // kept in English\n");
+    EXPECT_EQ(captionsKeptByLogic(code),
+              (QStringList{"2: Time Step on", "3: Time step on", "5: Unsupported"}));
+}
+
+// A caption a logic class keeps for its window (a run mode's "Step Stop", the
+// record buttons' captions, a list's "Unsupported") reaches the window in
+// English while the program runs, long after the windows' own captions were
+// put into German: the window shows it through the caption catalogue, which
+// must hold it, whole or word by word as the window looks it up.
+TEST(TextKeys, CaptionsKeptByLogicHaveTheirGermanText)
+{
+    const QDir root = sourceRoot();
+    ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
+    const QSet<QString> german = germanCaptionSources(root);
+    ASSERT_FALSE(german.isEmpty());
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z.]+"));
+    QStringList missing;
+    forEachSource(root, [&](const QString& relative, const QString& source) {
+        if (relative.contains(QLatin1String("/ui/")))
+            return;
+        for (const QString& found : captionsKeptByLogic(source)) {
+            const QString caption = found.mid(found.indexOf(QStringLiteral(": ")) + 2);
+            if (german.contains(caption) || german.contains(caption.trimmed()))
+                continue;
+            bool everyWord = word.match(caption).hasMatch();
+            for (auto it = word.globalMatch(caption); it.hasNext() && everyWord;)
+                everyWord = german.contains(it.next().captured());
+            if (!everyWord)
+                missing << relative + QLatin1Char(':') + found;
+        }
+    });
+    EXPECT_TRUE(missing.isEmpty()) << "Captions kept by logic without a German text:\n"
+                                   << missing.join('\n').toStdString();
 }
 
 } // namespace

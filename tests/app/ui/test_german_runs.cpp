@@ -11,6 +11,11 @@
 #include "tests/support/part_channels.h"
 
 #include "app/ui/main_song_list.h"
+#include "app/ui/main_screen_conversion.h"
+#include "app/ui/tform2.h"
+#include "playlist/playlist_controller.h"
+#include "playlist/ui/tform15.h"
+#include "playlist/ui/tform4.h"
 #include "app/ui/tform22.h"
 #include "bank/ui/tform19.h"
 #include "batch/change_entries_run.h"
@@ -38,6 +43,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -76,6 +82,11 @@ enum class GermanRunKind {
     TagPanelTexts,
     TagsOfABank,
     InfoEditorStatus,
+    PlaylistCheckReport,
+    PlaylistEditorFromPlaylist,
+    PlaylistSortedByAColumn,
+    ScriptTimeStepAroundRecording,
+    ScreenConversionPanel,
 };
 
 struct GermanRun {
@@ -369,6 +380,85 @@ protected:
             main().BitBtn9Click();
             return windows->Form22->StatusBar1->currentMessage();
         }
+        case GermanRunKind::PlaylistCheckReport: {
+            const QString folder = context.settings.setup.playlistFolder;
+            QDir().mkpath(folder);
+            writeFileBytes(folder + QStringLiteral("/Live.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                                 "Gone\tE:/Bank/Rock/Gone.RGT\tOFF\tOFF\n");
+            playlist::ui::TForm15& editor = *windows->Form15;
+            editor.show();
+            editor.RadioButton3->setChecked(true);
+            editor.Edit2->setText(folder + QStringLiteral("/Live.tsv"));
+            editor.Button2Click();
+            QFile report(folder + QStringLiteral("/PlayListCheck.txt"));
+            const QString written = report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
+            const QString shown = controlOf<QPushButton>(editor, "Button10")->text() + QLatin1Char('|')
+                                  + controlOf<QPushButton>(editor, "BitBtn1")->text() + QLatin1Char('|')
+                                  + editor.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText()
+                                  + QStringLiteral("|file:") + written;
+            editor.hide();
+            return shown;
+        }
+        case GermanRunKind::PlaylistEditorFromPlaylist: {
+            playlist::ui::TForm15& editor = *windows->Form15;
+            editor.CheckBox3->setChecked(true); // "Playlist / Verzeichnis"
+            const QString fromPlaylist = controlOf<QPushButton>(editor, "Button5")->text() + QLatin1Char('|')
+                                         + controlOf<QPushButton>(editor, "Button6")->text();
+            editor.CheckBox3->setChecked(false);
+            return fromPlaylist + QLatin1Char('|') + controlOf<QPushButton>(editor, "Button5")->text();
+        }
+        case GermanRunKind::PlaylistSortedByAColumn: {
+            const QString folder = context.settings.setup.playlistFolder;
+            QDir().mkpath(folder);
+            writeFileBytes(folder + QStringLiteral("/Haupt.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                                  "Waterloo\tI:/Bank/Pop/Abba.RGT\t2\tOFF\n");
+            QListWidget& chooser = *main().findChild<QListWidget*>(QStringLiteral("ListBox7"));
+            chooser.clear();
+            chooser.addItem(QStringLiteral("Haupt"));
+            chooser.setCurrentRow(0);
+            emit chooser.itemDoubleClicked(chooser.item(0));
+            playlist::ui::TForm4& list = *windows->Form4;
+            const QString opened = list.windowTitle();
+            const QAbstractItemModel* grid = list.DBGrid1->model();
+            for (int column = 0; grid && column < grid->columnCount(); ++column) {
+                if (grid->headerData(column, Qt::Horizontal).toString() == QLatin1String("TITLE"))
+                    list.DBGrid1TitleClick(column);
+            }
+            const QString sorted = list.windowTitle();
+            list.hide();
+            return opened + QLatin1Char('|') + sorted;
+        }
+        case GermanRunKind::ScriptTimeStepAroundRecording: {
+            script::ui::TForm16& script = openScriptWindow();
+            QPushButton* timeStep = controlOf<QPushButton>(script, "Button24");
+            // Lines for the time step to go through.
+            script.editor().scriptTable.setLines({QStringLiteral("00001: 90 3C 64"), QStringLiteral("00002: 80 3C 00"),
+                                                  QStringLiteral("00003: 90 3E 64")});
+            QStringList captions{timeStep->text()};
+            QAbstractButton* record = controlOf<QAbstractButton>(script, "ToggleBox2");
+            record->click(); // "Record On"
+            captions << timeStep->text();
+            record->click(); // "Record Off"
+            captions << timeStep->text();
+            messages.answerNext(false); // no "Script sort" for the changed table now
+            timeStep->click();          // the time step runs
+            captions << timeStep->text();
+            timeStep->click();          // and stops
+            captions << timeStep->text();
+            script.hide();
+            return captions.join(QLatin1Char('|'));
+        }
+        case GermanRunKind::ScreenConversionPanel: {
+            wiring->screenConversion()->FillTargetScreenChoice();
+            QGroupBox* panel = main().panel3();
+            QStringList texts;
+            for (const QGroupBox* box : panel->findChildren<QGroupBox*>())
+                texts << box->title();
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                texts << label->text();
+            panel->hide();
+            return texts.join(QLatin1Char('|'));
+        }
         case GermanRunKind::GridNotSet: {
             const QAbstractItemModel* grid = main().songGrid()->model();
             QStringList shown;
@@ -443,6 +533,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Suchbegriff|Dazu/Weg|Tag-Suche"},
                   {"Search term", "Add/Del", "Tag search"}},
         GermanRun{GermanRunKind::TagsOfABank, "TagPanelTagsOfABank", {"Tag für: Abba.S917.RGT"}, {"Tag for"}},
+        GermanRun{GermanRunKind::PlaylistCheckReport,
+                  "PlaylistCheckReportAndItsButtons",
+                  {"Logdatei schließen|Beenden|", "Playlist-Prüfung:", "Protokolldatei: ", " -Fehler: Bank=",
+                   "Einträge gesamt: 1    Fehler: 1", "file:Playlist-Prüfung:"},
+                  {"Close log file.", "exit", "PlayList check", "Protocol file", "Error", "Total entries"}},
+        GermanRun{GermanRunKind::PlaylistEditorFromPlaylist,
+                  "PlaylistEditorFromAPlaylist",
+                  {"Playlist-Einträge|Playlist-Einträge|USB-Verzeichnis"},
+                  {"Playlist entries", "USB directory"}},
+        GermanRun{GermanRunKind::PlaylistSortedByAColumn,
+                  "PlaylistSortedByAColumn",
+                  {"Playlist \"Haupt\" nach SNR sortiert|Playlist \"Haupt\" nach TITLE sortiert"},
+                  {"sorted by"}},
+        GermanRun{GermanRunKind::ScriptTimeStepAroundRecording,
+                  "ScriptTimeStepAroundRecording",
+                  {"Zeitschritt an|Zeitschritt an|Zeitschritt an|Schritt stopp|Zeitschritt an"},
+                  {"Time step", "Time Step", "Step Stop"}},
+        GermanRun{GermanRunKind::ScreenConversionPanel,
+                  "ScreenConversionPanel",
+                  {"Zielbildschirm wählen", "Korrektur", "Horizontal|Vertikal"},
+                  {"Select the target", "Horizontally", "Vertically", "Correction"}},
         GermanRun{GermanRunKind::InfoEditorStatus,
                   "InfoEditorStatusLine",
                   {"Zeile:", "Spalte:", "Zeichen gesamt:", "Datei: "},

@@ -144,6 +144,32 @@ protected:
         control<QPushButton>(w.Form11, "BitBtn1")->click();
         QCoreApplication::processEvents();
         expectNotBusyAfterClosing("Form11");
+
+        // The script window's time step, run and stopped: its caption comes
+        // from the run mode, after the window's own were put into German.
+        menu("MenuItem22");
+        EXPECT_TRUE(waitUntil([&] { return w.Form16->isVisible(); }, 3000));
+        auto* timeStep = control<QPushButton>(w.Form16, "Button24");
+        for (const char* step : {"running", "stopped"}) {
+            click(w.Form16, "Button24");
+            QCoreApplication::processEvents();
+            read(QStringLiteral("Form16 time step %1/Button24 caption").arg(QLatin1String(step)), timeStep->text());
+        }
+        w.Form16->close();
+        QCoreApplication::processEvents();
+
+        // Create/edit playlist taking its entries from a playlist.
+        menu("MenuItem17");
+        EXPECT_TRUE(waitUntil([&] { return w.Form15->isVisible(); }, 3000));
+        click(w.Form15, "CheckBox3");
+        QCoreApplication::processEvents();
+        for (const char* button : {"Button5", "Button6"})
+            read(QStringLiteral("Form15 from a playlist/%1 caption").arg(QLatin1String(button)),
+                 control<QPushButton>(w.Form15, button)->text());
+        click(w.Form15, "CheckBox3");
+        w.Form15->close();
+        QCoreApplication::processEvents();
+        expectNotBusyAfterClosing("Form15");
         return texts;
     }
 };
