@@ -6,6 +6,7 @@
 #include "foundation/event_pump.h"
 #include "foundation/wait.h"
 #include "foundation/ui/screen_fit.h"
+#include "foundation/ui/program_style.h"
 #include "foundation/ui/title_room.h"
 
 #include <QApplication>
@@ -178,6 +179,11 @@ MessageWindows::Built MessageWindows::build(const foundation::MessageRequest& re
     // A two-line note needs more than one character's height.
     QRect labelRect = g.label;
     labelRect.setHeight(std::max(labelRect.height(), label->sizeHint().height()));
+    // The dots of a capital's umlaut ("Übung") reach above the font's ascent:
+    // the label grows upwards by them, its text stays where it was.
+    const int above = std::min(labelRect.top(), foundation::ui::accentOvershoot(label->font()));
+    label->setContentsMargins(0, above, 0, 0);
+    labelRect.setTop(labelRect.top() - above);
     label->setGeometry(labelRect);
     if (request.kind == foundation::MessageWindowKind::PersistentNote)
         m_PersistentNoteLabel = label;

@@ -85,6 +85,13 @@ QColor readableDisabledText(const QColor& background)
     return best;
 }
 
+int accentOvershoot(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int top = -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC\u00C5\u00C9")).top();
+    return std::max(0, top - metrics.ascent());
+}
+
 ProgramStyle::ProgramStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
 
 // How far the accents of capitals reach above the font's ascent.
@@ -93,9 +100,7 @@ int ProgramStyle::accentOvershoot(const QFont& font) const
     const QString key = font.key();
     if (const auto known = m_overshootByFont.constFind(key); known != m_overshootByFont.cend())
         return known.value();
-    const QFontMetrics metrics(font);
-    const int top = -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC\u00C5\u00C9")).top();
-    const int overshoot = std::max(0, top - metrics.ascent());
+    const int overshoot = ui::accentOvershoot(font);
     m_overshootByFont.insert(key, overshoot);
     return overshoot;
 }
@@ -180,6 +185,15 @@ void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     }
     readable.setColor(textRole, grey);
     QProxyStyle::drawItemText(painter, rect, flags, readable, enabled, text, textRole);
+}
+
+void ProgramStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, text,
+                         readableDisabledText(palette.color(QPalette::Disabled, groundOf(text))));
+    }
 }
 
 } // namespace brenkolt::foundation::ui

@@ -15,6 +15,10 @@ namespace brenkolt::foundation::ui {
 // even they cannot reach that.
 QColor readableDisabledText(const QColor& background);
 
+// How far the font draws the dots and accents of capitals ("Ü", "É") above
+// its ascent: a line drawn at a control's top edge needs this much room over it.
+int accentOvershoot(const QFont& font);
+
 class ProgramStyle : public QProxyStyle {
 public:
     // The style the application runs with, installed on first use; a second
@@ -34,6 +38,11 @@ public:
     // one takes the readable grey for the colour it is drawn on.
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // The text of a switched-off entry (an edit, a spin box that only shows
+    // a value) is not drawn through the style: the application's palette
+    // gives it the readable grey for its field.
+    void polish(QPalette& palette) override;
+    using QProxyStyle::polish;
 
 private:
     explicit ProgramStyle(const QString& baseKey);

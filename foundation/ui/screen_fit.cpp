@@ -2,6 +2,8 @@
 
 #include "foundation/ui/screen_fit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -134,6 +136,25 @@ void KeepWindowsOnScreen::fit(QWidget& window)
     m_fitting = false;
 }
 
+void KeepWindowsOnScreen::showEntriesWhole(QWidget& popup)
+{
+    const auto* box = qobject_cast<const QComboBox*>(popup.parentWidget());
+    if (!box)
+        return;
+    const QAbstractItemView* list = box->view();
+    // The list's frame and scroll bar around the widest entry.
+    const int around = popup.width() - list->viewport()->width();
+    const int needed = list->sizeHintForColumn(box->modelColumn()) + around;
+    if (needed <= popup.width())
+        return;
+    QRect frame = popup.geometry();
+    frame.setWidth(needed);
+    const QRect area = m_workAreaOf ? m_workAreaOf(frame) : QRect();
+    m_fitting = true;
+    popup.setGeometry(fitFrameInside(frame, area));
+    m_fitting = false;
+}
+
 void KeepWindowsOnScreen::awaitFrame(QWidget& window)
 {
     m_awaitingFrame.removeAll(nullptr);
@@ -190,6 +211,10 @@ bool KeepWindowsOnScreen::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::Show && event->spontaneous())
         return false;
     const Qt::WindowType kind = window->windowType();
+    if (kind == Qt::Popup && type == QEvent::Show) {
+        showEntriesWhole(*window);
+        return false;
+    }
     if (!window->isWindow() || !window->isVisible() || kind == Qt::Popup || kind == Qt::ToolTip
         || kind == Qt::Desktop)
         return false;

@@ -50,7 +50,7 @@ void fitWindowInside(QWidget& window, const QRect& area, const QMargins& assumed
 // Watches every top-level window of the application (not menus or tooltips)
 // as it shows and as the program moves or resizes it, and keeps it inside the
 // work area that workAreaOf gives for its frame (an empty rectangle: no
-// monitor known). Moves by the window system, a drag, are left alone.
+// monitor known). A box's list opens as wide as its widest entry. Moves by the window system, a drag, are left alone.
 // A window manager draws its frame (title bar, borders) only after the window
 // is shown, and says nothing when it does: a window shown before its frame is
 // known is taken to get the frame the last framed window got, and is fitted
@@ -69,6 +69,10 @@ protected:
 
 private:
     void fit(QWidget& window);
+    // A list opened from a box shows every entry whole (two folders that
+    // share their start stay apart): as wide as its widest entry, inside the
+    // work area.
+    void showEntriesWhole(QWidget& popup);
     void awaitFrame(QWidget& window);
     // Fits the waiting windows that have their frame now; gives up on a
     // window after a few seconds (one never framed keeps its first fit).

@@ -280,7 +280,20 @@ QStringList messageFaults(const QWidget* message, const QRect& screen)
             if (label->wordWrap())
                 continue;
             const QFontMetrics metrics = label->fontMetrics();
-            for (QString line : label->text().split(QLatin1Char('\n'))) {
+            // The first line's accents ("Ü") drawn above the label's top are cut.
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            const QRect inside = label->contentsRect();
+            const int linesHeight = metrics.height() + metrics.lineSpacing() * int(lines.size() - 1);
+            int lineTop = inside.top();
+            if (label->alignment() & Qt::AlignVCenter)
+                lineTop += (inside.height() - linesHeight) / 2;
+            const int inkTop = lineTop + metrics.ascent() + metrics.tightBoundingRect(lines.first()).top();
+            if (inkTop < 0)
+                faults << QStringLiteral("%1 cuts the top of its first line by %2 px: %3")
+                              .arg(controlPath(child, message))
+                              .arg(-inkTop)
+                              .arg(lines.first());
+            for (QString line : lines) {
                 line.remove(QLatin1Char('\r'));
                 if (metrics.horizontalAdvance(line) > label->contentsRect().width())
                     faults << QStringLiteral("%1 cuts its line (%2 px wide, shows %3): %4")

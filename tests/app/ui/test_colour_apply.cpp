@@ -2,8 +2,12 @@
 
 #include "foundation/colour_scheme.h"
 #include "app/ui/colour_apply.h"
+#include "foundation/ui/program_style.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
@@ -164,6 +168,29 @@ TEST(ColourApply, SwitchedOffTextStaysReadableOnEveryShippedColour)
                               .arg(entry, 0, 'f', 2);
     }
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("\n")).toStdString();
+}
+
+
+// A switched-off spin box that only shows a value (the script window's voice
+// volumes) draws its digits in the program's own palette, not through the
+// style's captions: on screen they keep 4.5:1 against the field, as every
+// switched-off caption does.
+TEST(ColourApply, SwitchedOffValuesAreDrawnReadable)
+{
+    brenkolt::foundation::ui::ProgramStyle::installed();
+    QSpinBox value;
+    value.setRange(0, 127);
+    value.setValue(100);
+    value.setEnabled(false);
+    value.resize(60, 24);
+    const QImage shown = value.grab().toImage();
+    const QColor field = value.palette().color(QPalette::Disabled, QPalette::Base);
+    double strongest = 1.0;
+    // Inside the frame, left of the arrows.
+    for (int y = 4; y < shown.height() - 4; ++y)
+        for (int x = 4; x < shown.width() / 2; ++x)
+            strongest = std::max(strongest, contrast(shown.pixelColor(x, y), field));
+    EXPECT_GE(strongest, 4.5) << "the digits on " << field.name().toStdString();
 }
 
 } // namespace

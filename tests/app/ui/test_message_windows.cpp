@@ -83,7 +83,8 @@ TEST_F(MessageWindowsTest, QuestionIsBuiltAsGivenAndYesAnswersTrue)
         auto* label = dialog->findChild<QLabel*>("MessageLabel");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), text);
-        EXPECT_EQ(label->y(), 10);
+        // The text's line at 10; the label reaches above it for the accents of capitals.
+        EXPECT_EQ(label->y() + label->contentsMargins().top(), 10);
         auto* yes = dialog->findChild<QPushButton*>("YesButton");
         auto* no = dialog->findChild<QPushButton*>("NoButton");
         ASSERT_TRUE(yes && no);
@@ -368,6 +369,22 @@ TEST_F(MessageWindowsTest, AShortNoteShowsItsTitleWhole)
         });
         windows.ShowNote(&owner, QString::fromLatin1(text));
         EXPECT_GE(width, brenkolt::foundation::ui::widthShowingTitle(title)) << text;
+    }
+}
+
+// A note whose first line begins with a capital's umlaut (the song import's
+// end note naming the bank "Übung") shows its dots: the label leaves them room
+// above the line.
+TEST_F(MessageWindowsTest, TheDotsOfAnUmlautOnTheFirstLineShow)
+{
+    for (const char* text : {"\u00DCbung.RGT: 3 songs linked.", "\u00DCbung\n\u00C4rger"}) {
+        QStringList faults;
+        whenOpen([&](QDialog* dialog) {
+            faults = brenkolt::test::messageFaults(dialog, QRect(-10000, -10000, 20000, 20000));
+            dialog->findChild<QPushButton*>("OkButton")->click();
+        });
+        windows.ShowNote(&owner, QString::fromUtf8(text));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
 }
 

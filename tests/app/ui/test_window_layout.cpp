@@ -33,6 +33,7 @@
 
 #include "script/ui/shortcut_bar_views.h"
 #include "foundation/ui/screen_fit.h"
+#include "tests/support/window_checks.h"
 #include "platform/desktop/desktop.h"
 #include "app/ui/performance_parts.h"
 #include "bank/bank_analyzer.h"
@@ -305,6 +306,34 @@ TEST_P(WindowLayoutTest, TheMusicFinderNumberPadShowsItsTitleWhole)
     ASSERT_TRUE(pad->isVisible()) << qPrintable(messages.texts().join(QLatin1Char('|')));
     expectNoFaults(pad->parentWidget(), "with the number pad");
     finder.hide();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The main window's "JumpToDir" list names the bank folders: two that share
+// their start ("Schlagermusik 2", "Schlager und Tanzmusik!") open whole, the
+// list as wide as its widest entry and inside the screen, not cut in their
+// middle as the narrow box would cut them.
+TEST_P(WindowLayoutTest, TheJumpListShowsEveryFolderWhole)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    main().show();
+    auto* jump = main().findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    ASSERT_NE(jump, nullptr);
+    const QStringList folders{QStringLiteral("Schlagermusik der siebziger Jahre 2"),
+                              QStringLiteral("Schlagermusik der siebziger und Tanzmusik!")};
+    jump->addItems(folders);
+    jump->showPopup();
+    QApplication::processEvents();
+    QWidget* list = jump->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    for (const QString& folder : folders)
+        EXPECT_GE(jump->view()->viewport()->width(), jump->view()->fontMetrics().horizontalAdvance(folder))
+            << folder.toStdString();
+    EXPECT_GT(list->width(), jump->width());
+    EXPECT_TRUE(QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight).contains(list->geometry()))
+        << rectText(list->geometry()).toStdString();
+    jump->hidePopup();
     QCoreApplication::removeTranslator(&captions);
 }
 
