@@ -287,7 +287,8 @@ bool Scan::header(quint8 code)
         break;
     case Captions::Unsupported:
         m_run.midiListCaption = foundation::caption("unsupported");
-        m_run.audioListCaption = foundation::caption("Unsupported");
+        // kept in English: the notes name the Music Finder's "Unsupported" entry by this word
+        m_run.audioListCaption = foundation::caption("Unsupported"); // kept in English
         break;
     case Captions::NoAudio:
         m_run.midiListCaption = foundation::caption(kExtMidi);

@@ -2982,7 +2982,7 @@
     </message>
     <message>
         <source>Remove assigned insertion eff.: 1-5</source>
-        <translation>Zugew. Insertion-Eff. entfernen: 1-5</translation>
+        <translation>Zugew. Ins.-Eff. entfernen: 1-5</translation>
     </message>
     <message>
         <source>Next Jump: </source>
@@ -4092,10 +4092,6 @@
     <message>
         <source>Protocol file: </source>
         <translation>Protokolldatei: </translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Nicht unterstützt</translation>
     </message>
     <message>
         <source>Close VH</source>

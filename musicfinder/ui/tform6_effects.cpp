@@ -37,8 +37,11 @@ constexpr int kVolumeCaptionShortLimit = 24;
 // and the effect list's width and the least it gives up to.
 constexpr int kEffectRowMargin = 8;
 constexpr int kEffectListWidth = 160;
-constexpr int kEffectListMinWidth = 100;
 const QString kVolumeCaptionTail = QStringLiteral("   -");
+// "Adjust Voice Volume" and the slider beside it.
+constexpr int kVolumeBoxWidth = 160;
+constexpr int kVolumeSliderLeft = 700;
+constexpr int kVolumeSliderWidth = 160;
 
 QString volumeText(int value)
 {
@@ -101,12 +104,12 @@ void TForm6::buildEffectControls()
     TrackBar1 = effectControl<QSlider>(this, "TrackBar1");
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(-40, 40);
-    TrackBar1->setGeometry(700, 4, 160, 24);
+    TrackBar1->setGeometry(kVolumeSliderLeft, 4, kVolumeSliderWidth, 24);
     Label12 = effectControl<QLabel>(this, "Label12", QStringLiteral("+"));
-    Label12->setGeometry(862, 4, 12, 24);
+    Label12->setGeometry(kVolumeSliderLeft + 162, 4, 12, 24);
     Label13 = effectControl<QLabel>(this, "Label13");
-    Label13->setGeometry(876, 4, 60, 24);
-    CheckBox4->setGeometry(540, 4, 160, 24);
+    Label13->setGeometry(kVolumeSliderLeft + 176, 4, 60, 24);
+    CheckBox4->setGeometry(540, 4, kVolumeBoxWidth, 24);
 
     const int sizes[][2] = {{210, 24}, {50, 24}, {50, 24}, {40, 24}, {120, 24},
                             {110, 22}, {kEffectListWidth, 24}, {70, 24}, {70, 24}, {80, 24}};
@@ -170,7 +173,8 @@ void TForm6::showEffectControls(bool show)
     needed += listWidth - kEffectListWidth;
     const int room = width() - 2 * kEffectRowMargin;
     const int overflow = std::max(0, needed - room);
-    ComboBox1->resize(std::max(kEffectListMinWidth, listWidth - overflow), ComboBox1->height());
+    // It never gives up the width its own text needs ("Effekt wählen").
+    ComboBox1->resize(std::max(effectListTextWidth(), listWidth - overflow), ComboBox1->height());
     needed += ComboBox1->width() - listWidth;
     int left = std::max(kEffectRowMargin, std::min(TabControl1->x() + 3, width() - kEffectRowMargin - needed));
     i = 0;
@@ -327,6 +331,11 @@ void TForm6::ShowVoiceVolumeControls(bool Show)
         Label13->setVisible(false);
         Label12->setVisible(false);
     }
+    // The box as wide as its caption with or without its tail; the slider
+    // beside it gives up what the box takes.
+    CheckBox4->resize(std::max(kVolumeBoxWidth, CheckBox4->sizeHint().width()), CheckBox4->height());
+    const int taken = std::max(0, CheckBox4->geometry().right() + 1 - kVolumeSliderLeft);
+    TrackBar1->setGeometry(kVolumeSliderLeft + taken, TrackBar1->y(), kVolumeSliderWidth - taken, TrackBar1->height());
 }
 
 void TForm6::showMessage(const foundation::UserMessage& message)

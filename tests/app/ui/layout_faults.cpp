@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
@@ -113,6 +114,23 @@ void checkText(const QWidget* w, const QWidget* window, QStringList& faults)
         if (group->title().isEmpty())
             return;
         needed = fm.horizontalAdvance(drawnCaption(group->title())) + 2 * kButtonPadding;
+    } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+        // The text a closed list shows lies beside its arrow, in its field.
+        if (box->currentText().isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        needed = fm.horizontalAdvance(box->currentText());
+        available =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        if (needed > available)
+            faults << QStringLiteral("%1: text \"%2\" needs %3 px, has %4")
+                          .arg(controlPath(w, window), box->currentText())
+                          .arg(needed)
+                          .arg(available);
+        return;
     } else {
         return;
     }

@@ -19,6 +19,8 @@
 #include "midi/ui/tform24.h"
 #include "midi/ui/tform5.h"
 #include "musicfinder/ui/tform6.h"
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/part_channels.h"
 #include "musicfinder/ui/tform7.h"
 #include "musicfinder/ui/tform8.h"
 #include "playlist/ui/tform15.h"
@@ -334,6 +336,31 @@ TEST_P(WindowLayoutTest, TheJumpListShowsEveryFolderWhole)
     EXPECT_TRUE(QRect(0, 0, kSmallScreenWidth, kSmallScreenHeight).contains(list->geometry()))
         << rectText(list->geometry()).toStdString();
     jump->hidePopup();
+    QCoreApplication::removeTranslator(&captions);
+}
+
+// The Music Finder's voice-set panel: its row of effect controls under the
+// tree shows each caption whole, the effect list its "Select an effect"
+// ("Effekt wählen") beside its arrow.
+TEST_P(WindowLayoutTest, TheVoiceSetRowShowsTheEffectListWhole)
+{
+    QTranslator captions;
+    startInLanguage(captions);
+    context.settings.setup.musicFinderFolder = home.file(QStringLiteral("MusicFinder"));
+    musicfinder::test::FinderRecord song;
+    song.title = "Beat It";
+    musicfinder::test::writeFinderTable(context.settings.setup.musicFinderFolder, {song});
+    givePartsTheirChannels(context.settings.setup);
+    musicfinder::ui::TForm6& finder = *windows->Form6;
+    finder.show();
+    QApplication::processEvents();
+    finder.Panel1Click(); // "Voice On"
+    QApplication::processEvents();
+    auto* effects = finder.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_TRUE(effects && effects->isVisible()) << qPrintable(messages.texts().join(QLatin1Char('|')));
+    expectNoFaults(&finder, "with the voice-set panel");
+    finder.Panel1Click();
+    finder.hide();
     QCoreApplication::removeTranslator(&captions);
 }
 

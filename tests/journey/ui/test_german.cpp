@@ -161,12 +161,13 @@ protected:
         // Create/edit playlist taking its entries from a playlist.
         menu("MenuItem17");
         EXPECT_TRUE(waitUntil([&] { return w.Form15->isVisible(); }, 3000));
-        click(w.Form15, "CheckBox3");
+        auto* fromPlaylist = control<QCheckBox>(w.Form15, "CheckBox3");
+        fromPlaylist->click();
         QCoreApplication::processEvents();
         for (const char* button : {"Button5", "Button6"})
             read(QStringLiteral("Form15 from a playlist/%1 caption").arg(QLatin1String(button)),
                  control<QPushButton>(w.Form15, button)->text());
-        click(w.Form15, "CheckBox3");
+        fromPlaylist->click();
         w.Form15->close();
         QCoreApplication::processEvents();
         expectNotBusyAfterClosing("Form15");
