@@ -4,6 +4,7 @@
 #include "foundation/ui/key_tab_rows.h"
 
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/title_room.h"
 #include "app/ui/main_record_editing.h"
 #include "app/ui/main_song_list.h"
 #include "foundation/app_context.h"
@@ -22,7 +23,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace brenkolt::app::ui {
+
+namespace {
+// "Post" and "Cancel" are at least as wide as the navigator's row planned them.
+constexpr int kNameEditButtonWidth = 60;
+} // namespace
 
 namespace {
 
@@ -66,6 +74,10 @@ void TForm2::openNameEdit(const songdb::NameEditOpening& opening)
     SpeedButton1->hide();
     SpeedButton1->setEnabled(false);
     Button11->setEnabled(false);
+    // "Post" and "Cancel" as wide as their captions ("Abbrechen"), side by side.
+    for (QPushButton* button : {BitBtn17, Button13})
+        button->resize(std::max(kNameEditButtonWidth, foundation::ui::widthShowingCaption(button)), button->height());
+    Button13->move(BitBtn17->geometry().right() + 3, Button13->y());
     BitBtn17->show();
     Button13->show();
     DBGrid1->setEnabled(false);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
 
 namespace brenkolt::foundation::ui {
 
@@ -22,6 +24,17 @@ int widthShowingTitle(const QString& title)
     QFont font = QApplication::font();
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title.trimmed()) + kTitleBarButtons;
+}
+
+int widthShowingCaption(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QStyle* style = button->style();
+        return button->fontMetrics().horizontalAdvance(button->text())
+            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return control->sizeHint().width();
 }
 
 } // namespace brenkolt::foundation::ui

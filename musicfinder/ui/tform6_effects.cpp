@@ -7,6 +7,7 @@
 #include "capture/xg_reset_table.h"
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
+#include "foundation/ui/title_room.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "midi/midi_port_selection.h"
@@ -46,19 +47,6 @@ constexpr int kVolumeSliderWidth = 160;
 QString volumeText(int value)
 {
     return QStringLiteral("[ ") + QString::number(value) + QStringLiteral("% ]");
-}
-
-// What a control needs to show its caption whole: a push button's style
-// minimum width is no need of its caption.
-int captionWidth(const QWidget* control)
-{
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        const QStyle* style = button->style();
-        return button->fontMetrics().horizontalAdvance(button->text())
-            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    }
-    return control->sizeHint().width();
 }
 
 template <class T>
@@ -165,7 +153,7 @@ void TForm6::showEffectControls(bool show)
     int i = 0;
     for (QWidget* w : row) {
         if (w != ComboBox1)
-            w->resize(std::max(w->width(), captionWidth(w)), w->height());
+            w->resize(std::max(w->width(), foundation::ui::widthShowingCaption(w)), w->height());
         needed += gaps[i++] + (w == ComboBox1 ? kEffectListWidth : w->width());
     }
     // The list shows its text whole where the row has room ("Effekt wählen").

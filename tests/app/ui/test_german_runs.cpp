@@ -27,6 +27,8 @@
 #include "script/ui/tform16.h"
 #include "songdb/info_panel.h"
 #include "songdb/song_database.h"
+#include "songdb/song_tables.h"
+#include "foundation/ui/db_navigator.h"
 #include "songdb/ui/tag_panel.h"
 
 #include <QAction>
@@ -51,6 +53,7 @@
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -87,6 +90,7 @@ enum class GermanRunKind {
     PlaylistSortedByAColumn,
     ScriptTimeStepAroundRecording,
     ScreenConversionPanel,
+    NameEditButtons,
 };
 
 struct GermanRun {
@@ -459,6 +463,25 @@ protected:
             panel->hide();
             return texts.join(QLatin1Char('|'));
         }
+        case GermanRunKind::NameEditButtons: {
+            // Edit on a bank's cell opens the name edit in the navigator's row.
+            platform::dbf::Table& regs = *session->songDatabase().Dbf1();
+            if (!regs.Locate("BANK", "Abba.S917.RGT"))
+                return QStringLiteral("no bank");
+            main().songGrid()->setCurrentIndex(main().songGrid()->model()->index(regs.rowOf(regs.RecNo()), songdb::colBank));
+            main().dbNavigator1()->button(foundation::ui::DbNavigator::nbEdit)->click();
+            const QPushButton* post = main().bitBtn17();
+            const QPushButton* cancel = main().button13();
+            const auto whole = [](const QPushButton* b) {
+                return b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8;
+            };
+            const bool apart = post->geometry().right() < cancel->x()
+                               && cancel->geometry().right() < main().edit3()->x();
+            const QString shown = post->text() + QLatin1Char('|') + cancel->text() + QLatin1Char('|')
+                                  + (whole(post) && whole(cancel) && apart ? QStringLiteral("whole") : QStringLiteral("cut"));
+            main().button13()->click(); // leaves the name edit
+            return shown;
+        }
         case GermanRunKind::GridNotSet: {
             const QAbstractItemModel* grid = main().songGrid()->model();
             QStringList shown;
@@ -554,6 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ScreenConversionPanel",
                   {"Zielbildschirm wählen", "Korrektur", "Horizontal|Vertikal"},
                   {"Select the target", "Horizontally", "Vertically", "Correction"}},
+        GermanRun{GermanRunKind::NameEditButtons, "NameEditPostAndCancelWhole", {"|Abbrechen|whole"}, {"Cancel", "cut"}},
         GermanRun{GermanRunKind::InfoEditorStatus,
                   "InfoEditorStatusLine",
                   {"Zeile:", "Spalte:", "Zeichen gesamt:", "Datei: "},
