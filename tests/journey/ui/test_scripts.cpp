@@ -189,6 +189,44 @@ TEST_F(Scripts, PartChangeAndApplyWriteTheResetsAndTheyReachTheKeyboard)
     checkStep("resets sent");
 }
 
+// A recording made before "Part change" was ticked begins at 00000; ticking
+// the box (which sorts the table by its numbers) and "Apply" put the resets
+// above it, and the keyboard hears them before every recorded message, which
+// they would otherwise undo.
+TEST_F(Scripts, ResetsAppliedAfterARecordingReachTheKeyboardBeforeIt)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openScriptWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    record(false);
+    ASSERT_FALSE(HasFatalFailure());
+    window().CheckBox2->click(); // "Part change"
+    click(&window(), "Button11"); // "Apply"
+    const QStringList lines = table();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].contains(QLatin1String(";SysEx Gm Reset"))) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(lines[1].contains(QLatin1String(";SysEx XG Reset"))) << qPrintable(lines.join('\n'));
+
+    heard(300);
+    click(&window(), "Button3"); // "Send the table"
+    const QList<QByteArray> sent = heard();
+    const qsizetype gm = sent.indexOf(QByteArray::fromHex("F07E7F0901F7"));
+    const qsizetype xg = sent.indexOf(QByteArray::fromHex("F043104C00007E00F7"));
+    ASSERT_GE(gm, 0) << hexLines(sent);
+    ASSERT_GT(xg, gm) << hexLines(sent);
+    int recordedHeard = 0;
+    for (const QByteArray& played : playedBytes()) {
+        const qsizetype at = sent.indexOf(played);
+        if (at < 0)
+            continue; // a part's own volume is rewritten with its master volume
+        ++recordedHeard;
+        EXPECT_GT(at, xg) << played.toHex(' ').toStdString() << " went out before the XG reset:\n" << hexLines(sent);
+    }
+    EXPECT_GE(recordedHeard, 3) << hexLines(sent);
+    checkStep("resets before the recording");
+}
+
 // Waits on the MIDI mend of the script window's Exit.
 TEST_F(Scripts, ExitAsksBeforeDroppingAnUnsavedRecording)
 {
