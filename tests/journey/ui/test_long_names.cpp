@@ -16,7 +16,10 @@
 #include "tests/journey/x11_clients.h"
 #include "tests/support/bank_builder.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
+#include <QScreen>
 #include <QListWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -258,6 +261,29 @@ TEST_F(LongNames, TheListKeepsWholeNamesThroughPlusAndTheRealProgramsExit)
     x.close(mainWindow.id);
     EXPECT_TRUE(real->waitForEnd(kWaitMs)) << qPrintable(said());
     EXPECT_EQ(readFileBytes(listFile), beforeTheRealProgram);
+}
+
+// The jump list of the main window names the two folders that agree on their
+// first 20 bytes whole when it opens on the real window system: the list as
+// wide as its widest folder, inside the screen.
+TEST_F(LongNames, TheJumpListOpensWithEveryFolderWhole)
+{
+    prepareGermanEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QComboBox* jump = main().comboBox2();
+    ASSERT_NE(jump, nullptr);
+    ASSERT_GE(jump->count(), 2);
+    jump->showPopup();
+    QWidget* list = jump->view()->window();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+    const QFontMetrics metrics = jump->view()->fontMetrics();
+    for (int i = 0; i < jump->count(); ++i)
+        EXPECT_GE(jump->view()->viewport()->width(), metrics.horizontalAdvance(jump->itemText(i)))
+            << qPrintable(jump->itemText(i)) << " is cut in a list " << list->width() << " px wide";
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->frameGeometry()))
+        << list->frameGeometry().x() << "," << list->frameGeometry().y() << " " << list->width();
+    jump->hidePopup();
+    checkStep("jump list shown");
 }
 
 } // namespace
