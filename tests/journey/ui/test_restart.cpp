@@ -103,5 +103,37 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     checkStep("started again");
 }
 
+// "Check update" unticked in the first Setup, before the first Create
+// Database: the build's restart keeps it unticked, in the settings file and
+// in Setup.
+TEST_F(Journey, TheFirstCreateDatabaseKeepsCheckUpdateUnticked)
+{
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    addDeviceConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseKeyboardType();
+    ASSERT_FALSE(HasFatalFailure());
+    fillInSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(setup().checkBox(14)->isChecked()); // "Check update", ticked in a new program
+    setup().checkBox(14)->click();
+    leaveSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(settings().setup.checkUpdate);
+    copyBanksAndCreateDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QList<QByteArray> lines = readFileBytes(home.file(QStringLiteral("BrenkoltV13.ini"))).split('\n');
+    ASSERT_GT(lines.size(), 81);
+    EXPECT_EQ(lines.at(80).trimmed(), QByteArray("0")) << "line 81, \"Check update\"";
+    EXPECT_FALSE(settings().setup.checkUpdate);
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(setup().checkBox(14)->isChecked());
+}
+
 } // namespace
 } // namespace brenkolt::test
