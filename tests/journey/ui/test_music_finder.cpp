@@ -283,7 +283,7 @@ TEST_F(MusicFinder, TheImportsRestartWritesTheOpenPlaylistFirst)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Probe"), QStringLiteral("OFF"));
+    buildPlaylist(QStringLiteral("Probe"), QStringLiteral("1"));
     ASSERT_FALSE(HasFatalFailure());
     const QString listFile = playlistFile(QStringLiteral("Probe"));
     const QList<playlist::PlaylistEntry> built = playlist::readPlaylistEntries(readFileBytes(listFile));
@@ -303,12 +303,13 @@ TEST_F(MusicFinder, TheImportsRestartWritesTheOpenPlaylistFirst)
     QAbstractItemModel& entries = *list.DBGrid1->model();
     const int before = entries.rowCount();
 
-    // Memory 1 of the first song, which the list of whole banks does not hold.
+    // The first song as a whole bank, which the list of memories 1 does not hold.
     const JourneySong& song = journeySongs().first();
     songdb::ui::SongGrid& grid = *main().songGrid();
-    const int row = gridRow(song.bank, 1);
+    const int row = gridRow(song.bank);
     ASSERT_GE(row, 0) << qPrintable(gridText());
     clickIn(grid, grid.model()->index(row, 2));
+    watcher->answer(QStringLiteral("is already in the playlist"), true);
     list.DBNavigator1->button(playlist::ui::PlaylistNavigator::nbInsert)->click();
     ASSERT_TRUE(waitUntil([&] { return entries.rowCount() == before + 1; }))
         << qPrintable(watcher->take().join('\n'));
@@ -330,7 +331,7 @@ TEST_F(MusicFinder, TheImportsRestartWritesTheOpenPlaylistFirst)
         added.removeOne(entry);
     ASSERT_EQ(added.size(), 1) << readFileBytes(listFile).constData();
     EXPECT_TRUE(added.first().FILEPATH.endsWith(song.bank.toUtf8())) << added.first().FILEPATH.constData();
-    EXPECT_EQ(added.first().REGIST, QByteArray("0"));
+    EXPECT_EQ(added.first().REGIST, QByteArray("OFF"));
 }
 
 TEST_F(MusicFinder, TheSpreadsheetsUmlautsReachTheRecordsInfo)

@@ -103,25 +103,23 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     checkStep("started again");
 }
 
-// "Check update" unticked in the first Setup, before the first Create
-// Database: the build's restart keeps it unticked, in the settings file and
-// in Setup.
-TEST_F(Journey, TheFirstCreateDatabaseKeepsCheckUpdateUnticked)
+// "Check update" unticked in Setup before the first Create Database, the
+// window left with "Cancel" (the change stays in force and is to be saved by
+// the next writing of the settings): the build's restart keeps it unticked,
+// in the settings file and in Setup.
+TEST_F(Journey, TheFirstCreateDatabaseKeepsCheckUpdateUntickedInSetup)
 {
     startInProcess();
     ASSERT_FALSE(HasFatalFailure());
+    firstConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
     openSetup();
-    ASSERT_FALSE(HasFatalFailure());
-    addDeviceConfiguration();
-    ASSERT_FALSE(HasFatalFailure());
-    chooseKeyboardType();
-    ASSERT_FALSE(HasFatalFailure());
-    fillInSetup();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(setup().checkBox(14)->isChecked()); // "Check update", ticked in a new program
     setup().checkBox(14)->click();
-    leaveSetup();
-    ASSERT_FALSE(HasFatalFailure());
+    click(&setup(), "Button17"); // "Cancel"
+    EXPECT_TRUE(waitUntil([&] { return !setup().isVisible(); }));
+    expectNotBusyAfterClosing("Setup");
     EXPECT_FALSE(settings().setup.checkUpdate);
     copyBanksAndCreateDatabase();
     ASSERT_FALSE(HasFatalFailure());
