@@ -37,7 +37,9 @@ public:
     // The timed note 2401: a function is still active.
     virtual void showBusyNote() = 0;
     // Playlist, Setup, Sync, Audio link and Memory locations, each through its
-    // own exit or cancel handler when it is visible, in that order.
+    // own exit or cancel handler when it is visible, in that order; the
+    // Playlist also when its list is open in a hidden window, so that no
+    // restart loses the entries added to it.
     virtual void closeToolWindows() = 0;
     // The other tool windows that are visible, only hidden.
     virtual void hideToolWindows() = 0;

@@ -101,7 +101,7 @@ Session::Session(foundation::Settings& settings, const QString& programDir, foun
     // of the open lets the windows reach tables half opened.
     QObject::connect(m_songDatabase.get(), &songdb::SongDatabase::tablesChanged, [this] {
         for (const foundation::UserMessage& message : std::exchange(m_openRepairSaid, {}))
-            playlist::tell(m_playlistContext->messages, message);
+            sync::tellRepairMessage(*m_playlistContext, message);
     });
     // Every writer of a playlist file asks first: a cleaner run whose journal
     // still waits gives the playlist its renames before the writer reads it.

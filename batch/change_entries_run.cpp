@@ -280,6 +280,7 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
     m_in = input;
     m_walkEnded = {};
     m_detached.clear();
+    m_movedPages = 0;
     const QString directory = m_in.directory;
 
     m_includeForeign = false;
@@ -566,6 +567,7 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
         m_main.tell(foundation::UserMessage::alert(QStringLiteral("7804"), linkFile, parked));
         return;
     }
+    ++m_movedPages;
     m_table.edit();
     removeLink();
     nameNewRegist();
@@ -593,6 +595,11 @@ void ChangeEntriesRun::tellDetachSummary(const QString& where)
     for (auto it = m_detached.cbegin(); it != m_detached.cend(); ++it) {
         count += int(it.value().size());
         banks << QStringLiteral("%1 (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    if (m_movedPages == 0) {
+        m_main.tell(foundation::UserMessage::note(QStringLiteral("7807"), QString::number(count),
+                                                  banks.join(QStringLiteral("; "))));
+        return;
     }
     const QString pool = QDir::toNativeSeparators(
         QDir(m_services.programDir).filePath(QLatin1String(bank::kMidiPagePool)));

@@ -173,6 +173,9 @@ private:
     foundation::UserMessage m_walkEnded;
     // The memories "Del. FNR" detached, by bank file name.
     QMap<QString, QStringList> m_detached;
+    // How many of their page files it moved into the pool: a link whose file
+    // was already gone moves nothing, and the note must not say it did.
+    int m_movedPages = 0;
 };
 
 } // namespace brenkolt::batch

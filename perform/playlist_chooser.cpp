@@ -123,6 +123,7 @@ void PlaylistChooser::chooserDoubleClicked()
     }
 
     m_l.listen.BuildListenTable(controller.PlaylistName);
+    controller.listOpened();
     LayOutPlaylistGrid();
     view.showPlaylistWindow();
     controller.PlaylistOrderChanged = false;
@@ -187,6 +188,7 @@ bool PlaylistChooser::openNewList()
         playlist::FillPlaylistNames(names, m_l.playlists);
         view.setChooserEntries(names);
         m_l.listen.BuildListenTable(controller.PlaylistName);
+        controller.listOpened();
         LayOutPlaylistGrid();
         view.showPlaylistWindow();
     } else {

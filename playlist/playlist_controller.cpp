@@ -444,6 +444,7 @@ void PlaylistController::exitPlaylist()
 {
     PlaylistExitRequested = true;
     m_nextOwed = false;
+    m_listOpen = false;
     m_main.setPlaylistWasVisible(false);
     RestoreMainFilter();
     if (tableActive()) {

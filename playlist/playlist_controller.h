@@ -94,6 +94,12 @@ public:
     // running search. A table built from another playlist meanwhile is not
     // written: the file stays as it was and alert 4224 says why.
     void exitPlaylist();
+    // The player's list is open from the chooser's opening to its Exit,
+    // whether its window shows or not (display mode and the tools that
+    // restart the program hide it): Exit closes it through its own Exit so
+    // that the entries added since reach the file.
+    void listOpened() { m_listOpen = true; }
+    bool listOpen() const { return m_listOpen && tableActive(); }
     void takeMainFilterSnapshot();
     void RestoreMainFilter();
     const MainFilterSnapshot& mainFilterSnapshot() const { return m_snapshot; }
@@ -183,6 +189,7 @@ private:
     QString m_caption;
     bool m_busy = false;
     bool m_nextOwed = false;
+    bool m_listOpen = false;
 };
 
 QByteArray fourDigits(int n);

@@ -62,7 +62,15 @@ bool isPlaylistHeaderLine(QByteArrayView line, bool firstLine)
     constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (line.startsWith(byteOrderMark))
         line = line.sliced(byteOrderMark.size());
-    return line.startsWith(QByteArrayView("TITLE\t"));
+    constexpr QByteArrayView title("TITLE\t");
+    if (!line.startsWith(title))
+        return false;
+    // A bank named "TITLE" on the first line of a list without a header: its
+    // second column names the bank on a drive, where the header's names a
+    // column.
+    const QByteArrayView second = line.sliced(title.size());
+    const qsizetype tab = second.indexOf('\t');
+    return !(tab < 0 ? second : second.first(tab)).contains(':');
 }
 
 bool isSkippedPlaylistLine(QByteArrayView line, bool firstLine)

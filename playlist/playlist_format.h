@@ -43,9 +43,12 @@ struct PlaylistEntry {
 };
 
 // The header is the file's first line when it begins with "TITLE" and a TAB
-// (a UTF-8 byte-order mark before it is passed over). No other line is one,
-// whatever it holds: "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF" is an
-// entry, and so is any line after the first.
+// (a UTF-8 byte-order mark before it is passed over) and its second column
+// names no file on a drive. No other line is one, whatever it holds:
+// "MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF" is an entry, so is
+// "TITLE\tI:/Bank/Pop/Blue Moon.RGT\t0\tOFF" on the first line of a list
+// without a header, and so is any line after the first. Every reader and
+// writer asks here, with PlaylistLineReader::onFirstLine.
 bool isPlaylistHeaderLine(QByteArrayView line, bool firstLine);
 // Where the line at `pos` ends (its length stops there) and where the next
 // one begins: at LF, CR LF or a CR alone; a last line without an end counts.

@@ -239,12 +239,14 @@ QByteArray renameContent(const PlaylistRenameChain& chain, const QByteArray& con
     out.reserve(content.size() + content.size() / 16);
     PlaylistLineReader reader(content);
     QByteArrayView line;
-    if (reader.next(line)) {
-        out += line;
-        out += end;
-    }
     while (reader.next(line)) {
-        // Only the first line can be the header, and it is kept above.
+        // The header is kept as it stands; a list without one may begin
+        // with an entry, which takes the renames like every other.
+        if (isPlaylistHeaderLine(line, reader.onFirstLine())) {
+            out += line;
+            out += end;
+            continue;
+        }
         if (line.trimmed().isEmpty())
             continue;
         const LineColumns c = columnsOf(line);

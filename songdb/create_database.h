@@ -54,7 +54,7 @@ public:
     // and the detail view, locks the main window.
     virtual void prepareMainWindow(const CreateDatabaseFlags& flags) = 0;
     virtual void unlockMainWindow(const CreateDatabaseFlags& flags) = 0;
-    virtual void reloadSettings() = 0; // SetupFile 'R'
+    virtual void reloadSettings() = 0; // SetupFile 'W' with the settings in force, then 'R'
     virtual void writeSettings() = 0;  // SetupFile 'W'
     // Closes regs.dbf and regsi.dbf before the new files take their place.
     virtual void releaseSongTables() = 0;

@@ -447,6 +447,51 @@ QString cleanerRenameJournalPath(const QString& dbFolder)
     return QDir::cleanPath(dbFolder.trimmed()) + QLatin1Char('/') + QLatin1String(kCleanerRenameJournalName);
 }
 
+namespace {
+
+QString owedRenameNotePath(const QString& dbFolder)
+{
+    return QDir::cleanPath(dbFolder.trimmed()) + QLatin1Char('/') + QLatin1String(kOwedRenameNoteName);
+}
+
+// The key, the first and the third argument a line each, then the list.
+QString writeOwedRenameNote(const QString& dbFolder, const foundation::UserMessage& note)
+{
+    const QByteArray bytes = note.key.toUtf8() + '\n' + note.p1.toUtf8() + '\n' + note.p3.toUtf8() + '\n'
+                             + note.p2.toUtf8();
+    return platform::writeWholeFile(owedRenameNotePath(dbFolder), bytes);
+}
+
+// What a stopped run owes, as the note says it; empty when none is owed.
+foundation::UserMessage readOwedRenameNote(const QString& dbFolder)
+{
+    QFile file(owedRenameNotePath(dbFolder));
+    constexpr qint64 kMaxNoteBytes = 4 * 1024 * 1024;
+    if (file.size() > kMaxNoteBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> parts = file.readAll().split('\n');
+    if (parts.size() < 4)
+        return {};
+    foundation::UserMessage note = foundation::UserMessage::alert(
+        QString::fromUtf8(parts.at(0)), QString::fromUtf8(parts.at(1)),
+        QString::fromUtf8(parts.mid(3).join('\n')), QString::fromUtf8(parts.at(2)));
+    return isOwedRenameNote(note) ? note : foundation::UserMessage{};
+}
+
+} // namespace
+
+bool isOwedRenameNote(const foundation::UserMessage& message)
+{
+    return message.key == QLatin1String("15249") || message.key == QLatin1String("15256")
+           || message.key == QLatin1String("15257");
+}
+
+void owedRenameNoteShown(const QString& dbFolder)
+{
+    if (platform::isFolderSet(dbFolder.trimmed()))
+        QFile::remove(owedRenameNotePath(dbFolder));
+}
+
 QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFolder,
                                   const CleanerRenameJournal& journal, const JournalWriter& write)
 {
@@ -565,9 +610,27 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
     return false;
 }
 
+namespace {
+
+// What a stopped run owes the player: how many renames it carried out and
+// which it did not, each part only where it has any.
+foundation::UserMessage stoppedRunNote(const CleanerRenameCompletion& done)
+{
+    const QString carried = QString::number(done.carried.size());
+    const QString left = QString::number(done.notCarriedOut.size());
+    if (done.notCarriedOut.isEmpty())
+        return done.carried.isEmpty() ? foundation::UserMessage{}
+                                      : foundation::UserMessage::alert(QStringLiteral("15256"), carried);
+    if (done.carried.isEmpty())
+        return foundation::UserMessage::alert(QStringLiteral("15257"), left, listedRenames(done.notCarriedOut));
+    return foundation::UserMessage::alert(QStringLiteral("15249"), carried, listedRenames(done.notCarriedOut), left);
+}
+
+} // namespace
+
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
                                                const CleanerRenameJournal& journal, const JournalWriter& write,
-                                               const CleanerStopAt& stopAt)
+                                               const CleanerStopAt& stopAt, CompletionOf of)
 {
     CleanerRenameCompletion done;
     CompletionWrites writes(stopAt);
@@ -719,6 +782,18 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             QStringLiteral("15248"), QDir::toNativeSeparators(QDir::cleanPath(context.playlistFolder())),
             passedOver.join(QStringLiteral(", ")), listedRenames(renames));
     }
+    // The journal is about to stop naming what the stopped run left undone
+    // (its renames settled, or the journal gone): the note it owes goes on
+    // disk first.
+    if (of == CompletionOf::StoppedRun && done.runInterrupted) {
+        const foundation::UserMessage note = stoppedRunNote(done);
+        if (!note.isEmpty()) {
+            if (writes.killed())
+                return stop();
+            if (!writeOwedRenameNote(context.dbFolder(), note).isEmpty())
+                return kept();
+        }
+    }
     if (!unwritten.isEmpty()) {
         // Only the playlists not written wait; the written ones, changed or
         // not, are done with. Each keeps what it holds now, so that a
@@ -758,35 +833,37 @@ CleanerRepair RepairCleanerRename(const playlist::PlaylistContext& context, cons
     if (!platform::isFolderSet(context.dbFolder().trimmed()))
         return repair;
     const QString path = cleanerRenameJournalPath(context.dbFolder());
-    if (!QFileInfo::exists(path))
-        return repair;
-    const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
-    if (!journal.problemKey.isEmpty()) {
-        repair.said.append(
-            foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path), journal.problemDetail));
-        return repair;
+    CleanerRenameCompletion done;
+    if (QFileInfo::exists(path)) {
+        const CleanerRenameJournal journal = readCleanerRenameJournal(context.dbFolder(), context.bankFolder());
+        if (!journal.problemKey.isEmpty()) {
+            repair.said.append(foundation::UserMessage::alert(journal.problemKey, QDir::toNativeSeparators(path),
+                                                              journal.problemDetail));
+            return repair;
+        }
+        done = completeCleanerRenames(context, journal, write, stopAt, CompletionOf::StoppedRun);
+        if (done.stopped)
+            return repair;
+        if (!done.journalKept.isEmpty()) {
+            repair.said.append(done.journalKept);
+            return repair;
+        }
+        // Banks under neither name are said once, as their renames are
+        // settled now; a playlist still waiting is said again at the next
+        // start.
+        if (!done.unfinished.isEmpty())
+            repair.said.append(
+                foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n'))));
     }
-    const CleanerRenameCompletion done = completeCleanerRenames(context, journal, write, stopAt);
-    if (done.stopped)
-        return repair;
-    if (!done.journalKept.isEmpty()) {
-        repair.said.append(done.journalKept);
-        return repair;
+    // The stopped run's renames are settled: the song tables are built anew
+    // from the banks on disk where it renamed any, and the renames it never
+    // carried out are said until a note has shown them, so that the list
+    // can be run again.
+    const foundation::UserMessage owed = readOwedRenameNote(context.dbFolder());
+    if (!owed.isEmpty()) {
+        repair.said.append(owed);
+        repair.songTablesStale = owed.key != QLatin1String("15257");
     }
-    // Banks under neither name are said once, as their renames are settled
-    // now; a playlist still waiting is said again at the next start.
-    if (!done.unfinished.isEmpty())
-        repair.said.append(
-            foundation::UserMessage::alert(QStringLiteral("15231"), done.unfinished.join(QLatin1Char('\n'))));
-    // The stopped run's renames are settled now, once: the song tables are
-    // built anew from the banks on disk, and the renames it never carried
-    // out are said this once, so that the list can be run again.
-    repair.songTablesStale = done.runInterrupted && !done.carried.isEmpty();
-    if (done.runInterrupted && (!done.notCarriedOut.isEmpty() || repair.songTablesStale))
-        repair.said.append(foundation::UserMessage::alert(QStringLiteral("15249"),
-                                                          QString::number(done.carried.size()),
-                                                          listedRenames(done.notCarriedOut),
-                                                          QString::number(done.notCarriedOut.size())));
     for (const foundation::UserMessage& message : {done.playlistsPassedOver, done.playlistsKept})
         if (!message.isEmpty())
             repair.said.append(message);
@@ -834,6 +911,14 @@ bool WaitingCleanerRenames::waitsFor(const QString& playlistName) const
            });
 }
 
+bool tellRepairMessage(const playlist::PlaylistContext& context, const foundation::UserMessage& message)
+{
+    const bool answer = playlist::tell(context.messages, message);
+    if (isOwedRenameNote(message))
+        owedRenameNoteShown(context.dbFolder());
+    return answer;
+}
+
 bool playlistMayBeWritten(const playlist::PlaylistContext& context, const QString& playlistPath)
 {
     if (!platform::isFolderSet(context.dbFolder().trimmed())
@@ -851,7 +936,7 @@ bool playlistMayBeWritten(const playlist::PlaylistContext& context, const QStrin
     // said by the start and where it stops a change, not at every entry added.
     for (const foundation::UserMessage& message : earlier.said)
         if (waits || message.key != QLatin1String("15238"))
-            playlist::tell(context.messages, message);
+            tellRepairMessage(context, message);
     if (!waits)
         return true;
     playlist::tell(context.messages, foundation::UserMessage::alert(QStringLiteral("15250"), name));

@@ -25,6 +25,11 @@
 namespace brenkolt::sync {
 
 inline constexpr const char* kCleanerRenameJournalName = "CleanerRename.journal";
+// Beside the journal: the note a stopped run owes the player (how many
+// renames were carried out, and which were not). Written before the journal
+// that names them goes, it stays until a note has shown it, so that a stop
+// while the note is up, or before it came, never loses the list.
+inline constexpr const char* kOwedRenameNoteName = "CleanerRename.note";
 
 // Where a bank rename run or its completion may be stopped as by a kill, to
 // prove that the next start completes it: BeforeWrite comes before every
@@ -129,24 +134,36 @@ struct CleanerRenameCompletion {
 // disk), reach every playlist in one pass, in their order, and take their
 // note, score and text files along; what the journal notes as done is not
 // done again. The journal goes once every playlist is written.
+// A start's completion of a run a stop left behind owes the player a note
+// of what that run did and left; a run's own completion says it itself.
+enum class CompletionOf { Run, StoppedRun };
 CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& context,
                                                const CleanerRenameJournal& journal,
-                                               const JournalWriter& write = {}, const CleanerStopAt& stopAt = {});
+                                               const JournalWriter& write = {}, const CleanerStopAt& stopAt = {},
+                                               CompletionOf of = CompletionOf::Run);
+
+// The note a stopped run owes (alert 15249, 15256 or 15257): never "0
+// renames", and said until owedRenameNoteShown.
+bool isOwedRenameNote(const foundation::UserMessage& message);
+// Called once the owed note has been shown: the list it names may go.
+void owedRenameNoteShown(const QString& dbFolder);
 
 // What the start's completion said and left to do.
 struct CleanerRepair {
     QList<foundation::UserMessage> said; // in the order to show them
-    // A stopped run was completed and alert 15249 says that the song tables
-    // are built anew (the mark on disk, songdb::songTablesMarkedStale, asks
-    // for the build until it is done).
+    // A stopped run was completed and its owed note says that the song
+    // tables are built anew (the mark on disk, songdb::songTablesMarkedStale,
+    // asks for the build until it is done).
     bool songTablesStale = false;
     bool isEmpty() const { return said.isEmpty(); }
     foundation::UserMessage first() const { return said.value(0); }
 };
 
 // The start's part: completes a run that a stop left with its journal.
-// Nothing said when there was none or all went well; alert 15249 naming the
-// renames a stopped run never carried out (the song tables are then stale);
+// Nothing said when there was none or all went well; the owed note (alert
+// 15249, 15256 or 15257) of how many renames a stopped run carried out and
+// which it never did, at every start until it was shown (the song tables are
+// stale when it names renames carried out);
 // alert 15231 naming the banks that could not be put in order; alerts 15233
 // to 15236, 15245 and 15246 naming a journal that cannot be read whole, names
 // a file outside the Bank folder or a name no file can have, or notes a
@@ -196,5 +213,9 @@ WaitingCleanerRenames completeWaitingCleanerRenames(const playlist::PlaylistCont
 // the completion said is shown through the context's messages. True when the
 // writer may go on.
 bool playlistMayBeWritten(const playlist::PlaylistContext& context, const QString& playlistPath);
+
+// Shows one message a completion said through the context's messages; the
+// owed note, once shown, lets its list go. The answer of the message.
+bool tellRepairMessage(const playlist::PlaylistContext& context, const foundation::UserMessage& message);
 
 } // namespace brenkolt::sync

@@ -119,6 +119,15 @@ void MainBankToolsWindow::analyseBank(const QString& path)
     m_main.CompactLayout = compact;
 }
 
+void MainBankToolsWindow::holdMainWindowLock(bool on)
+{
+    m_lockHeld = on;
+    if (on)
+        m_main.LockMainWindow();
+    else
+        m_main.UnlockMainWindow();
+}
+
 void MainBankToolsWindow::startProgress(int maximum)
 {
     m_main.ResetMainLayout();
@@ -165,7 +174,8 @@ void MainBankToolsWindow::endProgress()
     m_main.showFilterLabels();
     m_main.ProgressBar1->setGeometry(m_progressPlace);
     m_main.ProgressBar1->setVisible(m_progressShown);
-    m_main.UnlockMainWindow();
+    if (!m_lockHeld)
+        m_main.UnlockMainWindow();
     m_main.Button17->setVisible(m_tagButtonShown);
 }
 

@@ -32,6 +32,7 @@ public:
     bool compactLayout() const override;
     void setCompactLayout(bool compact) override;
     void analyseBank(const QString& path) override;
+    void holdMainWindowLock(bool on) override;
     void startProgress(int maximum) override;
     void setProgress(int position) override;
     void showCurrentBank(const QString& text) override;
@@ -52,6 +53,7 @@ private:
     QRect m_progressPlace;
     QRect m_filterLinePlace;
     bool m_progressShown = false;
+    bool m_lockHeld = false;
     bool m_tagButtonShown = false;
 };
 

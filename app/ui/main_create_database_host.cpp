@@ -81,6 +81,11 @@ void MainCreateDatabaseHost::unlockMainWindow(const songdb::CreateDatabaseFlags&
 
 void MainCreateDatabaseHost::reloadSettings()
 {
+    // The settings in force are written before they are read again: a change
+    // made in Setup and left with "Cancel" stays in force until the next
+    // writing, and a read alone would put the file's older value back (the
+    // build's restart then kept that one).
+    m_settingsFile.SetupFile(QLatin1Char('W'));
     m_settingsFile.SetupFile(QLatin1Char('R'));
 }
 

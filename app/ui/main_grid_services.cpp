@@ -45,7 +45,7 @@ bool MainGridServices::PlaylistRenameMayStart(const QString& BankFile)
     if (earlier.waiting && !earlier.meets(BankFile))
         return true;
     for (const foundation::UserMessage& message : earlier.said)
-        tell(message);
+        sync::tellRepairMessage(playlistContext(), message);
     if (!earlier.waiting)
         return true;
     tell(foundation::UserMessage::alert(QStringLiteral("15247"), BankFile));

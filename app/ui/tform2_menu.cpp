@@ -162,7 +162,9 @@ public:
     void closeToolWindows() override
     {
         const WindowSet& w = m_main.m_windows;
-        if (w.Form4 && w.Form4->isVisible())
+        // The open list, also where its window is hidden (display mode, a
+        // tool about to restart the program): its Exit writes the entries.
+        if (w.Form4 && (w.Form4->isVisible() || w.Form4->holdsList()))
             w.Form4->BitBtn4Click();
         if (w.Form1 && w.Form1->isVisible())
             runSetupCancel(*w.Form1);

@@ -206,7 +206,7 @@ void TForm4::attach(PlaylistController& controller, foundation::MessageService& 
 
 bool TForm4::holdsList() const
 {
-    return m_c && m_c->tableActive();
+    return m_c && m_c->listOpen();
 }
 
 bool TForm4::showMessage(const foundation::UserMessage& message)

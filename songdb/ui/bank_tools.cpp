@@ -62,6 +62,18 @@ private:
     BankToolsWindow& m_window;
 };
 
+// The main window stays locked from the run's start to its last note.
+class HeldLock {
+public:
+    explicit HeldLock(BankToolsWindow& window) : m_window(window) { m_window.holdMainWindowLock(true); }
+    ~HeldLock() { m_window.holdMainWindowLock(false); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    BankToolsWindow& m_window;
+};
+
 // One pass over the song table with the grid out of the way.
 BankCheck::RunOutcome runCheck(SongDatabase& database, BankToolsWindow& window, BankCheck& check,
                                const QString& subDir, bool includeForeign)
@@ -125,6 +137,9 @@ void BankTools::checkBanks()
     if (setup.foreign && m_checkBankSubDir == QLatin1String("*"))
         m_includeForeign = m_context.messages.show(m_window.owner(), question("2432"));
 
+    // Every button stays off through the run and the note that ends it, as
+    // during Create Database.
+    const HeldLock held(m_window);
     m_window.setLongJobRunning(true);
     CheckView view(m_context, m_window);
     BankCheck check(m_context.settings, view, &m_context.pump);
@@ -155,6 +170,8 @@ void BankTools::resultListLeft()
     if (!m_resultShown)
         return;
     m_resultShown = false;
+    // Locked from the repair question to the start of the new database.
+    const HeldLock held(m_window);
     const bool repair = m_context.messages.show(
         m_window.owner(), question("2420", QDir::toNativeSeparators(m_context.settings.setup.dbFolder)));
     m_window.hideCheckResult();

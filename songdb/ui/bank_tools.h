@@ -38,7 +38,12 @@ public:
     virtual void setCompactLayout(bool compact) = 0;
     // The bank now checked, shown in the main window's panels.
     virtual void analyseBank(const QString& path) = 0;
-    // The progress bar and the bank being checked, over the grid.
+    // The main window locked, every button off, for a whole command: the
+    // run, its notes and questions and what it starts after them. While it
+    // is held, the run's own progress does not end it.
+    virtual void holdMainWindowLock(bool on) = 0;
+    // The progress bar and the bank being checked, over the grid; the main
+    // window locked for the run.
     virtual void startProgress(int maximum) = 0;
     virtual void setProgress(int position) = 0;
     virtual void showCurrentBank(const QString& text) = 0;

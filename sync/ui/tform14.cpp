@@ -2,6 +2,8 @@
 
 #include "sync/ui/tform14.h"
 
+#include "sync/cleaner_rename_journal.h"
+
 #include "sync/ui/tform14_parts.h"
 
 #include "foundation/app_context.h"
@@ -402,8 +404,12 @@ RuleOptions TForm14::tickedRules() const
 
 void TForm14::showMessage(const foundation::UserMessage& message)
 {
-    if (m_context)
-        m_context->messages.show(this, message);
+    if (!m_context)
+        return;
+    m_context->messages.show(this, message);
+    // What a stopped run left undone stays on disk until a note showed it.
+    if (isOwedRenameNote(message))
+        owedRenameNoteShown(m_context->settings.setup.dbFolder);
 }
 
 void TForm14::beep()

@@ -710,6 +710,27 @@ TEST_F(ChangeEntriesRunTest, DetachParksThePageFileUnderItsFnrAndResetsTheRow)
     EXPECT_EQ(fnrCounter, 77);
 }
 
+// A memory with an FNR number whose page file is gone: the link is removed,
+// and the note says that no page file was found rather than that one moved.
+TEST_F(ChangeEntriesRunTest, DetachWithoutAPageFileSaysNothingWasMoved)
+{
+    writeTable(test::SongTableBuilder().bank("Rock", "Song.RGT", {"M1", "M2"}));
+    writeFileBytes(bankPath("Rock", "Song.RGT"), bankWith(kPsrModel, {"M1", "M2"}, 8));
+    setRowField(3, "FNR", "000123");
+    state.SelectedBankSnr = QStringLiteral("1");
+    choice.entry = EntryKindChoice::Memory;
+    choice.function = EntryFunction::DelFnr;
+    choice.source = 2;
+    choice.target = 1;
+    run().Execute(input(QStringLiteral("\\Rock\\Song.RGT")));
+    const QString pool = home.file(QLatin1String(bank::kMidiPagePool));
+    EXPECT_TRUE(QDir(pool).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(named, QStringList{"Song.RGT 2 NewRegist"});
+    EXPECT_EQ(views.messages, QStringList{"7807"});
+    locateSnr(3);
+    EXPECT_EQ(table->value("FNR").trimmed(), "");
+}
+
 TEST_F(ChangeEntriesRunTest, AMoveIntoThePoolThatFailsLeavesFileBankAndRow)
 {
     writeTable(test::SongTableBuilder().bank("Rock", "Song.RGT", {"M1"}));

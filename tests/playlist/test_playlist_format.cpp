@@ -65,6 +65,14 @@ TEST(PlaylistFormat, OnlyTheFirstLineIsTheHeader)
     }
     EXPECT_FALSE(isPlaylistHeaderLine("MAIN TITLE\tI:/Bank/Pop/MAIN TITLE.RGT\t0\tOFF", true));
     EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tI:/Bank/Pop/TITLE.RGT\t1\tOFF", false));
+
+    // A list without a header whose first entry is a bank titled "TITLE":
+    // its second column names a bank on a drive, so it is an entry too.
+    const QByteArray headerless = "TITLE\tI:/Bank/Pop/Blue Moon.RGT\t0\tOFF\n" + entries;
+    EXPECT_EQ(readPlaylistEntries(headerless),
+              (QList<PlaylistEntry>{{"TITLE", "I:/Bank/Pop/Blue Moon.RGT", "0", "OFF"}, mainTitle, title}));
+    EXPECT_FALSE(isPlaylistHeaderLine("\xEF\xBB\xBFTITLE\tI:\\Bank\\Pop\\Blue Moon.RGT", true));
+    EXPECT_FALSE(isUnreadablePlaylistLine("TITLE\tI:/Bank/Pop/Blue Moon.RGT\t0\tOFF", true));
 }
 
 TEST(PlaylistFormat, ViewerIsTheRestOfTheLine)

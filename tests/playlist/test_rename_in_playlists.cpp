@@ -46,7 +46,13 @@ TEST(RenameContent, BankAndTitleIgnoringCase)
                                     {QStringLiteral("SÜß.rgt"), QStringLiteral("ärger"), QStringLiteral("Neu.RGT"), QStringLiteral("Ärgerlich")}, &changed),
               QByteArray("T\nÄrgerlich\tI:/B/P/Neu.RGT\t0\tOFF\n"));
     renamePlaylistContent("T\nAerger\tI:/B/P/Suesz.RGT\t0\tOFF\n", {QStringLiteral("Süß.RGT"), QStringLiteral("Ärger"), QStringLiteral("x"), QStringLiteral("y")}, &changed);
-    EXPECT_FALSE(changed);
+    EXPECT_FALSE(changed);    // A list without a header may begin with an entry: it takes the rename.
+    EXPECT_EQ(renamePlaylistContent("TITLE\tI:/Bank/Pop/Blue Moon.RGT\t0\tOFF\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\n",
+                                    {QStringLiteral("Blue Moon.RGT"), QStringLiteral("Blue Moon"),
+                                     QStringLiteral("Blue Night.RGT"), QStringLiteral("Blue Night")},
+                                    &changed),
+              QByteArray("TITLE\tI:/Bank/Pop/Blue Night.RGT\t0\tOFF\nX\tI:/Bank/Pop/X.RGT\t1\tOFF\n"));
+    EXPECT_TRUE(changed);
 }
 
 class RenameTest : public ::testing::Test {

@@ -194,13 +194,16 @@ public:
         QDirIterator it(f.dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (it.fileName() != QLatin1String(songdb::kSongTablesStaleName))
+            if (it.fileName() != QLatin1String(songdb::kSongTablesStaleName)
+                && it.fileName() != QLatin1String(kOwedRenameNoteName))
                 all[path.mid(f.dir.path().size() + 1)] = f.read(path.mid(f.dir.path().size() + 1));
         }
         return all;
     }
     // The song tables are marked as not following the banks on disk.
     bool tablesMarkedStale() const { return songdb::songTablesMarkedStale(f.context.dbFolder()); }
+    // The start's note was shown and closed.
+    void noteShown() { owedRenameNoteShown(f.context.dbFolder()); }
 
     test::PlaylistFolders f;
     QByteArray real;
@@ -227,9 +230,43 @@ QString describe(const RenameSequence& s)
     return s.banks.join(QStringLiteral(", ")) + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
 }
 
+// What a stopped run carried out and left, as its note says it: the counts
+// of renames carried out and not, and the list of those not carried out.
+struct OwedNote {
+    int carried = 0;
+    int left = 0;
+    QStringList list;
+};
+
+OwedNote owedNoteOf(const foundation::UserMessage& note)
+{
+    OwedNote owed;
+    const auto count = [](const QString& text) {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        EXPECT_TRUE(ok && n > 0) << "the note says \"" << text.toStdString() << " renames\"";
+        return n;
+    };
+    const auto listOf = [](const QString& text) { return text.isEmpty() ? QStringList() : text.split('\n'); };
+    if (note.key == QLatin1String("15249")) {
+        owed = {count(note.p1), count(note.p3), listOf(note.p2)};
+    } else if (note.key == QLatin1String("15256")) {
+        owed.carried = count(note.p1);
+        EXPECT_TRUE(note.p2.isEmpty() && note.p3.isEmpty());
+    } else if (note.key == QLatin1String("15257")) {
+        owed.left = count(note.p1);
+        owed.list = listOf(note.p2);
+    } else {
+        ADD_FAILURE() << "not the stopped run's note: " << note.key.toStdString();
+    }
+    EXPECT_EQ(owed.list.size(), owed.left);
+    return owed;
+}
+
 TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenamesDone)
 {
     std::mt19937 random(20261215);
+    bool sawAllCarried = false;
     for (int sequence = 0; sequence < 5; ++sequence) {
         const RenameSequence s = randomSequence(random);
         SCOPED_TRACE(describe(s).toStdString());
@@ -240,36 +277,47 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
             EXPECT_EQ(whole.files(), expectedFiles(s, whole.real, s.renames.size()));
             // Only Create Database, which the window runs next, removes the mark.
             EXPECT_TRUE(whole.tablesMarkedStale());
+            // A run that ended owes no note.
+            EXPECT_TRUE(whole.complete().isEmpty());
         }
         for (int kill = 1; kill <= writePoints; ++kill) {
             SCOPED_TRACE("killed before write " + std::to_string(kill));
             KilledRun killed(s);
             const int renamedBefore = killed.run(kill).second;
-            // The start that completes it is killed too, at a point of its own.
-            // Between them the two starts say once how many renames were
-            // carried out and name those that were not, and the song tables
-            // are to be built anew.
+            // The start that completes it is killed too, at a point of its
+            // own, or while its note is up: the next start says the note
+            // (again), how many renames were carried out and which were not,
+            // never "0 renames", and the song tables are to be built anew.
             const CleanerRepair first = killed.complete(1 + int(random() % 12));
             const CleanerRepair second = killed.complete();
-            const QList<foundation::UserMessage> said = first.said + second.said;
-            if (said.isEmpty()) {
+            if (first.said.isEmpty() && second.said.isEmpty()) {
                 // Killed before the journal was written: nothing was renamed.
                 EXPECT_EQ(renamedBefore, 0);
                 EXPECT_EQ(killed.files(), expectedFiles(s, killed.real, 0));
                 continue;
             }
-            ASSERT_EQ(said.size(), 1) << said.value(1).key.toStdString();
+            ASSERT_EQ(second.said.size(), 1) << second.said.value(1).key.toStdString();
+            const foundation::UserMessage& note = second.said.front();
+            if (!first.said.isEmpty()) {
+                ASSERT_EQ(first.said.size(), 1);
+                EXPECT_EQ(first.said.front().key, note.key);
+                EXPECT_EQ(first.said.front().p1, note.p1);
+                EXPECT_EQ(first.said.front().p2, note.p2);
+                EXPECT_EQ(first.said.front().p3, note.p3);
+            }
+            const OwedNote owed = owedNoteOf(note);
+            EXPECT_EQ(owed.carried + owed.left, s.renames.size());
+            sawAllCarried = sawAllCarried || owed.left == 0;
             // A rename carried out leaves the tables marked until they are
             // built anew, whichever start's kill came where.
-            if (said.front().p1 != QStringLiteral("0")) {
+            EXPECT_EQ(second.songTablesStale, owed.carried > 0);
+            if (owed.carried > 0) {
                 EXPECT_TRUE(killed.tablesMarkedStale());
             }
-            EXPECT_EQ(said.front().key, QStringLiteral("15249"));
-            EXPECT_EQ(said.front().p1.toInt() + said.front().p3.toInt(), s.renames.size());
-            EXPECT_EQ(said.front().p2.isEmpty(), said.front().p3 == QStringLiteral("0"));
-            EXPECT_TRUE(first.songTablesStale || second.songTablesStale || said.front().p1 == QStringLiteral("0"));
             const QMap<QString, QByteArray> completed = killed.files();
-            // Completing once more changes nothing and says nothing.
+            // Once the note was shown, completing once more changes nothing
+            // and says nothing.
+            killed.noteShown();
             const CleanerRepair third = killed.complete();
             EXPECT_TRUE(third.isEmpty()) << third.first().key.toStdString();
             EXPECT_FALSE(third.songTablesStale);
@@ -277,7 +325,7 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
             const QMap<QString, QByteArray> before = expectedFiles(s, killed.real, renamedBefore);
             const QMap<QString, QByteArray> after =
                 expectedFiles(s, killed.real, std::min<qsizetype>(renamedBefore + 1, s.renames.size()));
-            const qsizetype carried = said.front().p1.toInt();
+            const qsizetype carried = owed.carried;
             EXPECT_TRUE(carried == renamedBefore || carried == renamedBefore + 1) << carried;
             EXPECT_TRUE(completed == (carried == renamedBefore ? before : after)) << [&] {
                 QStringList diff;
@@ -291,6 +339,9 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
             }();
         }
     }
+    // Every sequence has kill points after its last rename, among the
+    // playlists' writes: the note then says that all were carried out.
+    EXPECT_TRUE(sawAllCarried);
 }
 
 } // namespace

@@ -27,6 +27,25 @@
 namespace brenkolt::sync {
 namespace {
 
+// What the note a stopped run owes names: the renames carried out and those
+// not, each count only where it is not zero ("0 renames" is never said).
+int owedCarried(const foundation::UserMessage& note)
+{
+    EXPECT_TRUE(isOwedRenameNote(note)) << note.key.toStdString();
+    const QString count = note.key == QLatin1String("15257") ? QStringLiteral("0") : note.p1;
+    EXPECT_TRUE(note.key == QLatin1String("15257") || count.toInt() > 0) << count.toStdString();
+    return count.toInt();
+}
+
+int owedLeft(const foundation::UserMessage& note)
+{
+    const QString count = note.key == QLatin1String("15249")   ? note.p3
+                          : note.key == QLatin1String("15257") ? note.p1
+                                                               : QStringLiteral("0");
+    EXPECT_TRUE(note.key == QLatin1String("15256") || count.toInt() > 0) << count.toStdString();
+    return count.toInt();
+}
+
 class RecordingRenameView : public RenameJobView {
 public:
     void lockMainWindow() override { calls << QStringLiteral("lock"); }
@@ -486,8 +505,7 @@ TEST_P(CleanerRunKilled, TheNextStartPutsPlaylistsAndNotesInStepWithTheBanks)
     // song tables are to be built anew when banks were renamed.
     const CleanerRepair repair = RepairCleanerRename(f.context);
     ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
-    EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
-    EXPECT_EQ(repair.first().p1, QString::number(c.renamesBeforeStop));
+    EXPECT_EQ(owedCarried(repair.first()), c.renamesBeforeStop);
     EXPECT_EQ(repair.songTablesStale, c.renamesBeforeStop > 0);
     expectOneNameEverywhere();
     const QStringList banks = filesIn(QStringLiteral("Bank/Pop"));
@@ -495,8 +513,15 @@ TEST_P(CleanerRunKilled, TheNextStartPutsPlaylistsAndNotesInStepWithTheBanks)
     EXPECT_EQ(exists(QStringLiteral("InfoFile/Pop/SongLive.rtf")), c.renamesBeforeStop >= 1);
     EXPECT_EQ(banks.contains(QStringLiteral("my Song.rgt")), c.renamesBeforeStop >= 2);
     EXPECT_EQ(banks.size(), 4);
-    // A second start finds nothing left to do.
+    // A start stopped while the note is up says it again; once it was
+    // shown, the next start finds nothing left to do.
     const QByteArray list = f.read(QStringLiteral("Playlist/Gig.tsv"));
+    const CleanerRepair again = RepairCleanerRename(f.context);
+    ASSERT_EQ(again.said.size(), 1);
+    EXPECT_EQ(again.first().key, repair.first().key);
+    EXPECT_EQ(again.first().p2, repair.first().p2);
+    EXPECT_EQ(again.songTablesStale, repair.songTablesStale);
+    owedRenameNoteShown(f.context.dbFolder());
     EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
     EXPECT_EQ(f.read(QStringLiteral("Playlist/Gig.tsv")), list);
 }
@@ -644,9 +669,9 @@ TEST_P(CleanerChain, EveryBankNoteAndPlaylistLineFollowsTheRenamesInTheirOrder)
         ASSERT_TRUE(exists(QStringLiteral("DB/CleanerRename.journal")));
         const CleanerRepair repair = RepairCleanerRename(f.context);
         ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
-        EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
-        EXPECT_EQ(repair.first().p1, QString::number(stop.renamesBeforeStop));
-        EXPECT_EQ(repair.first().p3, QString::number(c.renames.size() - stop.renamesBeforeStop));
+        EXPECT_EQ(owedCarried(repair.first()), stop.renamesBeforeStop);
+        EXPECT_EQ(owedLeft(repair.first()), c.renames.size() - stop.renamesBeforeStop);
+        owedRenameNoteShown(f.context.dbFolder());
         EXPECT_TRUE(RepairCleanerRename(f.context).isEmpty());
     }
     expectRenamed(c, stop.step ? stop.renamesBeforeStop : int(c.renames.size()));
@@ -722,10 +747,10 @@ TEST_F(CleanerChain, AJournalThatCannotBeWrittenOnTheWayEndsTheRunAndIsSaid)
         // are built anew.
         const CleanerRepair repair = RepairCleanerRename(f.context);
         ASSERT_EQ(repair.said.size(), 1);
-        EXPECT_EQ(repair.first().key, QStringLiteral("15249"));
-        EXPECT_EQ(repair.first().p1, QString::number(c.renamed));
-        EXPECT_EQ(repair.first().p3, QString::number(2 - c.renamed));
+        EXPECT_EQ(owedCarried(repair.first()), c.renamed);
+        EXPECT_EQ(owedLeft(repair.first()), 2 - c.renamed);
         EXPECT_TRUE(repair.songTablesStale);
+        owedRenameNoteShown(f.context.dbFolder());
         expectRenamed({"", {"Song01", "Song02"}, renames}, c.renamed);
     }
 }

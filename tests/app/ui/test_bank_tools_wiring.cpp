@@ -219,6 +219,54 @@ TEST_F(BankToolsWiring, AFailedCheckListsTheLogAndTheRepairStartsAQuietBuild)
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
 }
 
+// Check Bank File's repair question and its note that banks were repaired
+// come up over a main window whose every button is off ("KeyOn", "Info", "?",
+// "German" among them), as under Create Database: the lock holds from the
+// check's start to the repair's last note, and the check's result list is
+// left with the buttons usable again.
+TEST_F(BankToolsWiring, EveryMainWindowButtonStaysOffUnderTheCheckAndTheRepair)
+{
+    QByteArray bad = goodBank("Beatles");
+    bank::writeFileLengthField(bad, 7);
+    writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"), bad);
+    const auto buttonsOn = [this] {
+        QStringList on;
+        for (QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&main()) && button->isEnabled())
+                on << button->objectName() + QStringLiteral(" \"") + button->text() + '"';
+        }
+        return on;
+    };
+    const QString repairQuestion = context.text(QStringLiteral("2420")).section(QLatin1String("%%%"), 0, 0);
+    const QString repairedNote = context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0);
+    QStringList onUnderTheRepair;
+    QStringList seen;
+    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        if (!r.text.startsWith(repairQuestion) && !r.text.startsWith(repairedNote))
+            return;
+        seen << r.text.left(20);
+        const QStringList on = buttonsOn();
+        if (!on.isEmpty())
+            onUnderTheRepair << r.text.left(50) + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+    };
+    messages.answerNext(true);  // check the banks?
+    messages.answerNext(false); // and those of _FOREIGN_?
+    main().show();
+    menuItem("MenuItem12")->trigger();
+    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    // The result waits for the pointer to leave it; the window is usable.
+    EXPECT_TRUE(buttonsOn().join('|').contains(QLatin1String("Button10"))) << qPrintable(buttonsOn().join('|'));
+
+    messages.answerNext(true);  // repair?
+    messages.answerNext(false); // no default bank: choose one?
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(resultList(), &leave);
+
+    EXPECT_EQ(seen.size(), 2) << qPrintable(messages.texts().join('\n'));
+    EXPECT_TRUE(onUnderTheRepair.isEmpty())
+        << "on under the repair:\n" << qPrintable(onUnderTheRepair.join('\n'));
+}
+
 // A bank whose length field is wrong and whose first memory holds an end
 // marker "FEnd" too early: the repair would cut it there, to 48 bytes. It says
 // so and keeps the bank byte for byte; with nothing repaired no build follows.

@@ -385,7 +385,8 @@ TEST_F(CleanerKill, KilledProgram)
     if (scenario.isEmpty())
         GTEST_SKIP() << "run by Kills/CleanerKillStart";
     useLibrary(qEnvironmentVariable(kKillLibrary));
-    if (scenario == QLatin1String("at the 100th rename")) {
+    if (scenario == QLatin1String("at the 100th rename") || scenario == QLatin1String("while the playlists are written")) {
+        const bool atTheEnd = scenario == QLatin1String("while the playlists are written");
         platform::VirtualClock runClock;
         FakeEventPump runPump;
         sync::NameCleaner run(runClock, &runPump);
@@ -396,8 +397,11 @@ TEST_F(CleanerKill, KilledProgram)
         request.bankFolder = context.settings.setup.bankFolder;
         request.playlists = &session->playlistContext();
         int renamed = 0;
-        request.stopAt = [&renamed](sync::CleanerRenameStep step) {
-            if (step == sync::CleanerRenameStep::BankRenamed && ++renamed == 100)
+        // Every rename done, the run is killed as it writes the playlists.
+        request.stopAt = [&renamed, atTheEnd](sync::CleanerRenameStep step) {
+            if (step == sync::CleanerRenameStep::BankRenamed && ++renamed == 100 && !atTheEnd)
+                ::raise(SIGKILL);
+            if (step == sync::CleanerRenameStep::BeforeWrite && renamed == kKillBanks)
                 ::raise(SIGKILL);
             return false;
         };
@@ -471,6 +475,7 @@ TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
     session->songDatabase().OpenSongDatabase();
     waitFor([&mark] { return !QFile::exists(mark); }, 120000);
     EXPECT_TRUE(messages.anyTextContains(QLatin1String(c.said))) << messages.texts().join('\n').toStdString();
+    EXPECT_FALSE(messages.anyTextContains(QStringLiteral(" 0 renames"))) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(messages.count(QStringLiteral("AskYesNo")), 0) << messages.texts().join('\n').toStdString();
     EXPECT_FALSE(QFile::exists(mark));
 
@@ -513,9 +518,15 @@ TEST_P(CleanerKillStart, LeavesTablesThatMatchTheDiskAfterTheNextStart)
 INSTANTIATE_TEST_SUITE_P(
     Kills, CleanerKillStart,
     testing::Values(KillCase{"AtThe100thRename", {QStringLiteral("at the 100th rename")}, "were not carried out"},
+                    // The renames not carried out stay on disk until a note
+                    // has shown them: the start after a kill under the note
+                    // names them again.
                     KillCase{"AndTheStartWhileItsNoteWaits",
                              {QStringLiteral("at the 100th rename"), QStringLiteral("at the start, while its note waits")},
-                             "the program was stopped before the song tables were built anew"},
+                             "These 200 renames were not carried out"},
+                    // Never "0 renames were not carried out".
+                    KillCase{"AfterTheLastRenameWhileThePlaylistsAreWritten",
+                             {QStringLiteral("while the playlists are written")}, "All 300 renames were carried out"},
                     KillCase{"WhileTheRenamedFilesAreTold", {QStringLiteral("while the renamed files are told")},
                              "the program was stopped before the song tables were built anew"},
                     KillCase{"WhileTheRebuildAsksForADefaultBank",

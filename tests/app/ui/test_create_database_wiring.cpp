@@ -57,7 +57,8 @@ TEST_F(CreateDatabaseWiring, MenuItemRefusesWithoutABankFolderAndFreesTheMainWin
 
     EXPECT_EQ(messages.pendingAnswers(), 0);
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2271"))));
-    EXPECT_EQ(settingsFile.modes, QStringList{QStringLiteral("R")});
+    // The settings in force are written before the build reads them again.
+    EXPECT_EQ(settingsFile.modes, (QStringList{QStringLiteral("W"), QStringLiteral("R")}));
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf")));
 }

@@ -98,7 +98,9 @@ TEST_F(PlaylistWiring, DoubleClickInTheChooserShowsThePlaylistWithItsEntries)
 // "MAIN TITLE" (a bank named in capitals, as keyboards write them): Create
 // Database's playlist check reads and writes it where it lies and makes no
 // list beside it; the chooser lists it once by its bare name and opens it;
-// the Playlist window's Exit writes it back whole.
+// the Playlist window's Exit writes it back whole. A list without a header
+// whose first entry is a bank titled "TITLE" keeps that entry through the
+// check.
 TEST_F(PlaylistWiring, AListInASubFolderIsCheckedAndPlayedWhereItLiesWithEveryEntry)
 {
     writeSongsAndPlaylist();
@@ -112,6 +114,12 @@ TEST_F(PlaylistWiring, AListInASubFolderIsCheckedAndPlayedWhereItLiesWithEveryEn
                             "Waterloo\tI:/Bank/Pop/Abba.RGT\t1\tOFF\n";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(sub).path()));
     writeFileBytes(sub, list);
+    writeFileBytes(setup.bankFolder + QStringLiteral("/Pop/Blue Moon.RGT"),
+                   BankBuilder().memory(bankNameItem("Blue Moon")).build());
+    const QString headerless = setup.playlistFolder + QStringLiteral("/Ohne.tsv");
+    const QByteArray headerlessEntries = "TITLE\tI:/Bank/Pop/Blue Moon.RGT\t0\tOFF\n"
+                                         "Waterloo\tI:/Bank/Pop/Abba.RGT\t1\tOFF\n";
+    writeFileBytes(headerless, headerlessEntries);
     // Setup as Create Database needs it: a keyboard, Doc and PDF folders.
     setup.keyboardType = int(foundation::setupKeyboardTypes().indexOf(QStringLiteral("Genos 2")));
     setup.docFolder = home.file(QStringLiteral("Doc"));
@@ -129,6 +137,9 @@ TEST_F(PlaylistWiring, AListInASubFolderIsCheckedAndPlayedWhereItLiesWithEveryEn
     EXPECT_EQ(readFileBytes(sub), list);
     EXPECT_FALSE(QFileInfo::exists(beside));
     EXPECT_FALSE(messages.anyTextContains(beside)) << messages.texts().join('\n').toStdString();
+    // Written back with the header the exporter always writes, and every entry.
+    EXPECT_EQ(readFileBytes(headerless), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n" + headerlessEntries);
+    EXPECT_FALSE(QFileInfo::exists(headerless + QStringLiteral(".bak")));
 
     // The chooser's list, as the main window's "Playlist" button fills it.
     QStringList names;

@@ -8,6 +8,7 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "bank/bank_format.h"
 #include "bank/bank_image.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
@@ -26,6 +27,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -596,6 +601,168 @@ TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
     expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
     EXPECT_TRUE(program->launched.isEmpty()) << "nothing changed, yet the program restarts";
     checkStep("song import left by its Exit");
+}
+
+// Check Bank File in the real program over a bank whose length field is
+// wrong, its result list left with the mouse, the repair answered Yes: under
+// the repair question and under the note that names the repaired bank, the
+// main window's buttons are drawn switched off, as the X server shows them
+// (their pixels differ from the same buttons drawn on an idle window), not
+// as if they could be pressed.
+TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const JourneySong& song = journeySongs().at(1);
+    const QString badBank = bankPath(song);
+    QByteArray bad = readFileBytes(badBank);
+    bank::writeFileLengthField(bad, 7);
+    writeFileBytes(badBank, bad);
+
+    // Where the real program's controls lie: the same windows laid out by
+    // the same code on a screen of the same size.
+    QMenuBar* bar = main().menuBar();
+    auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* batch = main().findChild<QAction*>(QStringLiteral("MenuItem10"));
+    auto* check = main().findChild<QAction*>(QStringLiteral("MenuItem12"));
+    ASSERT_TRUE(bar && popup && batch && check && batch->menu());
+    // "Menu" opens below its title, "Batch Processing" beside its item with
+    // the first entry level with it.
+    const QRect title = bar->actionGeometry(popup->menuAction());
+    const QPoint menuTitle = bar->mapTo(&main(), title.center());
+    const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
+    const QRect batchArea = popup->actionGeometry(batch);
+    const QPoint batchItem = menuAt + batchArea.center();
+    const QRect checkArea = batch->menu()->actionGeometry(check);
+    const QPoint checkItem = menuAt
+                             + QPoint(popup->sizeHint().width() + checkArea.center().x(),
+                                      batchArea.top() + checkArea.center().y());
+    QTableView* grid = control<QTableView>(&main(), "DBGrid1");
+    const QRect gridArea(grid->mapTo(&main(), QPoint(0, 0)), grid->size());
+    struct Place {
+        const char* name;
+        QRect area;
+    };
+    QList<Place> buttons;
+    for (const char* name : {"Button10", "Button11", "ToggleBox3", "BitBtn8", "Button20", "BitBtn9"}) {
+        const QWidget* button = control<QWidget>(&main(), name);
+        if (button && button->isVisibleTo(&main()))
+            buttons.append({name, QRect(button->mapTo(&main(), QPoint(0, 0)), button->size()).adjusted(2, 2, -2, -2)});
+    }
+    ASSERT_GE(buttons.size(), 3);
+    const bool foreignAsked = settings().setup.foreign;
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    const QImage idle = x.contents(mainWindow.id);
+    ASSERT_FALSE(idle.isNull());
+    // Where the window manager placed and framed it after it first showed.
+    QPoint at = mainWindow.client.topLeft();
+    const auto placed = [&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.id == mainWindow.id)
+                at = w.client.topLeft();
+        }
+    };
+    waitForSteadyStacking(x);
+    placed();
+
+    // A question of the real program, answered once it has the focus: Return
+    // is its focused " Yes ", Tab and Return its " No ".
+    const auto answer = [&](bool yes) {
+        ClientWindow question;
+        const bool shown = waitUntil([&] {
+            question = shownWindow(x, QStringLiteral(" Question "), 0);
+            return question.id != 0 && x.activeWindow() == question.id;
+        }, kStartWaitMs);
+        if (!shown)
+            return ClientWindow{};
+        waitForSteadyContents(x, question.id);
+        if (!yes)
+            x.typeKey("Tab");
+        x.typeKey("Return");
+        waitUntil([&] { return shownWindow(x, QStringLiteral(" Question "), 0).id != question.id; });
+        return question;
+    };
+    // Which of the buttons are drawn as on the idle window, where no message
+    // covers them.
+    const auto drawnOn = [&](const ClientWindow& message) {
+        QStringList on;
+        int looked = 0;
+        const QImage now = x.contents(mainWindow.id);
+        for (const Place& b : buttons) {
+            if (message.frame.intersects(b.area.translated(at)))
+                continue;
+            ++looked;
+            if (now.copy(b.area) == idle.copy(b.area))
+                on << QLatin1String(b.name);
+        }
+        EXPECT_GE(looked, 2) << "the message covers the buttons: " << qPrintable(said());
+        return on;
+    };
+
+    // "Menu", "Check Bank File", and Yes to checking the banks.
+    ASSERT_TRUE(waitUntil([&] {
+        // Each click once the menu it lands on has popped up; a menu left
+        // open by a click the program did not take is closed.
+        placed();
+        x.click(at.x() + menuTitle.x(), at.y() + menuTitle.y());
+        if (waitUntil([&] { return x.popupShownAt(at.x() + batchItem.x(), at.y() + batchItem.y()); }, 5000)) {
+            x.click(at.x() + batchItem.x(), at.y() + batchItem.y());
+            if (waitUntil([&] { return x.popupShownAt(at.x() + checkItem.x(), at.y() + checkItem.y()); }, 5000)) {
+                x.click(at.x() + checkItem.x(), at.y() + checkItem.y());
+                return true;
+            }
+        }
+        x.typeKey("Escape");
+        x.typeKey("Escape");
+        return false;
+    }, kStartWaitMs)) << qPrintable(said()) << " menu at " << menuTitle.x() << ',' << menuTitle.y() << " batch at "
+                        << batchItem.x() << ',' << batchItem.y() << " check at " << checkItem.x() << ','
+                        << checkItem.y() << " window at " << at.x() << ',' << at.y();
+    ASSERT_NE(answer(true).id, 0u) << "no question whether to check: " << qPrintable(said());
+    if (foreignAsked) {
+        ASSERT_NE(answer(false).id, 0u) << "no question about _FOREIGN_: " << qPrintable(said());
+    }
+
+    // The result list over the grid, once drawn; the pointer passes into it
+    // and out again.
+    const QRect listOnScreen = gridArea.translated(at);
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shown = x.contents(mainWindow.id);
+        return !shown.isNull() && shown.copy(gridArea) != idle.copy(gridArea);
+    }, kStartWaitMs)) << "no result list: " << qPrintable(said());
+    waitForSteadyContents(x, mainWindow.id);
+    ClientWindow repairQuestion;
+    ASSERT_TRUE(waitUntil([&] {
+        x.movePointer(listOnScreen.center().x(), listOnScreen.center().y());
+        waitUntil([] { return false; }, 200);
+        x.movePointer(listOnScreen.center().x(), listOnScreen.top() - 40);
+        return waitUntil([&] {
+            repairQuestion = shownWindow(x, QStringLiteral(" Question "), 0);
+            return repairQuestion.id != 0;
+        }, 3000);
+    }, kStartWaitMs)) << "no repair question: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, repairQuestion.id));
+    waitForSteadyContents(x, mainWindow.id);
+    EXPECT_EQ(drawnOn(repairQuestion).join(QStringLiteral(", ")).toStdString(), "")
+        << "drawn as if enabled under the repair question";
+    ASSERT_NE(answer(true).id, 0u) << qPrintable(said());
+
+    // The note naming the repaired bank.
+    ClientWindow note;
+    ASSERT_TRUE(waitUntil([&] {
+        note = shownWindow(x, QStringLiteral("Note"), 0);
+        return note.id != 0;
+    }, kStartWaitMs)) << "no note of the repair: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, note.id));
+    waitForSteadyContents(x, mainWindow.id);
+    EXPECT_EQ(drawnOn(note).join(QStringLiteral(", ")).toStdString(), "")
+        << "drawn as if enabled under the repair's note";
+    EXPECT_NE(readFileBytes(badBank), bad) << "the bank was not repaired";
 }
 
 } // namespace

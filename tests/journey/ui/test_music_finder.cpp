@@ -18,6 +18,9 @@
 #include "perform/display_mode_state.h"
 #include "platform/dbf/table.h"
 #include "platform/desktop/desktop_windows.h"
+#include "playlist/playlist_format.h"
+#include "playlist/ui/playlist_navigator.h"
+#include "playlist/ui/tform4.h"
 #include "songdb/ui/song_grid.h"
 #include "tests/support/bank_builder.h"
 
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -269,6 +273,65 @@ TEST_F(MusicFinder, ASecondListIsAttachedOntoTheTableAfterASong)
     EXPECT_EQ(records.size(), 3) << qPrintable(records.join('\n'));
     EXPECT_TRUE(records.contains(QStringLiteral("UeberDenWolken;8BeatBallad;100;Tyros1"))) << qPrintable(records.join('\n'));
     EXPECT_EQ(control<QTableView>(&finder(), "DBGrid1")->model()->rowCount(), 3);
+}
+
+// The set list open and a song added to it with "+", then a list imported
+// into the Music Finder: the import hides the program's windows, the list's
+// among them, and restarts the program. The restart closes the open list
+// through its own Exit first, so the file holds the added entry.
+TEST_F(MusicFinder, TheImportsRestartWritesTheOpenPlaylistFirst)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Probe"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString listFile = playlistFile(QStringLiteral("Probe"));
+    const QList<playlist::PlaylistEntry> built = playlist::readPlaylistEntries(readFileBytes(listFile));
+    ASSERT_FALSE(built.isEmpty());
+
+    QListWidget* chooser = main().listBox7();
+    ASSERT_TRUE(waitUntil([&] {
+        if (!chooser->isVisible())
+            click(&main(), "Button9"); // "Playlist"
+        return chooser->isVisible();
+    }));
+    const QList<QListWidgetItem*> found = chooser->findItems(QStringLiteral("Probe"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    doubleClickIn(*chooser, chooser->indexFromItem(found.first()));
+    playlist::ui::TForm4& list = *windows().Form4;
+    ASSERT_TRUE(waitUntil([&] { return list.isVisible(); }));
+    QAbstractItemModel& entries = *list.DBGrid1->model();
+    const int before = entries.rowCount();
+
+    // The first song as a whole bank, which the list of memories 1 does not hold.
+    const JourneySong& song = journeySongs().first();
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    clickIn(grid, grid.model()->index(row, 2));
+    watcher->answer(QStringLiteral("is already in the playlist"), true);
+    list.DBNavigator1->button(playlist::ui::PlaylistNavigator::nbInsert)->click();
+    ASSERT_TRUE(waitUntil([&] { return entries.rowCount() == before + 1; }))
+        << qPrintable(watcher->take().join('\n'));
+    checkStep("a song added to the list");
+    EXPECT_EQ(playlist::readPlaylistEntries(readFileBytes(listFile)), built);
+
+    const QString csv = home.file(QStringLiteral("Stick/Music Finder & Lieder!.csv"));
+    QDir().mkpath(QFileInfo(csv).path());
+    writeFileBytes(csv, journeyMusicFinderCsv());
+    openFinder();
+    ASSERT_FALSE(HasFatalFailure());
+    loadList(csv, "RadioButton2"); // "Replace": a new table, and the restart
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QList<playlist::PlaylistEntry> written = playlist::readPlaylistEntries(readFileBytes(listFile));
+    ASSERT_EQ(written.size(), built.size() + 1) << readFileBytes(listFile).constData();
+    QList<playlist::PlaylistEntry> added = written;
+    for (const playlist::PlaylistEntry& entry : built)
+        added.removeOne(entry);
+    ASSERT_EQ(added.size(), 1) << readFileBytes(listFile).constData();
+    EXPECT_TRUE(added.first().FILEPATH.endsWith(song.bank.toUtf8())) << added.first().FILEPATH.constData();
+    EXPECT_EQ(added.first().REGIST, QByteArray("OFF"));
 }
 
 TEST_F(MusicFinder, TheSpreadsheetsUmlautsReachTheRecordsInfo)

@@ -103,5 +103,35 @@ TEST_F(Journey, ExitAndStartAgainKeepsEverythingAsItWasLeft)
     checkStep("started again");
 }
 
+// "Check update" unticked in Setup before the first Create Database, the
+// window left with "Cancel" (the change stays in force and is to be saved by
+// the next writing of the settings): the build's restart keeps it unticked,
+// in the settings file and in Setup.
+TEST_F(Journey, TheFirstCreateDatabaseKeepsCheckUpdateUntickedInSetup)
+{
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    firstConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(setup().checkBox(14)->isChecked()); // "Check update", ticked in a new program
+    setup().checkBox(14)->click();
+    click(&setup(), "Button17"); // "Cancel"
+    EXPECT_TRUE(waitUntil([&] { return !setup().isVisible(); }));
+    expectNotBusyAfterClosing("Setup");
+    EXPECT_FALSE(settings().setup.checkUpdate);
+    copyBanksAndCreateDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QList<QByteArray> lines = readFileBytes(home.file(QStringLiteral("BrenkoltV13.ini"))).split('\n');
+    ASSERT_GT(lines.size(), 81);
+    EXPECT_EQ(lines.at(80).trimmed(), QByteArray("0")) << "line 81, \"Check update\"";
+    EXPECT_FALSE(settings().setup.checkUpdate);
+    openSetup();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(setup().checkBox(14)->isChecked());
+}
+
 } // namespace
 } // namespace brenkolt::test
