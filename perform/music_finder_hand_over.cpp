@@ -94,6 +94,13 @@ void MusicFinderHandOver::HideFormsAndHookInput()
             views.program.movePointerTo(x, y);
         else
             views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
+        // Back over the score as when display mode began: the Music Finder's
+        // Exit showed the main window for a way out, which lay mapped under
+        // the score for the rest of the song.
+        const foundation::PerformanceFlags& started = m_l.performance.flags();
+        if ((started.PdfViewerStarted || started.WordViewerStarted)
+            && nearestMonitor(m_l.monitors, views.main.mainWindowBounds()) == d.OverlayMonitor)
+            views.mainExit.hideMainWindow();
         d.DisplayModeActive = true;
         m_l.performance.flags().RestoreFormsPending = true;
         d.MusicFinderFromDisplayMode = false;

@@ -387,12 +387,7 @@ TEST_F(DisplayExitsTest, EveryWayOutPutsTheBarAndTheBeatDisplayAway)
         dm.beatDisplayExists = true;
         viewers.state().ViewerWindowHandle = 0;
         viewers.state().PdfTitle = QStringLiteral("*");
-        // The viewers' host as the program's: display mode's hooks, and the
-        // one end of display mode.
-        host.displayModeActive = true;
-        host.mouseHookInstalled = true;
-        host.onRemoveHooks = [&] { mode.RemoveDisplayHooks(); };
-        host.onLayWindows = [&] { exits.DisplayModeLeft(); };
+        viewersHostAsTheProgram(true);
         way.take();
         EXPECT_FALSE(state.DisplayModeActive);
         EXPECT_FALSE(dm.barVisible);
@@ -416,10 +411,7 @@ TEST_F(DisplayExitsTest, EscEndsDisplayModeWholeAlsoWithItsMouseHookOut)
 {
     enter();
     state.MouseHookInstalled = false;
-    host.displayModeActive = true;
-    host.mouseHookInstalled = false;
-    host.onRemoveHooks = [&] { mode.RemoveDisplayHooks(); };
-    host.onLayWindows = [&] { exits.DisplayModeLeft(); };
+    viewersHostAsTheProgram(false);
     exits.LeaveDisplayModeByKey();
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_FALSE(state.KeyboardHookInstalled);

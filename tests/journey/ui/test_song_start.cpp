@@ -352,6 +352,14 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     ASSERT_FALSE(startedScore.isEmpty() || nextScore.isEmpty()) << qPrintable(gridText());
     const QPoint rowAt =
         grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(gridRowOfSong, 2)).center());
+    // A song of another sub-folder on the same road: the song list's row, or
+    // the list's second entry (sorted by title, the first is "Blue Moon").
+    const JourneySong& otherFolders = journeySongs().at(3);
+    ASSERT_NE(otherFolders.subDir, song.subDir);
+    const int otherRow = gridRow(otherFolders.bank);
+    ASSERT_GE(otherRow, 0) << qPrintable(gridText());
+    const QPoint otherRowAt =
+        grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(otherRow, 2)).center());
     // The evening's list of whole banks: its first entry is the same song.
     ListPlaces places;
     if (row.road == Road::Playlist) {
@@ -385,11 +393,6 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         const ClientWindow shown = now(x, mainTitle);
         x.doubleClick(shown.client.left() + rowAt.x(), shown.client.top() + rowAt.y());
     };
-    // A song of another sub-folder on the same road: the song list's row, or
-    // the list's second entry (sorted by title, the first is "Blue Moon").
-    const QPoint otherRowAt = grid.viewport()->mapTo(
-        &main(), grid.visualRect(grid.model()->index(gridRow(journeySongs().at(3).bank), 2)).center());
-    ASSERT_NE(journeySongs().at(3).subDir, song.subDir);
     const auto doubleClickAnotherFoldersSong = [&] {
         if (row.road == Road::Playlist) {
             const ClientWindow list = now(x, places.listTitle);
