@@ -15,7 +15,9 @@
 // Esc, bring back the road's own windows. Foot-switch presses 20 ms
 // apart turn the score in the order pressed. A page key or the foot switch
 // pressed while the folder's note is up (the first song of its sub-folder
-// after another's) turns the score that shows once the note is answered. What the musician sees six
+// after another's) turns the score that shows once the note is answered.
+// Display mode taken up again (the Music Finder's Exit, "Add to playlist"
+// left by the pointer) holds the stage alone, and Esc then ends it whole. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
@@ -66,7 +68,10 @@ enum class Press {
     MonitorKey,
     FinderKey,
     // "m", and once the Music Finder is over the score, its Exit (its title bar's close).
-    FinderKeyThenExit
+    FinderKeyThenExit,
+    // "a", and once "Add to playlist" is over the score, the pointer out of
+    // it (back to display mode), then Esc.
+    AddKeyThenEsc
 };
 
 struct Row {
@@ -95,6 +100,8 @@ const Row kRows[] = {
     {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
     {Road::Grid, Press::FinderKeyThenExit, "\"m\" and the Music Finder's Exit", {300, 300, 300},
      "the score in display mode; the viewer got: "},
+    {Road::Grid, Press::AddKeyThenEsc, "\"a\", the pointer out of Add to playlist, and Esc", {kScoreUp, kScoreUp, 300},
+     "the main window alone; the viewer got: "},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
     {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
@@ -114,7 +121,8 @@ std::string rowName(const Row& row)
 {
     static const char* const roads[] = {"", "Playlist", "NextSong"};
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
-                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit"};
+                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit",
+                                          "AddKeyThenEsc"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -293,6 +301,7 @@ protected:
             break;
         }
         case Press::AddKey:
+        case Press::AddKeyThenEsc:
             x.typeKey("a");
             break;
         case Press::NextKey:
@@ -481,6 +490,15 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
                 }
                 return finder.id == 0 && now(x, QStringLiteral("Note")).id == 0;
             }, kStartWaitMs)) << "the Music Finder did not go: " << qPrintable(said());
+            waitMs(kLookAfterMs);
+        }
+        if (row.press == Press::AddKeyThenEsc) {
+            ASSERT_NE(now(x, kAddTo).id, 0u) << "no Add to playlist: " << qPrintable(said());
+            const QSize screen = x.screenSize();
+            x.movePointer(screen.width() - 5, screen.height() - 5);
+            ASSERT_TRUE(waitUntil([&] { return now(x, kAddTo).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+                << "Add to playlist left by the pointer did not give display mode back: " << qPrintable(said());
+            x.typeKey("Escape");
             waitMs(kLookAfterMs);
         }
 
