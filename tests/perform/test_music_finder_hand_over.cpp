@@ -110,6 +110,13 @@ TEST_F(MusicFinderHandOverTest, TheMainWindowOnTheScoresMonitorIsHiddenAgain)
         EXPECT_EQ(exitHost.mainVisible, overlayMonitor != 0);
         mode.RemoveDisplayHooks();
     }
+    // Given back already when the pointer left the finder before its Exit:
+    // the Exit's main window is hidden again too.
+    mode.StartDisplayHooks();
+    state.OverlayMonitor = 0;
+    exitHost.mainVisible = true;
+    handOver.HideFormsAndHookInput();
+    EXPECT_FALSE(exitHost.mainVisible);
 }
 
 TEST_F(MusicFinderHandOverTest, PreconditionsThatOnlyParkThePointer)
