@@ -14,6 +14,7 @@ public:
 
     virtual bool mainWindowShown() const = 0;
     virtual void showMainWindow() = 0;
+    virtual void hideMainWindow() = 0;
     virtual void keepMainWindowOnTop(bool onTop) = 0;
     // The main window's time-signature choice (0 = "Auto").
     virtual void setMainTimeSignatureChoice(int index) = 0;

@@ -124,7 +124,7 @@ void DisplayModeExits::LeaveDisplayModeByKey()
     views.mainExit.showMainWindow();
     d.ShowMainWindowOnExit = true;
     showWindowsShownBefore();
-    views.program.layWindowsAfterDisplayMode();
+    DisplayModeLeft();
 }
 
 void DisplayModeExits::NextSongFromDisplay()
@@ -156,7 +156,7 @@ void DisplayModeExits::NextSongFromDisplay()
     // Past the list's end, or with no next song, display mode stays left.
     if (!d.DisplayModeActive) {
         showWindowsShownBefore();
-        views.program.layWindowsAfterDisplayMode();
+        DisplayModeLeft();
     }
 }
 
@@ -304,10 +304,7 @@ void DisplayModeExits::SideButtonNextTitle()
     views.callPages.ShowCallPages(false);
     d.NextTitleRequest = true;
     views.program.scheduleInputResume(kInputPauseMs);
-    views.bar.hideBar();
-    clearShortcutSections();
     m_parts.received.SongFromInstrument = false;
-    views.numberPad.setNumberPadFileName(QString());
     if (views.script.scriptWindowShown())
         views.script.markScriptRunStarted();
     if (views.script.recording())
@@ -382,10 +379,23 @@ void DisplayModeExits::EndDisplayMode()
     viewer.ViewerWindowHandle = 0;
     if (d.ShowMainWindowOnExit)
         views.mainExit.showMainWindow();
+    DisplayModeLeft();
+}
 
+void DisplayModeExits::DisplayModeLeft()
+{
+    const DisplayModeViews& views = m_parts.views;
+    // A way out whose removal found the hooks half in (the viewers' request
+    // takes them out only with the mouse hook in) would leave display mode
+    // going on under the windows that came back.
+    m_parts.displayMode.EndDisplayModeWhole();
+    // Hidden and cleared: left standing, the bar would stay above every
+    // window until the next performance.
     views.bar.hideBar();
     clearShortcutSections();
     views.numberPad.setNumberPadFileName(QString());
+    if (!m_parts.performanceLink.flags().BeatDisplayShown)
+        views.beat.closeBeatDisplay();
     // The main window just shown is mapped by the window manager in its own
     // time, on top; which window lies over which is laid after that.
     views.program.layWindowsAfterDisplayMode();
@@ -440,6 +450,7 @@ void DisplayModeExits::LeaveDisplayMode(bool Restore)
     viewer.ExitDisplayRequest = false;
     viewer.pageRequests.clear();
     viewer.ViewerAwaitedUntilMs = 0;
+    DisplayModeLeft();
 }
 
 OverlayPosition DisplayModeExits::overlayPosition(const QString& Title)

@@ -71,6 +71,11 @@ public:
     void SideButtonNextTitle() override;
 
     void EndDisplayMode();
+    // Every way out ends here, whatever state it left: display mode's hooks
+    // go, all of them, the shortcut bar with display mode's legend and the
+    // beat display display mode put up go, and the windows are laid as after
+    // display mode.
+    void DisplayModeLeft();
     void RestoreFormsAfterDisplay();
     // Leaves display mode for a song chosen on the instrument; Restore shows
     // the main window on top first.

@@ -205,6 +205,13 @@ void DisplayMode::StopDisplayHooks()
     m_viewer.ViewerPageNumber = 0;
 }
 
+void DisplayMode::EndDisplayModeWhole()
+{
+    if (m_state.MouseHookInstalled || m_state.KeyboardHookInstalled)
+        m_state.DisplayModeActive = true;
+    StopDisplayHooks();
+}
+
 void DisplayMode::RemoveHooksForLeaveDisplayMode()
 {
     removeHooks(RemovalVariant::LeaveDisplayMode);

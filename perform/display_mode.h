@@ -69,6 +69,10 @@ public:
     // Removal for LeaveDisplayMode: also hides the viewer's key target window
     // and clears the viewer-running flag.
     void RemoveHooksForLeaveDisplayMode();
+    // A way out's end: StopDisplayHooks with display mode taken as held while
+    // any of its hooks is in (the keyboard hook kept for "Add to playlist",
+    // or one whose mouse hook failed), so that none outlives it.
+    void EndDisplayModeWhole();
 
     // The hook procedures. Events that arrive while one is being handled wait
     // their turn, so each runs its steps whole and in arrival order.

@@ -52,11 +52,25 @@ bool MusicFinderHandOver::beatDisplayDue() const
     return choice == kBeatChoiceAuto || (m_l.settings.setup.script && choice >= kFirstTimeSignatureChoice);
 }
 
+void MusicFinderHandOver::hideMainWindowUnderTheScore()
+{
+    // Back over the score as when display mode began: the Music Finder's
+    // Exit shows the main window for a way out, which lay mapped under the
+    // score for the rest of the song.
+    const foundation::PerformanceFlags& started = m_l.performance.flags();
+    if ((started.PdfViewerStarted || started.WordViewerStarted)
+        && nearestMonitor(m_l.monitors, m_l.views.main.mainWindowBounds()) == m_l.display.OverlayMonitor)
+        m_l.views.mainExit.hideMainWindow();
+}
+
 void MusicFinderHandOver::HideFormsAndHookInput()
 {
     DisplayModeState& d = m_l.display;
     const DisplayModeViews& views = m_l.views;
     if (!viewerToReturnTo()) {
+        // Given back already (the pointer left the finder before its Exit).
+        if (d.DisplayModeActive)
+            hideMainWindowUnderTheScore();
         views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
         return;
     }
@@ -94,6 +108,7 @@ void MusicFinderHandOver::HideFormsAndHookInput()
             views.program.movePointerTo(x, y);
         else
             views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
+        hideMainWindowUnderTheScore();
         d.DisplayModeActive = true;
         m_l.performance.flags().RestoreFormsPending = true;
         d.MusicFinderFromDisplayMode = false;

@@ -55,6 +55,8 @@ public:
     void HideFormsAndHookInput();
 
 private:
+    // The main window hidden when it lies on the score's monitor.
+    void hideMainWindowUnderTheScore();
     // Setup's choices and the viewers' state allow the return to the viewer.
     bool viewerToReturnTo() const;
     bool beatDisplayDue() const;

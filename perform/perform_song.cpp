@@ -246,11 +246,17 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
         return;
     }
 
+    // The start begins before its own notes: a press while the folder's note
+    // is up is kept for the score, as one while the score is on its way.
+    beginStart(start);
+    const StartEnd ending(*this, start);
     if (song.SubDir != m_l.state.LastSongBank && !setup.useSysEx) {
         if (setup.midiOutput && m_l.ports.MidiOutputReady()) {
             views.main.ShowMainWindow();
             views.host.ShowMessage(foundation::UserMessage::note(QStringLiteral("2211"), song.SubDir), m_l.state.SongSourceForm);
             m_l.state.LastSongBank = song.SubDir;
+            if (!goesOn(start))
+                return;
         }
     } else if (views.playlist.PlaylistVisible() && m_l.display.ShowMainWindowOnExit) {
         views.main.ShowMainWindow();
@@ -269,8 +275,6 @@ void SongPerformer::PerformSong(const QString& Bank, const QString& NR, const QS
             views.info.ShowInfoWindow(m_l.state.InfoFileName);
     }
 
-    beginStart(start);
-    const StartEnd ending(*this, start);
     if (setup.midiOutput && Mode != QLatin1Char('S')) {
         sendRegistration(song);
         if (!goesOn(start))

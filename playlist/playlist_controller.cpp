@@ -414,13 +414,16 @@ bool PlaylistController::playNextEntry()
     PlaylistExitRequested = false;
     m_main.EnableSongNavigation(false);
     m_main.setMainGridFrozen(true);
+    // The song performed last, which the song list goes on showing when the
+    // list is over: the filter's reset may move the list off it.
+    const int lastSong = m_main.Dbf1() && m_main.Dbf1()->isOpen() ? m_main.Dbf1()->RecNo() : 0;
     m_main.ResetExtFilter();
     m_main.setSongSource(kSongSourcePlaylist);
     m_main.setSongFromMainGrid(false);
     Dbf3().next();
     m_listen.setPlaylistRecNo(Dbf3().RecNo());
     if (Dbf3().eof()) {
-        RestoreMainFilter();
+        restoreMainFilterOn(lastSong);
         emit showWindowsRequested();
         timedNote(QStringLiteral("4223"));
         m_main.setMainGridFrozen(false);
@@ -480,11 +483,16 @@ void PlaylistController::takeMainFilterSnapshot()
 
 void PlaylistController::RestoreMainFilter()
 {
+    // The main grid keeps showing the song the playlist performed last.
+    const Table* regs = m_main.Dbf1();
+    restoreMainFilterOn(regs && regs->isOpen() ? regs->RecNo() : 0);
+}
+
+void PlaylistController::restoreMainFilterOn(int performed)
+{
     Table* regs = m_main.Dbf1();
     if (!m_snapshot.taken || !regs || !regs->isOpen())
         return;
-    // The main grid keeps showing the song the playlist performed last.
-    const int performed = regs->RecNo();
     regs->setFiltered(false);
     m_main.setConditions(m_snapshot.conditions);
     m_main.setFilterEntry(QStringLiteral("*"));

@@ -167,6 +167,8 @@ signals:
     void markedChanged();
 
 private:
+    // The snapshot put back, the song list on the song table's record `performed`.
+    void restoreMainFilterOn(int performed);
     bool tell(const foundation::UserMessage& message);
     void note(const QString& key, const QString& p1 = {}, const QString& p2 = {});
     void timedNote(const QString& text);

@@ -96,6 +96,12 @@ void MainDisplayViews::showMainWindow()
         m_windows.Form2->show();
 }
 
+void MainDisplayViews::hideMainWindow()
+{
+    if (m_windows.Form2)
+        m_windows.Form2->hide();
+}
+
 void MainDisplayViews::keepMainWindowOnTop(bool onTop)
 {
     foundation::ui::setStayOnTop(m_windows.Form2, onTop);

@@ -36,6 +36,7 @@ public:
     // --- MainWindowExitView
     bool mainWindowShown() const override;
     void showMainWindow() override;
+    void hideMainWindow() override;
     void keepMainWindowOnTop(bool onTop) override;
     void setMainTimeSignatureChoice(int index) override;
     bool connectionShown() const override;

@@ -122,7 +122,11 @@ void MainViewerHost::ShowMainWindow()
 
 void MainViewerHost::LayWindowsAfterDisplayMode()
 {
-    m_windows.stageStacking().displayModeLeft();
+    // The viewers' way out meets the one end of display mode the others meet.
+    if (m_parts && m_parts->exits)
+        m_parts->exits->DisplayModeLeft();
+    else
+        m_windows.stageStacking().displayModeLeft();
 }
 
 void MainViewerHost::RepaintMainWindow()

@@ -232,7 +232,12 @@ void TForm4::syncCurrent()
     if (row < 0)
         return;
     m_syncing = true;
-    DBGrid1->selectionModel()->setCurrentIndex(m_model->index(row, 1), QItemSelectionModel::NoUpdate);
+    // The entry the list stands on is the one highlighted, as a click
+    // highlights it ("Next", the search, the tabs move it); entries marked
+    // for a change keep their marks.
+    const auto highlight = m_c->Marked.isEmpty() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                 : QItemSelectionModel::SelectionFlags(QItemSelectionModel::NoUpdate);
+    DBGrid1->selectionModel()->setCurrentIndex(m_model->index(row, 1), highlight);
     DBGrid1->scrollTo(m_model->index(row, 1));
     m_syncing = false;
 }

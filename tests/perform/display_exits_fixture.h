@@ -66,6 +66,16 @@ protected:
 
     qint64 startViewer(const QString& program) { return desktop.startProcess(program, {}); }
 
+    // The viewers' host as the program's: display mode's own hooks and the
+    // one end of display mode behind it.
+    void viewersHostAsTheProgram(bool mouseHookIn)
+    {
+        host.displayModeActive = true;
+        host.mouseHookInstalled = mouseHookIn;
+        host.onRemoveHooks = [this] { mode.RemoveDisplayHooks(); };
+        host.onLayWindows = [this] { exits.DisplayModeLeft(); };
+    }
+
     QTemporaryDir dbDir;
     foundation::MonitorRectTable monitors{};
     perform::DisplayModeState state;

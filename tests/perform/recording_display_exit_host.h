@@ -21,6 +21,11 @@ public:
         mainVisible = true;
         ++mainWindowShows;
     }
+    void hideMainWindow() override
+    {
+        step(Step::MainHidden);
+        mainVisible = false;
+    }
     void keepMainWindowOnTop(bool onTop) override
     {
         step(onTop ? Step::MainOnTop : Step::MainNotOnTop);
@@ -139,6 +144,7 @@ public:
     // The main window's, the playlist's and the next-song button's changes, in order.
     enum class Step {
         MainShown,
+        MainHidden,
         MainOnTop,
         MainNotOnTop,
         NextSongOn,

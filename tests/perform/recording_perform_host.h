@@ -52,6 +52,9 @@ public:
     void ShowMessage(const foundation::UserMessage& message, perform::SongSourceWindow over) override
     {
         shown.append({message, over, 0, false});
+        // A message window runs the program's events until it is answered.
+        if (onMessage)
+            onMessage(message);
     }
     void ShowTimedNote(const foundation::UserMessage& message, int ms, bool quiet) override
     {
@@ -240,6 +243,7 @@ public:
 
     perform::DisplayModeState* display = nullptr;
     std::function<void()> onPendingEvents;
+    std::function<void(const foundation::UserMessage&)> onMessage;
     int pendingEventRuns = 0;
 
     bool syncOrCreateActive = false;

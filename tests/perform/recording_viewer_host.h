@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace brenkolt::test {
 
 class RecordingViewerHost final : public perform::ViewerHost {
@@ -18,6 +20,8 @@ public:
         ++hookRemovals;
         displayModeActive = false;
         mouseHookInstalled = false;
+        if (onRemoveHooks)
+            onRemoveHooks();
     }
     void ClearPerformedSongKey() override { performedSongKeyCleared = true; }
     bool ShowMainWindowOnExit() const override { return showMainWindowOnExit; }
@@ -31,7 +35,16 @@ public:
     bool PlaylistVisible() const override { return playlistVisible; }
     void SetPlaylistStayOnTop() override { playlistStaysOnTop = true; }
     void ShowMainWindow() override { ++mainShows; }
-    void LayWindowsAfterDisplayMode() override { ++windowsLaid; }
+    void LayWindowsAfterDisplayMode() override
+    {
+        ++windowsLaid;
+        if (onLayWindows)
+            onLayWindows();
+    }
+    // What the program's host does there besides: display mode's own removal
+    // of the hooks, and the one end of display mode.
+    std::function<void()> onRemoveHooks;
+    std::function<void()> onLayWindows;
     void RepaintMainWindow() override { ++mainRepaints; }
     void HideDisplayButton() override { displayButtonVisible = false; }
     void ShowTimedNote(const foundation::UserMessage& message, int ms) override

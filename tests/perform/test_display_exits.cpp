@@ -4,6 +4,8 @@
 
 #include "tests/perform/display_exits_fixture.h"
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
 
@@ -57,9 +59,11 @@ TEST_F(DisplayExitsTest, EscAfterTheScriptWindowWasOpenedByEReentersDisplayMode)
     mode.RemoveDisplayHooks();
     state.MonitorOpenedFromDisplayMode = true;
     exits.LeaveDisplayModeByKey();
-    EXPECT_TRUE(state.DisplayModeActive);
-    EXPECT_TRUE(windows.mouseHookActive());
+    // Taken up again for the way out through the viewers, which ends it whole.
+    EXPECT_TRUE(windows.calls().contains(QStringLiteral("startMouseHook")));
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(windows.mouseHookActive());
 }
 
 TEST_F(DisplayExitsTest, NextSongStepsThePlaylistOrTheGridUnlessTheScriptTurnsAPage)
@@ -357,6 +361,62 @@ TEST_F(DisplayExitsTest, ASongFromTheInstrumentEndsTheViewersAndTheHooks)
         const Steps onTop{Step::MainOnTop, Step::MainShown, Step::MainNotOnTop};
         EXPECT_EQ(exitHost.steps.mid(0, restore ? 3 : 1), restore ? onTop : Steps{Step::MainNotOnTop});
     }
+}
+
+// Every way out ends in one state: the bar with display mode's legend and
+// the beat display display mode put up are gone, and the windows are laid.
+TEST_F(DisplayExitsTest, EveryWayOutPutsTheBarAndTheBeatDisplayAway)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Way ways[] = {
+        {"Esc", [&] { exits.LeaveDisplayModeByKey(); }},
+        {"the middle button", [&] { mouse(kMButtonDown); }},
+        {"the side button", [&] { mouse(kXButtonDown, 0, 1); }},
+        {"a number the song list lacks", [&] { exits.LeaveDisplayMode(true); }},
+        {"a song chosen on the keyboard", [&] { exits.LeaveDisplayMode(false); }},
+        {"no viewer window", [&] { viewers.TurnViewerPage(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        enter();
+        dm.barVisible = true;
+        dm.sections[0] = QStringLiteral("A_key=Add to playlist");
+        dm.beatDisplayExists = true;
+        viewers.state().ViewerWindowHandle = 0;
+        viewers.state().PdfTitle = QStringLiteral("*");
+        viewersHostAsTheProgram(true);
+        way.take();
+        EXPECT_FALSE(state.DisplayModeActive);
+        EXPECT_FALSE(dm.barVisible);
+        EXPECT_TRUE(allSectionsEmpty(dm.sections));
+        EXPECT_FALSE(dm.beatDisplayExists);
+        EXPECT_GE(dm.windowLayings, 1);
+    }
+    // The beat display the main window's own controls put up stays.
+    enter();
+    dm.beatDisplayExists = true;
+    performance.flags().BeatDisplayShown = true;
+    exits.LeaveDisplayMode(true);
+    EXPECT_TRUE(dm.beatDisplayExists);
+}
+
+// Display mode taken up again with its mouse hook failed (the pointer held
+// by another window a moment): Esc's request to the viewers takes the hooks
+// out only with the mouse hook in, and the keyboard hook and display mode
+// went on under the main window that came back, until a second Esc.
+TEST_F(DisplayExitsTest, EscEndsDisplayModeWholeAlsoWithItsMouseHookOut)
+{
+    enter();
+    state.MouseHookInstalled = false;
+    viewersHostAsTheProgram(false);
+    exits.LeaveDisplayModeByKey();
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(state.KeyboardHookInstalled);
+    EXPECT_TRUE(windows.calls().contains(QStringLiteral("stopKeyboardHook")));
+    EXPECT_EQ(exitHost.mainWindowShows, 1);
 }
 
 TEST_F(DisplayExitsTest, OverlayPositionNearTheUpperRightCornerOfTheTitledWindow)

@@ -91,6 +91,34 @@ TEST_F(MusicFinderHandOverTest, GivesTheViewerBackAndInstallsTheHooksOnce)
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(state.SavedMouseX, state.SavedMouseY)});
 }
 
+// The Music Finder's Exit shows the main window unless the pointer went over
+// the finder; back over the score, the main window on the score's monitor is
+// hidden again, as when display mode began, and one on another monitor stays.
+TEST_F(MusicFinderHandOverTest, TheMainWindowOnTheScoresMonitorIsHiddenAgain)
+{
+    for (const int overlayMonitor : {0, 1}) {
+        SCOPED_TRACE(overlayMonitor);
+        state.DisplayModeActive = false;
+        state.MouseHookInstalled = false;
+        state.MusicFinderFromDisplayMode = true;
+        state.OverlayMonitor = overlayMonitor;
+        dm.mainBounds = QRect(10, 10, 1000, 600); // on monitor 0
+        exitHost.forget();
+        exitHost.mainVisible = true;
+        handOver.HideFormsAndHookInput();
+        ASSERT_TRUE(state.DisplayModeActive);
+        EXPECT_EQ(exitHost.mainVisible, overlayMonitor != 0);
+        mode.RemoveDisplayHooks();
+    }
+    // Given back already when the pointer left the finder before its Exit:
+    // the Exit's main window is hidden again too.
+    mode.StartDisplayHooks();
+    state.OverlayMonitor = 0;
+    exitHost.mainVisible = true;
+    handOver.HideFormsAndHookInput();
+    EXPECT_FALSE(exitHost.mainVisible);
+}
+
 TEST_F(MusicFinderHandOverTest, PreconditionsThatOnlyParkThePointer)
 {
     struct Case {

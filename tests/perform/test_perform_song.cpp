@@ -163,6 +163,29 @@ TEST_F(PerformSongMain, FnrSendsEveryTimeWithTheInputBlockedAndNamesANewFolderOn
     EXPECT_EQ(state.LastSongBank, QStringLiteral("Rock"));
 }
 
+// The folder's note belongs to the start: a page press while it is up is
+// kept for the score, which turns it once the start is over.
+TEST_F(PerformSongMain, APagePressWhileTheFolderNoteIsUpIsKeptForTheScore)
+{
+    host.onPendingEvents = [this] { openViewerWindows(); };
+    bool startingUnderTheNote = false;
+    host.onMessage = [&](const foundation::UserMessage& message) {
+        if (message.key != QLatin1String("2211"))
+            return;
+        startingUnderTheNote = viewers->state().PerformanceStarting && display.DisplayModeActive;
+        // The foot switch's "Next page" as the housekeeping tick hands it on.
+        viewers->state().pageRequests.add(true);
+    };
+    doubleClick(3);
+    ASSERT_EQ(host.shownKeys(), QStringList{QStringLiteral("2211")});
+    EXPECT_TRUE(startingUnderTheNote);
+    EXPECT_EQ(host.startEnds, 1);
+    EXPECT_TRUE(display.DisplayModeActive);
+    // Carried to the score at the start's end.
+    EXPECT_EQ(viewers->state().pageRequests.waiting().size(), 1);
+    EXPECT_GE(host.displayRequests, 1);
+}
+
 TEST_F(PerformSongMain, WithoutOutputTheFolderNoteIsNotShownNorRemembered)
 {
     settings.setup.midiOutput = false;

@@ -354,6 +354,22 @@ TEST_F(PlaylistWiring, TheMainGridFollowsTheSongThePlaylistPerformed)
     EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));
     EXPECT_EQ(database.value("SNR").trimmed(), QByteArray("4"));
 
+    // The list highlights the entry it performed.
+    const auto highlighted = [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : entries.selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    };
+    EXPECT_EQ(highlighted(), QList<int>{1});
+
+    // "Next" past the list's end: the highlight and the grid stay on the
+    // song performed last.
+    playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_EQ(highlighted(), QList<int>{1});
+    EXPECT_EQ(main().edit4()->text().trimmed(), QStringLiteral("5"));
+    EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));
+
     // Exit keeps it there too.
     playlistWindow.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
     EXPECT_EQ(gridSong(), QStringLiteral("Your Song.RGT#4"));

@@ -759,17 +759,26 @@ protected:
         return seen;
     }
 
-    // Display mode over the entry's score, the FNR note answered where it comes.
+    // Display mode over the entry's score, the FNR note answered where it
+    // comes: display mode's hold is up from before the note, so the score
+    // tells that the start got past it.
     bool displayModeCame(X11Clients& x)
     {
+        const auto scoreShown = [&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.viewable && w.title.endsWith(QStringLiteral(".pdf - Fake Viewer")))
+                    return true;
+            }
+            return false;
+        };
         return waitUntil([&] {
             const ClientWindow note = now(x, QStringLiteral("Note"));
             if (note.id != 0 && x.activeWindow() == note.id) {
                 x.typeKey("Return");
                 waitUntil([&] { return now(x, QStringLiteral("Note")).id != note.id; }, kWaitMs);
             }
-            return x.pointerHoldShown() && now(x, QStringLiteral("Note")).id == 0;
-        }, kStartWaitMs);
+            return x.pointerHoldShown() && now(x, QStringLiteral("Note")).id == 0 && scoreShown();
+        }, kViewerWindowWaitMs);
     }
 
     QRect m_rows;

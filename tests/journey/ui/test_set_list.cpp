@@ -106,6 +106,27 @@ protected:
                   (settings().setup.pdfFolder + QLatin1Char('/') + song.title() + QStringLiteral(".pdf")).toStdString());
     }
 
+    // The Playlist highlights the entry it stands on, and the song list
+    // stands on the song performed (its bank row where the list shows banks).
+    void expectOnTheEntry(playlist::ui::TForm4& window, int entry, const JourneySong& song, int memory)
+    {
+        QList<int> highlighted;
+        int songListOn = -1;
+        const QList<int> songRows{gridRow(song.bank, 0), memory == 0 ? -1 : gridRow(song.bank, memory)};
+        // The song's start may still be putting the song list back.
+        waitUntil([&] {
+            highlighted.clear();
+            for (const QModelIndex& index : window.DBGrid1->selectionModel()->selectedRows())
+                highlighted << index.row();
+            songListOn = main().songGrid()->currentIndex().row();
+            return highlighted == QList<int>{entry} && songRows.contains(songListOn);
+        }, 3000);
+        EXPECT_EQ(highlighted, QList<int>{entry}) << "the list's highlight is not on entry " << entry + 1;
+        EXPECT_TRUE(songRows.contains(songListOn))
+            << "the song list stands on row " << songListOn << ", not on " << qPrintable(song.bank) << ":\n"
+            << qPrintable(gridText());
+    }
+
     // How the musician goes on to the next entry.
     enum class Step { Next, DisplayModesN };
 
@@ -130,7 +151,7 @@ protected:
     // Past the last entry "Next" and display mode's "n" end alike: nothing
     // is sent, the note says the list is over, and the jump box keeps the
     // number of the song last performed.
-    void goPastTheLastEntry(playlist::ui::TForm4& window, Step how)
+    void goPastTheLastEntry(playlist::ui::TForm4& window, Step how, const JourneySong& lastSong, int memory)
     {
         QLineEdit* jump = control<QLineEdit>(&main(), "Edit4");
         const QString last = jump->text().trimmed();
@@ -150,6 +171,7 @@ protected:
         EXPECT_TRUE(isASong(jump->text().trimmed())) << qPrintable(jump->text()) << " is none of "
                                                      << qPrintable(songNumbers.join(' '));
         EXPECT_TRUE(window.isVisible());
+        expectOnTheEntry(window, window.DBGrid1->model()->rowCount() - 1, lastSong, memory);
         if (how == Step::DisplayModesN) {
             // "n" ended display mode: the keys are the desktop's again.
             const app::ui::PerformanceParts& parts = *program->wiring->performance();
@@ -196,10 +218,11 @@ protected:
             viewers = int(viewerStarts().size());
             step(window, stepBy);
             expectPerformed(songs[next], memory, viewers, stepBy == Step::Next ? "Next" : "n");
+            expectOnTheEntry(window, int(next), songs[next], memory);
             checkStep("Next");
         }
         expectButtonsInPlace(window, buttons, "after the last entry");
-        goPastTheLastEntry(window, pastTheEnd);
+        goPastTheLastEntry(window, pastTheEnd, songs.last(), memory);
         expectButtonsInPlace(window, buttons, "past the end");
         click(&window, "BitBtn4"); // the playlist's "Exit"
         EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));

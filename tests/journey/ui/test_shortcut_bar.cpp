@@ -355,5 +355,57 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
     x.typeKey("Escape");
 }
 
+// The keyboard names a number no row of the song list holds: display mode
+// ends, the note says so, the main window comes back, and the bar goes with
+// display mode instead of staying above every window.
+TEST_F(ShortcutBarOnStage, TheBarGoesWithDisplayModeWhenTheKeyboardNamesASongTheListLacks)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const JourneySong& song = journeySongs().first();
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(song.bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto mainArea = [&] { return now(x, mainWindow.title).client; };
+    const qsizetype viewersAtStart = viewerStarts().size();
+    ASSERT_TRUE(waitUntil([&] {
+        x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
+        return waitUntil([&] {
+            return viewerStarts().size() > viewersAtStart || now(x, QStringLiteral("Note")).id != 0;
+        }, 5000);
+    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said(x));
+    expectBarOverTheScore(x, song, "a double-click in the grid");
+    ASSERT_FALSE(HasFatalFailure());
+
+    chooseOnTheKeyboard(77);
+    const QString anyScore = QStringLiteral(".pdf - Fake Viewer");
+    const auto scoreShown = [&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title.endsWith(anyScore))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && !scoreShown() && now(x, mainWindow.title).id != 0; },
+                          kStartWaitMs))
+        << "display mode did not end: " << qPrintable(said(x));
+    // Until the note has gone and a while after.
+    QString barSeen;
+    waitUntil([&] {
+        const Stage stage = stageNow(x);
+        if (stage.bar.viewable)
+            barSeen = described(stage);
+        return !barSeen.isEmpty();
+    }, 5000);
+    EXPECT_TRUE(barSeen.isEmpty()) << "the bar stayed after display mode: " << qPrintable(barSeen);
+    EXPECT_NE(now(x, mainWindow.title).id, 0u) << qPrintable(said(x));
+}
+
 } // namespace
 } // namespace brenkolt::test

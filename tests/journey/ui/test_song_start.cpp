@@ -13,7 +13,11 @@
 // window's double-click on its entry, and display mode's "n" over the song
 // before; the script window's Esc or the Music Finder's title bar close, then
 // Esc, bring back the road's own windows. Foot-switch presses 20 ms
-// apart turn the score in the order pressed. What the musician sees six
+// apart turn the score in the order pressed. A page key or the foot switch
+// pressed while the folder's note is up (the first song of its sub-folder
+// after another's) turns the score that shows once the note is answered.
+// Display mode taken up again (the Music Finder's Exit, "Add to playlist"
+// left by the pointer) holds the stage alone, and Esc then ends it whole. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
@@ -26,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -36,6 +41,11 @@ constexpr int kViewerMapDelayMs = 1500;
 constexpr int kLookAfterMs = 6000;
 // The moment "once the score is up in display mode".
 constexpr int kScoreUp = -1;
+// The moment "while the folder's note is up": the song is the first from its
+// sub-folder since a song of another one, so the keyboard must be switched
+// to it (FNR mode), and the note is answered after the press.
+constexpr int kUnderTheFolderNote = -2;
+constexpr int kNoteUpBeforePressMs = 500;
 constexpr int kPedalPressesApartMs = 20;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
@@ -47,7 +57,22 @@ const QString kFinderTitle = QStringLiteral("Music Finder");
 // double-click on its entry, display mode's "n" over the song before.
 enum class Road { Grid, Playlist, NextSong };
 
-enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey, PedalBurst, NextKey, MonitorKey, FinderKey };
+enum class Press {
+    PageKey,
+    FootSwitchNext,
+    Esc,
+    MiddleButton,
+    AddKey,
+    PedalBurst,
+    NextKey,
+    MonitorKey,
+    FinderKey,
+    // "m", and once the Music Finder is over the score, its Exit (its title bar's close).
+    FinderKeyThenExit,
+    // "a", and once "Add to playlist" is over the score, the pointer out of
+    // it (back to display mode), then Esc.
+    AddKeyThenEsc
+};
 
 struct Row {
     Road road;
@@ -73,20 +98,33 @@ const Row kRows[] = {
     {Road::Grid, Press::NextKey, "\"n\"", kEveryMoment, "the next song's score in display mode; the viewer got: "},
     {Road::Grid, Press::MonitorKey, "\"e\"", kEveryMoment, "the script window over the score; the viewer got: "},
     {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
+    {Road::Grid, Press::FinderKeyThenExit, "\"m\" and the Music Finder's Exit", {300, 300, 300},
+     "the score in display mode; the viewer got: "},
+    {Road::Grid, Press::AddKeyThenEsc, "\"a\", the pointer out of Add to playlist, and Esc", {kScoreUp, kScoreUp, 300},
+     "the main window alone; the viewer got: "},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
     {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
     {Road::Playlist, Press::Esc, "Esc", {800, 1200, 2000}, "the list over the main window; the viewer got: "},
     {Road::NextSong, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
     {Road::NextSong, Press::Esc, "Esc", {800, 1200, 2000}, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FootSwitchNext, "the foot switch's Next page", {kUnderTheFolderNote},
+     "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::PageKey, "Page Down", {kUnderTheFolderNote}, "the score in display mode; the viewer got: Next"},
+    {Road::Playlist, Press::FootSwitchNext, "the foot switch's Next page", {kUnderTheFolderNote},
+     "the score in display mode; the viewer got: Next"},
+    {Road::Playlist, Press::PageKey, "Page Down", {kUnderTheFolderNote},
+     "the score in display mode; the viewer got: Next"},
 };
 
 std::string rowName(const Row& row)
 {
     static const char* const roads[] = {"", "Playlist", "NextSong"};
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
-                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey"};
-    return std::string(roads[int(row.road)]) + presses[int(row.press)];
+                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit",
+                                          "AddKeyThenEsc"};
+    const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
+    return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
 
 // The row's name where the test list shows it.
@@ -263,6 +301,7 @@ protected:
             break;
         }
         case Press::AddKey:
+        case Press::AddKeyThenEsc:
             x.typeKey("a");
             break;
         case Press::NextKey:
@@ -272,6 +311,7 @@ protected:
             x.typeKey("e");
             break;
         case Press::FinderKey:
+        case Press::FinderKeyThenExit:
             x.typeKey("m");
             break;
         case Press::PedalBurst:
@@ -321,6 +361,14 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     ASSERT_FALSE(startedScore.isEmpty() || nextScore.isEmpty()) << qPrintable(gridText());
     const QPoint rowAt =
         grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(gridRowOfSong, 2)).center());
+    // A song of another sub-folder on the same road: the song list's row, or
+    // the list's second entry (sorted by title, the first is "Blue Moon").
+    const JourneySong& otherFolders = journeySongs().at(3);
+    ASSERT_NE(otherFolders.subDir, song.subDir);
+    const int otherRow = gridRow(otherFolders.bank);
+    ASSERT_GE(otherRow, 0) << qPrintable(gridText());
+    const QPoint otherRowAt =
+        grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(otherRow, 2)).center());
     // The evening's list of whole banks: its first entry is the same song.
     ListPlaces places;
     if (row.road == Road::Playlist) {
@@ -354,22 +402,36 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         const ClientWindow shown = now(x, mainTitle);
         x.doubleClick(shown.client.left() + rowAt.x(), shown.client.top() + rowAt.y());
     };
+    const auto doubleClickAnotherFoldersSong = [&] {
+        if (row.road == Road::Playlist) {
+            const ClientWindow list = now(x, places.listTitle);
+            const QPoint at = places.entryAt.value(1);
+            x.doubleClick(list.client.left() + at.x(), list.client.top() + at.y());
+            return;
+        }
+        const ClientWindow shown = now(x, mainTitle);
+        x.doubleClick(shown.client.left() + otherRowAt.x(), shown.client.top() + otherRowAt.y());
+    };
     const auto scoreUp = [&] { return waitUntil([&] { return inDisplayMode(x); }, kStartWaitMs); };
+    // A song started until its score shows, its folder's note answered, and
+    // back where the road starts. A double-click the program did not take is
+    // given again.
+    const auto throughOnce = [&](const std::function<void()>& start) {
+        const qsizetype startsBefore = viewerStarts().size();
+        return waitUntil([&] {
+            start();
+            return waitUntil([&] {
+                const ClientWindow note = now(x, QStringLiteral("Note"));
+                if (note.id != 0 && x.activeWindow() == note.id)
+                    x.typeKey("Return");
+                return viewerStarts().size() > startsBefore && shownEndingWith(x, kScore).id != 0;
+            }, kWaitMs);
+        }, kStartWaitMs) && backToTheStart(x) && waitForSteadyContents(x, now(x, home.last()).id);
+    };
 
     // The song once through, its folder's note answered: the starts below
     // show none.
-    const qsizetype firstStarts = viewerStarts().size();
-    ASSERT_TRUE(waitUntil([&] {
-        doubleClickTheSong();
-        return waitUntil([&] {
-            const ClientWindow note = now(x, QStringLiteral("Note"));
-            if (note.id != 0 && x.activeWindow() == note.id)
-                x.typeKey("Return");
-            return viewerStarts().size() > firstStarts && shownEndingWith(x, kScore).id != 0;
-        }, kWaitMs);
-    }, kStartWaitMs)) << "the first start showed no score: " << qPrintable(said());
-    ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
-    ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
+    ASSERT_TRUE(throughOnce(doubleClickTheSong)) << "the first start showed no score: " << qPrintable(said());
 
     for (const int moment : row.moments) {
         SCOPED_TRACE(QStringLiteral("%1 %2 ms after the start").arg(QLatin1String(row.name)).arg(moment).toStdString());
@@ -377,6 +439,11 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         if (row.road == Road::NextSong) {
             doubleClickTheSong();
             ASSERT_TRUE(scoreUp()) << "the song before \"n\" showed no score: " << qPrintable(said());
+        }
+        // A song of another sub-folder before it: the folder's note comes again.
+        if (moment == kUnderTheFolderNote) {
+            ASSERT_TRUE(throughOnce(doubleClickAnotherFoldersSong))
+                << "the other folder's song showed no score: " << qPrintable(said());
         }
         const qsizetype startsBefore = viewerStarts().size();
         const qsizetype keysBefore = viewerKeys().size();
@@ -387,14 +454,53 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             doubleClickTheSong();
         QElapsedTimer sinceStart;
         sinceStart.start();
+        ClientWindow note;
         if (moment == kScoreUp) {
             ASSERT_TRUE(scoreUp()) << "no score: " << qPrintable(said());
             ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
+        } else if (moment == kUnderTheFolderNote) {
+            ASSERT_TRUE(waitUntil([&] {
+                note = now(x, QStringLiteral("Note"));
+                return note.id != 0 && x.activeWindow() == note.id;
+            }, kStartWaitMs)) << "no folder note: " << qPrintable(said());
+            waitMs(kNoteUpBeforePressMs);
         } else {
             waitMs(moment);
         }
         press(x, row.press);
+        // The note answered as the musician answers it, once the press is made.
+        if (moment == kUnderTheFolderNote) {
+            waitMs(kNoteUpBeforePressMs);
+            ASSERT_EQ(now(x, QStringLiteral("Note")).id, note.id) << "the note went with the press: " << qPrintable(said());
+            ASSERT_EQ(x.activeWindow(), note.id) << qPrintable(said());
+            x.typeKey("Return");
+        }
         waitMs(kLookAfterMs);
+        // The Music Finder left by its Exit, its note answered on the way:
+        // display mode over the score again, the main window not under it.
+        if (row.press == Press::FinderKeyThenExit) {
+            QElapsedTimer sinceClose;
+            ASSERT_TRUE(waitUntil([&] {
+                answerNote(x);
+                const ClientWindow finder = now(x, kFinderTitle);
+                // A close the program did not take is given again.
+                if (finder.id != 0 && programHasTheKeys(x) && (!sinceClose.isValid() || sinceClose.elapsed() > 3000)) {
+                    x.close(finder.id);
+                    sinceClose.start();
+                }
+                return finder.id == 0 && now(x, QStringLiteral("Note")).id == 0;
+            }, kStartWaitMs)) << "the Music Finder did not go: " << qPrintable(said());
+            waitMs(kLookAfterMs);
+        }
+        if (row.press == Press::AddKeyThenEsc) {
+            ASSERT_NE(now(x, kAddTo).id, 0u) << "no Add to playlist: " << qPrintable(said());
+            const QSize screen = x.screenSize();
+            x.movePointer(screen.width() - 5, screen.height() - 5);
+            ASSERT_TRUE(waitUntil([&] { return now(x, kAddTo).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+                << "Add to playlist left by the pointer did not give display mode back: " << qPrintable(said());
+            x.typeKey("Escape");
+            waitMs(kLookAfterMs);
+        }
 
         // "n" starts the next song after the song.
         const qsizetype starts = row.press == Press::NextKey ? 2 : 1;
