@@ -23,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPalette>
 #include <QPushButton>
 
@@ -165,6 +167,61 @@ TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
         windows().Form12->close();
         QCoreApplication::processEvents();
         EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
+}
+
+// A tool of the menu that the program places nowhere else opens over the
+// main window, wherever that stands, inside the screen and off its "Menu":
+// left to the window system it opened in the screen's corner, over the menu.
+TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
+{
+    struct Opener {
+        const char* name;
+        void (app::ui::TForm2::*open)();
+        std::function<QWidget*(app::ui::WindowSet&)> window;
+    };
+    const Opener openers[] = {
+        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
+        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
+        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
+        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
+        {"Set Hex Code", &app::ui::TForm2::MenuItem14Click, [](auto& w) -> QWidget* { return w.Form12; }},
+    };
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    // The first activation places the main window on its monitor.
+    QCoreApplication::processEvents();
+    const QRect screen = main().screen()->availableGeometry();
+    QMenuBar* bar = main().menuBar();
+    for (const QPoint& mainAt : {screen.topLeft(), screen.topLeft() + QPoint(60, 40)}) {
+        main().move(mainAt);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(main().pos(), mainAt);
+        QAction* menuTitle = bar->actions().value(0);
+        ASSERT_NE(menuTitle, nullptr);
+        const QRect menu(bar->mapToGlobal(bar->actionGeometry(menuTitle).topLeft()),
+                         bar->actionGeometry(menuTitle).size());
+        for (const Opener& opener : openers) {
+            SCOPED_TRACE(opener.name);
+            QWidget* window = opener.window(windows());
+            ASSERT_NE(window, nullptr);
+            (main().*opener.open)();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window->isVisible());
+            const QRect frame = window->frameGeometry();
+            // This screen is smaller than some tools; each that fits lies inside.
+            const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+            EXPECT_TRUE(!fits || screen.contains(frame))
+                << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            EXPECT_FALSE(frame.intersects(menu)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                                 << frame.height() << " over the menu at " << menu.x() << ','
+                                                 << menu.y() << ' ' << menu.width() << 'x' << menu.height();
+            EXPECT_TRUE(main().frameGeometry().contains(frame.center()))
+                << frame.x() << ',' << frame.y() << " not over the main window";
+            window->close();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
