@@ -615,6 +615,7 @@ private:
     void placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
     void placeBankToolsClearOf(const BankToolClearance& clearance);
     void stepBackAfterBankTools();
+    bool bankToolShown() const;
     void FormPaint();
     // The window's top and left edge kept, and the import guide centred on it.
     void rememberPlace();
@@ -650,6 +651,8 @@ private:
     // where it stepped to.
     QPoint m_placeBeforeBankTools;
     std::optional<QPoint> m_steppedAside;
+    // Folded when the first bank tool opened.
+    bool m_compactBeforeBankTools = true;
     std::unique_ptr<MainSongList> m_songList;
     std::unique_ptr<songdb::ui::LinkListHandlers> m_linkLists;
     void buildLinkLists();

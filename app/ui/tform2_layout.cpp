@@ -476,6 +476,8 @@ void TForm2::showBankToolClearOf(QWidget* tool, const BankToolClearance& clearan
 {
     if (!tool)
         return;
+    if (!bankToolShown())
+        m_compactBeforeBankTools = CompactLayout;
     if (!tool->isVisible())
         placeBankToolClearOf(tool, clearance);
     tool->installEventFilter(this);
@@ -483,13 +485,23 @@ void TForm2::showBankToolClearOf(QWidget* tool, const BankToolClearance& clearan
     placeBankToolClearOf(tool, clearance);
 }
 
-// Back where the musician had it once the bank tools it stepped aside for
-// have closed, unless it was moved meanwhile.
-void TForm2::stepBackAfterBankTools()
+bool TForm2::bankToolShown() const
 {
     for (const QWidget* tool : {static_cast<QWidget*>(m_windows.Form9), static_cast<QWidget*>(m_windows.Form11)})
         if (tool && tool->isVisible())
-            return;
+            return true;
+    return false;
+}
+
+// Back as the musician had it once the bank tools have closed: folded again
+// where a bank's memories unfolded it (which moves it up), and back from the
+// corner it stepped aside to, unless it was moved meanwhile.
+void TForm2::stepBackAfterBankTools()
+{
+    if (bankToolShown())
+        return;
+    if (m_compactBeforeBankTools && !CompactLayout)
+        ResetMainLayout();
     if (m_steppedAside && pos() == *m_steppedAside)
         move(m_placeBeforeBankTools);
     m_steppedAside.reset();

@@ -241,8 +241,8 @@ TEST_F(PlaylistEditorWiring, OtherWindowsLeaveThePlaylistsBusyNameAndItsExitKeep
 
 // A playlist appended to and then changed is read for each run alone: the
 // Playlist window, which the player never opened, holds no list afterwards,
-// and the end of the next performance from the song grid brings back the
-// main window, not a Playlist window with the rows a run had read.
+// and the end of the next performance brings back the main window, not a
+// Playlist window with the rows a run had read.
 TEST_F(PlaylistEditorWiring, ARunLeavesNoListForThePlaylistWindowToShow)
 {
     const QString haupt = home.path() + QStringLiteral("Usb1/PlayList/Haupt.tsv");
@@ -267,7 +267,9 @@ TEST_F(PlaylistEditorWiring, ARunLeavesNoListForThePlaylistWindowToShow)
     EXPECT_FALSE(session->listenTable().Dbf3().isOpen());
 
     app::ui::PerformanceParts& parts = *wiring->performance();
-    parts.performance.SongFromMainGrid = true;
+    // The next song chosen on the keyboard; display mode's way back shows the
+    // Playlist window whenever that holds a list.
+    parts.performance.SongFromMainGrid = false;
     parts.display.ShowMainWindowOnExit = true;
     main().bitBtn4()->hide();
     main().hide();

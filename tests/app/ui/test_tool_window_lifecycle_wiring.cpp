@@ -31,9 +31,38 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace brenkolt::test {
 namespace {
+
+// The tool windows of the main menu with their openers; "Set Hex Code" keeps
+// no busy name of its own.
+struct MenuTool {
+    const char* name;
+    void (app::ui::TForm2::*open)();
+    std::function<QWidget*(app::ui::WindowSet&)> window;
+    bool setsBusyName = true;
+};
+
+const std::vector<MenuTool>& menuTools()
+{
+    static const std::vector<MenuTool> tools = {
+        {"Setup", &app::ui::TForm2::MenuItem3Click, [](auto& w) -> QWidget* { return w.Form1; }},
+        {"Sync", &app::ui::TForm2::MenuItem4Click, [](auto& w) -> QWidget* { return w.Form3; }},
+        {"Remove special charters", &app::ui::TForm2::MenuItem15Click, [](auto& w) -> QWidget* { return w.Form14; }},
+        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
+        {"Import FNR", &app::ui::TForm2::MenuItem9Click, [](auto& w) -> QWidget* { return w.Form9; }},
+        {"Change path entries", &app::ui::TForm2::MenuItem11Click, [](auto& w) -> QWidget* { return w.Form10; }},
+        {"Change entries", &app::ui::TForm2::MenuItem13Click, [](auto& w) -> QWidget* { return w.Form11; }},
+        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
+        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
+        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
+        {"Monitor/Create scripts", &app::ui::TForm2::MenuItem22Click, [](auto& w) -> QWidget* { return w.Form16; }},
+        {"Set Hex Code", &app::ui::TForm2::MenuItem14Click, [](auto& w) -> QWidget* { return w.Form12; }, false},
+    };
+    return tools;
+}
 
 class ToolWindowLifecycle : public ::testing::Test {
 protected:
@@ -121,29 +150,13 @@ TEST_F(ToolWindowLifecycle, ARefusedScriptWindowGivesTheMainWindowBackWithOneAle
 // and another tool opens afterwards.
 TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
 {
-    struct Opener {
-        const char* name;
-        void (app::ui::TForm2::*open)();
-        std::function<QWidget*(app::ui::WindowSet&)> window;
-    };
-    const Opener openers[] = {
-        {"Setup", &app::ui::TForm2::MenuItem3Click, [](auto& w) -> QWidget* { return w.Form1; }},
-        {"Sync", &app::ui::TForm2::MenuItem4Click, [](auto& w) -> QWidget* { return w.Form3; }},
-        {"Remove special charters", &app::ui::TForm2::MenuItem15Click, [](auto& w) -> QWidget* { return w.Form14; }},
-        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
-        {"Import FNR", &app::ui::TForm2::MenuItem9Click, [](auto& w) -> QWidget* { return w.Form9; }},
-        {"Change path entries", &app::ui::TForm2::MenuItem11Click, [](auto& w) -> QWidget* { return w.Form10; }},
-        {"Change entries", &app::ui::TForm2::MenuItem13Click, [](auto& w) -> QWidget* { return w.Form11; }},
-        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
-        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
-        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
-        {"Monitor/Create scripts", &app::ui::TForm2::MenuItem22Click, [](auto& w) -> QWidget* { return w.Form16; }},
-    };
     setPartChannels(1, 2, 3, 4, 5);
     f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
     f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
     start();
-    for (const Opener& opener : openers) {
+    for (const MenuTool& opener : menuTools()) {
+        if (!opener.setsBusyName)
+            continue;
         SCOPED_TRACE(opener.name);
         QWidget* window = opener.window(windows());
         ASSERT_NE(window, nullptr);
@@ -175,18 +188,11 @@ TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
 // left to the window system it opened in the screen's corner, over the menu.
 TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
 {
-    struct Opener {
-        const char* name;
-        void (app::ui::TForm2::*open)();
-        std::function<QWidget*(app::ui::WindowSet&)> window;
-    };
-    const Opener openers[] = {
-        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
-        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
-        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
-        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
-        {"Set Hex Code", &app::ui::TForm2::MenuItem14Click, [](auto& w) -> QWidget* { return w.Form12; }},
-    };
+    // The tools that place themselves nowhere else.
+    const QStringList placedOverTheMainWindow = {QStringLiteral("Create directories"),
+                                                 QStringLiteral("Delete/Import content"),
+                                                 QStringLiteral("Create/edit playlist"),
+                                                 QStringLiteral("Convert registrations"), QStringLiteral("Set Hex Code")};
     f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
     f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
     start();
@@ -202,7 +208,9 @@ TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
         ASSERT_NE(menuTitle, nullptr);
         const QRect menu(bar->mapToGlobal(bar->actionGeometry(menuTitle).topLeft()),
                          bar->actionGeometry(menuTitle).size());
-        for (const Opener& opener : openers) {
+        for (const MenuTool& opener : menuTools()) {
+            if (!placedOverTheMainWindow.contains(QLatin1String(opener.name)))
+                continue;
             SCOPED_TRACE(opener.name);
             QWidget* window = opener.window(windows());
             ASSERT_NE(window, nullptr);

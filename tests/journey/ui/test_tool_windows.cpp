@@ -3,27 +3,17 @@
 // program's main window through the X server, in English and in German. Each
 // tool opens over the main window, whole on the screen and off its "Menu";
 // once it is closed by its title bar the main window stands where it stood.
-// And a playlist appended to and changed by "Create/edit playlist" leaves no
-// Playlist window behind: the next song from the grid, left by Esc, brings
-// back the main window alone.
 
 #include "tests/journey/ui/journey_fixture.h"
 
-#include "app/ui/performance_parts.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform11.h"
 #include "playlist/ui/tform15.h"
-#include "playlist/ui/tform4.h"
-#include "songdb/ui/song_grid.h"
-#include "tests/support/bank_builder.h"
 
 #include <QAction>
-#include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
-
-#include <functional>
 
 namespace brenkolt::test {
 namespace {
@@ -31,6 +21,39 @@ namespace {
 QString rectText(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The shown windows of a process once the window manager has placed and
+// framed them and their frames have held still for half a second.
+QList<ClientWindow> steadyFramesOf(const X11Clients& x, qint64 pid)
+{
+    const auto frames = [&] {
+        QList<ClientWindow> shown;
+        for (const ClientWindow& w : x.stacking())
+            if (w.viewable && w.pid == pid)
+                shown << w;
+        return shown;
+    };
+    const auto text = [](const QList<ClientWindow>& windows) {
+        QString t;
+        for (const ClientWindow& w : windows)
+            t += QString::number(w.id) + QLatin1Char(' ') + rectText(w.frame) + QLatin1Char(';');
+        return t;
+    };
+    QList<ClientWindow> last;
+    QString lastText;
+    QDeadlineTimer steadySince;
+    waitUntil([&] {
+        last = frames();
+        const QString now = text(last);
+        if (now != lastText) {
+            lastText = now;
+            steadySince = QDeadlineTimer(500);
+            return false;
+        }
+        return steadySince.hasExpired();
+    }, kStartWaitMs);
+    return last;
 }
 
 // Where a tool's menu item lies, in the main window's own area, and the
@@ -147,15 +170,18 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
 
     for (const ToolRoute& route : m_routes) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(GetParam()), route.title)));
-        ASSERT_TRUE(waitForSteadyStacking(x));
-        const ClientWindow before = shownWindow(x, started.title, kWaitMs);
+        ClientWindow before;
+        for (const ClientWindow& w : steadyFramesOf(x, real->pid()))
+            if (w.id == started.id)
+                before = w;
         ASSERT_NE(before.id, 0u) << qPrintable(stackText(x));
         const ClientWindow opened = openTool(x, before, route);
-        ASSERT_NE(opened.id, 0u) << "the tool did not open: " << qPrintable(stackText(x))
+        ASSERT_NE(opened.id, 0u) << "the tool did not open: " << qPrintable(stackText(x)) << "; the program "
+                                 << (real->running() ? "runs" : "has ended")
                                  << "; the program said: " << qPrintable(real->output());
         // Placed, framed and perhaps placed again: read once it holds still.
         ASSERT_TRUE(waitForSteadyStacking(x));
-        const QList<ClientWindow> frames = steadyFrames(x);
+        const QList<ClientWindow> frames = steadyFramesOf(x, real->pid());
         ClientWindow tool, mainWindow;
         for (const ClientWindow& w : frames) {
             if (w.id == opened.id)
@@ -177,7 +203,7 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
         ASSERT_TRUE(waitUntil([&] { return shownWindow(x, route.title, 0).id == 0; }, kStartWaitMs))
             << "the tool did not close by its title bar";
         ASSERT_TRUE(waitForSteadyStacking(x));
-        const QList<ClientWindow> after = steadyFrames(x);
+        const QList<ClientWindow> after = steadyFramesOf(x, real->pid());
         QRect mainAfter;
         for (const ClientWindow& w : after)
             if (w.id == before.id)
@@ -189,88 +215,6 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ToolWindows, ::testing::Values("EN", "DE"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
-
-// The evening's first song performed from the grid over its score, on the X
-// display, after "Create/edit playlist" appended to and changed a playlist.
-class NoPlaylistWindowLeft : public Journey {
-protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        x11Desktop = true;
-    }
-
-    void runOnTheList(QRadioButton* function, const QString& list, const char* step,
-                      const std::function<void()>& setUp = {})
-    {
-        playlist::ui::TForm15& editor = *windows().Form15;
-        function->click();
-        type(editor.Edit2, list);
-        emit editor.Edit2->editingFinished();
-        if (setUp)
-            setUp();
-        QCoreApplication::processEvents();
-        click(&editor, "Button2"); // "Execute"
-        checkStep(step);
-    }
-};
-
-TEST_F(NoPlaylistWindowLeft, AfterAppendAndChangeTheNextSongFromTheGridEndsWithoutAPlaylistWindow)
-{
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    buildPlaylist(QStringLiteral("Haupt"), QStringLiteral("1"));
-    ASSERT_FALSE(HasFatalFailure());
-    const QString file = playlistFile(QStringLiteral("Haupt"));
-    // The list loses its last entry, so that "append" has a bank to add.
-    QByteArray lines = readFileBytes(file);
-    lines.chop(1);
-    lines = lines.left(lines.lastIndexOf('\n') + 1);
-    {
-        QFile cut(file);
-        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        cut.write(lines);
-    }
-
-    menu("MenuItem17"); // "Create/edit playlist"
-    playlist::ui::TForm15& editor = *windows().Form15;
-    ASSERT_TRUE(waitUntil([&] { return editor.isVisible(); }));
-    runOnTheList(editor.RadioButton4, QStringLiteral("Haupt"), "banks appended");
-    const QByteArray appended = readFileBytes(file);
-    EXPECT_GT(appended.count('\n'), lines.count('\n')) << "nothing was appended: " << appended.constData();
-    runOnTheList(editor.RadioButton2, QStringLiteral("Haupt"), "entries changed", [&] {
-        type(editor.Edit4, QStringLiteral("K:/*")); // the drive changed, the folders kept
-    });
-    EXPECT_TRUE(readFileBytes(file).contains("K:/Bank")) << "nothing was changed: " << readFileBytes(file).constData();
-    click(&editor, "BitBtn1"); // its "Exit"
-    ASSERT_TRUE(waitUntil([&] { return !editor.isVisible(); }));
-    watcher->take();
-
-    songdb::ui::SongGrid& grid = *main().songGrid();
-    const JourneySong& song = journeySongs().first();
-    const int row = gridRow(song.bank);
-    ASSERT_GE(row, 0) << qPrintable(gridText());
-    doubleClickIn(grid, grid.model()->index(row, 2));
-    X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-    const ClientWindow score = displayModeOver(x, song.title() + QStringLiteral(".pdf - Fake Viewer"));
-    ASSERT_NE(score.id, 0u) << "no display mode over the score: " << qPrintable(stackText(x));
-    ASSERT_TRUE(waitUntil([&] {
-        x.typeKey("Escape");
-        return waitUntil([&] { return !x.pointerHoldShown(); }, 5000);
-    }, kStartWaitMs)) << "display mode did not take Esc";
-    ASSERT_TRUE(waitUntil([&] { return main().isVisible(); })) << "the main window did not come back";
-    ASSERT_TRUE(waitForSteadyStacking(x));
-
-    const qint64 pid = QCoreApplication::applicationPid();
-    for (const ClientWindow& w : x.stacking()) {
-        EXPECT_FALSE(w.viewable && w.pid == pid && w.title.startsWith(QLatin1String("Playlist")))
-            << "a Playlist window nobody opened shows: " << qPrintable(w.title);
-    }
-    EXPECT_FALSE(windows().Form4->isVisible());
-    EXPECT_TRUE(shownWindow(x, main().windowTitle(), kWaitMs).id != 0) << qPrintable(stackText(x));
-    checkStep("display mode left");
-}
 
 } // namespace
 } // namespace brenkolt::test
