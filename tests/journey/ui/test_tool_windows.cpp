@@ -113,8 +113,10 @@ protected:
             form->close();
             ASSERT_TRUE(waitUntil([&] { return !form->isVisible(); })) << item;
             // The sub-menu opens beside its item with its first entry level with it.
+            // Its far end, well clear of the menu beside it, whose items
+            // ("Exit" among them) a click there must never reach.
             m_routes.append({item, shownTitle, menuAt + batchItem.center(),
-                             menuAt + QPoint(popup->sizeHint().width() + entry.center().x(),
+                             menuAt + QPoint(popup->sizeHint().width() + entry.left() + entry.width() * 3 / 4,
                                              batchItem.top() + entry.center().y() - first.top())});
         }
     }
@@ -132,20 +134,33 @@ protected:
             const QPoint toolAt = area.topLeft() + route.tool;
             const QPoint menuAt = area.topLeft() + m_menuTitle.center();
             x.click(menuAt.x(), menuAt.y());
-            if (waitUntil([&] { return x.popupShownAt(batchAt.x(), batchAt.y()); }, 5000)) {
-                x.click(batchAt.x(), batchAt.y());
-                if (waitUntil([&] { return x.popupShownAt(toolAt.x(), toolAt.y()); }, 5000)) {
-                    x.click(toolAt.x(), toolAt.y());
-                    if (waitUntil([&] { return (tool = shownWindow(x, route.title, 0)).id != 0; }, 5000))
-                        return true;
-                }
+            // "Batch Processing" is found by the sub-menu it opens under the
+            // pointer: the real program's items may stand a few pixels off
+            // the ones read here, and a click on a neighbour ("Create
+            // Database") would start it. The tool's item, at the far end of
+            // the sub-menu, shows only once that has opened.
+            if (!waitUntil([&] { return x.popupShownAt(batchAt.x(), batchAt.y()); }, 5000)
+                || x.popupShownAt(toolAt.x(), toolAt.y()))
+                return closeMenus(x);
+            for (const int shift : {0, -8, 8, -16, 16}) {
+                x.movePointer(batchAt.x(), batchAt.y() + shift);
+                if (!waitUntil([&] { return x.popupShownAt(toolAt.x(), toolAt.y() + shift); }, 1500))
+                    continue;
+                x.click(toolAt.x(), toolAt.y() + shift);
+                return waitUntil([&] { return (tool = shownWindow(x, route.title, 0)).id != 0; }, 5000)
+                    || closeMenus(x);
             }
-            // A menu left open by a click the program did not take is closed.
-            x.typeKey("Escape");
-            x.typeKey("Escape");
-            return false;
+            return closeMenus(x);
         }, kStartWaitMs);
         return tool;
+    }
+
+    // A menu left open by a click the program did not take is closed.
+    static bool closeMenus(X11Clients& x)
+    {
+        x.typeKey("Escape");
+        x.typeKey("Escape");
+        return false;
     }
 
     QRect m_menuTitle;
@@ -177,7 +192,10 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
         ASSERT_NE(before.id, 0u) << qPrintable(stackText(x));
         const ClientWindow opened = openTool(x, before, route);
         ASSERT_NE(opened.id, 0u) << "the tool did not open: " << qPrintable(stackText(x)) << "; the program "
-                                 << (real->running() ? "runs" : "has ended")
+                                 << (real->running() ? "runs" : "has ended") << " (" << real->exitCode() << ")"
+                                 << "; menu " << qPrintable(rectText(m_menuTitle)) << " batch " << route.batch.x()
+                                 << ',' << route.batch.y() << " tool " << route.tool.x() << ',' << route.tool.y()
+                                 << " main " << qPrintable(rectText(before.client))
                                  << "; the program said: " << qPrintable(real->output());
         // Placed, framed and perhaps placed again: read once it holds still.
         ASSERT_TRUE(waitForSteadyStacking(x));
