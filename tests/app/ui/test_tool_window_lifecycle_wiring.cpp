@@ -88,6 +88,17 @@ protected:
         f.messages.whileOpen = [](const ScriptedMessages::Record&) { QCoreApplication::processEvents(); };
     }
 
+    // The tool's window, opened by its menu item.
+    QWidget* openFromMenu(const MenuTool& tool)
+    {
+        QWidget* window = tool.window(windows());
+        if (window) {
+            (main().*tool.open)();
+            QCoreApplication::processEvents();
+        }
+        return window;
+    }
+
     void setPartChannels(int r1, int r2, int r3, int left, int fnr)
     {
         foundation::SetupValues& setup = f.context.settings.setup;
@@ -158,11 +169,8 @@ TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
         if (!opener.setsBusyName)
             continue;
         SCOPED_TRACE(opener.name);
-        QWidget* window = opener.window(windows());
-        ASSERT_NE(window, nullptr);
-        (main().*opener.open)();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(window->isVisible());
+        QWidget* window = openFromMenu(opener);
+        ASSERT_TRUE(window && window->isVisible());
         ASSERT_FALSE(main().ActiveFunctionName.isEmpty());
 
         window->close();
@@ -212,11 +220,8 @@ TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
             if (!placedOverTheMainWindow.contains(QLatin1String(opener.name)))
                 continue;
             SCOPED_TRACE(opener.name);
-            QWidget* window = opener.window(windows());
-            ASSERT_NE(window, nullptr);
-            (main().*opener.open)();
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(window->isVisible());
+            QWidget* window = openFromMenu(opener);
+            ASSERT_TRUE(window && window->isVisible());
             const QRect frame = window->frameGeometry();
             // This screen is smaller than some tools; each that fits lies inside.
             const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
