@@ -326,11 +326,17 @@ void PlaylistBuilder::report(const QString& path, int count)
 
 PlaylistRunOutcome PlaylistBuilder::RunPlaylistFunction(const PlaylistJob& job)
 {
-    // The working note of an existing playlist never outlives the run.
-    struct NoteEnd {
+    // The working note of an existing playlist, and the table read for the
+    // run, never outlive the run.
+    struct RunEnd {
         PlaylistBuilder& builder;
-        ~NoteEnd() { builder.closeWorkingNote(); }
-    } noteEnd{*this};
+        ~RunEnd()
+        {
+            builder.closeWorkingNote();
+            if (!builder.m_runTookWindowsList)
+                builder.releaseRunTable();
+        }
+    } runEnd{*this};
     const QString path = job.playlist;
     const bool exists = QFileInfo::exists(path);
     prepareRun(path, exists);

@@ -149,6 +149,9 @@ public:
 
 private:
     void prepareRun(const QString& path, bool exists);
+    // Closes the table prepareRun read the playlist into: left open, it would
+    // count as a list the player opened in the Playlist window.
+    void releaseRunTable();
     PlaylistRunOutcome scriptPlaylist(const PlaylistJob& job, const QString& path, bool exists);
     void closeWorkingNote();
     void letPendingEventsRun();
@@ -163,6 +166,9 @@ private:
     MemorySongTypes& m_songTypes;
     PlaylistRunLinks m_links;
     bool m_cancelRequested = false;
+    // The run read its playlist over a list the Playlist window shows: that
+    // table stays for the window's Exit, which finds it replaced.
+    bool m_runTookWindowsList = false;
 };
 
 } // namespace brenkolt::playlist

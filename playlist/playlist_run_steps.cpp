@@ -30,8 +30,10 @@ void removeWorkFile(const PlaylistContext& context)
 void PlaylistBuilder::prepareRun(const QString& path, bool exists)
 {
     ListenTable* listen = m_links.listen;
+    m_runTookWindowsList = false;
     if (!listen)
         return;
+    const bool windowsList = listen->Dbf3().isOpen() && !listen->PlaylistEditorLoading();
     listen->setPlaylistEditorLoading(false);
     if (!exists)
         return;
@@ -40,7 +42,17 @@ void PlaylistBuilder::prepareRun(const QString& path, bool exists)
     // The table is built in bank order, so that the script playlist finds a
     // playlist's banks in it; the Playlist window's grid is left alone.
     listen->setPlaylistEditorLoading(true);
+    m_runTookWindowsList = windowsList;
     listen->BuildListenTable(QFileInfo(path).fileName());
+}
+
+void PlaylistBuilder::releaseRunTable()
+{
+    ListenTable* listen = m_links.listen;
+    if (!listen || !listen->PlaylistEditorLoading())
+        return;
+    listen->releaseTable();
+    listen->setPlaylistEditorLoading(false);
 }
 
 void PlaylistBuilder::closeWorkingNote()

@@ -65,9 +65,8 @@ int PlaylistBuilder::CollectScriptBanks(const PlaylistJob& job, QByteArray& play
                 if (inPlaylist.Locate("Bank", scriptKey(scripts.at(i)).toUtf8(), kStartsWithIgnoringCase))
                     scripts.removeAt(i);
             }
-            listen->releaseTable();
         }
-        listen->setPlaylistEditorLoading(false);
+        releaseRunTable();
         closeWorkingNote();
     }
     if (!banks || !banks->isOpen())

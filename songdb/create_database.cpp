@@ -823,6 +823,7 @@ bool CreateDatabase::buildTables()
     int SongCounter = 0;
     int FolderCount = 0;
     QString PreviousSubDir;
+    QSet<QString> foldersLogged;
     bool tableError = false;
     const auto post = [&](NewTable& t) {
         if (!t.post())
@@ -880,11 +881,16 @@ bool CreateDatabase::buildTables()
         const QString txtName = linkBase + docExt;
         const QString txt = inDoc(txtName) ? txtName : QStringLiteral("Not set");
 
-        if (subDir.size() >= 21)
-            m_log.line(CreateDbLog::subDirTooLongLine(subDir));
-        else if (subDirBytes.size() > kSubDirWidth)
-            m_log.line(CreateDbLog::subDirTooLongForFieldLine(subDir, int(subDirBytes.size()),
-                                                               keptInField(subDirBytes, kSubDirWidth)));
+        // A folder's name is the folder's problem: said once, not again for
+        // each of its banks.
+        if (!foldersLogged.contains(subDir)) {
+            foldersLogged.insert(subDir);
+            if (subDir.size() >= 21)
+                m_log.line(CreateDbLog::subDirTooLongLine(subDir));
+            else if (subDirBytes.size() > kSubDirWidth)
+                m_log.line(CreateDbLog::subDirTooLongForFieldLine(subDir, int(subDirBytes.size()),
+                                                                   keptInField(subDirBytes, kSubDirWidth)));
+        }
         const qsizetype firstDot = bankFile.indexOf(QLatin1Char('.'));
         const int nameLength = int(firstDot < 0 ? bankFile.size() : firstDot);
         if (nameLength >= 39)

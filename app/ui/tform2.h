@@ -595,6 +595,7 @@ private:
     void centreOnRecordedMonitor();
     void firstActivationDatabase();
     void centreImportGuide();
+    void showOverThis(QWidget* tool);
     // What a bank tool ("Change entries", "Import FNR / MIDI / MP3") leaves
     // in sight, on the screen: `must` always, `rather` too where there is room.
     struct BankToolClearance {
@@ -613,6 +614,8 @@ private:
     void showBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
     void placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
     void placeBankToolsClearOf(const BankToolClearance& clearance);
+    void stepBackAfterBankTools();
+    bool bankToolShown() const;
     void FormPaint();
     // The window's top and left edge kept, and the import guide centred on it.
     void rememberPlace();
@@ -644,6 +647,12 @@ private:
     bool m_languageToggleShown = true;
     // Whether the side panel showed before the screen conversion took its place.
     bool m_sidePanelBeforeConversion = true;
+    // Where this window stood before it stepped aside for a bank tool, and
+    // where it stepped to.
+    QPoint m_placeBeforeBankTools;
+    std::optional<QPoint> m_steppedAside;
+    // Folded when the first bank tool opened.
+    bool m_compactBeforeBankTools = true;
     std::unique_ptr<MainSongList> m_songList;
     std::unique_ptr<songdb::ui::LinkListHandlers> m_linkLists;
     void buildLinkLists();

@@ -431,7 +431,8 @@ QRect onScreen(const QWidget* control)
 // must. Where no side of that has room (a tool about as wide as the main
 // window's top row on a screen 1280 or 1366 wide), the main window steps to
 // the work area's top left corner, as it moves up to unfold its panels, and
-// the tool stands beside or below it there.
+// the tool stands beside or below it there; it goes back where it stood once
+// the bank tools have closed.
 void TForm2::placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance)
 {
     const QRect frame = tool->isVisible()
@@ -449,7 +450,10 @@ void TForm2::placeBankToolClearOf(QWidget* tool, const BankToolClearance& cleara
     if (placed.isNull() && !workArea.isEmpty()) {
         const QPoint shift = workArea.topLeft() - frameGeometry().topLeft();
         if (!shift.isNull()) {
+            if (!m_steppedAside)
+                m_placeBeforeBankTools = pos();
             move(pos() + shift);
+            m_steppedAside = pos();
             rather.translate(shift);
             must.translate(shift);
             placed = clearPlace();
@@ -472,10 +476,35 @@ void TForm2::showBankToolClearOf(QWidget* tool, const BankToolClearance& clearan
 {
     if (!tool)
         return;
+    if (!bankToolShown())
+        m_compactBeforeBankTools = CompactLayout;
     if (!tool->isVisible())
         placeBankToolClearOf(tool, clearance);
+    tool->installEventFilter(this);
     tool->show();
     placeBankToolClearOf(tool, clearance);
+}
+
+bool TForm2::bankToolShown() const
+{
+    for (const QWidget* tool : {static_cast<QWidget*>(m_windows.Form9), static_cast<QWidget*>(m_windows.Form11)})
+        if (tool && tool->isVisible())
+            return true;
+    return false;
+}
+
+// Back as the musician had it once the bank tools have closed: folded again
+// where a bank's memories unfolded it (which moves it up), and back from the
+// corner it stepped aside to, unless it was moved meanwhile.
+void TForm2::stepBackAfterBankTools()
+{
+    if (bankToolShown())
+        return;
+    if (m_compactBeforeBankTools && !CompactLayout)
+        ResetMainLayout();
+    if (m_steppedAside && pos() == *m_steppedAside)
+        move(m_placeBeforeBankTools);
+    m_steppedAside.reset();
 }
 
 void TForm2::placeBankToolsClearOf(const BankToolClearance& clearance)
@@ -491,7 +520,10 @@ TForm2::BankToolClearance TForm2::bankPickingClearance() const
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Button10) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+        && (watched == m_windows.Form9 || watched == m_windows.Form11)) {
+        stepBackAfterBankTools();
+    } else if (watched == Button10) {
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
             Button10->setGeometry(Button10->x(), 18, Button10->width(), 37);
         else if (event->type() == QEvent::HoverLeave)

@@ -328,6 +328,17 @@ void TForm2::MenuItem4Click()
     releaseBusyName(foundation::busy_names::kSync);
 }
 
+// A tool opened from the menu opens over this window and off its menu, which
+// stays in reach while the tool is kept above.
+void TForm2::showOverThis(QWidget* tool)
+{
+    if (!tool)
+        return;
+    if (!tool->isVisible())
+        foundation::ui::placeOverOpener(tool, this);
+    showInFront(tool);
+}
+
 void TForm2::MenuItem26Click()
 {
     songdb::ui::TForm26* guide = m_windows.Form26;
@@ -352,7 +363,7 @@ void TForm2::MenuItem15Click()
 void TForm2::MenuItem25Click()
 {
     if (openTool(ToolOpener::CreateDirectories, m_windows.Form25))
-        showInFront(m_windows.Form25);
+        showOverThis(m_windows.Form25);
 }
 
 void TForm2::MenuItem9Click()
@@ -430,7 +441,7 @@ void TForm2::MenuItem23Click()
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     content->startFromMenu(workstationMemoryCount(model), m_context.settings.setup.bankFolder);
     foundation::ui::setStayOnTop(this, false);
-    showInFront(content);
+    showOverThis(content);
     foundation::ui::setStayOnTop(content, true);
 }
 
@@ -441,7 +452,7 @@ void TForm2::MenuItem17Click()
         return;
     foundation::ui::setStayOnTop(editor, true);
     runUpdateMemoryCheckHint(*editor);
-    showInFront(editor);
+    showOverThis(editor);
 }
 
 void TForm2::MenuItem24Click()
@@ -451,8 +462,7 @@ void TForm2::MenuItem24Click()
         return;
     m_context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
-    foundation::ui::centreOnOwner(convert, this);
-    showInFront(convert);
+    showOverThis(convert);
     foundation::ui::setStayOnTop(convert, true);
     convert->allowConverting();
 }
@@ -483,7 +493,7 @@ void TForm2::MenuItem22Click()
 void TForm2::MenuItem14Click()
 {
     if (openTool(ToolOpener::SetHexCode, m_windows.Form12))
-        m_windows.Form12->show();
+        showOverThis(m_windows.Form12);
 }
 
 void TForm2::MenuItem19Click()

@@ -1,6 +1,10 @@
 #include "foundation/ui/window_places.h"
 
+#include "foundation/ui/screen_fit.h"
 #include "platform/desktop/desktop.h"
+
+#include <QAction>
+#include <QMenuBar>
 
 #include <QScreen>
 #include <QWidget>
@@ -96,6 +100,52 @@ void centreOnOwner(QWidget* window, const QWidget* owner)
         topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     }
     window->move(topLeft);
+}
+
+namespace {
+
+// The opener's menu titles on the screen; empty where it shows no menu bar.
+QRect menuTitlesOf(const QWidget& opener)
+{
+    QRect titles;
+    for (const QMenuBar* bar : opener.findChildren<QMenuBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            const QRect title = bar->actionGeometry(action);
+            if (action->isVisible() && !title.isEmpty())
+                titles |= QRect(bar->mapToGlobal(title.topLeft()), title.size());
+        }
+    }
+    return titles;
+}
+
+} // namespace
+
+void placeOverOpener(QWidget* tool, const QWidget* opener)
+{
+    if (!tool || !opener)
+        return;
+    const QRect own = frameToPlace(tool);
+    const QSize frameSize = tool->isVisible() ? own.size() : own.marginsAdded(kLargestWindowFrame).size();
+    const QScreen* screen = opener->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QRect frame(opener->frameGeometry().center() - QPoint(frameSize.width() / 2, frameSize.height() / 2), frameSize);
+    frame = fitFrameInside(frame, area);
+    const QRect titles = menuTitlesOf(*opener);
+    if (!titles.isEmpty() && frame.intersects(titles)) {
+        QRect below = frame;
+        below.moveTop(titles.bottom() + 1);
+        below = fitFrameInside(below, area);
+        if (below.size() == frame.size() && !below.intersects(titles)) {
+            frame = below;
+        } else {
+            const QRect clear = frameClearOf(frame, titles, area);
+            if (!clear.isNull())
+                frame = clear;
+        }
+    }
+    tool->move(frame.topLeft());
 }
 
 int monitorOfPoint(const MonitorRectTable& monitors, QPoint point)

@@ -33,6 +33,12 @@ QRect bounds(const QWidget* window);
 // work area of the owner's screen; a window that is not shown yet counts its
 // frame as its own size (the window manager's frame is added when shown).
 void centreOnOwner(QWidget* window, const QWidget* owner);
+// Where a tool window opens: over the window it was opened from, centred on
+// it inside the work area of its screen, and off the opener's menu titles
+// (below its menu bar where the work area leaves room): a tool kept above
+// would otherwise take the opener's menu out of reach. A tool not shown yet
+// counts the largest frame a window manager draws around it.
+void placeOverOpener(QWidget* tool, const QWidget* opener);
 // Moves the window so that its frame's centre is the centre of the work area
 // of the monitor that holds the owner; counted as centreOnOwner counts.
 void centreOnMonitorOf(QWidget* window, const QWidget* owner);

@@ -228,11 +228,12 @@ TEST_F(ScriptPlaylist, EveryRunRemovesTheWorkFileAndReportsPastTheWorkingNote)
     // not show beside it.
     EXPECT_EQ(view.notes, (QStringList{QStringLiteral("open 16222"), QStringLiteral("close")}));
     EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16201")});
-    // The table stays built in bank order for the editor until the Playlist
-    // window loads its own.
-    EXPECT_TRUE(listen.PlaylistEditorLoading());
-    EXPECT_TRUE(listen.built());
+    // The playlist was read for the run alone: afterwards the table holds no
+    // list, which the Playlist window would take for one the player opened.
     EXPECT_EQ(listen.PlaylistEntryCount(), 1);
+    EXPECT_FALSE(listen.PlaylistEditorLoading());
+    EXPECT_FALSE(listen.built());
+    EXPECT_FALSE(listen.Dbf3().isOpen());
 
     job.function = PlaylistFunction::Append;
     builder.RunPlaylistFunction(job);

@@ -216,7 +216,10 @@ TEST_F(CreateDatabaseTest, LogsNameProblemsAndMarksBanksLeftEmpty)
     host.replaceEmptyBanks = false;
     putBank(QStringLiteral("Pop/SongS917.RGT"), {"A"});
     putBank(QStringLiteral("Pop/Song.T105.rgt"), {"A"});
+    // A folder whose name is too long is named once, not once per bank.
     putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU/A.S917.RGT"), {"A"});
+    putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU/B.S917.RGT"), {"A"});
+    putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU/C.S917.RGT"), {"A"});
     putBank(QStringLiteral("ABCDEFGHIJKLMNOPQRST/A.S917.RGT"), {"A"});
     putBank(QStringLiteral("Pop/") + QString(39, QLatin1Char('n')) + QStringLiteral(".S917.RGT"), {"A"});
     putBank(QStringLiteral("Pop/") + QString(38, QLatin1Char('m')) + QStringLiteral(".S917.RGT"), {"A"});
@@ -642,7 +645,7 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
     const QStringList log = logLines();
     const QString folderLine = QString::fromUtf8("The bank subdirectory \"Oldies J\xC3\xBCrgen Gr\xC3\xB6\xC3\x9F" "e\" takes 22 "
                                                  "bytes; the database holds 20 and keeps \"Oldies J\xC3\xBCrgen Gr\xC3\xB6\"");
-    EXPECT_EQ(log.count(folderLine), 2) << qPrintable(log.join('\n'));
+    EXPECT_EQ(log.count(folderLine), 1) << "once for the folder of two banks: " << qPrintable(log.join('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("The bank file name takes 59 bytes; the database holds 54 and keeps \"")
                              + QString::fromUtf8(longStart) + QStringLiteral("\": \\") + folder + QLatin1Char('\\')
                              + longBank))

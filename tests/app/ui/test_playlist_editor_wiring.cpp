@@ -239,6 +239,45 @@ TEST_F(PlaylistEditorWiring, OtherWindowsLeaveThePlaylistsBusyNameAndItsExitKeep
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
+// A playlist appended to and then changed is read for each run alone: the
+// Playlist window, which the player never opened, holds no list afterwards,
+// and the end of the next performance brings back the main window, not a
+// Playlist window with the rows a run had read.
+TEST_F(PlaylistEditorWiring, ARunLeavesNoListForThePlaylistWindowToShow)
+{
+    const QString haupt = home.path() + QStringLiteral("Usb1/PlayList/Haupt.tsv");
+    home.write(QStringLiteral("Usb1/PlayList/Haupt.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
+                                                         "Abba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n");
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    editor().RadioButton4->setChecked(true); // append
+    editor().Edit2->setText(haupt);
+    editor().Button2Click();
+    ASSERT_GT(home.read(QStringLiteral("Usb1/PlayList/Haupt.tsv")).count('\n'), 2);
+    editor().RadioButton2->setChecked(true); // change
+    editor().Edit2->setText(haupt);
+    editor().Edit4->setText(QStringLiteral("K:/*"));
+    editor().CheckBox1->setChecked(true);
+    editor().Button2Click();
+    ASSERT_TRUE(home.read(QStringLiteral("Usb1/PlayList/Haupt.tsv")).contains("K:/ws/Bank"));
+    editor().BitBtn1Click();
+
+    playlist::ui::TForm4& playlistWindow = *windows->Form4;
+    EXPECT_FALSE(playlistWindow.holdsList());
+    EXPECT_FALSE(session->listenTable().Dbf3().isOpen());
+
+    app::ui::PerformanceParts& parts = *wiring->performance();
+    // The next song chosen on the keyboard; display mode's way back shows the
+    // Playlist window whenever that holds a list.
+    parts.performance.SongFromMainGrid = false;
+    parts.display.ShowMainWindowOnExit = true;
+    main().bitBtn4()->hide();
+    main().hide();
+    parts.exits->RestoreFormsAfterDisplay();
+    EXPECT_FALSE(playlistWindow.isVisible());
+    EXPECT_TRUE(main().isVisible());
+}
+
 TEST_F(PlaylistEditorWiring, MemoryListsFollowSetupsKeyboardType)
 {
     // A keyboard without the drive selection, as Setup shows it at start.

@@ -23,15 +23,46 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPalette>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace brenkolt::test {
 namespace {
+
+// The tool windows of the main menu with their openers; "Set Hex Code" keeps
+// no busy name of its own.
+struct MenuTool {
+    const char* name;
+    void (app::ui::TForm2::*open)();
+    std::function<QWidget*(app::ui::WindowSet&)> window;
+    bool setsBusyName = true;
+};
+
+const std::vector<MenuTool>& menuTools()
+{
+    static const std::vector<MenuTool> tools = {
+        {"Setup", &app::ui::TForm2::MenuItem3Click, [](auto& w) -> QWidget* { return w.Form1; }},
+        {"Sync", &app::ui::TForm2::MenuItem4Click, [](auto& w) -> QWidget* { return w.Form3; }},
+        {"Remove special charters", &app::ui::TForm2::MenuItem15Click, [](auto& w) -> QWidget* { return w.Form14; }},
+        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
+        {"Import FNR", &app::ui::TForm2::MenuItem9Click, [](auto& w) -> QWidget* { return w.Form9; }},
+        {"Change path entries", &app::ui::TForm2::MenuItem11Click, [](auto& w) -> QWidget* { return w.Form10; }},
+        {"Change entries", &app::ui::TForm2::MenuItem13Click, [](auto& w) -> QWidget* { return w.Form11; }},
+        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
+        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
+        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
+        {"Monitor/Create scripts", &app::ui::TForm2::MenuItem22Click, [](auto& w) -> QWidget* { return w.Form16; }},
+        {"Set Hex Code", &app::ui::TForm2::MenuItem14Click, [](auto& w) -> QWidget* { return w.Form12; }, false},
+    };
+    return tools;
+}
 
 class ToolWindowLifecycle : public ::testing::Test {
 protected:
@@ -55,6 +86,17 @@ protected:
         // A message window runs the event loop while it is open, as the real
         // ones do: whatever waits for it (an activation) happens meanwhile.
         f.messages.whileOpen = [](const ScriptedMessages::Record&) { QCoreApplication::processEvents(); };
+    }
+
+    // The tool's window, opened by its menu item.
+    QWidget* openFromMenu(const MenuTool& tool)
+    {
+        QWidget* window = tool.window(windows());
+        if (window) {
+            (main().*tool.open)();
+            QCoreApplication::processEvents();
+        }
+        return window;
     }
 
     void setPartChannels(int r1, int r2, int r3, int left, int fnr)
@@ -119,35 +161,16 @@ TEST_F(ToolWindowLifecycle, ARefusedScriptWindowGivesTheMainWindowBackWithOneAle
 // and another tool opens afterwards.
 TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
 {
-    struct Opener {
-        const char* name;
-        void (app::ui::TForm2::*open)();
-        std::function<QWidget*(app::ui::WindowSet&)> window;
-    };
-    const Opener openers[] = {
-        {"Setup", &app::ui::TForm2::MenuItem3Click, [](auto& w) -> QWidget* { return w.Form1; }},
-        {"Sync", &app::ui::TForm2::MenuItem4Click, [](auto& w) -> QWidget* { return w.Form3; }},
-        {"Remove special charters", &app::ui::TForm2::MenuItem15Click, [](auto& w) -> QWidget* { return w.Form14; }},
-        {"Create directories", &app::ui::TForm2::MenuItem25Click, [](auto& w) -> QWidget* { return w.Form25; }},
-        {"Import FNR", &app::ui::TForm2::MenuItem9Click, [](auto& w) -> QWidget* { return w.Form9; }},
-        {"Change path entries", &app::ui::TForm2::MenuItem11Click, [](auto& w) -> QWidget* { return w.Form10; }},
-        {"Change entries", &app::ui::TForm2::MenuItem13Click, [](auto& w) -> QWidget* { return w.Form11; }},
-        {"Delete/Import content", &app::ui::TForm2::MenuItem23Click, [](auto& w) -> QWidget* { return w.Form19; }},
-        {"Create/edit playlist", &app::ui::TForm2::MenuItem17Click, [](auto& w) -> QWidget* { return w.Form15; }},
-        {"Convert registrations", &app::ui::TForm2::MenuItem24Click, [](auto& w) -> QWidget* { return w.Form21; }},
-        {"Monitor/Create scripts", &app::ui::TForm2::MenuItem22Click, [](auto& w) -> QWidget* { return w.Form16; }},
-    };
     setPartChannels(1, 2, 3, 4, 5);
     f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
     f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
     start();
-    for (const Opener& opener : openers) {
+    for (const MenuTool& opener : menuTools()) {
+        if (!opener.setsBusyName)
+            continue;
         SCOPED_TRACE(opener.name);
-        QWidget* window = opener.window(windows());
-        ASSERT_NE(window, nullptr);
-        (main().*opener.open)();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(window->isVisible());
+        QWidget* window = openFromMenu(opener);
+        ASSERT_TRUE(window && window->isVisible());
         ASSERT_FALSE(main().ActiveFunctionName.isEmpty());
 
         window->close();
@@ -165,6 +188,53 @@ TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
         windows().Form12->close();
         QCoreApplication::processEvents();
         EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+    }
+}
+
+// A tool of the menu that the program places nowhere else opens over the
+// main window, wherever that stands, inside the screen and off its "Menu":
+// left to the window system it opened in the screen's corner, over the menu.
+TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
+{
+    // The tools that place themselves nowhere else.
+    const QStringList placedOverTheMainWindow = {QStringLiteral("Create directories"),
+                                                 QStringLiteral("Delete/Import content"),
+                                                 QStringLiteral("Create/edit playlist"),
+                                                 QStringLiteral("Convert registrations"), QStringLiteral("Set Hex Code")};
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    // The first activation places the main window on its monitor.
+    QCoreApplication::processEvents();
+    const QRect screen = main().screen()->availableGeometry();
+    QMenuBar* bar = main().menuBar();
+    for (const QPoint& mainAt : {screen.topLeft(), screen.topLeft() + QPoint(60, 40)}) {
+        main().move(mainAt);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(main().pos(), mainAt);
+        QAction* menuTitle = bar->actions().value(0);
+        ASSERT_NE(menuTitle, nullptr);
+        const QRect menu(bar->mapToGlobal(bar->actionGeometry(menuTitle).topLeft()),
+                         bar->actionGeometry(menuTitle).size());
+        for (const MenuTool& opener : menuTools()) {
+            if (!placedOverTheMainWindow.contains(QLatin1String(opener.name)))
+                continue;
+            SCOPED_TRACE(opener.name);
+            QWidget* window = openFromMenu(opener);
+            ASSERT_TRUE(window && window->isVisible());
+            const QRect frame = window->frameGeometry();
+            // This screen is smaller than some tools; each that fits lies inside.
+            const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+            EXPECT_TRUE(!fits || screen.contains(frame))
+                << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            EXPECT_FALSE(frame.intersects(menu)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                                 << frame.height() << " over the menu at " << menu.x() << ','
+                                                 << menu.y() << ' ' << menu.width() << 'x' << menu.height();
+            EXPECT_TRUE(main().frameGeometry().contains(frame.center()))
+                << frame.x() << ',' << frame.y() << " not over the main window";
+            window->close();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
