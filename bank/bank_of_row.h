@@ -8,7 +8,10 @@
 #include "foundation/user_message.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
+
+#include <array>
 
 namespace brenkolt::platform::dbf {
 class Table;
@@ -28,6 +31,11 @@ inline constexpr int kBankWidth = 54;
 inline constexpr const char* kSubDirKeyField = "SUBDIRKEY";
 inline constexpr const char* kBankKeyField = "BANKKEY";
 inline constexpr int kNameKeyWidth = 8;
+
+// The fields that hold a row's names, links and keys, for the code that
+// copies or moves whole rows between the song tables without reading them.
+inline constexpr std::array<const char*, 8> kNameFields = {"BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
+                                                          "PDF",  "TXT",     kSubDirKeyField, kBankKeyField};
 
 // The bytes a field of width bytes keeps of name (cut at a whole character,
 // trailing blanks dropped): what lists built from the table show.
@@ -88,5 +96,64 @@ bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDi
 
 // The alert that a row's bank cannot be told from the song table.
 foundation::UserMessage unknownBankMessage(const RowBank& bank);
+
+// True when record recNo (the current row when 0) of a song table is a bank
+// row: by its kind, or, in a table whose kind was lost, by the key of a cut
+// bank name, never by ".RGT" in a name that may be cut away.
+bool isBankRow(const platform::dbf::Table& table, int recNo = 0);
+
+// The real folder of record recNo, whole, as a sub-folder chosen by its name
+// compares with it: the folder the row's bank lies in, else the one folder
+// its stored text fits, else that text.
+QString realSubDirOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo = 0);
+
+// True when record recNo (the current row when 0) lies in the folder named
+// whole by subDir: compared in the transliterated form (umlauts as letter
+// pairs), as the filter line and the Ext fields compare. "*" takes every
+// folder.
+bool rowInSubDir(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir,
+                 int recNo = 0);
+
+// A memory row's registration name as its Bank field keeps it (the name up
+// to its first ".", which no tool needs longer), as text.
+QString registrationNameOfRow(const platform::dbf::Table& table, int recNo = 0);
+// Writes a memory row's registration name into Bank and BankExt.
+bool setRegistrationNameOfRow(platform::dbf::Table& table, const QByteArray& name, int recNo = 0);
+
+// Writes a bank row's names: its folder and bank file whole into SubDir,
+// Bank and their Ext twins as far as the fields keep them, with the keys of
+// the whole names (the current row when recNo is 0).
+bool setBankRowNames(platform::dbf::Table& table, const QString& subDir, const QString& bankFile, int recNo = 0);
+// The same for a memory row: Bank holds the registration name.
+bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& registrationName,
+                       int recNo = 0);
+
+// The document links of a row: the PDF field names a score or book in the
+// PDF folder, the TXT field a text document in the Doc folder.
+enum class LinkField { Score, Text };
+struct LinkFolders {
+    QString pdfFolder, docFolder;
+    QString documentExtension; // "doc", "txt"
+};
+inline constexpr const char* kLinkNotSet = "Not set";
+
+// The part of a bank file name its documents are named from: up to and with
+// the first ".", a "+" part dropped ("Name+3.S917.RGT" gives "Name.").
+QString bankLinkBase(const QString& bankFileName);
+
+// The document a link field names, whole. A field of 54 bytes keeps the
+// document named after a long bank only cut, and the PDF and TXT fields may
+// then hold the same bytes: the cut is taken for the document of the field's
+// own kind named after the real bank (a book or score for PDF, the document
+// extension for TXT), the one that lies in the field's folder first, else for
+// the one file of that folder the field would keep so. Any other text is the
+// name itself.
+QString wholeLink(LinkField field, const LinkFolders& folders, const QString& stored, const QString& realBankFile);
+// The link field of record recNo (the current row when 0), whole.
+QString linkOfRow(LinkField field, const LinkFolders& folders, const platform::dbf::Table& table,
+                  const QString& realBankFile, int recNo = 0);
+// Writes a link field of the current row (or record recNo): the document's
+// whole name as far as the field keeps it.
+bool setLinkOfRow(platform::dbf::Table& table, LinkField field, const QString& link, int recNo = 0);
 
 } // namespace brenkolt::bank

@@ -65,6 +65,11 @@ QString SongDatabase::bankFolder() const
     return m_settings.setup.bankFolder;
 }
 
+brenkolt::bank::LinkFolders SongDatabase::linkFolders() const
+{
+    return {m_settings.setup.pdfFolder, m_settings.setup.docFolder, m_settings.DocumentExtension};
+}
+
 QString SongDatabase::regsPath() const
 {
     const QString path = joinPath(dbFolder(), {}, QLatin1String(kRegsFileName));
