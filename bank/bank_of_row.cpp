@@ -276,6 +276,27 @@ foundation::UserMessage unknownBankMessage(const RowBank& bank)
                                           shown(bank.storedSubDir, kSubDirWidth, false));
 }
 
+QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pattern)
+{
+    QByteArray value = platform::ReplaceUmlauts(pattern);
+    value.replace('"', QByteArray());
+    return QByteArray(field == NameField::SubDir ? "SubDirExt" : "BankExt") + (notEqual ? "<>\"" : "=\"") + value
+           + '"';
+}
+
+QByteArray subDirFilterClause(const QByteArray& storedSubDir)
+{
+    const QByteArray ext = platform::ReplaceUmlauts(storedSubDir);
+    return nameFilterClause(NameField::SubDir, false,
+                            withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));
+}
+
+bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
+{
+    return !table || !table->isOpen() || table->fieldIndex(QLatin1String(kBankKeyField)) >= 0
+           || fieldsKeepNameWhole(table, name.toUtf8());
+}
+
 bool isBankRow(const platform::dbf::Table& table, int recNo)
 {
     const QByteArray reg = fieldOf(table, "REG", recNo).trimmed();
@@ -305,8 +326,11 @@ bool rowInSubDir(const QString& bankFolder, const platform::dbf::Table& table, c
         return true;
     if (rowKeeps(table, recNo, subDir, {}))
         return true;
-    // A name given with its umlauts as letter pairs names the same folder.
+    // What the table keeps of the name names the folder too, and so does a
+    // name given with its umlauts as letter pairs.
     const QByteArray stored = withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo));
+    if (platform::fromUtf8OrCp1252(stored) == subDir)
+        return true;
     if (!mayBeCut(stored, kSubDirWidth, false))
         return transliterated(platform::fromUtf8OrCp1252(stored)) == transliterated(subDir);
     return transliterated(realSubDirOfRow(bankFolder, table, recNo)) == transliterated(subDir);
@@ -328,12 +352,41 @@ bool setNames(platform::dbf::Table& table, const QString& subDir, const QByteArr
 
 QString registrationNameOfRow(const platform::dbf::Table& table, int recNo)
 {
-    return platform::fromUtf8OrCp1252(fieldOf(table, "BANK", recNo)).trimmed();
+    return platform::fromUtf8OrCp1252(storedRegistrationName(table, recNo)).trimmed();
 }
 
-bool setRegistrationNameOfRow(platform::dbf::Table& table, const QByteArray& name, int recNo)
+QByteArray storedRegistrationName(const platform::dbf::Table& table, int recNo)
 {
-    return setField(table, "BANK", name, recNo) && setField(table, "BANKEXT", platform::ReplaceUmlauts(name), recNo);
+    return fieldOf(table, "BANK", recNo).trimmed();
+}
+
+QString nameOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo)
+{
+    return isBankRow(table, recNo) ? bankOfRow(bankFolder, table, recNo).bank : registrationNameOfRow(table, recNo);
+}
+
+bool markRow(platform::dbf::Table& table, const QByteArray& marker, int recNo)
+{
+    return setField(table, "BANK", marker, recNo);
+}
+
+bool setNameOfRow(platform::dbf::Table& table, const QByteArray& storedName, int recNo)
+{
+    return setField(table, "BANK", storedName, recNo)
+           && setField(table, "BANKEXT", platform::ReplaceUmlauts(storedName), recNo);
+}
+
+bool fieldsKeepNameWhole(const platform::dbf::Table* table, const QByteArray& storedName)
+{
+    if (!table || !table->isOpen())
+        return true;
+    for (const auto& [field, value] :
+         {std::pair{"BANK", storedName}, std::pair{"BANKEXT", platform::ReplaceUmlauts(storedName)}}) {
+        const int f = table->fieldIndex(QLatin1String(field));
+        if (f >= 0 && value.size() > table->fields().at(f).length)
+            return false;
+    }
+    return true;
 }
 
 bool setBankRowNames(platform::dbf::Table& table, const QString& subDir, const QString& bankFile, int recNo)
@@ -409,17 +462,42 @@ QString wholeLink(LinkField field, const LinkFolders& folders, const QString& st
     return named.front();
 }
 
-QString linkOfRow(LinkField field, const LinkFolders& folders, const platform::dbf::Table& table,
-                  const QString& realBankFile, int recNo)
+QString linkOfRow(LinkField field, const LinkFolders& folders, const QString& bankFolder,
+                  const platform::dbf::Table& table, int recNo)
 {
-    const QString stored = platform::fromUtf8OrCp1252(
-        withoutTrailingBlanks(fieldOf(table, field == LinkField::Score ? "PDF" : "TXT", recNo)));
-    return wholeLink(field, folders, stored, realBankFile);
+    const QByteArray kept = withoutTrailingBlanks(fieldOf(table, field == LinkField::Score ? "PDF" : "TXT", recNo));
+    const QString stored = platform::fromUtf8OrCp1252(kept);
+    if (kept.size() < kBankWidth - 3)
+        return stored;
+    QString realBank;
+    if (isBankRow(table, recNo)) {
+        const RowBank real = bankOfRow(bankFolder, table, recNo);
+        if (real.known())
+            realBank = real.bank;
+    }
+    return wholeLink(field, folders, stored, realBank);
+}
+
+StoredFolder storedFolderOfRow(const platform::dbf::Table& table, int recNo)
+{
+    return {withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo)), keyOf(table, kSubDirKeyField, recNo)};
+}
+
+bool rowHasStoredFolder(const platform::dbf::Table& table, const StoredFolder& folder, int recNo)
+{
+    const StoredFolder row = storedFolderOfRow(table, recNo);
+    return row.subDir == folder.subDir && row.key == folder.key;
 }
 
 bool setLinkOfRow(platform::dbf::Table& table, LinkField field, const QString& link, int recNo)
 {
-    return setField(table, field == LinkField::Score ? "PDF" : "TXT", keptInField(link, kBankWidth), recNo);
+    const char* name = field == LinkField::Score ? "PDF" : "TXT";
+    // A table written in Windows-1252 keeps that form, so that its names
+    // stay comparable with the others.
+    const QByteArray like = fieldOf(table, name, recNo);
+    if (platform::hasHighBytes(like) && !platform::isUtf8Text(like))
+        return setField(table, name, platform::toCp1252(link), recNo);
+    return setField(table, name, keptInField(link, kBankWidth), recNo);
 }
 
 } // namespace brenkolt::bank

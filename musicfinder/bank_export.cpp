@@ -122,8 +122,8 @@ QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& op
                 *untold = bank::unknownBankMessage(file);
             continue;
         }
-        const QString pdf = bank::linkOfRow(bank::LinkField::Score, options.linkFolders, regsi, file.bank);
-        const QString txt = bank::linkOfRow(bank::LinkField::Text, options.linkFolders, regsi, file.bank);
+        const QString pdf = bank::linkOfRow(bank::LinkField::Score, options.linkFolders, options.bankFolder, regsi);
+        const QString txt = bank::linkOfRow(bank::LinkField::Text, options.linkFolders, options.bankFolder, regsi);
         if (auto line = linkListLine(file.bank, pdf, txt, options))
             lines.append(*line);
     }

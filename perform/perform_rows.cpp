@@ -33,21 +33,11 @@ SongRowFields SongDatabasePerformRows::current() const
     row.Mem = value("MEM");
     // The table keeps long names cut: the song is performed, and its score
     // and text found, by the real folder and bank file.
-    const platform::dbf::Table& t = *m_database.Dbf1();
-    const QString bankFolder = m_database.bankFolder();
-    QString linkBank;
-    if (bank::isBankRow(t)) {
-        const bank::RowBank real = bank::bankOfRow(bankFolder, t);
-        row.Bank = real.bank;
-        row.SubDir = real.subDir;
-        if (real.known())
-            linkBank = real.bank;
-    } else {
-        row.Bank = bank::registrationNameOfRow(t);
-        row.SubDir = bank::realSubDirOfRow(bankFolder, t);
-    }
-    row.PDF = bank::linkOfRow(bank::LinkField::Score, m_database.linkFolders(), t, linkBank);
-    row.TXT = bank::linkOfRow(bank::LinkField::Text, m_database.linkFolders(), t, linkBank);
+    const SongRows::Names names = m_table.names();
+    row.Bank = names.bank;
+    row.SubDir = names.subDir;
+    row.PDF = names.pdf;
+    row.TXT = names.txt;
     return row;
 }
 
