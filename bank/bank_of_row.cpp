@@ -8,6 +8,8 @@
 #include "platform/paths/file_names.h"
 
 #include <QCryptographicHash>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -476,6 +478,29 @@ QString linkOfRow(LinkField field, const LinkFolders& folders, const QString& ba
             realBank = real.bank;
     }
     return wholeLink(field, folders, stored, realBank);
+}
+
+StoredNames storedNamesOfRow(const platform::dbf::Table& table, int recNo)
+{
+    return {fieldOf(table, "SUBDIR", recNo), fieldOf(table, "SUBDIREXT", recNo), fieldOf(table, "BANK", recNo),
+            fieldOf(table, "BANKEXT", recNo), fieldOf(table, "PDF", recNo),       fieldOf(table, "TXT", recNo),
+            fieldOf(table, kSubDirKeyField, recNo), fieldOf(table, kBankKeyField, recNo)};
+}
+
+bool holdsCp1252Names(const platform::dbf::Table& table)
+{
+    const int fields[] = {table.fieldIndex(QLatin1String("BANKEXT")), table.fieldIndex(QLatin1String("SUBDIREXT"))};
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        for (int field : fields) {
+            if (field < 0)
+                continue;
+            // Most names are plain ASCII: only a name with high bytes is copied.
+            const QByteArrayView view = table.recordView(rec, field);
+            if (std::any_of(view.begin(), view.end(), [](char c) { return quint8(c) >= 0x80; }))
+                return !platform::isUtf8Text(view.toByteArray());
+        }
+    }
+    return false;
 }
 
 StoredFolder storedFolderOfRow(const platform::dbf::Table& table, int recNo)

@@ -184,6 +184,17 @@ QString wholeLink(LinkField field, const LinkFolders& folders, const QString& st
 QString linkOfRow(LinkField field, const LinkFolders& folders, const QString& bankFolder,
                   const platform::dbf::Table& table, int recNo = 0);
 
+// The name fields of a row as the table stores them: what a reader hands
+// back to bankOfRow later, when the table may have moved on.
+struct StoredNames {
+    QByteArray subDir, subDirExt, bank, bankExt, pdf, txt, subDirKey, bankKey;
+};
+StoredNames storedNamesOfRow(const platform::dbf::Table& table, int recNo = 0);
+// True when the first row with a name beyond ASCII in Bank or SubDir keeps it
+// in Windows-1252 (a table written by an older system): a typed pattern must
+// then take that form.
+bool holdsCp1252Names(const platform::dbf::Table& table);
+
 // A row's folder as the table keeps it (its SubDir and key), to find the
 // other rows of the same folder, also where two folders share the cut.
 struct StoredFolder {
