@@ -3,9 +3,13 @@
 #include "bank/bank_of_row.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
+#include "platform/paths/file_names.h"
 
 #include <QCryptographicHash>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -109,6 +113,19 @@ QByteArray fieldOf(const platform::dbf::Table& table, const char* field, int rec
 {
     const int f = table.fieldIndex(QLatin1String(field));
     return recNo > 0 ? table.recordValue(recNo, f) : table.value(f);
+}
+
+bool setField(platform::dbf::Table& table, const char* field, const QByteArray& value, int recNo)
+{
+    const int f = table.fieldIndex(QLatin1String(field));
+    if (f < 0)
+        return false;
+    return recNo > 0 ? table.setRecordValue(recNo, f, value) : table.setValue(f, value);
+}
+
+QByteArray transliterated(const QString& name)
+{
+    return platform::ReplaceUmlauts(name.toUtf8());
 }
 
 } // namespace
@@ -259,6 +276,253 @@ foundation::UserMessage unknownBankMessage(const RowBank& bank)
     };
     return foundation::UserMessage::alert(QStringLiteral("20290"), shown(bank.storedBank, kBankWidth, true),
                                           shown(bank.storedSubDir, kSubDirWidth, false));
+}
+
+QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pattern)
+{
+    QByteArray value = platform::ReplaceUmlauts(pattern);
+    value.replace('"', QByteArray());
+    return QByteArray(field == NameField::SubDir ? "SubDirExt" : "BankExt") + (notEqual ? "<>\"" : "=\"") + value
+           + '"';
+}
+
+QByteArray subDirFilterClause(const QByteArray& storedSubDir)
+{
+    const QByteArray ext = platform::ReplaceUmlauts(storedSubDir);
+    return nameFilterClause(NameField::SubDir, false,
+                            withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));
+}
+
+bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
+{
+    return !table || !table->isOpen() || table->fieldIndex(QLatin1String(kBankKeyField)) >= 0
+           || fieldsKeepNameWhole(table, name.toUtf8());
+}
+
+bool isBankRow(const platform::dbf::Table& table, int recNo)
+{
+    const QByteArray reg = fieldOf(table, "REG", recNo).trimmed();
+    if (reg == "BF")
+        return true;
+    // A memory row's kind begins with a blank and it keeps no bank key.
+    return reg.isEmpty() && !keyOf(table, kBankKeyField, recNo).isEmpty();
+}
+
+QString realSubDirOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo)
+{
+    if (isBankRow(table, recNo)) {
+        const RowBank real = bankOfRow(bankFolder, table, recNo);
+        if (real.known())
+            return real.subDir;
+    }
+    bool known = false;
+    const QString folder = subDirOfRow(bankFolder, table, recNo, &known);
+    return known && !folder.isEmpty()
+               ? folder
+               : platform::fromUtf8OrCp1252(withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo)));
+}
+
+bool rowInSubDir(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir, int recNo)
+{
+    if (subDir == QLatin1String("*"))
+        return true;
+    if (rowKeeps(table, recNo, subDir, {}))
+        return true;
+    // What the table keeps of the name names the folder too, and so does a
+    // name given with its umlauts as letter pairs.
+    const QByteArray stored = withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo));
+    if (platform::fromUtf8OrCp1252(stored) == subDir)
+        return true;
+    if (!mayBeCut(stored, kSubDirWidth, false))
+        return transliterated(platform::fromUtf8OrCp1252(stored)) == transliterated(subDir);
+    return transliterated(realSubDirOfRow(bankFolder, table, recNo)) == transliterated(subDir);
+}
+
+namespace {
+
+bool setNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& bank, const QString& keyedBank,
+              int recNo)
+{
+    const QByteArray sub = subDir.toUtf8();
+    return setField(table, "SUBDIR", keptInField(subDir, kSubDirWidth), recNo)
+           && setField(table, "SUBDIREXT", platform::ReplaceUmlauts(sub), recNo)
+           && setField(table, "BANK", bank, recNo) && setField(table, "BANKEXT", platform::ReplaceUmlauts(bank), recNo)
+           && setNameKeys(table, subDir, keyedBank, recNo);
+}
+
+} // namespace
+
+QString registrationNameOfRow(const platform::dbf::Table& table, int recNo)
+{
+    return platform::fromUtf8OrCp1252(storedRegistrationName(table, recNo)).trimmed();
+}
+
+QByteArray storedRegistrationName(const platform::dbf::Table& table, int recNo)
+{
+    return fieldOf(table, "BANK", recNo).trimmed();
+}
+
+QString nameOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo)
+{
+    return isBankRow(table, recNo) ? bankOfRow(bankFolder, table, recNo).bank : registrationNameOfRow(table, recNo);
+}
+
+bool markRow(platform::dbf::Table& table, const QByteArray& marker, int recNo)
+{
+    return setField(table, "BANK", marker, recNo);
+}
+
+bool setNameOfRow(platform::dbf::Table& table, const QByteArray& storedName, int recNo)
+{
+    return setField(table, "BANK", storedName, recNo)
+           && setField(table, "BANKEXT", platform::ReplaceUmlauts(storedName), recNo);
+}
+
+bool fieldsKeepNameWhole(const platform::dbf::Table* table, const QByteArray& storedName)
+{
+    if (!table || !table->isOpen())
+        return true;
+    for (const auto& [field, value] :
+         {std::pair{"BANK", storedName}, std::pair{"BANKEXT", platform::ReplaceUmlauts(storedName)}}) {
+        const int f = table->fieldIndex(QLatin1String(field));
+        if (f >= 0 && value.size() > table->fields().at(f).length)
+            return false;
+    }
+    return true;
+}
+
+bool setBankRowNames(platform::dbf::Table& table, const QString& subDir, const QString& bankFile, int recNo)
+{
+    return setNames(table, subDir, keptInField(bankFile, kBankWidth), bankFile, recNo);
+}
+
+bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& registrationName,
+                       int recNo)
+{
+    return setNames(table, subDir, registrationName, {}, recNo);
+}
+
+QString bankLinkBase(const QString& bankFileName)
+{
+    QString base = platform::bankNamePart(bankFileName);
+    const qsizetype plus = base.indexOf(QLatin1Char('+'));
+    if (plus >= 0)
+        base.truncate(plus);
+    return base + QLatin1Char('.');
+}
+
+QString wholeLink(LinkField field, const LinkFolders& folders, const QString& stored, const QString& realBankFile)
+{
+    // A cut at a whole character keeps at least 51 of the 54 bytes.
+    if (stored.toUtf8().size() < kBankWidth - 3)
+        return stored;
+    const QByteArray kept = stored.toUtf8();
+    const QString folder = field == LinkField::Score ? folders.pdfFolder : folders.docFolder;
+    const QString inFolder = folder.isEmpty() ? QString() : withSlash(folder);
+    const auto exists = [&](const QString& name) { return !inFolder.isEmpty() && QFileInfo(inFolder + name).isFile(); };
+    if (exists(stored))
+        return stored;
+    QStringList named;
+    if (!realBankFile.isEmpty()) {
+        const QString base = bankLinkBase(realBankFile);
+        const QStringList starts = field == LinkField::Score
+                                       ? QStringList{base, base.chopped(base.endsWith(QLatin1Char('.')) ? 1 : 0)
+                                                               + QStringLiteral("..")}
+                                       : QStringList{base};
+        const QStringList extensions = field == LinkField::Score
+                                           ? QStringList{QStringLiteral("bok"), QStringLiteral("pdf")}
+                                           : QStringList{folders.documentExtension};
+        for (const QString& start : starts) {
+            for (const QString& ext : extensions) {
+                const QString candidate = start + ext;
+                if (!ext.isEmpty() && keptInField(candidate, kBankWidth) == kept)
+                    named << candidate;
+            }
+        }
+    }
+    for (const QString& name : std::as_const(named)) {
+        if (exists(name))
+            return name;
+    }
+    // A document renamed by hand: the one file of the folder the field keeps so.
+    if (!inFolder.isEmpty()) {
+        QStringList fitting;
+        for (const QString& name : QDir(inFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (keptInField(name, kBankWidth) == kept)
+                fitting << name;
+        }
+        if (fitting.size() == 1)
+            return fitting.front();
+    }
+    if (named.isEmpty())
+        return stored;
+    // Nothing lies there: a score is more often a PDF than a book.
+    for (const QString& name : std::as_const(named)) {
+        if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            return name;
+    }
+    return named.front();
+}
+
+QString linkOfRow(LinkField field, const LinkFolders& folders, const QString& bankFolder,
+                  const platform::dbf::Table& table, int recNo)
+{
+    const QByteArray kept = withoutTrailingBlanks(fieldOf(table, field == LinkField::Score ? "PDF" : "TXT", recNo));
+    const QString stored = platform::fromUtf8OrCp1252(kept);
+    if (kept.size() < kBankWidth - 3)
+        return stored;
+    QString realBank;
+    if (isBankRow(table, recNo)) {
+        const RowBank real = bankOfRow(bankFolder, table, recNo);
+        if (real.known())
+            realBank = real.bank;
+    }
+    return wholeLink(field, folders, stored, realBank);
+}
+
+StoredNames storedNamesOfRow(const platform::dbf::Table& table, int recNo)
+{
+    return {fieldOf(table, "SUBDIR", recNo), fieldOf(table, "SUBDIREXT", recNo), fieldOf(table, "BANK", recNo),
+            fieldOf(table, "BANKEXT", recNo), fieldOf(table, "PDF", recNo),       fieldOf(table, "TXT", recNo),
+            fieldOf(table, kSubDirKeyField, recNo), fieldOf(table, kBankKeyField, recNo)};
+}
+
+bool holdsCp1252Names(const platform::dbf::Table& table)
+{
+    const int fields[] = {table.fieldIndex(QLatin1String("BANKEXT")), table.fieldIndex(QLatin1String("SUBDIREXT"))};
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        for (int field : fields) {
+            if (field < 0)
+                continue;
+            // Most names are plain ASCII: only a name with high bytes is copied.
+            const QByteArrayView view = table.recordView(rec, field);
+            if (std::any_of(view.begin(), view.end(), [](char c) { return quint8(c) >= 0x80; }))
+                return !platform::isUtf8Text(view.toByteArray());
+        }
+    }
+    return false;
+}
+
+StoredFolder storedFolderOfRow(const platform::dbf::Table& table, int recNo)
+{
+    return {withoutTrailingBlanks(fieldOf(table, "SUBDIR", recNo)), keyOf(table, kSubDirKeyField, recNo)};
+}
+
+bool rowHasStoredFolder(const platform::dbf::Table& table, const StoredFolder& folder, int recNo)
+{
+    const StoredFolder row = storedFolderOfRow(table, recNo);
+    return row.subDir == folder.subDir && row.key == folder.key;
+}
+
+bool setLinkOfRow(platform::dbf::Table& table, LinkField field, const QString& link, int recNo)
+{
+    const char* name = field == LinkField::Score ? "PDF" : "TXT";
+    // A table written in Windows-1252 keeps that form, so that its names
+    // stay comparable with the others.
+    const QByteArray like = fieldOf(table, name, recNo);
+    if (platform::hasHighBytes(like) && !platform::isUtf8Text(like))
+        return setField(table, name, platform::toCp1252(link), recNo);
+    return setField(table, name, keptInField(link, kBankWidth), recNo);
 }
 
 } // namespace brenkolt::bank

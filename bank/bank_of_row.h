@@ -8,7 +8,10 @@
 #include "foundation/user_message.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
+
+#include <array>
 
 namespace brenkolt::platform::dbf {
 class Table;
@@ -28,6 +31,11 @@ inline constexpr int kBankWidth = 54;
 inline constexpr const char* kSubDirKeyField = "SUBDIRKEY";
 inline constexpr const char* kBankKeyField = "BANKKEY";
 inline constexpr int kNameKeyWidth = 8;
+
+// The fields that hold a row's names, links and keys, for the code that
+// copies or moves whole rows between the song tables without reading them.
+inline constexpr std::array<const char*, 8> kNameFields = {"BANK", "BANKEXT", "SUBDIR", "SUBDIREXT",
+                                                          "PDF",  "TXT",     kSubDirKeyField, kBankKeyField};
 
 // The bytes a field of width bytes keeps of name (cut at a whole character,
 // trailing blanks dropped): what lists built from the table show.
@@ -86,7 +94,116 @@ QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, 
 // on the folder alone.
 bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank);
 
+// True when a song table (regs.dbf or regsi.dbf) can keep a bank file named
+// so: whole in Bank and BankExt, or cut there beside the key that tells it
+// from names sharing the cut. A closed or absent table keeps anything.
+bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name);
+
 // The alert that a row's bank cannot be told from the song table.
 foundation::UserMessage unknownBankMessage(const RowBank& bank);
+
+// True when record recNo (the current row when 0) of a song table is a bank
+// row: by its kind, or, in a table whose kind was lost, by the key of a cut
+// bank name, never by ".RGT" in a name that may be cut away.
+bool isBankRow(const platform::dbf::Table& table, int recNo = 0);
+
+// The real folder of record recNo, whole, as a sub-folder chosen by its name
+// compares with it: the folder the row's bank lies in, else the one folder
+// its stored text fits, else that text.
+QString realSubDirOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo = 0);
+
+// True when record recNo (the current row when 0) lies in the folder named
+// by subDir: whole, or as the table keeps it, compared also in the
+// transliterated form (umlauts as letter pairs), as the filter line and the
+// Ext fields compare. "*" takes every folder.
+bool rowInSubDir(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir,
+                 int recNo = 0);
+
+// A memory row's registration name as its Bank field keeps it (the name up
+// to its first ".", which no tool needs longer), as text.
+QString registrationNameOfRow(const platform::dbf::Table& table, int recNo = 0);
+// The same in the bytes the table stores (its own code page), for finding
+// the rows that hold that name.
+QByteArray storedRegistrationName(const platform::dbf::Table& table, int recNo = 0);
+// The name a row stands for: a bank row's real bank file, a memory row's
+// registration name.
+QString nameOfRow(const QString& bankFolder, const platform::dbf::Table& table, int recNo = 0);
+// Marks a row in its Bank field (a run's "Deleted" or "Relocated"); BankExt
+// keeps the name, so that the name filter still finds the row.
+bool markRow(platform::dbf::Table& table, const QByteArray& marker, int recNo = 0);
+// Writes the name a row stands for into Bank and BankExt, in the bytes
+// given: a memory row's registration name, or a bank row's file name (whose
+// keys setNameKeys writes beside it).
+bool setNameOfRow(platform::dbf::Table& table, const QByteArray& storedName, int recNo = 0);
+// True when a song table's Bank and BankExt keep the name whole; a closed
+// or absent table keeps anything.
+bool fieldsKeepNameWhole(const platform::dbf::Table* table, const QByteArray& storedName);
+
+// Writes a bank row's names: its folder and bank file whole into SubDir,
+// Bank and their Ext twins as far as the fields keep them, with the keys of
+// the whole names (the current row when recNo is 0).
+bool setBankRowNames(platform::dbf::Table& table, const QString& subDir, const QString& bankFile, int recNo = 0);
+// The same for a memory row: Bank holds the registration name.
+bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& registrationName,
+                       int recNo = 0);
+
+// Filter clauses on the name fields, for the table engine's filter: names
+// are compared in their Ext form (umlauts as letter pairs), as the song
+// filter compares a typed pattern; a double quote in the pattern is dropped,
+// so that no name can change the expression. notEqual gives "<>".
+enum class NameField { SubDir, Bank };
+QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pattern);
+// The clause that admits the rows of one folder, named whole in the form the
+// table stores names in: what its SubDirExt field keeps of it. Two folders
+// that agree up to the cut both pass; rowInSubDir tells them apart.
+QByteArray subDirFilterClause(const QByteArray& storedSubDir);
+
+// The document links of a row: the PDF field names a score or book in the
+// PDF folder, the TXT field a text document in the Doc folder.
+enum class LinkField { Score, Text };
+struct LinkFolders {
+    QString pdfFolder, docFolder;
+    QString documentExtension; // "doc", "txt"
+};
+inline constexpr const char* kLinkNotSet = "Not set";
+
+// The part of a bank file name its documents are named from: up to and with
+// the first ".", a "+" part dropped ("Name+3.S917.RGT" gives "Name.").
+QString bankLinkBase(const QString& bankFileName);
+
+// The document a link field names, whole. A field of 54 bytes keeps the
+// document named after a long bank only cut, and the PDF and TXT fields may
+// then hold the same bytes: the cut is taken for the document of the field's
+// own kind named after the real bank (a book or score for PDF, the document
+// extension for TXT), the one that lies in the field's folder first, else for
+// the one file of that folder the field would keep so. Any other text is the
+// name itself.
+QString wholeLink(LinkField field, const LinkFolders& folders, const QString& stored, const QString& realBankFile);
+// The link field of record recNo (the current row when 0), whole; a bank
+// row's real file is looked up only where the field may hold a cut.
+QString linkOfRow(LinkField field, const LinkFolders& folders, const QString& bankFolder,
+                  const platform::dbf::Table& table, int recNo = 0);
+
+// The name fields of a row as the table stores them: what a reader hands
+// back to bankOfRow later, when the table may have moved on.
+struct StoredNames {
+    QByteArray subDir, subDirExt, bank, bankExt, pdf, txt, subDirKey, bankKey;
+};
+StoredNames storedNamesOfRow(const platform::dbf::Table& table, int recNo = 0);
+// True when the first row with a name beyond ASCII in Bank or SubDir keeps it
+// in Windows-1252 (a table written by an older system): a typed pattern must
+// then take that form.
+bool holdsCp1252Names(const platform::dbf::Table& table);
+
+// A row's folder as the table keeps it (its SubDir and key), to find the
+// other rows of the same folder, also where two folders share the cut.
+struct StoredFolder {
+    QByteArray subDir, key;
+};
+StoredFolder storedFolderOfRow(const platform::dbf::Table& table, int recNo = 0);
+bool rowHasStoredFolder(const platform::dbf::Table& table, const StoredFolder& folder, int recNo = 0);
+// Writes a link field of the current row (or record recNo): the document's
+// whole name as far as the field keeps it.
+bool setLinkOfRow(platform::dbf::Table& table, LinkField field, const QString& link, int recNo = 0);
 
 } // namespace brenkolt::bank

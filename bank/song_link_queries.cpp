@@ -96,7 +96,7 @@ MemorySongTypesAnswer GetMemorySongTypes(const QString& BankFile, const QString&
             }
             midiFound = true;
         }
-        if (askText && image.at(i + 1) == '.' && wordAt(image, i + 2, "TXT"))
+        if (askText && image.at(i + 1) == '.' && wordAt(image, i + 2, "TXT")) // not a song-table field
             textFound = true;
     }
     if (askText && !textFound) {

@@ -421,7 +421,8 @@ FileSelectOutcome FileSelect(platform::dbf::Table& regs, const QString& bankFold
     if (!regs.isOpen() || regs.isEmpty() || regs.RecNo() < 1)
         return out;
     const auto field = [&regs](const char* name) { return platform::fromUtf8OrCp1252(regs.value(name)).trimmed(); };
-    const QString bank = field("BANK");
+    // The run marks the rows of a bank it deleted or moved in their Bank field.
+    const QString bank = bank::registrationNameOfRow(regs);
     if (bank == QLatin1String("Deleted") || bank == QLatin1String("Relocated")) {
         out.alert = foundation::UserMessage::alert(QStringLiteral("14203"));
         out.directory = QStringLiteral("Error");

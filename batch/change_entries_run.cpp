@@ -12,7 +12,6 @@
 #include "batch/change_entries_main_window.h"
 #include "foundation/captions.h"
 #include "platform/codepage/codepage.h"
-#include "platform/codepage/umlauts.h"
 #include "platform/dbf/filter.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -326,19 +325,13 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
     if (subFolder.isEmpty())
         subFolder = QStringLiteral("*");
 
-    // The folder name is a value, never part of the expression.
+    // The folder's rows by what their SubDirExt keeps of its name; the clause
+    // drops a quote, so the name never changes the expression.
     m_table.setFiltered(false);
-    // SubDirExt holds what its field keeps of a long folder's name.
-    const QByteArray subDirExt =
-        subFolder == QLatin1String("*")
-            ? QByteArray("*")
-            : bank::keptInField(QString::fromUtf8(platform::ReplaceUmlauts(bank::keptInField(subFolder, bank::kSubDirWidth))),
-                                bank::kSubDirWidth);
-    m_table.setFilter(platform::dbf::Filter::fromClauses({
-        {"Bank", false, "*"},
-        {"SubDirExt", false, subDirExt},
-        {"REG", false, "*"},
-    }));
+    m_table.setFilterText(QByteArray("Bank=\"*\" and ")
+                          + (subFolder == QLatin1String("*") ? QByteArray("SubDirExt=\"*\"")
+                                                             : bank::subDirFilterClause(subFolder.toUtf8()))
+                          + " and REG=\"*\"");
     m_table.setFiltered(true);
     m_table.first();
 
@@ -484,7 +477,7 @@ bool ChangeEntriesRun::UpdateMovedMemoryRecords(int Source, int Target, int Code
             marker = movedMemoryMarker(4, Source);
         if (!marker.isEmpty()) {
             m_table.edit();
-            m_table.setValue("Bank", marker);
+            bank::markRow(m_table, marker);
             m_table.post();
             m_main.processPendingEvents();
         }
@@ -505,7 +498,7 @@ bool ChangeEntriesRun::markRows(int source, int target, int code)
     if (UpdateMovedMemoryRecords(source, target, code))
         return true;
     m_walkEnded = foundation::UserMessage::alert(QStringLiteral("7802"),
-                                                 platform::fromUtf8OrCp1252(m_table.value("Bank")));
+                                                 bank::registrationNameOfRow(m_table));
     return false;
 }
 
@@ -533,8 +526,8 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
             m_services.nameMemory(BankFile, QString::number(Memory), kNewRegistName);
     };
     const auto callPagesRule = [this] {
-        if (field("Bank") == kCallPagesName) {
-            m_table.setValue("Bank", kNewRegistName);
+        if (bank::registrationNameOfRow(m_table) == QLatin1String(kCallPagesName)) {
+            bank::setNameOfRow(m_table, kNewRegistName);
             m_table.setValue("REG", " MNN");
         }
     };
@@ -920,15 +913,14 @@ void ChangeEntriesRun::folderRun(const QString& subFolder)
         int visited = 0;
         m_main.showProgress(count, count);
         while (!m_state.StopEntriesRun) {
-            const QString storedSubDir = platform::fromUtf8OrCp1252(field("SubDir"));
-            QString bankField = platform::fromUtf8OrCp1252(field("Bank"));
-            const bool passedOver = storedSubDir == kForeignSubDir && !m_includeForeign;
+            QString bankField = bank::registrationNameOfRow(m_table);
+            const bool passedOver = !m_includeForeign && bank::rowInSubDir(m_in.bankFolder, m_table, kForeignSubDir);
             // The table keeps long names cut: the row's real folder is meant
             // by its name or by what the table keeps of it, and the run
             // changes the real file, or none where the table cannot tell.
             const bank::RowBank real = onBankRow() ? bank::bankOfRow(m_in.bankFolder, m_table) : bank::RowBank{};
             const bool inFolder = subFolder == QLatin1String("*") || real.subDir == subFolder
-                                  || storedSubDir == subFolder;
+                                  || bank::rowInSubDir(m_in.bankFolder, m_table, subFolder);
             if (!passedOver && inFolder && onBankRow() && !real.known() && m_untoldBank.isEmpty())
                 m_untoldBank = bank::unknownBankMessage(real);
             if (!passedOver && inFolder && onBankRow() && real.known()) {

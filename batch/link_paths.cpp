@@ -6,8 +6,6 @@
 
 #include "bank/bank_analyzer.h"
 #include "foundation/text_cuts.h"
-#include "platform/codepage/codepage.h"
-#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 
 namespace brenkolt::batch {
@@ -44,11 +42,6 @@ QString replaceDrive(QString text, const QString& with)
     if (!drive.isEmpty())
         text.replace(drive, with);
     return text;
-}
-
-QString fieldOf(const platform::dbf::Table& table, const char* field)
-{
-    return platform::fromUtf8OrCp1252(table.value(field));
 }
 
 struct LinkPass {
@@ -301,12 +294,6 @@ std::optional<FolderMismatch> CheckOldDirAgainstFolders(const QString& oldDirect
     return FolderMismatch{QString::fromLatin1(names.at(*failing)), folder};
 }
 
-QString LinkSubDirOf(const QString& filterText)
-{
-    // Compared with the rows' SUBDIREXT, which holds the name with its umlauts replaced.
-    return foundation::filterSubFolder(QString::fromUtf8(platform::ReplaceUmlauts(filterText.toUtf8())));
-}
-
 bool LinkPassRuns(int pass, const LinkRewriteOptions& options, const QString& bankModelName)
 {
     if (pass < 1 || pass > kLinkPassCount || !options.linkTypes.at(size_t(kPasses.at(size_t(pass)).linkType)))
@@ -452,9 +439,9 @@ bool LinkPathRewriter::AdvanceToNextBankRow(const LinkRewriteOptions& options)
             if (m_table.bof())
                 break;
             --m_rowsLeft;
-            bool candidate = fieldOf(m_table, "REG") == QLatin1String("BF");
+            bool candidate = bank::isBankRow(m_table);
             if (candidate && !options.onlyNewDrive && options.oldLinkDir != QLatin1String("*")
-                && fieldOf(m_table, "SUBDIR").toUpper() == options.oldLinkDir)
+                && bank::realSubDirOfRow(options.bankFolder, m_table).toUpper() == options.oldLinkDir)
                 candidate = false;
             if (candidate || m_main.exitRequested())
                 break;
@@ -462,7 +449,7 @@ bool LinkPathRewriter::AdvanceToNextBankRow(const LinkRewriteOptions& options)
     } else if (m_rowsLeft > 0) {
         --m_rowsLeft;
     }
-    if (fieldOf(m_table, "REG") == QLatin1String("BF")) {
+    if (bank::isBankRow(m_table)) {
         const bank::RowBank real = bank::bankOfRow(options.bankFolder, m_table);
         m_main.showCurrentBank(QStringLiteral(".../") + real.subDir + QLatin1Char('/') + real.bank);
     }
@@ -494,13 +481,13 @@ int LinkPathRewriter::RewriteLinkPaths(const LinkRewriteOptions& options, const 
     m_walkDone = false;
     m_rowsLeft = rows;
     AdvanceToNextBankRow(options);
-    const QString subDir = LinkSubDirOf(m_main.filterText());
+    // The filter line names the chosen folder whole; the table may keep it cut.
+    const QString subDir = foundation::filterSubFolder(m_main.filterText());
 
     while (!m_walkDone && !m_table.isEmpty()) {
         const int row = m_table.RecNo();
-        if (fieldOf(m_table, "SUBDIR") != QLatin1String("_FOREIGN_")
-            && (fieldOf(m_table, "SUBDIREXT") == subDir || subDir == QLatin1String("*"))
-            && fieldOf(m_table, "REG") == QLatin1String("BF")) {
+        if (bank::isBankRow(m_table) && !bank::rowInSubDir(options.bankFolder, m_table, QStringLiteral("_FOREIGN_"))
+            && bank::rowInSubDir(options.bankFolder, m_table, subDir)) {
             // The table keeps long names cut: the links are read from the
             // real file, and a bank the table cannot tell is left alone.
             const bank::RowBank real = bank::bankOfRow(options.bankFolder, m_table);

@@ -89,9 +89,6 @@ std::optional<FolderMismatch> CheckOldDirAgainstFolders(const QString& oldDirect
                                                         const WorkstationFolders& folders,
                                                         const std::array<bool, 5>& ticked);
 
-// The sub-folder the main window's filter shows ("SubDir=" clause), "*" for all.
-QString LinkSubDirOf(const QString& filterText);
-
 // --- the run ---------------------------------------------------------------------
 
 // What "Rename directory", "Delete directory" and "Delete entry" hand over.

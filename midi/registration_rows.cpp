@@ -20,10 +20,7 @@ RegistrationRow SongDatabaseRows::currentRow()
     row.NR = songdb::fieldText(regs->value("NR"));
     // The keyboard is sent the real folder and file: the table keeps long
     // names cut.
-    bool folderKnown = false;
-    row.SubDir = bank::subDirOfRow(m_database.bankFolder(), *regs, 0, &folderKnown);
-    if (!folderKnown || row.SubDir.isEmpty())
-        row.SubDir = songdb::fieldText(regs->value("SUBDIR"));
+    row.SubDir = bank::realSubDirOfRow(m_database.bankFolder(), *regs);
     const bank::RowBank real = m_database.bankFileOfCurrentRow();
     row.BANK = real.found() ? real.bank : songdb::fieldText(m_database.bankOfCurrentRow().bank);
     return row;

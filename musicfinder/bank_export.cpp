@@ -22,11 +22,6 @@ namespace {
 constexpr int kMemories = 10;
 const QString kNotSet = QStringLiteral("Not set");
 
-QString fieldOf(const platform::dbf::Table& table, const char* field)
-{
-    return songdb::fieldText(table.value(field));
-}
-
 bool exportLineIsBlank(const QString& line)
 {
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSpace(); });
@@ -119,26 +114,17 @@ QStringList linkListLines(platform::dbf::Table& regsi, const LinkListOptions& op
     regsi.setFiltered(true);
     QStringList lines{linkListHeader(options)};
     for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
-        // The list names each bank as it lies on the disk; BANKEXT holds the
-        // name with its umlauts spelled out, kept for rows without it.
-        QString real = fieldOf(regsi, "BANK");
-        QString pdf = fieldOf(regsi, "PDF");
-        QString txt = fieldOf(regsi, "TXT");
-        if (!real.isEmpty()) {
-            // The table keeps long names cut; so are the documents named
-            // after a long bank.
-            const bank::RowBank file = bank::bankOfRow(options.bankFolder, regsi);
-            if (!file.known()) {
-                if (untold && untold->isEmpty())
-                    *untold = bank::unknownBankMessage(file);
-                continue;
-            }
-            real = file.bank;
-            pdf = songdb::wholeLinkName(pdf, real);
-            txt = songdb::wholeLinkName(txt, real);
+        // The list names each bank as it lies on the disk. The table keeps
+        // long names cut; so are the documents named after a long bank.
+        const bank::RowBank file = bank::bankOfRow(options.bankFolder, regsi);
+        if (!file.known()) {
+            if (untold && untold->isEmpty())
+                *untold = bank::unknownBankMessage(file);
+            continue;
         }
-        const QString bank = real.isEmpty() ? fieldOf(regsi, "BANKEXT") : real;
-        if (auto line = linkListLine(bank, pdf, txt, options))
+        const QString pdf = bank::linkOfRow(bank::LinkField::Score, options.linkFolders, options.bankFolder, regsi);
+        const QString txt = bank::linkOfRow(bank::LinkField::Text, options.linkFolders, options.bankFolder, regsi);
+        if (auto line = linkListLine(file.bank, pdf, txt, options))
             lines.append(*line);
     }
     return lines;
@@ -405,14 +391,13 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
         // The table keeps long names cut: the bank is read, named and
         // titled by its real name.
         const bank::RowBank file = bank::bankOfRow(settings.bankFolder, regsi);
-        const QString bankExt = file.found() ? QString::fromUtf8(platform::ReplaceUmlauts(file.bank.toUtf8()))
-                                             : fieldOf(regsi, "BANKEXT");
+        const QString bankExt = QString::fromUtf8(platform::ReplaceUmlauts(file.bank.toUtf8()));
         const QString title = bankTitle(bankExt);
         if (hooks.pump)
             hooks.pump();
         if (hooks.stopRequested && hooks.stopRequested())
             return walk;
-        const QString subDir = file.found() ? file.subDir : fieldOf(regsi, "SUBDIR");
+        const QString& subDir = file.subDir;
         const QString bankPath = songdb::joinPath(settings.bankFolder, subDir, bankExt);
         if (withoutExtensions(bankExt).isEmpty()) {
             walk.stoppedAt = bankPath;
@@ -426,7 +411,7 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
         }
         QString caption;
         const bank::BankAnalysis& analysis =
-            reader.read(file.found() ? file.path : analysisPath(settings.bankFolder, subDir, fieldOf(regsi, "BANK"), bankExt),
+            reader.read(file.found() ? file.path : analysisPath(settings.bankFolder, subDir, file.bank, bankExt),
                         caption);
         const bank::AnalysisLists& lists = analysis.lists;
 

@@ -5,6 +5,7 @@
 // bank analysis found; the walk over regsi.dbf joins them up.
 
 #include "bank/analysis_result.h"
+#include "bank/bank_of_row.h"
 #include "bank/bank_analyzer.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ struct LinkListOptions {
     // Where the banks lie: the table keeps long names cut, and the list
     // names each bank and document by its real name.
     QString bankFolder;
+    bank::LinkFolders linkFolders;
 };
 
 // "AllBankFileExport.csv", "WordLinkExport.csv" or "PdfLinkExport.csv".

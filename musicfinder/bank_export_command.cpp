@@ -148,6 +148,7 @@ void BankExport::writeLinkList()
     foundation::UserMessage untold;
     LinkListOptions listed = options;
     listed.bankFolder = settings.setup.bankFolder;
+    listed.linkFolders = {settings.setup.pdfFolder, settings.setup.docFolder, settings.DocumentExtension};
     const QStringList lines = linkListLines(*regsi, listed, &untold);
     if (!untold.isEmpty())
         m_context.messages.show(owner, untold);

@@ -264,7 +264,7 @@ void MainTimers::housekeepingTick()
 
     const QString jumpDir = m_views.songList.jumpFolderSelection();
     SongRows& rows = m_views.songList.songRows();
-    if (!jumpDir.isEmpty() && rows.isOpen() && jumpDir.trimmed() != fieldOf(rows, "SUBDIR").trimmed()
+    if (!jumpDir.isEmpty() && rows.isOpen() && jumpDir.trimmed() != rows.realSubDir()
         && m_views.songList.jumpFolderText() != QLatin1String("JumpToDir"))
         m_views.songList.resetJumpFolder();
 
@@ -503,10 +503,9 @@ void MainTimers::followReportedFnr()
     const QString& pending = m_state.performance.PendingSongFilter;
     parts.BankCondition = keptBank;
     parts.RegCondition = keptReg;
-    const QByteArray subDir = pending.isEmpty() || admitsEverySubDir(keptSubDir)
-        ? QByteArray(kAllSubDirs)
-        : songdb::filterClause("SubDirExt", false, storedForm(pending));
-    parts.SubDirCondition = platform::ReplaceUmlauts(subDir);
+    parts.SubDirCondition = pending.isEmpty() || admitsEverySubDir(keptSubDir)
+                                ? QByteArray(kAllSubDirs)
+                                : bank::subDirFilterClause(storedForm(pending));
     setComposedFilter(parts.BankCondition, parts.SubDirCondition);
     rows.setFiltered(true);
 }
@@ -693,11 +692,13 @@ bool MainTimers::performFoundSong()
     SongRows& rows = m_views.songList.songRows();
     PerformanceState& perf = m_state.performance;
     DisplayModeState& display = m_state.display;
-    const QString PDF = fieldOf(rows, "PDF");
-    const QString TXT = fieldOf(rows, "TXT");
-    const QString Bank = fieldOf(rows, "BANK");
+    // Performed, and its documents found, by the real names.
+    const SongRows::Names names = rows.names();
+    const QString& PDF = names.pdf;
+    const QString& TXT = names.txt;
+    const QString& Bank = names.bank;
     const QString NR = fieldOf(rows, "NR");
-    const QString SubDir = fieldOf(rows, "SUBDIR");
+    const QString& SubDir = names.subDir;
     const QString Mem = fieldOf(rows, "MEM");
     const QString songNo = fieldOf(rows, "SNR").trimmed();
     m_views.songList.setCurrentSongNo(songNo);

@@ -35,6 +35,15 @@ public:
     virtual bool locate(const char* field, const QByteArray& value) = 0;
     // A field of the current row, trailing blanks removed.
     virtual QByteArray value(const char* field) const = 0;
+    // The current row's names as they are on the disk, where the table may
+    // keep them cut: its real folder, the bank file of a bank row (the
+    // registration name of a memory row) and the documents its links name.
+    struct Names {
+        QString subDir, bank, pdf, txt;
+    };
+    virtual Names names() const = 0;
+    // The current row's real folder alone.
+    virtual QString realSubDir() const = 0;
     // The grid data set's controls (nestable).
     virtual void DisableControls() = 0;
     virtual void EnableControls() = 0;

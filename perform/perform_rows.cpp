@@ -29,29 +29,15 @@ SongRowFields SongDatabasePerformRows::current() const
     SongRowFields row;
     if (!isOpen())
         return row;
-    row.Bank = value("BANK");
     row.NR = value("NR");
-    row.SubDir = value("SUBDIR");
     row.Mem = value("MEM");
-    row.PDF = value("PDF");
-    row.TXT = value("TXT");
     // The table keeps long names cut: the song is performed, and its score
     // and text found, by the real folder and bank file.
-    const QString bankFolder = m_database.bankFolder();
-    if (songdb::rowKindOf(m_table.value("REG")) == songdb::RowKind::Bank) {
-        const bank::RowBank real = bank::bankOfRow(bankFolder, *m_database.Dbf1());
-        if (real.known()) {
-            row.Bank = real.bank;
-            row.SubDir = real.subDir;
-            row.PDF = songdb::wholeLinkName(row.PDF, real.bank);
-            row.TXT = songdb::wholeLinkName(row.TXT, real.bank);
-        }
-    } else {
-        bool known = false;
-        const QString subDir = bank::subDirOfRow(bankFolder, *m_database.Dbf1(), 0, &known);
-        if (known && !subDir.isEmpty())
-            row.SubDir = subDir;
-    }
+    const SongRows::Names names = m_table.names();
+    row.Bank = names.bank;
+    row.SubDir = names.subDir;
+    row.PDF = names.pdf;
+    row.TXT = names.txt;
     return row;
 }
 
@@ -77,8 +63,9 @@ BankRowLinks SongDatabasePerformRows::bankOfCurrentRow()
         return {};
     const bank::RowBank real = m_database.bankFileOfCurrentRow();
     const QString file = real.known() ? real.bank : songdb::fieldText(row.bank);
-    return {true, file, songdb::wholeLinkName(songdb::fieldText(row.pdf), file),
-            songdb::wholeLinkName(songdb::fieldText(row.txt), file)};
+    const bank::LinkFolders folders = m_database.linkFolders();
+    return {true, file, bank::wholeLink(bank::LinkField::Score, folders, songdb::fieldText(row.pdf), file),
+            bank::wholeLink(bank::LinkField::Text, folders, songdb::fieldText(row.txt), file)};
 }
 
 QString SongDatabasePerformRows::GetBankFilePath(bool UseExt)

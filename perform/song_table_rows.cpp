@@ -2,6 +2,7 @@
 
 #include "perform/song_table_rows.h"
 
+#include "bank/bank_of_row.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
 
@@ -47,6 +48,31 @@ bool SongTableRows::locate(const char* field, const QByteArray& value)
 QByteArray SongTableRows::value(const char* field) const
 {
     return isOpen() ? m_database.value(field) : QByteArray();
+}
+
+SongRows::Names SongTableRows::names() const
+{
+    Names names;
+    if (!isOpen())
+        return names;
+    const platform::dbf::Table& t = *m_database.Dbf1();
+    const QString bankFolder = m_database.bankFolder();
+    if (bank::isBankRow(t)) {
+        const bank::RowBank real = bank::bankOfRow(bankFolder, t);
+        names.bank = real.bank;
+        names.subDir = real.subDir;
+    } else {
+        names.bank = bank::registrationNameOfRow(t);
+        names.subDir = bank::realSubDirOfRow(bankFolder, t);
+    }
+    names.pdf = bank::linkOfRow(bank::LinkField::Score, m_database.linkFolders(), bankFolder, t);
+    names.txt = bank::linkOfRow(bank::LinkField::Text, m_database.linkFolders(), bankFolder, t);
+    return names;
+}
+
+QString SongTableRows::realSubDir() const
+{
+    return isOpen() ? bank::realSubDirOfRow(m_database.bankFolder(), *m_database.Dbf1()) : QString();
 }
 
 void SongTableRows::DisableControls()

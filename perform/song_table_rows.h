@@ -22,6 +22,8 @@ public:
     bool next() override;
     bool locate(const char* field, const QByteArray& value) override;
     QByteArray value(const char* field) const override;
+    Names names() const override;
+    QString realSubDir() const override;
     void DisableControls() override;
     void EnableControls() override;
     songdb::SongFilter& filterParts() override;

@@ -302,7 +302,7 @@ bool PlaylistController::documentTest(const QByteArray& result)
     // A memory row is performed with its bank's score and text where it has
     // none of its own, so it is judged by them: else "Next" would pass over
     // every memory whose score opens on a double-click.
-    if (!regs->value("BANK").toUpper().contains(".RGT") && (pdf == kNotSet || txt == kNotSet)) {
+    if (!bank::isBankRow(*regs) && (pdf == kNotSet || txt == kNotSet)) {
         const BankDocuments bank = m_main.bankDocuments();
         if (bank.found) {
             if (pdf == kNotSet)

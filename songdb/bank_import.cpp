@@ -4,13 +4,13 @@
 #include "songdb/bank_import.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_of_row.h"
 #include "bank/bank_names_tags.h"
 #include "bank/chunk_writers.h"
 #include "bank/keyboard_models.h"
 #include "foundation/device_config.h"
 #include "foundation/settings.h"
 #include "platform/codepage/codepage.h"
-#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/paths.h"
 #include "songdb/cleanup_passes.h"
@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QByteArrayMatcher>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -84,23 +83,15 @@ bool toNumber(QByteArrayView text, int* number)
 }
 
 // The fields a moved row carries; SNR and BSNR belong to the place.
-constexpr std::array<const char*, 14> kCopiedFields = {
-    "REG", "MEM", "BANK", "BANKEXT", "SUBDIR", "SUBDIREXT", "PDF", "TXT", "NR", "MK", "FNR", "GEN1",
-    brenkolt::bank::kSubDirKeyField, brenkolt::bank::kBankKeyField};
-
-bool isBankName(QByteArrayView bank)
+constexpr std::array<const char*, 6> kOwnFields = {"REG", "MEM", "NR", "MK", "FNR", "GEN1"};
+std::array<const char*, kOwnFields.size() + brenkolt::bank::kNameFields.size()> copiedFields()
 {
-    static const QByteArrayMatcher rgt(".RGT");
-    static const QByteArrayMatcher lower(".rgt");
-    if (rgt.indexIn(bank) >= 0 || lower.indexIn(bank) >= 0)
-        return true;
-    // Mixed case is rare; only then is a copy made.
-    for (qsizetype at = bank.indexOf('.'); at >= 0 && at + 4 <= bank.size(); at = bank.indexOf('.', at + 1)) {
-        if (QByteArrayView(bank.data() + at, 4).compare(QByteArrayView(".RGT"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    std::array<const char*, kOwnFields.size() + brenkolt::bank::kNameFields.size()> fields{};
+    std::copy(kOwnFields.begin(), kOwnFields.end(), fields.begin());
+    std::copy(brenkolt::bank::kNameFields.begin(), brenkolt::bank::kNameFields.end(), fields.begin() + kOwnFields.size());
+    return fields;
 }
+const auto kCopiedFields = copiedFields();
 
 // False, with the reason, when Tag.txt exists but cannot be read: its tags
 // must not be written over with the new ones alone.
@@ -142,19 +133,10 @@ bool writeIndexTable(const Table& regs, const QList<int>& bankRows, const QStrin
             return false;
         }
         // regsi.dbf field from regs.dbf field; REG is written apart.
-        const std::array<std::pair<const char*, const char*>, 10> copied = {{{"BANK", "BANK"},
-                                                                            {"BANKEXT", "BANKEXT"},
-                                                                            {"SUBDIR", "SUBDIR"},
-                                                                            {"NR", "NR"},
-                                                                            {"PDF", "PDF"},
-                                                                            {"TXT", "TXT"},
-                                                                            {"SNR", "BSNR"},
-                                                                            {"SUBDIREXT", "SUBDIREXT"},
-                                                                            {brenkolt::bank::kSubDirKeyField, brenkolt::bank::kSubDirKeyField},
-                                                                            {brenkolt::bank::kBankKeyField, brenkolt::bank::kBankKeyField}}};
-        std::array<std::pair<int, int>, copied.size()> fields{};
-        for (size_t f = 0; f < copied.size(); ++f)
-            fields[f] = {regsi.fieldIndex(copied[f].first), regs.fieldIndex(copied[f].second)};
+        std::vector<std::pair<int, int>> fields{{regsi.fieldIndex("NR"), regs.fieldIndex("NR")},
+                                                {regsi.fieldIndex("SNR"), regs.fieldIndex("BSNR")}};
+        for (const char* name : brenkolt::bank::kNameFields)
+            fields.emplace_back(regsi.fieldIndex(name), regs.fieldIndex(name));
         const int iREG = regsi.fieldIndex("REG");
         for (int rec : bankRows) {
             regsi.append();
@@ -217,7 +199,7 @@ void RenumberBanksInSubDir(Table& table, char sign, const QByteArray& subDir, in
         return;
     const QByteArray folder = subDir.trimmed();
     for (bool more = true; more && !table.eof(); more = table.next()) {
-        if (table.value("SUBDIR").trimmed() != folder)
+        if (!brenkolt::bank::rowKeeps(table, 0, QString::fromUtf8(folder), {}))
             break;
         bool number = false;
         const int nr = table.value("NR").trimmed().toInt(&number);
@@ -240,13 +222,14 @@ bool WriteBankIndexBeside(Table& regs, const QString& regsiBuiltPath, QString* e
     if (!regs.isBulkChanging() && (!regs.finishBulkAppend() || !regs.beginBulkChange()))
         return failed();
     regs.setFiltered(false);
-    const int iBANK = regs.fieldIndex("BANK"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
+    const int iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
     QList<int> bankRows;
     NumberText text;
     QByteArrayView bsnr;
     for (int row = 0; row < regs.recordCount(); ++row) {
         const int rec = regs.recNoAt(row);
-        if (isBankName(regs.recordView(rec, iBANK))) {
+        // A bank row by its kind: its name may be cut before ".RGT".
+        if (brenkolt::bank::isBankRow(regs, rec)) {
             int snr = 0;
             bsnr = text.sixDigits(toNumber(regs.recordView(rec, iSNR), &snr) && snr > 0 ? snr : rec);
             bankRows << rec;
@@ -423,9 +406,6 @@ BankImport::Outcome BankImport::run(const QString& filterDisplay)
 QString BankImport::insertBank(const QString& subDir, const QString& bankName)
 {
     const QString bankFolder = clean(m_settings.setup.bankFolder);
-    const QByteArray subDirBytes = subDir.toUtf8();
-    const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
-    const QByteArray bankBytes = bankName.trimmed().toUtf8();
 
     // The documents are found by the bank's name as Create Database finds them.
     const QString linkBase = bankLinkBase(bankName.trimmed());
@@ -471,9 +451,7 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
     const auto insertRows = [&](Table& regs) -> QString {
         QString error;
 
-        const int iREG = regs.fieldIndex("REG"), iSUBDIREXT = regs.fieldIndex("SUBDIREXT"),
-                  iNR = regs.fieldIndex("NR"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR"),
-                  iBANK = regs.fieldIndex("BANK");
+        const int iNR = regs.fieldIndex("NR"), iSNR = regs.fieldIndex("SNR"), iBSNR = regs.fieldIndex("BSNR");
 
         // The folder's bank rows in table order, and the place the name order
         // gives the new bank among them.
@@ -485,8 +463,11 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
         QList<BankRow> rows;
         for (int row = 0; row < regs.recordCount(); ++row) {
             const int rec = regs.recNoAt(row);
-            if (regs.recordView(rec, iREG) == kRegBank && regs.recordView(rec, iSUBDIREXT) == subDirExt)
-                rows.append({rec, fieldText(regs.recordValue(rec, iBANK)), regs.recordValue(rec, iNR).trimmed()});
+            // The folder and the banks by their real names: the table may
+            // keep both cut.
+            if (brenkolt::bank::isBankRow(regs, rec) && brenkolt::bank::rowInSubDir(bankFolder, regs, subDir, rec))
+                rows.append({rec, brenkolt::bank::bankOfRow(bankFolder, regs, rec).bank,
+                             regs.recordValue(rec, iNR).trimmed()});
         }
         QStringList sorted;
         for (const BankRow& row : rows)
@@ -504,7 +485,7 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
             const BankRow& before = rows.at(firstDifference);
             insertPosition = before.recNo;
             m_newNr = before.nr;
-            RenumberBanksInSubDir(regs, '+', subDirBytes, insertPosition);
+            RenumberBanksInSubDir(regs, '+', subDir.toUtf8(), insertPosition);
         } else if (rows.isEmpty()) {
             m_newNr = "1";
         } else {
@@ -547,7 +528,7 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
             lastSnr = std::max(regs.recNoAt(index), lastSnr + 1);
             const bool bankRow = index == firstIndex
                                  || (index >= firstIndex + rowCount
-                                     && isBankName(regs.recordView(regs.recNoAt(index - rowCount), iBANK)));
+                                     && brenkolt::bank::isBankRow(regs, regs.recNoAt(index - rowCount)));
             if (bankRow)
                 bankSnr = lastSnr;
             snrs.push_back(lastSnr);
@@ -589,19 +570,15 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
         regs.edit();
         regs.setValue("REG", kRegBank);
         regs.setValue("MEM", mem);
-        regs.setValue("BANK", bankBytes);
-        regs.setValue("BANKEXT", platform::ReplaceUmlauts(bankBytes));
-        regs.setValue("SUBDIR", subDirBytes);
-        regs.setValue("SUBDIREXT", subDirExt);
-        regs.setValue("PDF", pdf.toUtf8());
-        regs.setValue("TXT", txt.toUtf8());
+        brenkolt::bank::setBankRowNames(regs, subDir, bankName.trimmed());
+        brenkolt::bank::setLinkOfRow(regs, brenkolt::bank::LinkField::Score, pdf);
+        brenkolt::bank::setLinkOfRow(regs, brenkolt::bank::LinkField::Text, txt);
         regs.setValue("FNR", "  ");
         regs.setValue(iSNR, snrOf(firstIndex));
         regs.setValue(iBSNR, bsnrOf(firstIndex));
         regs.setValue("NR", m_newNr);
         regs.setValue("GEN1", BuildTagField(names.TagText));
         regs.setValue("MK", names.memoryNames.isEmpty() ? "*" : " ");
-        brenkolt::bank::setNameKeys(regs, subDir, bankName.trimmed());
         if (error.isEmpty() && !regs.post())
             error = regs.errorString();
 
@@ -613,14 +590,10 @@ QString BankImport::insertBank(const QString& subDir, const QString& bankName)
             regs.setRecNo(rec);
             regs.edit();
             regs.setValue("MEM", QByteArray::number(names.memoryNames.at(m).number));
-            regs.setValue("BANK", name);
-            regs.setValue("BANKEXT", platform::ReplaceUmlauts(name));
+            brenkolt::bank::setMemoryRowNames(regs, subDir, name);
             regs.setValue("REG", name.contains("ewRegist") ? kRegNewRegist : kRegMemory);
-            regs.setValue("SUBDIR", subDirBytes);
-            regs.setValue("SUBDIREXT", subDirExt);
-            brenkolt::bank::setNameKeys(regs, subDir, {});
-            regs.setValue("PDF", "Not set");
-            regs.setValue("TXT", "Not set");
+            brenkolt::bank::setLinkOfRow(regs, brenkolt::bank::LinkField::Score, QLatin1String(brenkolt::bank::kLinkNotSet));
+            brenkolt::bank::setLinkOfRow(regs, brenkolt::bank::LinkField::Text, QLatin1String(brenkolt::bank::kLinkNotSet));
             regs.setValue("FNR", "  ");
             regs.setValue(iSNR, snrOf(firstIndex + 1 + int(m)));
             regs.setValue(iBSNR, bsnrOf(firstIndex + 1 + int(m)));

@@ -308,33 +308,6 @@ bool iconDotMissing(const QString& path)
     return icon && fromEnd(9) != QLatin1Char('.');
 }
 
-QString bankLinkBase(const QString& bankFileName)
-{
-    QString base = platform::bankNamePart(bankFileName);
-    const qsizetype plus = base.indexOf(QLatin1Char('+'));
-    if (plus >= 0)
-        base.truncate(plus);
-    return base + QLatin1Char('.');
-}
-
-QString wholeLinkName(const QString& stored, const QString& realBankFile)
-{
-    // A cut at a whole character keeps at least 51 of the 54 bytes.
-    if (stored.toUtf8().size() < kBankWidth - 3 || realBankFile.isEmpty())
-        return stored;
-    const QString base = bankLinkBase(realBankFile);
-    const QString doubled = base.chopped(base.endsWith(QLatin1Char('.')) ? 1 : 0) + QStringLiteral("..");
-    for (const QString& start : {base, doubled}) {
-        for (const QString& ext : {QStringLiteral("pdf"), QStringLiteral("bok"), QStringLiteral("docx"),
-                                   QStringLiteral("doc"), QStringLiteral("txt"), QStringLiteral("rtf")}) {
-            const QString candidate = start + ext;
-            if (QString::fromUtf8(brenkolt::bank::keptInField(candidate, kBankWidth)) == stored)
-                return candidate;
-        }
-    }
-    return stored;
-}
-
 namespace {
 
 bool banksInSubFolders(const QStringList& bankFiles, const QString& BankFolder, bool foreignIncluded)

@@ -4,6 +4,7 @@
 // the checks, the log and the clean-up passes around it. The new tables are
 // built beside the old ones and replace them only when the build succeeded.
 
+#include "bank/bank_of_row.h"
 #include "foundation/event_pump.h"
 #include "foundation/user_message.h"
 #include "songdb/cleanup_passes.h"
@@ -77,14 +78,9 @@ QByteArray BuildTagField(const std::array<QString, 5>& tagText);
 // True when the path ends like "xS917.RGT": an icon without the dot before it.
 bool iconDotMissing(const QString& path);
 
-// The part of a bank file name its documents are named from: up to and with
-// the first ".", a "+" part dropped ("Name+3.S917.RGT" gives "Name.").
-QString bankLinkBase(const QString& bankFileName);
-// The document a PDF or TXT field names, whole: a field of 54 bytes keeps the
-// score or text named after a long bank only cut, and the cut is taken for
-// that name (bankLinkBase of the real bank file and the document's own
-// extension); any other text is the name itself.
-QString wholeLinkName(const QString& stored, const QString& realBankFile);
+// The part of a bank file name its documents are named from (the song
+// tables' name module keeps the rule).
+using bank::bankLinkBase;
 
 // An *.RGT file in a sub-folder of the Bank folder (not directly in it);
 // "_FOREIGN_" counts only when included.

@@ -136,9 +136,8 @@ bool FnrLinks::findBank(BankOfRow& bank)
 void FnrLinks::renameRowToCallPages()
 {
     Table& t = *m_database.Dbf1();
-    if (t.value("BANK").trimmed() == kNewRegist) {
-        t.setValue("BANK", kCallPages);
-        t.setValue("BANKEXT", kCallPages);
+    if (bank::registrationNameOfRow(t) == QLatin1String(kNewRegist)) {
+        bank::setNameOfRow(t, kCallPages);
         t.setValue("REG", kRegNewRegist);
     }
 }
@@ -151,9 +150,8 @@ void FnrLinks::markMemoryOne(const QByteArray& fnr)
         t.edit();
         t.setValue("FNR", fnr);
         if (fnr.isEmpty()) {
-            if (t.value("BANK").trimmed() == kCallPages) {
-                t.setValue("BANK", kNewRegist);
-                t.setValue("BANKEXT", kNewRegist);
+            if (bank::registrationNameOfRow(t) == QLatin1String(kCallPages)) {
+                bank::setNameOfRow(t, kNewRegist);
                 t.setValue("REG", kRegNewRegist);
             }
         } else {
@@ -186,7 +184,7 @@ void FnrLinks::DeleteOnFnrColumn()
     }
     BankOfRow bank;
     if (!findBank(bank)) {
-        tell(UserMessage::alert(QStringLiteral("2228"), fieldText(t.value("BANK")).trimmed()));
+        tell(UserMessage::alert(QStringLiteral("2228"), bank::registrationNameOfRow(t)));
         return;
     }
     QDir().mkpath(poolFolder());
@@ -221,9 +219,8 @@ void FnrLinks::DeleteOnFnrColumn()
         m_services.setRegistrationName(bank.bankFile, bank.memory, kNewRegist);
     t.edit();
     t.setValue("FNR", QByteArray());
-    if (t.value("BANK").trimmed() == kCallPages) {
-        t.setValue("BANK", kNewRegist);
-        t.setValue("BANKEXT", kNewRegist);
+    if (bank::registrationNameOfRow(t) == QLatin1String(kCallPages)) {
+        bank::setNameOfRow(t, kNewRegist);
         t.setValue("REG", kRegNewRegist);
     }
     t.post();
@@ -242,7 +239,9 @@ void FnrLinks::EditOnFnrColumn()
     Table& t = *m_database.Dbf1();
     FilterOff filterOff(m_database, t);
 
-    const QByteArray bankText = t.value("BANK").trimmed();
+    // The row's Bank text: the markers a run left ("Deleted") and the new
+    // banks ("ZZ" and a number) are told by it.
+    const QByteArray bankText = bank::registrationNameOfRow(t).toUtf8();
     if (t.value("MK").trimmed() == "*") {
         tell(UserMessage::alert(QStringLiteral("2334")));
         return;
@@ -261,7 +260,7 @@ void FnrLinks::EditOnFnrColumn()
         // The FNR of a bank goes with memory 1, which must follow it.
         const int bankRec = t.RecNo();
         const bool memoryOne = t.next() && !t.eof() && !isBankRow(t) && t.value("MEM").trimmed() == "1" &&
-                               t.value("BANK").trimmed() != "Deleted";
+                               bank::registrationNameOfRow(t) != QLatin1String("Deleted");
         const QByteArray memoryOneFnr = t.value("FNR").trimmed();
         t.setRecNo(bankRec);
         if (!memoryOne) {
@@ -273,7 +272,7 @@ void FnrLinks::EditOnFnrColumn()
 
     BankOfRow bank;
     if (!findBank(bank)) {
-        tell(UserMessage::alert(QStringLiteral("2228"), fieldText(t.value("BANK")).trimmed()));
+        tell(UserMessage::alert(QStringLiteral("2228"), bank::registrationNameOfRow(t)));
         return;
     }
     const QString linkName = QFileInfo(bank.linkedFile).fileName();

@@ -185,12 +185,13 @@ bool NavigatorActions::beforeAction(int button, const QByteArray& column, Record
         return false;
     }
     QDir().mkpath(inFolder(bankFolder, QLatin1String(kDeletedFolder)));
-    m_editBank = fieldText(regs->value("BANK"));
-    m_editSubDir = fieldText(regs->value("SUBDIR"));
+    m_editBank = brenkolt::bank::nameOfRow(bankFolder, *regs);
+    m_editSubDir = brenkolt::bank::realSubDirOfRow(bankFolder, *regs);
     m_recordNoText = fieldText(regs->value("NR"));
     m_editSnr = fieldText(regs->value("SNR"));
 
-    static const QList<QByteArray> kFixedColumns{"REG", "MEM", "SUBDIR", "SNR", "NR", "MK"};
+    // The grid columns whose cells are no name to edit.
+    static const QList<QByteArray> kFixedColumns{"REG", "MEM", "SUBDIR", "SNR", "NR", "MK"}; // not a song-table field
     if (kFixedColumns.contains(column)) {
         ui.show(UserMessage::alert(QStringLiteral("2318"), QString::fromLatin1(column)));
         m_database.RefreshSongGrid();
@@ -233,7 +234,7 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
     Table& regs = *m_database.Dbf1();
     // The file goes by its real names, also where the table had to cut them;
     // the rows go by what the table keeps.
-    const QString storedSubDir = m_editSubDir;
+    const brenkolt::bank::StoredFolder storedFolder = brenkolt::bank::storedFolderOfRow(regs);
     const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), regs);
     if (!real.known()) {
         ui.show(brenkolt::bank::unknownBankMessage(real));
@@ -279,12 +280,11 @@ void NavigatorActions::deleteBank(RecordEditUi& ui)
     regs.setRecNo(bankRecNo);
     // The bank's rows: its folder as stored and, where the table cut the
     // folder's name, its key, or the rows of a folder sharing the cut went too.
-    const int keyField = regs.fieldIndex(QLatin1String(brenkolt::bank::kSubDirKeyField));
-    const QByteArray subDirKey = keyField < 0 ? QByteArray() : regs.value(keyField);
     while (!regs.isEmpty() && fieldText(regs.value("NR")) == m_recordNoText
-           && fieldText(regs.value("SUBDIR")) == storedSubDir && (keyField < 0 || regs.value(keyField) == subDirKey)) {
+           && brenkolt::bank::rowHasStoredFolder(regs, storedFolder)) {
         m_settings.CurrentSongNo = fieldText(regs.value("SNR"));
-        const QString bank = rowKindOf(regs.value("REG")) == RowKind::Bank ? m_editBank : fieldText(regs.value("BANK"));
+        const QString bank =
+            brenkolt::bank::isBankRow(regs) ? m_editBank : brenkolt::bank::registrationNameOfRow(regs);
         m_services.RenameInPlaylists(QStringLiteral("BF"), bank, foundation::cutBefore(bank, QLatin1Char('.')),
                                      fieldText(regs.value("MEM")), m_editSubDir, QStringLiteral("*"),
                                      QStringLiteral("*"));
@@ -346,7 +346,7 @@ NavigatorOutcome NavigatorActions::afterAction(int button, const QByteArray& col
             m_fnr->DeleteOnFnrColumn();
         break;
     case nbEdit: {
-        const QString bank = fieldText(regs->value("BANK")).trimmed();
+        const QString bank = brenkolt::bank::nameOfRow(m_database.bankFolder(), *regs);
         QString key;
         if (!bank.isEmpty()) {
             if (ui.playlistWindowOpen()) {
@@ -463,7 +463,9 @@ void NavigatorActions::unlink(bool pdf)
 {
     Table& regs = *m_database.Dbf1();
     filterOff();
-    const QString link = fieldText(regs.value(pdf ? "PDF" : "TXT")).trimmed();
+    // The whole document's name, also where the table keeps it cut.
+    const QString link = brenkolt::bank::linkOfRow(pdf ? brenkolt::bank::LinkField::Score : brenkolt::bank::LinkField::Text,
+                                                   m_database.linkFolders(), m_database.bankFolder(), regs);
     const QString upper = link.toUpper();
     QString ext;
     qsizetype at = -1;
@@ -499,7 +501,8 @@ void NavigatorActions::unlink(bool pdf)
             platform::renameNoReplace(file, inFolder(folder, name + QLatin1Char('_') + QString::number(n) + ext));
         }
     }
-    m_editor.setLink(pdf ? "PDF" : "TXT", QLatin1String(kLinkNotSet));
+    m_editor.setLink(pdf ? brenkolt::bank::LinkField::Score : brenkolt::bank::LinkField::Text,
+                     QLatin1String(kLinkNotSet));
     filterOn();
 }
 
@@ -519,15 +522,19 @@ bool NavigatorActions::FileLinkRefused(const QString& Path, RecordEditUi& ui)
     QString foundBank, foundSubDir;
     {
         AllRowsView all(regs);
-        const int pdf = regs.fieldIndex("PDF");
-        for (int row = 0; pdf >= 0 && row < regs.recordCount(); ++row) {
+        const brenkolt::bank::LinkFolders folders = m_database.linkFolders();
+        const QString bankFolder = m_database.bankFolder();
+        for (int row = 0; row < regs.recordCount(); ++row) {
             const int recNo = regs.recNoAt(row);
             // The row being linked may replace its own link.
             if (recNo == all.recNo())
                 continue;
-            if (fieldText(regs.recordValue(recNo, pdf)).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-                foundBank = fieldText(regs.recordValue(recNo, regs.fieldIndex("BANK")));
-                foundSubDir = fieldText(regs.recordValue(recNo, regs.fieldIndex("SUBDIR")));
+            // Compared by the documents' whole names: the table keeps long ones cut.
+            if (brenkolt::bank::linkOfRow(brenkolt::bank::LinkField::Score, folders, bankFolder, regs, recNo)
+                    .compare(name, Qt::CaseInsensitive)
+                == 0) {
+                foundBank = brenkolt::bank::nameOfRow(bankFolder, regs, recNo);
+                foundSubDir = brenkolt::bank::realSubDirOfRow(bankFolder, regs, recNo);
                 break;
             }
         }
@@ -542,7 +549,7 @@ bool NavigatorActions::FileLinkRefused(const QString& Path, RecordEditUi& ui)
 void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
 {
     Table& regs = *m_database.Dbf1();
-    const QString bank = fieldText(regs.value("BANK")).trimmed();
+    const QString bank = brenkolt::bank::registrationNameOfRow(regs);
     if (isPlaceholder(bank, "NewRegist")) {
         ui.show(UserMessage::alert(QStringLiteral("2250")));
         return;
@@ -596,13 +603,13 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
         const QString existing = platform::resolveCaseInsensitive(targetPdf);
         if (existing.isEmpty()) {
             if (platform::moveFileNoReplace(chosen, targetPdf) == platform::RenameResult::Ok) {
-                m_editor.setLink("PDF", name + QStringLiteral(".pdf"));
+                m_editor.setLink(brenkolt::bank::LinkField::Score, name + QStringLiteral(".pdf"));
                 ui.showTimedNote(UserMessage::note(QStringLiteral("2394"), chosen, target), 1000);
             } else {
                 ui.showTimedNote(UserMessage::note(QStringLiteral("2395"), chosen, target), 2000);
             }
         } else if (sameFile(existing, chosen)) {
-            m_editor.setLink("PDF", name + QStringLiteral(".pdf"));
+            m_editor.setLink(brenkolt::bank::LinkField::Score, name + QStringLiteral(".pdf"));
         } else {
             ui.show(UserMessage::alert(QStringLiteral("2354"), target));
         }
@@ -616,14 +623,14 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
         ui.show(UserMessage::alert(QStringLiteral("2355"), target, m_programDir));
         return;
     }
-    m_editor.setLink("PDF", name + QLatin1String(kBookExtension));
+    m_editor.setLink(brenkolt::bank::LinkField::Score, name + QLatin1String(kBookExtension));
     ui.showTimedNote(UserMessage::note(QStringLiteral("2397"), target, QString::number(page)), 2000);
 }
 
 void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
 {
     Table& regs = *m_database.Dbf1();
-    const QString bank = fieldText(regs.value("BANK")).trimmed();
+    const QString bank = brenkolt::bank::registrationNameOfRow(regs);
     if (isPlaceholder(bank, "NewRegist")) {
         ui.show(UserMessage::alert(QStringLiteral("2263")));
         return;
@@ -661,13 +668,13 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
     const QString existing = platform::resolveCaseInsensitive(target + ext);
     if (existing.isEmpty()) {
         if (platform::moveFileNoReplace(chosen, target + ext) == platform::RenameResult::Ok) {
-            m_editor.setLink("TXT", name + ext);
+            m_editor.setLink(brenkolt::bank::LinkField::Text, name + ext);
             ui.showTimedNote(UserMessage::note(QStringLiteral("2398"), chosen, target, ext), 1000);
         } else {
             ui.show(UserMessage::alert(QStringLiteral("2357!"), chosen, target, ext));
         }
     } else if (sameFile(existing, chosen)) {
-        m_editor.setLink("TXT", name + ext);
+        m_editor.setLink(brenkolt::bank::LinkField::Text, name + ext);
     } else {
         ui.show(UserMessage::alert(QStringLiteral("2358"), target + ext));
     }
@@ -676,8 +683,8 @@ void NavigatorActions::editText(const QString& key, RecordEditUi& ui)
 std::optional<NameEditOpening> NavigatorActions::openNameEdit(RecordEditUi& ui)
 {
     Table& regs = *m_database.Dbf1();
-    QString bank = fieldText(regs.value("BANK"));
-    const bool bankRow = rowKindOf(regs.value("REG")) == RowKind::Bank;
+    QString bank = brenkolt::bank::registrationNameOfRow(regs);
+    const bool bankRow = brenkolt::bank::isBankRow(regs);
     if (bankRow) {
         // The name edited is the file's whole name, never the table's cut.
         const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), regs);
@@ -733,7 +740,7 @@ void NavigatorActions::moveBack(bool pdf, RecordEditUi& ui)
         ui.show(UserMessage::alert(QStringLiteral("2312"), origin, from));
         return;
     }
-    m_editor.setLink(pdf ? "PDF" : "TXT", QLatin1String(kLinkNotSet));
+    m_editor.setLink(pdf ? brenkolt::bank::LinkField::Score : brenkolt::bank::LinkField::Text, QLatin1String(kLinkNotSet));
     origin.clear();
 }
 

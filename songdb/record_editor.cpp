@@ -5,7 +5,6 @@
 
 #include "foundation/text_cuts.h"
 #include "foundation/settings.h"
-#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -63,17 +62,13 @@ QString upperWithoutBlanks(const QString& text)
     return out;
 }
 
-bool setRowValues(Table& table, const QList<std::pair<const char*, QString>>& values)
+// Writes the current row's links that are given (an empty one stays).
+bool setRowLinks(Table& table, const QString& pdf, const QString& txt)
 {
     if (!table.edit())
         return false;
-    for (const auto& [field, value] : values) {
-        if (!table.setValue(field, textField(value, table.value(field)))) {
-            table.cancel();
-            return false;
-        }
-    }
-    if (table.post())
+    if ((pdf.isEmpty() || bank::setLinkOfRow(table, bank::LinkField::Score, pdf))
+        && (txt.isEmpty() || bank::setLinkOfRow(table, bank::LinkField::Text, txt)) && table.post())
         return true;
     table.cancel();
     return false;
@@ -305,27 +300,20 @@ QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, con
                             : !QFile::copy(regsiPath, builtRegsi))
         return copyFailed(builtRegsi);
 
-    const QString newExt = QString::fromUtf8(platform::ReplaceUmlauts(newFile.toUtf8()));
-    const auto setValues = [](Table& table, int rec, const QList<std::pair<const char*, QString>>& values) {
-        for (const auto& [field, value] : values) {
-            const int index = table.fieldIndex(field);
-            if (!table.setRecordValue(rec, index, textField(value, table.recordValue(rec, index))))
-                return false;
-        }
-        return true;
+    // The new name in the form the row keeps, its keys, and the links that
+    // follow it.
+    const auto setValues = [&](Table& table, int rec) {
+        return bank::setNameOfRow(table, textField(newFile, bank::storedRegistrationName(table, rec)), rec)
+               && bank::setNameKeys(table, subDir, newFile, rec)
+               && (links.pdf.isEmpty() || bank::setLinkOfRow(table, bank::LinkField::Score, links.pdf, rec))
+               && (links.txt.isEmpty() || bank::setLinkOfRow(table, bank::LinkField::Text, links.txt, rec));
     };
     {
         Table regs(builtRegs);
         if (!regs.open(platform::dbf::OpenMode::Exclusive) || !regs.beginBulkChange())
             return regs.errorString();
         regs.setFiltered(false);
-        QList<std::pair<const char*, QString>> values{{"BANK", newFile}, {"BANKEXT", newExt}};
-        if (!links.pdf.isEmpty())
-            values.append({"PDF", links.pdf});
-        if (!links.txt.isEmpty())
-            values.append({"TXT", links.txt});
-        if (!setValues(regs, recNo, values) || !bank::setNameKeys(regs, subDir, newFile, recNo)
-            || !regs.finishBulkAppend())
+        if (!setValues(regs, recNo) || !regs.finishBulkAppend())
             return regs.errorString();
     }
     {
@@ -338,12 +326,7 @@ QString RecordEditor::stageRenamedTables(const QString& dbFolder, int recNo, con
             const int rec = regsi.recNoAt(row);
             if (regsi.recordView(rec, iSNR).trimmed().compare(bsnr, Qt::CaseInsensitive) != 0)
                 continue;
-            QList<std::pair<const char*, QString>> values{{"BANK", newFile}, {"BANKEXT", newExt}};
-            if (!links.pdf.isEmpty())
-                values.append({"PDF", links.pdf});
-            if (!links.txt.isEmpty())
-                values.append({"TXT", links.txt});
-            if (!setValues(regsi, rec, values) || !bank::setNameKeys(regsi, subDir, newFile, rec))
+            if (!setValues(regsi, rec))
                 return regsi.errorString();
             break;
         }
@@ -383,9 +366,11 @@ void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBas
 RecordEditor::LinkChanges RecordEditor::linkChanges(const QString& pdfName, const QString& txtName,
                                                     const QString& docName) const
 {
-    Table& regs = *m_database.Dbf1();
-    const QString pdf = fieldText(regs.value("PDF")).trimmed();
-    const QString txt = fieldText(regs.value("TXT")).trimmed();
+    // The documents' whole names: the table keeps long ones cut.
+    const Table& regs = *m_database.Dbf1();
+    const bank::LinkFolders folders = m_database.linkFolders();
+    const QString pdf = bank::linkOfRow(bank::LinkField::Score, folders, m_database.bankFolder(), regs);
+    const QString txt = bank::linkOfRow(bank::LinkField::Text, folders, m_database.bankFolder(), regs);
     const QString notSet = QLatin1String(kLinkNotSet);
     LinkChanges changes;
     const QString kind = pdf.right(3).toUpper();
@@ -417,15 +402,10 @@ void RecordEditor::followLinks(const QString& pdfName, const QString& txtName, c
     // A book file belongs to its one song: it goes with the old name.
     if (!changes.book.isEmpty())
         QFile::remove(changes.book);
-    QList<std::pair<const char*, QString>> values;
-    if (!changes.pdf.isEmpty())
-        values.append({"PDF", changes.pdf});
-    if (!changes.txt.isEmpty())
-        values.append({"TXT", changes.txt});
-    if (values.isEmpty())
+    if (changes.pdf.isEmpty() && changes.txt.isEmpty())
         return;
     const QByteArray bsnr = regs.value("BSNR");
-    setRowValues(regs, values);
+    setRowLinks(regs, changes.pdf, changes.txt);
     if (bankRow)
         UpdateRegsiLinks(bsnr, {}, changes.pdf, changes.txt);
 }
@@ -439,8 +419,7 @@ void RecordEditor::postRegistrationRow(const QString& text, const QString& marke
     if (newName.trimmed() == oldName || plain.contains(QLatin1String("NEWREGIST"))
         || plain.contains(QLatin1String("CALLPAGES")))
         return;
-    const int bankField = regs.fieldIndex("BANK");
-    const bool fits = bankField < 0 || newName.toUtf8().size() <= regs.fields().at(bankField).length;
+    const bool fits = bank::fieldsKeepNameWhole(&regs, newName.toUtf8());
     if (text.isEmpty() || text.size() > kMaxRegistrationNameLength || !fits) {
         ui.show(UserMessage::alert(QStringLiteral("2300")));
         return;
@@ -467,9 +446,10 @@ void RecordEditor::postRegistrationRow(const QString& text, const QString& marke
             ui.show(failure);
         return;
     }
-    setRowValues(regs, {{"BANK", newName},
-                        {"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(newName.toUtf8()))},
-                        {"REG", QLatin1String(kRegMemory)}});
+    if (regs.edit()
+        && !(bank::setNameOfRow(regs, textField(newName, bank::storedRegistrationName(regs)))
+             && regs.setValue("REG", kRegMemory) && regs.post()))
+        regs.cancel();
 
     QString oldTitle = oldName;
     const qsizetype rgt = oldTitle.indexOf(QLatin1String(".RGT"), 0, Qt::CaseInsensitive);
@@ -495,31 +475,31 @@ bool RecordEditor::UpdateRegsiLinks(const QByteArray& BSNR, const QString& NewBa
     regsi->setFiltered(true);
     if (!regsi->Locate("SNR", BSNR.trimmed(), LocateOption::CaseInsensitive))
         return false;
-    QList<std::pair<const char*, QString>> values;
-    if (!NewBankName.isEmpty()) {
-        values.append({"BANK", NewBankName});
-        values.append({"BANKEXT", QString::fromUtf8(platform::ReplaceUmlauts(NewBankName.toUtf8()))});
-    }
-    if (!NewPdf.isEmpty())
-        values.append({"PDF", NewPdf});
-    if (!NewTxt.isEmpty())
-        values.append({"TXT", NewTxt});
-    return values.isEmpty() || setRowValues(*regsi, values);
+    if (NewBankName.isEmpty() && NewPdf.isEmpty() && NewTxt.isEmpty())
+        return true;
+    if (!regsi->edit())
+        return false;
+    if ((NewBankName.isEmpty()
+         || bank::setNameOfRow(*regsi, textField(NewBankName, bank::storedRegistrationName(*regsi))))
+        && (NewPdf.isEmpty() || bank::setLinkOfRow(*regsi, bank::LinkField::Score, NewPdf))
+        && (NewTxt.isEmpty() || bank::setLinkOfRow(*regsi, bank::LinkField::Text, NewTxt)) && regsi->post())
+        return true;
+    regsi->cancel();
+    return false;
 }
 
-bool RecordEditor::setLink(const char* field, const QString& value)
+bool RecordEditor::setLink(bank::LinkField field, const QString& value)
 {
     Table* regs = m_database.Dbf1();
     if (!regs || !regs->isOpen())
         return false;
-    const bool bankRow = rowKindOf(regs->value("REG")) == RowKind::Bank;
+    const bool bankRow = bank::isBankRow(*regs);
     const QByteArray bsnr = regs->value("BSNR");
-    if (!setRowValues(*regs, {{field, value}}))
+    const bool pdf = field == bank::LinkField::Score;
+    if (!setRowLinks(*regs, pdf ? value : QString(), pdf ? QString() : value))
         return false;
-    if (bankRow) {
-        const bool pdf = qstrcmp(field, "PDF") == 0;
+    if (bankRow)
         UpdateRegsiLinks(bsnr, {}, pdf ? value : QString(), pdf ? QString() : value);
-    }
     return true;
 }
 

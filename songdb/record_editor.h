@@ -3,6 +3,8 @@
 // the bank file and every file named after it follow, and so do both tables,
 // the playlists and the record's PDF and text links.
 
+#include "bank/bank_of_row.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -78,7 +80,7 @@ public:
                           const QString& NewTxt);
 
     // Sets the current row's PDF or TXT and, on a bank row, its regsi.dbf row's.
-    bool setLink(const char* field, const QString& value);
+    bool setLink(bank::LinkField field, const QString& value);
 
     // Tests stop a bank rename after a step, as a crash would: nothing after
     // it happens.

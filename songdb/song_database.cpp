@@ -20,27 +20,6 @@ using platform::dbf::LocateOption;
 using platform::dbf::OpenMode;
 using platform::dbf::Table;
 
-namespace {
-
-// Names with letters beyond ASCII are stored as the file system or bank gave
-// them; the first such name tells which form a typed pattern must take.
-bool holdsCp1252Names(const Table& table)
-{
-    const int fields[] = {table.fieldIndex("BANKEXT"), table.fieldIndex("SUBDIREXT")};
-    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
-        for (int field : fields) {
-            // Most names are plain ASCII: only a name with high bytes is copied.
-            const QByteArrayView view = table.recordView(rec, field);
-            if (std::any_of(view.begin(), view.end(), [](char c) { return quint8(c) >= 0x80; })) {
-                return !platform::isUtf8Text(view.toByteArray());
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 SongDatabase::SongDatabase(foundation::Settings& settings, QObject* parent) : QObject(parent), m_settings(settings) {}
 
 SongDatabase::~SongDatabase() = default;
@@ -63,6 +42,11 @@ QString SongDatabase::dbFolder() const
 QString SongDatabase::bankFolder() const
 {
     return m_settings.setup.bankFolder;
+}
+
+brenkolt::bank::LinkFolders SongDatabase::linkFolders() const
+{
+    return {m_settings.setup.pdfFolder, m_settings.setup.docFolder, m_settings.DocumentExtension};
 }
 
 QString SongDatabase::regsPath() const
@@ -141,7 +125,7 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
             // unreadable) is not to be mistaken for a foreign file.
             message = foundation::UserMessage::alert(QStringLiteral("2288"), QDir::toNativeSeparators(regs), why);
         } else {
-            m_filter.namesInCp1252 = holdsCp1252Names(*m_dbf1);
+            m_filter.namesInCp1252 = brenkolt::bank::holdsCp1252Names(*m_dbf1);
             const QString regsi =
                 platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsiFileName)));
             if (!regsi.isEmpty())
@@ -200,14 +184,13 @@ SongDatabase::BankRow SongDatabase::bankOfCurrentRow()
     BankRow bank;
     const QByteArray bsnr = regs.value("BSNR");
     const int rec = bsnr.isEmpty() ? 0 : snrIndex().value(bsnr);
-    const auto field = [&](const char* name) { return regsi.recordValue(rec, regsi.fieldIndex(name)); };
     // After a bank was deleted a memory row's BSNR may name another bank's row;
     // only a row of the same folder and position is this row's bank.
-    if (rec > 0 && field("SUBDIR").trimmed() == regs.value("SUBDIR").trimmed()
-        && field("NR").trimmed() == regs.value("NR").trimmed().left(3)) {
-        bank = {true,         field("SUBDIR"), field("SUBDIREXT"),           field("BANK"),
-                field("BANKEXT"), field("PDF"),  field("TXT"),  field(brenkolt::bank::kSubDirKeyField),
-                field(brenkolt::bank::kBankKeyField)};
+    if (rec > 0
+        && brenkolt::bank::storedFolderOfRow(regsi, rec).subDir == brenkolt::bank::storedFolderOfRow(regs).subDir
+        && regsi.recordValue(rec, regsi.fieldIndex("NR")).trimmed() == regs.value("NR").trimmed().left(3)) {
+        const brenkolt::bank::StoredNames n = brenkolt::bank::storedNamesOfRow(regsi, rec);
+        bank = {true, n.subDir, n.subDirExt, n.bank, n.bankExt, n.pdf, n.txt, n.subDirKey, n.bankKey};
     }
     if (browsing)
         m_lastBank = FoundBank{regs.RecNo(), regs.dataVersion(), regsi.dataVersion(), bank};
@@ -342,7 +325,7 @@ QList<SongDatabase::SubDirItem> SongDatabase::subDirRuns()
         do {
             // The list names the real folders: the table keeps long names
             // cut, and two folders may agree up to the cut.
-            const QByteArray stored = regsi.value("SUBDIR");
+            const QByteArray stored = brenkolt::bank::storedFolderOfRow(regsi).subDir;
             bool known = false;
             QString name = brenkolt::bank::subDirOfRow(bankFolder(), regsi, 0, &known);
             if (!known || name.isEmpty())
@@ -391,7 +374,7 @@ bool SongDatabase::JumpToDir(const QString& subDir)
     bool found = false;
     if (regsi.first()) {
         do
-            found = fieldText(regsi.value("SUBDIR")) == wanted || brenkolt::bank::rowKeeps(regsi, 0, wanted, {});
+            found = brenkolt::bank::rowInSubDir(bankFolder(), regsi, wanted);
         while (!found && regsi.next());
     }
     if (!found)

@@ -46,6 +46,8 @@ public:
 
     QString dbFolder() const;
     QString bankFolder() const;
+    // The folders and extension the rows' document links name files in.
+    brenkolt::bank::LinkFolders linkFolders() const;
     QString regsPath() const;
     bool regsExists() const;
 

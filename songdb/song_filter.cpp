@@ -2,7 +2,7 @@
 
 #include "songdb/song_filter.h"
 
-#include "platform/codepage/umlauts.h"
+#include "bank/bank_of_row.h"
 #include "platform/codepage/codepage.h"
 
 namespace brenkolt::songdb {
@@ -82,9 +82,9 @@ QByteArray SongFilter::storedForm(const QString& text) const
 
 QByteArray SongFilter::setNamePattern(const QString& pattern)
 {
-    BankCondition = filterClause("BankExt", false, platform::ReplaceUmlauts(storedForm(pattern)));
+    BankCondition = brenkolt::bank::nameFilterClause(brenkolt::bank::NameField::Bank, false, storedForm(pattern));
     if (!CallPagesShown)
-        BankCondition += " and " + filterClause("BankExt", true, "CallPages");
+        BankCondition += " and " + brenkolt::bank::nameFilterClause(brenkolt::bank::NameField::Bank, true, "CallPages");
     trimGenreLead();
     if (GenreCondition.isEmpty())
         return threeParts();
@@ -97,9 +97,13 @@ QByteArray SongFilter::chooseSubDir(const QString& item, const QByteArray& store
     if (name == QLatin1String(kNoFilterItem)) {
         SubDirCondition = "SubDirExt=\"*\"";
     } else {
-        // The stored bytes compare exactly; the list's text is decoded for display.
-        const QByteArray stored = storedName.isEmpty() ? storedForm(name) : storedName.trimmed();
-        SubDirCondition = filterClause("SubDirExt", false, platform::ReplaceUmlauts(stored));
+        // The list names the real folder whole. Where that is the name as
+        // stored, the stored bytes compare exactly (the table's form may be
+        // unknown); a name the table keeps cut is taken in the table's form.
+        const QByteArray kept = storedName.trimmed();
+        const QByteArray stored =
+            !kept.isEmpty() && platform::fromUtf8OrCp1252(kept) == name ? kept : storedForm(name);
+        SubDirCondition = brenkolt::bank::subDirFilterClause(stored);
     }
     // The name pattern with its CallPages exclusion is a valid expression on its
     // own; of the tag clauses only the leading " and " must go before the join.

@@ -3,7 +3,6 @@
 #include "songdb/song_grid_actions.h"
 
 #include "foundation/settings.h"
-#include "platform/codepage/umlauts.h"
 #include "bank/bank_analyzer.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -168,19 +167,19 @@ CellClickOutcome SongGridActions::songCellClicked(int column, const CellClickCon
     if (!context.CompactLayout && !context.voiceDataClosed)
         m_services.ShowVoiceData(0, 1);
 
-    const QByteArray bankBytes = regs->value("BANK");
-    const QString bank = fieldText(bankBytes);
-    const QString subDir = fieldText(regs->value("SUBDIR"));
-    const bool bankRow = rowKindOf(regs->value("REG")) == RowKind::Bank;
+    // A bank row leads to its file also when the table had to cut its names;
+    // its info file and its analysis go by the real names.
+    const bool bankRow = brenkolt::bank::isBankRow(*regs);
+    const brenkolt::bank::RowBank real =
+        bankRow ? brenkolt::bank::bankOfRow(m_database.bankFolder(), *regs) : brenkolt::bank::RowBank{};
+    const QString bank = bankRow ? real.bank : brenkolt::bank::registrationNameOfRow(*regs);
     m_state.CurrentBankName = bank;
     m_infoPanel.CloseInfoPanel();
 
-    // A bank row leads to its file also when the table had to cut its names;
-    // its info file and its analysis go by the real names.
-    const QFileInfo rowFile(bankRow ? brenkolt::bank::bankOfRow(m_database.bankFolder(), *regs).path
-                                    : QString());
+    const QFileInfo rowFile(bankRow ? real.path : QString());
     const QString realBank = bankRow ? rowFile.fileName() : bank;
-    const QString realSubDir = bankRow ? rowFile.dir().dirName() : subDir;
+    const QString realSubDir =
+        bankRow ? rowFile.dir().dirName() : brenkolt::bank::realSubDirOfRow(m_database.bankFolder(), *regs);
     const bool bankFile = realBank.contains(QLatin1String(".RGT"), Qt::CaseInsensitive);
     if (bankFile) {
         QString info = joinPath(m_settings.setup.infoFolder, realSubDir, BankBaseName(realBank) + QStringLiteral(".rtf"));
@@ -255,9 +254,9 @@ TimedMessage SongGridActions::RightClickBankName()
     Table* regs = m_database.Dbf1();
     if (!regs)
         return {};
-    const QByteArray bank = regs->value("BANK");
-    if (bank != "CallPages" && bank != "NewRegist") {
-        m_state.ClickedBankName = fieldText(beforeFirstDot(bank));
+    const QString bank = brenkolt::bank::nameOfRow(m_database.bankFolder(), *regs);
+    if (bank != QLatin1String("CallPages") && bank != QLatin1String("NewRegist")) {
+        m_state.ClickedBankName = fieldText(beforeFirstDot(bank.toUtf8()));
         return {UserMessage::note(QStringLiteral("2388"), m_state.ClickedBankName), 1000};
     }
     m_state.ClickedBankName.clear();
@@ -272,7 +271,7 @@ QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QSt
         return {};
     if (!ActiveFunctionName.isEmpty() && !RebuildDatabaseOnExit)
         return {UserMessage::alert(QStringLiteral("2244"), ActiveFunctionName)};
-    const QByteArray name = regs->value("BANK").trimmed();
+    const QByteArray name = brenkolt::bank::storedRegistrationName(*regs);
     if (name == "NewRegist" || name == "CallPages")
         return {UserMessage::alert(QStringLiteral("2261"))};
     if (timeSignatureMarkerAt(name) < 0 && markerCode == 0)
@@ -282,7 +281,7 @@ QList<UserMessage> SongGridActions::TimeSignatureClick(int markerCode, const QSt
         const brenkolt::bank::RowBank real = brenkolt::bank::bankOfRow(m_database.bankFolder(), *regs);
         if (!real.known())
             return {brenkolt::bank::unknownBankMessage(real)};
-        const QByteArray whole = textField(real.bank, regs->value("BANK"));
+        const QByteArray whole = textField(real.bank, name);
         const QByteArray newName = toggleTimeSignatureMarker(whole, markerCode);
         if (newName == whole)
             return {};
@@ -298,17 +297,8 @@ bool SongGridActions::fitsTables(const QByteArray& newName) const
 {
     // The engine cuts a value to its field: a name that does not fit would be
     // stored shorter than the file or registration now is named.
-    const QByteArray ext = platform::ReplaceUmlauts(newName);
-    for (const Table* t : {m_database.Dbf1(), m_database.Dbf2()}) {
-        if (!t || !t->isOpen())
-            continue;
-        for (const auto& [field, value] : {std::pair{"BANK", newName}, std::pair{"BANKEXT", ext}}) {
-            const int f = t->fieldIndex(field);
-            if (f >= 0 && value.size() > t->fields().at(f).length)
-                return false;
-        }
-    }
-    return true;
+    return brenkolt::bank::fieldsKeepNameWhole(m_database.Dbf1(), newName)
+           && brenkolt::bank::fieldsKeepNameWhole(m_database.Dbf2(), newName);
 }
 
 bool SongGridActions::tablesWritable() const
@@ -319,7 +309,7 @@ bool SongGridActions::tablesWritable() const
 
 bool SongGridActions::writeRowName(Table& table, const QByteArray& name, const QString* bankSubDir)
 {
-    if (table.edit() && table.setValue("BANK", name) && table.setValue("BANKEXT", platform::ReplaceUmlauts(name))
+    if (table.edit() && brenkolt::bank::setNameOfRow(table, name)
         && (!bankSubDir || brenkolt::bank::setNameKeys(table, *bankSubDir, fieldText(name))) && table.post())
         return true;
     table.cancel();

@@ -4,7 +4,6 @@
 
 #include "foundation/startup_steps.h"
 #include "platform/codepage/codepage.h"
-#include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/dbf_header.h"
 #include "platform/paths/whole_file.h"
@@ -81,19 +80,6 @@ QByteArray textField(const QString& text, const QByteArray& likeBytes)
     if (platform::hasHighBytes(likeBytes) && !platform::isUtf8Text(likeBytes))
         return platform::toCp1252(text);
     return text.toUtf8();
-}
-
-bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
-{
-    if (!table || !table->isOpen() || table->fieldIndex(QLatin1String(bank::kBankKeyField)) >= 0)
-        return true;
-    const QByteArray bytes = name.toUtf8();
-    for (const auto& [field, value] : {std::pair{"BANK", bytes}, std::pair{"BANKEXT", platform::ReplaceUmlauts(bytes)}}) {
-        const int f = table->fieldIndex(QLatin1String(field));
-        if (f >= 0 && value.size() > table->fields().at(f).length)
-            return false;
-    }
-    return true;
 }
 
 QString joinPath(const QString& folder, const QString& subDir, const QString& name)

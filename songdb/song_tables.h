@@ -69,10 +69,9 @@ bool CheckRegsDbfHeader(const QString& Path);
 QString fieldText(const QByteArray& bytes);
 QByteArray textField(const QString& text, const QByteArray& likeBytes);
 
-// True when a song table (regs.dbf or regsi.dbf) can keep a bank file named
-// so: whole in BANK and BANKEXT, or cut there beside the key that tells it
-// from names sharing the cut. A closed or absent table keeps anything.
-bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name);
+// True when a song table can keep a bank file named so (the name module's
+// rule).
+using bank::tableKeepsBankName;
 
 // Joins a folder setting and the stored names into a native path.
 QString joinPath(const QString& folder, const QString& subDir, const QString& name);

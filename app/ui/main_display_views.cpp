@@ -72,7 +72,7 @@ QString MainDisplayViews::currentBankFilePath() const
     // Setup's bank folder.
     QString subDir;
     if (m_parts.songRows && m_parts.songRows->isOpen())
-        subDir = QString::fromLatin1(m_parts.songRows->value("SUBDIR")).trimmed();
+        subDir = m_parts.songRows->realSubDir();
     const QString path = songdb::joinPath(m_context.settings.setup.bankFolder, subDir, m_parts.performance.SongScriptName);
     const QString found = platform::resolveCaseInsensitive(path);
     return found.isEmpty() ? path : found;

@@ -47,7 +47,7 @@ struct Row {
     sync::ui::TForm3::Kind syncKind;
 };
 const Row kRows[] = {
-    {"Bank", "Bank", &foundation::Settings::TemplateBankDir, sync::ui::TForm3::Kind::Bank},
+    {"Bank", "Bank", &foundation::Settings::TemplateBankDir, sync::ui::TForm3::Kind::Bank}, // not a song-table field
     {"Style", "Style", &foundation::Settings::TemplateStyleDir, sync::ui::TForm3::Kind::Style},
     {"MIDI", "MIDI", &foundation::Settings::TemplateMidiDir, sync::ui::TForm3::Kind::Midi},
     {"Audio", "Audio", &foundation::Settings::TemplateAudioDir, sync::ui::TForm3::Kind::Audio},

@@ -29,6 +29,7 @@
 #include "app/ui/tform23.h"
 #include "app/ui/dialog_service.h"
 #include "bank/bank_analyzer.h"
+#include "bank/bank_of_row.h"
 #include "bank/catalogues.h"
 #include "bank/ui/tform19.h"
 #include "batch/ui/tform10.h"
@@ -297,8 +298,12 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
             songdb::SongDatabase& database = session.songDatabase();
             if (!database.songTableOpen())
                 return {};
-            return QLatin1Char('\\') + platform::fromUtf8OrCp1252(database.value("SUBDIR")) + QLatin1Char('\\') +
-                   platform::fromUtf8OrCp1252(database.value("BANK"));
+            // The real folder and bank: the table keeps long names cut.
+            const platform::dbf::Table& row = *database.Dbf1();
+            const bool bankRow = bank::isBankRow(row);
+            const bank::RowBank real = bankRow ? bank::bankOfRow(database.bankFolder(), row) : bank::RowBank{};
+            return QLatin1Char('\\') + (bankRow ? real.subDir : bank::realSubDirOfRow(database.bankFolder(), row))
+                   + QLatin1Char('\\') + (bankRow ? real.bank : bank::registrationNameOfRow(row));
         };
         // The same as for "Change directory entries": the tag group and the
         // sub-folder list go.

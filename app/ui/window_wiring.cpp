@@ -10,6 +10,7 @@
 #include "songdb/navigator_actions.h"
 #include "bank/analysis_result.h"
 #include "bank/bank_analyzer.h"
+#include "bank/bank_of_row.h"
 #include "bank/catalogues.h"
 #include "bank/file_links.h"
 #include "songdb/ui/link_list_handlers.h"
@@ -687,7 +688,8 @@ void WindowWiring::wireViewers(foundation::AppContext& context, WindowSet& windo
         midi::ui::CallPagesInputs inputs;
         inputs.mainWindow = main;
         if (const platform::dbf::Table* regs = songs.Dbf1(); regs && regs->isOpen() && regs->recordCount() > 0)
-            inputs.bankName = songdb::fieldText(regs->value("BANK"));
+            inputs.bankName = bank::isBankRow(*regs) ? bank::bankOfRow(songs.bankFolder(), *regs).bank
+                                                     : bank::registrationNameOfRow(*regs);
         inputs.picturePath = perform::callPagesPicturePath(context.programDir);
         inputs.beatOn = context.settings.setup.beatOn;
         return inputs;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kAnyDirectory = 6;
 
-const char* const kKindCaptions[7] = {"Bank", "MIDI", "Audio", "Style", "Multipad", "Text", "Any directory"};
+const char* const kKindCaptions[7] = {"Bank", "MIDI", "Audio", "Style", "Multipad", "Text", "Any directory"}; // not a song-table field
 const char* const kKindPatterns[7] = {"*.rgt;*.reg", "*.mid;*.kar", "*.wav;*.mp3",
                                       "*.sty;*.bcs;*.prs;*.sst;*.fps;*.aus;*.pst;*.pcs",
                                       "*.pad;*.pd2", "*.txt;*.doc", "*.*"};

@@ -50,7 +50,7 @@ struct Category {
 
 // In the order of TForm3::Kind.
 const Category kCategories[] = {
-    {"Bank", 1, 1, 2, "Workstation bank directory.", &foundation::Settings::WorkstationBankDir,
+    {"Bank", 1, 1, 2, "Workstation bank directory.", &foundation::Settings::WorkstationBankDir, // not a song-table field
      &foundation::Settings::SyncBank, &foundation::SetupValues::bankFolder, "3221", "3228"},
     {"MIDI", 2, 2, 3, "Workstation  midi directory. ", &foundation::Settings::WorkstationMidiDir,
      &foundation::Settings::SyncMidi, &foundation::SetupValues::midiFolder, "3225", "3229"},

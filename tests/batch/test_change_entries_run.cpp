@@ -583,6 +583,40 @@ TEST_F(ChangeEntriesRunTest, FolderWalkRunsEveryBankOfTheSubFolderFromTheLastRow
     EXPECT_EQ(table->filterText(), QByteArray(R"(Bank="*" and SubDir="*")"));
 }
 
+// A folder whose name the table keeps cut inside its umlauts ("Tänze für
+// Großm" of "Tänze für Großmütter", "Taenze fuer Grossmue" in SubDirExt): the
+// walk runs its banks, and none of the folder that agrees with it up to the
+// cut.
+TEST_F(ChangeEntriesRunTest, FolderWalkRunsTheBanksOfAFolderTheTableKeepsCut)
+{
+    const QString tanze = QString::fromUtf8("T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter");
+    const QString other = QString::fromUtf8("T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fmutti");
+    writeTable(test::SongTableBuilder()
+                   .bank(tanze.toUtf8(), "A.RGT", {"A1"})
+                   .bank(other.toUtf8(), "O.RGT", {"O1"})
+                   .bank(tanze.toUtf8(), "C.RGT", {"C1"}));
+    for (const QString& folder : {tanze, other})
+        QDir().mkpath(bankFolder + QLatin1Char('/') + folder);
+    for (const char* name : {"A.RGT", "C.RGT"})
+        writeFileBytes(bankPath(tanze, QString::fromLatin1(name)), bankWith(kPsrModel, {"X1"}, 8));
+    const QByteArray untouched = bankWith(kPsrModel, {"O1"}, 8);
+    writeFileBytes(bankPath(other, "O.RGT"), untouched);
+
+    choice.entry = EntryKindChoice::Memory;
+    choice.function = EntryFunction::Move;
+    choice.source = 1;
+    choice.target = 2;
+    run().Execute(input(QLatin1Char('\\') + tanze));
+
+    EXPECT_EQ(views.statuses, (QStringList{"C.RGT", "A.RGT"}));
+    for (const char* name : {"A.RGT", "C.RGT"}) {
+        const QByteArray bank = readFileBytes(bankPath(tanze, QString::fromLatin1(name)));
+        EXPECT_EQ(test::memoryItems(bank, 2).value(0), bankNameItem("X1")) << name;
+    }
+    EXPECT_EQ(readFileBytes(bankPath(other, "O.RGT")), untouched);
+    EXPECT_EQ(bankFields(), (QStringList{"A.RGT", "Relocated to 2", "O.RGT", "O1", "C.RGT", "Relocated to 2"}));
+}
+
 TEST_F(ChangeEntriesRunTest, ExitDuringTheWalkEndsItAfterTheBankInHand)
 {
     writeTable(test::SongTableBuilder()

@@ -69,11 +69,6 @@ TEST(LinkPathEdits, PathRoutines)
     items = {" ", "C", "  ", "C", "", "D"};
     RemoveDuplicateItems(items);
     EXPECT_EQ(items, (QStringList{" ", "C", "C", "D"}));
-
-    EXPECT_EQ(LinkSubDirOf(QStringLiteral("Bank=\"*\" and SubDir=\"Pop\"")), QStringLiteral("Pop"));
-    EXPECT_EQ(LinkSubDirOf(QStringLiteral("Bank=\"*\" and SubDir=\"*\"")), QStringLiteral("*"));
-    EXPECT_EQ(LinkSubDirOf(QStringLiteral("SubDir=\"S\u00E4nger\"")), QStringLiteral("Saenger"));
-    EXPECT_EQ(LinkSubDirOf(QStringLiteral("Bank=\"*\"")), QStringLiteral("*"));
 }
 
 TEST(LinkPathEdits, DeviceLetters)
@@ -427,6 +422,36 @@ TEST_F(LinkRewriteRun, BanksOfAFolderTheTableKeepsCutAreRead)
     EXPECT_EQ(handed, (QStringList{"NurB.RGT:1", "NurA.RGT:1", "Cafe.RGT:1"}));
     EXPECT_EQ(written, 3);
     EXPECT_EQ(bankBytes(tanze, "Cafe.RGT"), songBank("J:/MUSIC/Cafe.mid"));
+}
+
+// The sub-folder chosen in the main window is named whole on the filter
+// line, while the table keeps its first 20 bytes: every bank of that folder
+// moves its links, the banks of a folder that agrees up to the cut stay.
+TEST_F(LinkRewriteRun, AChosenSubFolderWhoseNameTheTableKeepsCutMovesItsLinks)
+{
+    const QByteArray schlager = "Schlager & Volksmusik!";
+    const QByteArray schlagerToo = "Schlager & Volksmusik?";
+    const QByteArray tanze = "T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter";
+    for (const QByteArray& folder : {schlager, tanze}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_GT(folder.size(), 20);
+        QDir(bankFolder).removeRecursively();
+        table.close();
+        handed.clear();
+        writeTable({{"Pop", "A.RGT"}, {folder, "Erste.RGT"}, {schlagerToo, "Fremd.RGT"}, {folder, "Zweite.RGT"}});
+        const QByteArray other = bankBytes(schlagerToo, "Fremd.RGT");
+        const QByteArray pop = bankBytes("Pop", "A.RGT");
+        main.filter = QStringLiteral("Bank=\"*\" and SubDir=\"") + QString::fromUtf8(folder) + QLatin1Char('"');
+
+        run(options());
+
+        EXPECT_EQ(handed, (QStringList{"Zweite.RGT:1", "Erste.RGT:1"}));
+        EXPECT_EQ(written, 2);
+        EXPECT_EQ(bankBytes(folder, "Erste.RGT"), songBank("J:/MUSIC/Erste.mid"));
+        EXPECT_EQ(bankBytes(folder, "Zweite.RGT"), songBank("J:/MUSIC/Zweite.mid"));
+        EXPECT_EQ(bankBytes(schlagerToo, "Fremd.RGT"), other);
+        EXPECT_EQ(bankBytes("Pop", "A.RGT"), pop);
+    }
 }
 
 TEST_F(LinkRewriteRun, AllSubFoldersDeleteEntriesAndTheLastRowIsNotVisited)

@@ -28,6 +28,8 @@ public:
     bool next() override { return false; }
     bool locate(const char*, const QByteArray&) override { return false; }
     QByteArray value(const char*) const override { return {}; }
+    Names names() const override { return {}; }
+    QString realSubDir() const override { return {}; }
     void DisableControls() override {}
     void EnableControls() override {}
     songdb::SongFilter& filterParts() override { return parts; }

@@ -10,6 +10,9 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +114,68 @@ TEST(SongListRows, PerformTheRealFolderBankAndScoreOfACutRow)
     EXPECT_EQ(perform.bankOfCurrentRow().PDF, QString::fromUtf8(title + ".pdf"));
     EXPECT_EQ(perform.currentRow().BANK, QString::fromUtf8(title + ".RGT"));
     EXPECT_EQ(perform.currentRow().SubDir, QString::fromUtf8(folder));
+}
+
+} // namespace
+} // namespace brenkolt::perform
+
+namespace brenkolt::perform {
+namespace {
+
+// Banks whose document names the PDF and TXT fields keep cut, the cut
+// inside the name or past it, so that the score's and the text's stored
+// names are the same bytes: each field gives back the document of its own
+// kind that lies in its own folder.
+TEST(SongListRows, EachLinkFieldOfACutRowNamesTheDocumentOfItsOwnKind)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray sterne = "Ein Lied \xC3\xBC" "ber die Sommernacht am See & die Sterne!";
+    const QByteArray sommer = "Wir singen & tanzen \xE2\x80\x93 ein Lied \xC3\xBC" "ber die Sommernacht am See!";
+    const QByteArray wolken = "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024";
+    foundation::Settings settings;
+    settings.setup.dbFolder = root.filePath(QStringLiteral("Db"));
+    settings.setup.bankFolder = root.filePath(QStringLiteral("Bank"));
+    settings.setup.pdfFolder = root.filePath(QStringLiteral("Noten"));
+    settings.setup.docFolder = root.filePath(QStringLiteral("Lyrics"));
+    settings.DocumentExtension = QStringLiteral("txt");
+    test::SongTableBuilder builder;
+    for (const QByteArray& title : {sterne, sommer, wolken}) {
+        ASSERT_GT(title.size() + 5, 54);
+        test::SongBank bank;
+        bank.subDir = "Lieder";
+        bank.file = title + ".S917.RGT";
+        bank.memories = {"Strophe"};
+        bank.pdf = title + ".pdf";
+        bank.txt = title + ".txt";
+        builder.bank(bank);
+        for (const QString& file : {settings.setup.pdfFolder + QLatin1Char('/') + QString::fromUtf8(title + ".pdf"),
+                                    settings.setup.docFolder + QLatin1Char('/') + QString::fromUtf8(title + ".txt")}) {
+            QDir().mkpath(QFileInfo(file).path());
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QString error;
+    ASSERT_TRUE(builder.write(settings.setup.dbFolder, &error)) << qPrintable(error);
+    ASSERT_TRUE(builder.createBankFiles(settings.setup.bankFolder));
+
+    songdb::SongDatabase database{settings};
+    SongDatabasePerformRows perform{database};
+    ASSERT_TRUE(database.OpenSongDatabase().isEmpty());
+    database.reapplyFilter(songdb::kAllSongRows);
+    for (const QByteArray& title : {sterne, sommer, wolken}) {
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_EQ(database.Dbf1()->value("REG"), "BF");
+        ASSERT_NE(database.Dbf1()->value("TXT"), title + ".txt") << "the table keeps the text's name cut";
+        const SongRowFields row = perform.current();
+        EXPECT_EQ(row.PDF, QString::fromUtf8(title + ".pdf"));
+        EXPECT_EQ(row.TXT, QString::fromUtf8(title + ".txt"));
+        ASSERT_TRUE(perform.next());
+        EXPECT_EQ(perform.bankOfCurrentRow().PDF, QString::fromUtf8(title + ".pdf"));
+        EXPECT_EQ(perform.bankOfCurrentRow().TXT, QString::fromUtf8(title + ".txt"));
+        perform.next();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "songdb/bank_import.h"
 
+#include "bank/bank_of_row.h"
 #include "songdb/song_tables.h"
 #include "tests/songdb/songdb_fixture.h"
 #include "tests/support/bank_builder.h"
@@ -114,7 +115,9 @@ protected:
         }
         db->Dbf1()->setFiltered(false);
         for (bool more = db->Dbf1()->first(); more && !db->Dbf1()->eof(); more = db->Dbf1()->next()) {
-            const QString expected = db->Dbf1()->value("REG") == "BF" ? QString::fromUtf8(db->Dbf1()->value("BANK")) : QString();
+            // The path names the real file, also where the table keeps its name cut.
+            const QString expected =
+                db->Dbf1()->value("REG") == "BF" ? bank::bankOfRow(path("Bank"), *db->Dbf1()).bank : QString();
             const QString found = db->GetBankFilePath(false);
             EXPECT_FALSE(found.isEmpty()) << db->Dbf1()->RecNo();
             if (!expected.isEmpty()) {
@@ -404,6 +407,66 @@ TEST_F(BankImportTest, AnImportAfterADeleteGivesNoSongNumberTwice)
     EXPECT_TRUE(db->GetBankFilePath(false).endsWith(QStringLiteral("Jazz/Dz.S917.RGT")));
     ASSERT_TRUE(db->Dbf1()->Locate("BANK", "Echo.S917.RGT"));
     EXPECT_TRUE(db->GetBankFilePath(false).endsWith(QStringLiteral("Jazz/Echo.S917.RGT")));
+}
+
+// A folder and banks whose names the tables keep cut (the folder at 20
+// bytes, the banks at 54, with the keys of the whole names beside them):
+// the new bank goes to its place in name order among the real names, the
+// banks after it move up by one, and every bank keeps its index row.
+TEST_F(BankImportTest, ImportsAmongBanksWhoseNamesTheTablesKeepCut)
+{
+    const QByteArray schlager = "Schlager & Volksmusik!";
+    const QByteArray lied = "Ein Lied \xC3\xBC" "ber die Sommernacht am See \xE2\x80\x93 Fassung f\xC3\xBC" "r Chor.S917.RGT";
+    const QByteArray wolken =
+        "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.S917.RGT";
+    ASSERT_GT(schlager.size(), 20);
+    ASSERT_GT(lied.size(), 54);
+    ASSERT_GT(wolken.size(), 54);
+    SongTableBuilder b;
+    b.bank("Pop", "A.S917.RGT", {"A1"});    // 1..2
+    b.bank(schlager, lied, {"L1", "L2"});   // 3..5
+    b.bank(schlager, wolken, {"W1"});       // 6..7
+    b.bank("Rock", "R.S917.RGT", {"R1"});   // 8..9
+    open(b);
+    const QString folder = QString::fromUtf8(schlager);
+    ASSERT_TRUE(import(folder, QStringLiteral("Mitten im Leben.S917.RGT"), {"M1"}).isEmpty());
+
+    platform::dbf::Table t(db->regsPath());
+    ASSERT_TRUE(t.open());
+    QStringList seen;
+    for (bool more = t.first(); more && !t.eof(); more = t.next()) {
+        const bank::RowBank real = t.value("REG") == "BF" ? bank::bankOfRow(path("Bank"), t) : bank::RowBank{};
+        seen << QString::fromUtf8(t.value("REG")) + QLatin1Char('|')
+                    + (real.found() ? real.subDir + QLatin1Char('/') + real.bank : QString::fromUtf8(t.value("BANK")))
+                    + QLatin1Char('|') + QString::fromUtf8(t.value("NR") + "|" + t.value("SNR") + "|" + t.value("BSNR"));
+    }
+    const QString cut = folder + QLatin1Char('/');
+    EXPECT_EQ(seen, QStringList({
+                        "BF|Pop/A.S917.RGT|1|1|000001",
+                        " MT|A1|1|2|000001",
+                        "BF|" + cut + QString::fromUtf8(lied) + "|1|3|000003",
+                        " MT|L1|1|4|000003",
+                        " MT|L2|1|5|000003",
+                        "BF|" + cut + "Mitten im Leben.S917.RGT|2|6|000006",
+                        " MT|M1|2|7|000006",
+                        "BF|" + cut + QString::fromUtf8(wolken) + "|3|8|000008",
+                        " MT|W1|3|9|000008",
+                        "BF|Rock/R.S917.RGT|1|10|000010",
+                        " MT|R1|1|11|000010",
+                    }))
+        << qPrintable(seen.join('\n'));
+    // One index row for each bank, the cut-named ones too, with its number.
+    platform::dbf::Table regsi(path("Db/regsi.dbf"));
+    ASSERT_TRUE(regsi.open());
+    QStringList index;
+    for (bool more = regsi.first(); more && !regsi.eof(); more = regsi.next()) {
+        const bank::RowBank real = bank::bankOfRow(path("Bank"), regsi);
+        index << real.bank + QLatin1Char('|') + QString::fromUtf8(regsi.value("NR") + "|" + regsi.value("SNR"));
+    }
+    EXPECT_EQ(index, QStringList({"A.S917.RGT|1|000001", QString::fromUtf8(lied) + "|1|000003",
+                                  "Mitten im Leben.S917.RGT|2|000006", QString::fromUtf8(wolken) + "|3|000008",
+                                  "R.S917.RGT|1|000010"}));
+    expectEveryRowMeetsItsBank();
 }
 
 class BankImportRunTest : public BankImportTest {

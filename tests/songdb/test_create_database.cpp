@@ -725,7 +725,10 @@ TEST_F(CreateDatabaseTest, NamesThatAgreeUpToTheCutAreToldApartForEveryReader)
             storedPdf = QString::fromUtf8(field(row, "PDF"));
     }
     EXPECT_NE(storedPdf, longTitle + QStringLiteral(".pdf"));
-    EXPECT_EQ(wholeLinkName(storedPdf, longTitle + QStringLiteral(".RGT")), longTitle + QStringLiteral(".pdf"));
+    EXPECT_EQ(brenkolt::bank::wholeLink(brenkolt::bank::LinkField::Score,
+                                        {settings.setup.pdfFolder, settings.setup.docFolder, settings.DocumentExtension},
+                                        storedPdf, longTitle + QStringLiteral(".RGT")),
+              longTitle + QStringLiteral(".pdf"));
 
     // The list of folders names the real folders.
     {

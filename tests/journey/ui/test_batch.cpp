@@ -532,6 +532,69 @@ TEST_F(BatchTools, ChangeDirectoryEntriesTakesFoldersInTheKeyboardsFormAndSaysWh
     checkStep("Change path entries left");
 }
 
+// A sub-folder past the song table's 20 bytes, chosen in the main window's
+// list of sub-folders: "Rename directory" moves the links of its banks, and
+// the banks of the folders outside it stay byte for byte.
+TEST_F(BatchTools, ChangeDirectoryEntriesMovesTheLinksOfAFolderTheTableKeepsCut)
+{
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    firstConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    writeJourneyBanks(settings().setup.bankFolder, longNameSongs());
+    createDatabase([this] { menu("MenuItem5"); }); // "Create Database"
+    ASSERT_FALSE(HasFatalFailure());
+    const QString folder = longNameSongs().front().subDir;
+    ASSERT_GT(folder.toUtf8().size(), 20);
+    const auto path = [this](const JourneySong& s) {
+        return settings().setup.bankFolder + QLatin1Char('/') + s.subDir + QLatin1Char('/') + s.bank;
+    };
+    QHash<QString, QByteArray> before;
+    for (const JourneySong& s : longNameSongs())
+        before.insert(s.bank, readFileBytes(path(s)));
+
+    const QString newFolder = settings().setup.midiFolder + QStringLiteral("/Abend");
+    QDir().mkpath(newFolder);
+    menu("MenuItem11"); // "Change path entries"
+    batch::ui::TForm10& paths = *windows().Form10;
+    ASSERT_TRUE(waitUntil([&] { return paths.isVisible(); }));
+    // The sub-folder, chosen in the main window's list that "Subdirectory" opens.
+    click(&paths, "Button4"); // "Subdirectory"
+    QListWidget* folders = control<QListWidget>(&main(), "ListBox2");
+    ASSERT_TRUE(waitUntil([&] { return folders->isVisible() && folders->count() > 1; }));
+    const QList<QListWidgetItem*> named = folders->findItems(folder, Qt::MatchExactly);
+    ASSERT_EQ(named.size(), 1) << "the list names the folder whole";
+    clickIn(*folders, folders->indexFromItem(named.front()));
+    ASSERT_TRUE(control<QLineEdit>(&main(), "Edit2")->text().contains(folder));
+    checkStep("long sub-folder chosen");
+    QCheckBox* midi = control<QCheckBox>(&paths, "CheckBox1");
+    if (!midi->isChecked())
+        midi->click(); // "MIDI"
+    program->dialogs.answers.push_back(settings().setup.midiFolder);
+    click(&paths, "Button2"); // "Old directory"
+    program->dialogs.answers.push_back(newFolder);
+    click(&paths, "Button3"); // "New directory"
+    ASSERT_EQ(control<QLineEdit>(&paths, "Edit2")->text().toStdString(), "I:/MIDI/Abend");
+    watcher->answer(text("13214").left(20), true);
+    watcher->take();
+    click(&paths, "Button1"); // "Rename directory"
+    const QStringList said = watcher->take();
+    for (const JourneySong& s : longNameSongs()) {
+        SCOPED_TRACE(qPrintable(s.subDir + QLatin1Char('/') + s.bank));
+        const QByteArray bank = readFileBytes(path(s));
+        if (s.subDir != folder) {
+            EXPECT_EQ(bank, before.value(s.bank));
+            continue;
+        }
+        EXPECT_EQ(bankLengthErrors(bank), QString());
+        EXPECT_TRUE(memoryItems(bank, 1).join().contains(("I:/MIDI/Abend/" + s.title() + ".mid").toUtf8()))
+            << "the link did not change; the program said: " << qPrintable(said.join('\n'));
+    }
+    click(&paths, "BitBtn1"); // "Exit"
+    expectNotBusyAfterClosing("Change path entries");
+    checkStep("Change path entries left");
+}
+
 TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
 {
     prepareEvening();
