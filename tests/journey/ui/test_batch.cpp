@@ -16,6 +16,7 @@
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/real_header_bank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -596,6 +599,95 @@ TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
     expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
     EXPECT_TRUE(program->launched.isEmpty()) << "nothing changed, yet the program restarts";
     checkStep("song import left by its Exit");
+}
+
+// Check Bank File on the real program over two banks: a Genos bank of ten
+// memories, every length right, whose memory 10 links "I:/SONG/FEnd of the
+// Road.mid", and one whose only fault is an item out of order, which no repair
+// mends. The linked bank passes (its link is text); the other is listed, and
+// leaving the list says that nothing needs repairing instead of asking to
+// repair. Both banks keep their bytes.
+TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairChangesSomething)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QList<QByteArray> memories;
+    for (int m = 1; m <= 9; ++m) {
+        const QByteArray n = QByteArray::number(m);
+        memories << bankNameItem("Song " + n) + bankTextItem(100, "I:/SONG/Song " + n + ".mid");
+    }
+    memories << bankNameItem("Road") + bankTextItem(100, "I:/SONG/FEnd of the Road.mid");
+    const QByteArray road = rgstGenosBank(memories);
+    const QString roadFile = bankPath(journeySongs().at(0));
+    writeFileBytes(roadFile, road);
+    BankBuilder unordered = BankBuilder::genos().withTagBlock();
+    unordered.memory({bankTextItem(5, "A.mid"), bankNameItem("Late")});
+    for (int m = 2; m <= 10; ++m)
+        unordered.memory(bankNameItem("M" + QByteArray::number(m)));
+    const QByteArray late = unordered.build();
+    const QString lateFile = bankPath(journeySongs().at(1));
+    writeFileBytes(lateFile, late);
+
+    // Where "Menu" and its "Check Bank File" lie in the main window, where the
+    // result list shows over the grid, and a point outside it.
+    QMenuBar* bar = main().menuBar();
+    auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* check = main().findChild<QAction*>(QStringLiteral("MenuItem12"));
+    ASSERT_TRUE(bar && popup && check);
+    const QRect title = bar->actionGeometry(popup->menuAction());
+    const QPoint menuTitle = bar->mapTo(&main(), title.center());
+    const QPoint checkItem = bar->mapTo(&main(), title.bottomLeft()) + popup->actionGeometry(check).center();
+    const QWidget* grid = control<QWidget>(&main(), "DBGrid1");
+    const QPoint inList = grid->mapTo(&main(), grid->rect().center());
+    const QString logFile = settings().setup.dbFolder + QStringLiteral("/BankCheck.log");
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const QPoint origin = mainWindow.client.topLeft();
+    ClientWindow asked;
+    ASSERT_TRUE(waitUntil([&] {
+        x.click(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
+        const QPoint at = origin + checkItem;
+        if (waitUntil([&] { return x.popupShownAt(at.x(), at.y()); }, 5000)) {
+            x.click(at.x(), at.y());
+            if (waitUntil([&] { return (asked = shownWindow(x, QStringLiteral("Question"), 0)).id != 0; }, 5000))
+                return true;
+        }
+        x.typeKey("Escape");
+        return false;
+    }, kStartWaitMs)) << qPrintable(stackText(x));
+    // "Check the banks below …?" Yes, and "… of the _FOREIGN_ folder too?" when
+    // Setup asks it.
+    while (asked.id != 0) {
+        waitUntil([&] { return x.activeWindow() == asked.id; });
+        x.typeKey("Return");
+        waitUntil([&] { return shownWindow(x, QStringLiteral("Question"), 0).id != asked.id; });
+        asked = shownWindow(x, QStringLiteral("Question"), 2000);
+    }
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    EXPECT_EQ(shownWindow(x, QStringLiteral("Note"), 0).id, 0u) << "the check said every bank passed";
+
+    // The pointer over the result list and away from it again.
+    ClientWindow said;
+    ASSERT_TRUE(waitUntil([&] {
+        x.movePointer(origin.x() + inList.x(), origin.y() + inList.y());
+        x.movePointer(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
+        return (said = shownWindow(x, QStringLiteral("Note"), 2000)).id != 0
+               || shownWindow(x, QStringLiteral("Question"), 0).id != 0;
+    }, kStartWaitMs)) << qPrintable(stackText(x));
+    EXPECT_EQ(shownWindow(x, QStringLiteral("Question"), 0).id, 0u) << "asked to repair what no repair changes";
+    EXPECT_NE(said.id, 0u) << qPrintable(stackText(x));
+    EXPECT_EQ(readFileBytes(roadFile), road);
+    EXPECT_EQ(readFileBytes(lateFile), late);
+    const QString log = QString::fromUtf8(readFileBytes(logFile));
+    EXPECT_TRUE(log.contains(journeySongs().at(1).bank)) << qPrintable(log);
+    EXPECT_FALSE(log.contains(journeySongs().at(0).bank)) << qPrintable(log);
+
+    answerNote(x);
+    x.close(mainWindow.id); // the title bar's close button runs Exit
+    EXPECT_TRUE(real->waitForEnd(kWaitMs)) << "the process did not end on Exit";
 }
 
 } // namespace
