@@ -134,7 +134,9 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
         return;
 
     QByteArray text = image.mid(qsizetype(textStart), qsizetype(t));
-    // FF fills an item up at its end; inside a text it is a letter ("ÿ").
+    // Zero bytes are no letters, as the bank check reads a text; FF fills an
+    // item up at its end, but inside a text it is a letter ("ÿ").
+    text.replace(QByteArray(1, '\0'), QByteArray());
     while (text.endsWith(char(0xFF)))
         text.chop(1);
     // The bank's own code page weighs the text (an ANSI text that happens to

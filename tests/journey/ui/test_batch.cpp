@@ -601,10 +601,10 @@ TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
     checkStep("song import left by its Exit");
 }
 
-// Check Bank File on the real program over two banks: a Genos bank of ten
-// memories, every length right, whose memory 10 links "I:/SONG/FEnd of the
-// Road.mid", and one whose only fault is an item out of order, which no repair
-// mends. The linked bank passes (its link is text); the other is listed, and
+// Check Bank File on the real program over the evening's banks, sound Genos
+// banks of ten memories, among them one whose memory 10 links "I:/SONG/FEnd of
+// the Road.mid" and one whose only fault is an item out of order, which no
+// repair mends. The linked bank passes (its link is text); the other is listed, and
 // leaving the list says that nothing needs repairing instead of asking to
 // repair. Both banks keep their bytes.
 TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairChangesSomething)
@@ -616,6 +616,9 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
         const QByteArray n = QByteArray::number(m);
         memories << bankNameItem("Song " + n) + bankTextItem(100, "I:/SONG/Song " + n + ".mid");
     }
+    // The evening's other banks, as a Genos saves them: ten memories each.
+    for (const JourneySong& s : journeySongs())
+        writeFileBytes(bankPath(s), rgstGenosBank(memories + QList<QByteArray>{bankNameItem("Song 10")}));
     memories << bankNameItem("Road") + bankTextItem(100, "I:/SONG/FEnd of the Road.mid");
     const QByteArray road = rgstGenosBank(memories);
     const QString roadFile = bankPath(journeySongs().at(0));
@@ -628,15 +631,26 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
     const QString lateFile = bankPath(journeySongs().at(1));
     writeFileBytes(lateFile, late);
 
-    // Where "Menu" and its "Check Bank File" lie in the main window, where the
-    // result list shows over the grid, and a point outside it.
+    // Where "Menu", its "Batch Processing" and that one's "Check Bank File" lie
+    // in the main window (a sub-menu opens beside its item, its first entry
+    // level with it), where the result list shows over the grid, and a point
+    // outside it.
     QMenuBar* bar = main().menuBar();
     auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* batchItem = main().findChild<QAction*>(QStringLiteral("MenuItem10"));
     auto* check = main().findChild<QAction*>(QStringLiteral("MenuItem12"));
-    ASSERT_TRUE(bar && popup && check);
+    ASSERT_TRUE(bar && popup && batchItem && batchItem->menu() && check);
+    QMenu* batchMenu = batchItem->menu();
     const QRect title = bar->actionGeometry(popup->menuAction());
     const QPoint menuTitle = bar->mapTo(&main(), title.center());
-    const QPoint checkItem = bar->mapTo(&main(), title.bottomLeft()) + popup->actionGeometry(check).center();
+    const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
+    const QRect batchRow = popup->actionGeometry(batchItem);
+    const QPoint batchAt = menuAt + batchRow.center();
+    const QRect checkRow = batchMenu->actionGeometry(check);
+    const QPoint checkItem =
+        menuAt + QPoint(popup->sizeHint().width() + checkRow.center().x(),
+                        batchRow.center().y() + checkRow.center().y()
+                            - batchMenu->actionGeometry(batchMenu->actions().first()).center().y());
     const QWidget* grid = control<QWidget>(&main(), "DBGrid1");
     const QPoint inList = grid->mapTo(&main(), grid->rect().center());
     const QString logFile = settings().setup.dbFolder + QStringLiteral("/BankCheck.log");
@@ -645,39 +659,61 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
     ASSERT_TRUE(x.isOpen());
     const ClientWindow mainWindow = startTheRealProgram(x);
     ASSERT_NE(mainWindow.id, 0u);
-    const QPoint origin = mainWindow.client.topLeft();
+    QPoint origin = mainWindow.client.topLeft();
+    // The message windows by their titles (" Question ", "Note").
+    const auto shownMessage = [&](const QString& title) {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title.trimmed() == title)
+                return w;
+        }
+        return ClientWindow{};
+    };
+    const auto questionShown = [&] { return shownMessage(QStringLiteral("Question")); };
     ClientWindow asked;
+    int reached = 0;
     ASSERT_TRUE(waitUntil([&] {
+        // Each click once the menu it lands on has popped up, where the window
+        // stands now.
+        origin = shownWindow(x, mainWindow.title, 0).client.topLeft();
         x.click(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
-        const QPoint at = origin + checkItem;
-        if (waitUntil([&] { return x.popupShownAt(at.x(), at.y()); }, 5000)) {
-            x.click(at.x(), at.y());
-            if (waitUntil([&] { return (asked = shownWindow(x, QStringLiteral("Question"), 0)).id != 0; }, 5000))
-                return true;
+        const QPoint batchOn = origin + batchAt;
+        const QPoint checkOn = origin + checkItem;
+        if (waitUntil([&] { return x.popupShownAt(batchOn.x(), batchOn.y()); }, 5000)) {
+            reached = std::max(reached, 1);
+            x.click(batchOn.x(), batchOn.y());
+            if (waitUntil([&] { return x.popupShownAt(checkOn.x(), checkOn.y()); }, 5000)) {
+                reached = std::max(reached, 2);
+                x.click(checkOn.x(), checkOn.y());
+                if (waitUntil([&] { return (asked = questionShown()).id != 0; }, 5000))
+                    return true;
+            }
         }
         x.typeKey("Escape");
+        x.typeKey("Escape");
         return false;
-    }, kStartWaitMs)) << qPrintable(stackText(x));
+    }, kStartWaitMs)) << "menus reached: " << reached << "; " << qPrintable(stackText(x));
     // "Check the banks below …?" Yes, and "… of the _FOREIGN_ folder too?" when
     // Setup asks it.
     while (asked.id != 0) {
         waitUntil([&] { return x.activeWindow() == asked.id; });
         x.typeKey("Return");
-        waitUntil([&] { return shownWindow(x, QStringLiteral("Question"), 0).id != asked.id; });
-        asked = shownWindow(x, QStringLiteral("Question"), 2000);
+        waitUntil([&] { return questionShown().id != asked.id; });
+        waitUntil([&] { return (asked = questionShown()).id != 0; }, 2000);
     }
     ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
-    EXPECT_EQ(shownWindow(x, QStringLiteral("Note"), 0).id, 0u) << "the check said every bank passed";
+    EXPECT_EQ(shownMessage(QStringLiteral("Note")).id, 0u) << "the check said every bank passed";
 
     // The pointer over the result list and away from it again.
     ClientWindow said;
     ASSERT_TRUE(waitUntil([&] {
         x.movePointer(origin.x() + inList.x(), origin.y() + inList.y());
         x.movePointer(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
-        return (said = shownWindow(x, QStringLiteral("Note"), 2000)).id != 0
-               || shownWindow(x, QStringLiteral("Question"), 0).id != 0;
+        waitUntil([&] { return (said = shownMessage(QStringLiteral("Note"))).id != 0 || questionShown().id != 0; },
+                  2000);
+        return said.id != 0 || questionShown().id != 0;
     }, kStartWaitMs)) << qPrintable(stackText(x));
-    EXPECT_EQ(shownWindow(x, QStringLiteral("Question"), 0).id, 0u) << "asked to repair what no repair changes";
+    EXPECT_EQ(questionShown().id, 0u) << "asked to repair what no repair changes: "
+                                      << readFileBytes(logFile).constData();
     EXPECT_NE(said.id, 0u) << qPrintable(stackText(x));
     EXPECT_EQ(readFileBytes(roadFile), road);
     EXPECT_EQ(readFileBytes(lateFile), late);
