@@ -187,10 +187,17 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
                           const QByteArray& original, int memories)
 {
     BankRepairPlan plan;
+    // A registration sequence or tag block whose length field leads nowhere
+    // was passed over by the walk; any byte a repair moves after it could
+    // make that field lead somewhere, and the bank read otherwise. Such a
+    // bank is left as it is.
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    if (!std::all_of(walk.blocks.begin(), walk.blocks.end(),
+                     [](const bank::WalkedPart& b) { return b.kind == bank::kMemoryBlock || b.fieldRight; }))
+        return plan;
     // The memories the bank holds as read: a repair may take away the empty
     // surplus beyond the model's number, never one of those.
-    const qsizetype memoriesBefore =
-        std::min<qsizetype>(bank::walkBank(image, length).memories().size(), memories);
+    const qsizetype memoriesBefore = std::min<qsizetype>(walk.memories().size(), memories);
     const auto keep = [&](qsizetype left) {
         plan.kept = true;
         plan.alerts << keptMessage(path, left, memoriesBefore);
@@ -402,7 +409,9 @@ bool BankCheck::CheckBankFile(const QString& Path)
                             + hex(item.end, 4) + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($")
                             + hex(itemActual, 4) + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
                         ok = false;
-                        if (itemActual <= kMaxField16)
+                        // An item cut by the block's end has no field of its own
+                        // to mend: its bytes 4 and 5 belong to the next block.
+                        if (item.actualLength() >= 0 && itemActual <= kMaxField16)
                             bank::writeU16(image, item.pos + 4, quint16(itemActual));
                     }
                     items << item;
