@@ -525,6 +525,25 @@ TEST_F(BankCheckTest, MemoriesBeyondTheModelsGoOnlyWhenEmpty)
     EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2484:") + file});
 }
 
+// An item whose six header bytes the block's end cuts has no length field of
+// its own: bytes 4 and 5 would be the next block's "BH". The check reports it
+// and changes nothing, so memory 4 stays where it is.
+TEST_F(BankCheckTest, AnItemCutByItsBlocksEndLeavesTheNextBlockWhole)
+{
+    const QByteArray cut = genosTen({{3, bankNameItem("Three") + QByteArray("GPm\x64\0", 5)}});
+    const qint64 item = memoryPos(cut, 4) - 5;
+    const QString file = bankFile(cut);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_EQ(repairing.reportLines().mid(1),
+              QStringList{QStringLiteral("   -Memory 3 Error: $64    Begin: $") + hex4(item) + QStringLiteral(" End: $")
+                          + hex4(item + 5) + QStringLiteral(" Size: $0042 ($0000) (Midi/Audio)  False")});
+    EXPECT_EQ(readFileBytes(file), cut);
+    EXPECT_TRUE(repairing.repairableBanks().isEmpty());
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
 // FF fills an item up at its end; inside a text it is the letter "ÿ" of
 // Windows-1252, which a repair to UTF-8 keeps.
 TEST_F(BankCheckTest, TheEncodingRepairKeepsAnFFInsideATextAndDropsOnlyTheFillAtItsEnd)
