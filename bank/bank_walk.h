@@ -3,9 +3,9 @@
 // block by its length field to the next, and a memory's items the same way.
 // "FEnd" is the end only where the walk arrives, so a link such as
 // "I:/SONG/FEnd of the Road.mid" is text like any other. Where a length field
-// is wrong, the walk finds the true boundary as the first position from which
-// the length fields lead on to the bank's end; the markers alone decide only
-// when no such position exists.
+// is wrong, the walk goes on at the next block that stands as a block does
+// (an end marker before the bank's last is text), and within a memory at the
+// next item.
 
 #include <QByteArray>
 #include <QList>
