@@ -58,11 +58,7 @@ qint64 lastEndBefore(const QByteArray& data, qint64 limit)
     }
     while (end > 0 && d[end - 1] == '\0')
         --end;
-    for (qint64 i = end - 4; i >= 0; --i) {
-        if (rawEndMarkerAt(d, i))
-            return i;
-    }
-    return -1;
+    return QByteArrayView(d, end).lastIndexOf(QByteArrayView(kEndMarker, 4));
 }
 
 MemoryMarkerScan::MemoryMarkerScan(const QByteArray& data, qint64 limit)

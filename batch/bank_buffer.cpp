@@ -3,44 +3,24 @@
 #include "batch/bank_buffer.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "platform/codepage/codepage.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace brenkolt::batch {
 
 using bank::byteAt;
-using bank::isAnyBlockAt;
-using bank::isBlockAt;
-using bank::isEndAt;
-using bank::isItemAt;
-using bank::kMaxBankSize;
 
 namespace {
 
 constexpr qint64 kLastEndSearch = 399997;
-constexpr qint64 kSequenceBlockSize = 42;
-
-bool isMarker(const QByteArray& image, qint64 i, qint64 limit)
-{
-    const qint64 end = (limit < 0 || limit > image.size()) ? image.size() : limit;
-    if (i < 0 || i + 4 > end)
-        return false;
-    const char* d = image.constData();
-    return bank::rawMemoryMarkerAt(d, i) || bank::rawEndMarkerAt(d, i);
-}
 
 void setByte(QByteArray& image, qint64 pos, quint8 value)
 {
     if (pos >= 0 && pos < image.size())
         image[qsizetype(pos)] = char(value);
-}
-
-qint64 lastEnd(const QByteArray& image)
-{
-    return bank::lastEndBefore(image, kLastEndSearch + 4);
 }
 
 void writeLengthIfFound(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
@@ -57,20 +37,11 @@ MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit)
     MemoryMarkers markers;
     if (m < 1)
         return markers;
-    const qint64 end = std::min<qint64>(limit, image.size());
-    bank::MemoryMarkerScan scan(image, end);
-    int counter = 0;
-    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
-        ++counter;
-        if (counter == m) {
-            if (!isBlockAt(image, i, bank::kMemoryBlock, end))
-                return markers;
-            markers.start = i;
-        } else if (counter > m) {
-            markers.next = i;
-            break;
-        }
-    }
+    const QList<bank::WalkedPart> memories = bank::walkBank(image, limit).memories();
+    if (m > memories.size())
+        return markers;
+    markers.start = memories.at(m - 1).pos;
+    markers.next = memories.at(m - 1).end;
     return markers;
 }
 
@@ -81,7 +52,9 @@ foundation::UserMessage doesNotFitMessage()
 
 void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
 {
-    const qint64 end = bank::findFrom(image, 0, kLastEndSearch + 1, QByteArrayView(bank::kEndMarker, 4));
+    // The end is where the walk over the blocks arrives: a "FEnd" inside a
+    // text is no end.
+    const qint64 end = bank::walkBank(image, kLastEndSearch + 4).endMarker;
     if (end >= 0) {
         length = quint32(end + 6);
         return;
@@ -103,33 +76,27 @@ void RemoveExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
     // Without an end marker nothing tells where the bank stops.
     if (used == 0)
         return;
-    qint64 p = -1;
-    if (isBlockAt(image, 70, bank::kTagBlock))
-        p = 70;
-    else if (isBlockAt(image, 64, bank::kTagBlock))
-        p = 64;
-    if (p < 0 || p + kTagBlockSize > qint64(used))
+    const bank::BankWalk walk = bank::walkBank(image, used);
+    const auto tag = std::find_if(walk.blocks.begin(), walk.blocks.end(),
+                                  [](const bank::WalkedPart& b) { return b.kind == bank::kTagBlock; });
+    if (tag == walk.blocks.end() || tag->end < 0)
         return;
-    const qint64 usedEnd = std::min<qint64>(used, image.size());
-    closeGap(image, p, kTagBlockSize, usedEnd, 0xFF);
+    closeGap(image, tag->pos, tag->end - tag->pos, used, 0xFF);
     writeLengthIfFound(image, length, diagnostics);
 }
 
 void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics)
 {
-    qint64 sequence = -1;
-    for (qint64 i = 0; i <= 200; ++i) {
-        if (isBlockAt(image, i, bank::kSequenceBlock))
-            sequence = i;
-    }
-    const qint64 end = lastEnd(image);
-    if (sequence < 0 || end < 0)
+    quint32 used = 0;
+    GetBankLength(image, used);
+    if (used == 0)
         return;
-    const qint64 p = sequence + kSequenceBlockSize;
-    const qint64 usedEnd = end + 6;
-    if (p > end)
+    // The tag block follows the registration sequence block.
+    const bank::BankWalk walk = bank::walkBank(image, used);
+    if (walk.blocks.isEmpty() || walk.blocks.first().end < 0)
         return;
-    if (!openGap(image, p, kTagBlockSize, usedEnd, 0)) {
+    const qint64 p = walk.blocks.first().end;
+    if (!openGap(image, p, kTagBlockSize, used, 0)) {
         if (diagnostics)
             diagnostics->messages.append(doesNotFitMessage());
         return;
@@ -139,59 +106,39 @@ void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
     writeLengthIfFound(image, length, diagnostics);
 }
 
-void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd)
+void FixRegistrationLength(QByteArray& image, int m, qint64 scanEnd)
 {
-    if (m < 1 || m > 10)
+    const QList<bank::WalkedPart> memories = bank::walkBank(image, scanEnd < 0 ? image.size() : scanEnd).memories();
+    if (m < 1 || m > memories.size())
         return;
-    std::array<qint64, 12> markerPos{};
-    int next = 1;
-    const qint64 end = scanEnd < 0 ? image.size() : std::min<qint64>(scanEnd, image.size());
-    const char* d = image.constData();
-    bank::MemoryMarkerScan scan(image, end);
-    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
-        if (bank::rawMemoryMarkerAt(d, i)) {
-            if (next <= 10)
-                markerPos[size_t(next++)] = i;
-        } else {
-            markerPos[11] = i;
-        }
-    }
-    const qint64 start = markerPos[size_t(m)];
-    qint64 following = m <= memoryCount ? markerPos[size_t(m + 1)] : 0;
-    if (following == 0)
-        following = markerPos[11];
-    const qint64 length = following - start - 6;
-    if (start != 0 && length >= 0 && length < 65536)
-        bank::writeU16(image, start + 4, quint16(length));
+    const bank::WalkedPart& memory = memories.at(m - 1);
+    if (memory.end >= 0 && memory.actualLength() < 65536)
+        bank::writeU16(image, memory.pos + 4, quint16(memory.actualLength()));
 }
 
 void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length, bool toUtf8,
                             platform::KeptCodePage from, BankDiagnostics* diagnostics)
 {
     const qint64 used = std::min<qint64>(length, image.size());
-    const MemoryMarkers memory = findMemoryMarkers(image, m, used);
-    if (memory.start < 0 || memory.next < 0)
+    const QList<bank::WalkedPart> memories = bank::walkBank(image, used).memories();
+    if (m < 1 || m > memories.size() || memories.at(m - 1).end < 0)
         return;
-    const char pattern[4] = {'G', 'P', 'm', char(id)};
-    const qint64 item = bank::findFrom(image, memory.start, memory.next, QByteArrayView(pattern, 4), used);
-    if (item < 0)
+    const bank::WalkedPart memory = memories.at(m - 1);
+    const QList<bank::WalkedPart> items = bank::walkItems(image, memory);
+    const auto item = std::find_if(items.begin(), items.end(), [id](const bank::WalkedPart& i) { return i.kind == id; });
+    if (item == items.end())
         return;
-    const qint64 textStart = item + (id == 1 ? 6 : 8);
-    qint64 itemEnd = -1;
-    for (qint64 i = textStart; i < used; ++i) {
-        if (isItemAt(image, i, used) || isAnyBlockAt(image, i, used) || isEndAt(image, i, used)) {
-            itemEnd = i - 1;
-            break;
-        }
-    }
-    if (itemEnd < 0)
-        return;
-    const qint64 t = itemEnd - textStart + 1;
+    const qint64 textStart = item->pos + (id == 1 ? 6 : 8);
+    const qint64 t = item->end - textStart;
     if (t < 0 || t > 254)
         return;
 
     QByteArray text = image.mid(qsizetype(textStart), qsizetype(t));
-    text.replace(char(0xFF), QByteArray());
+    // Zero bytes are no letters, as the bank check reads a text; FF fills an
+    // item up at its end, but inside a text it is a letter ("ÿ").
+    text.replace(QByteArray(1, '\0'), QByteArray());
+    while (text.endsWith(char(0xFF)))
+        text.chop(1);
     // The bank's own code page weighs the text (an ANSI text that happens to
     // decode, "CAFÉ’S" as C9 92, is ANSI in a bank that keeps Windows-1252).
     const bool utf8 = platform::isUtf8Text(text, from);
@@ -224,6 +171,8 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
         return;
 
     const qint64 n = text.size();
+    if (memory.actualLength() + (n - t) > 0xFFFF)
+        return;
     if (n > t && !openGap(image, textStart + t, n - t, used, 0)) {
         if (diagnostics)
             diagnostics->messages.append(doesNotFitMessage());
@@ -232,15 +181,9 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
     if (n < t)
         closeGap(image, textStart + n, t - n, used, byteAt(image, used, 0));
     std::memcpy(image.data() + textStart, text.constData(), size_t(n));
-    bank::writeU16(image, item + 4, quint16(id == 1 ? n : n + 2));
+    bank::writeU16(image, item->pos + 4, quint16(id == 1 ? n : n + 2));
 
-    const qint64 newUsed = used + (n - t);
-    for (qint64 i = textStart + n; i < newUsed; ++i) {
-        if (isMarker(image, i, newUsed)) {
-            bank::writeU16(image, memory.start + 4, quint16(i - memory.start - 6));
-            break;
-        }
-    }
+    bank::writeU16(image, memory.pos + 4, quint16(memory.actualLength() + (n - t)));
     length = quint32(qint64(length) + (n - t));
     bank::writeFileLengthField(image, length);
 }

@@ -2,7 +2,9 @@
 // Operations on a bank image that the converter and the song database's bank
 // check share: the used length, the extended header block, a memory's length
 // field and the re-encoding of a text item. Each takes the image and, where it
-// changes it, the used length; none reads or writes outside the image.
+// changes it, the used length; none reads or writes outside the image. All of
+// them read the bank by its length fields (bank/bank_walk.h), never by
+// searching for a marker that a text may hold.
 
 #include "bank/bank_gap.h"
 #include "foundation/user_message.h"
@@ -23,19 +25,19 @@ struct BankDiagnostics {
     bool BankLengthError = false;
 };
 
-// Used length: position of the first "FEnd" at 0 to 399,997, plus 6; 0 when
-// there is none (22202).
+// Used length: position of the "FEnd" the walk over the blocks arrives at,
+// plus 6; 0 when it arrives at none (22202).
 void GetBankLength(const QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
 
-// Removes the 518-byte tag block standing at byte 70 or 64.
+// Removes the tag block.
 void RemoveExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
 // Inserts an empty tag block right after the registration sequence block.
 void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostics* diagnostics = nullptr);
 
-// Recomputes memory m's length field from the markers. The markers are
-// looked for in the whole image, or below scanEnd when the caller knows that
-// nothing but fill bytes lies beyond it.
-void FixRegistrationLength(QByteArray& image, int m, int memoryCount, qint64 scanEnd = -1);
+// Sets memory m's length field to the block's true length, as the walk finds
+// it in the whole image, or below scanEnd when the caller knows that nothing
+// but fill bytes lies beyond it.
+void FixRegistrationLength(QByteArray& image, int m, qint64 scanEnd = -1);
 
 // Re-encodes the text of item id of memory m to UTF-8 (toUtf8) or to the 8-bit
 // form, and fixes the item, memory and file lengths. `from` is the code page
@@ -50,9 +52,9 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
 void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
                   quint8 repeat);
 
-// Memory m by its markers below limit: start is its "BHd" 0 (the m-th of the
-// memory markers and "FEnd" markers counted from 0), next the marker after it
-// (-1 when none). start is -1 when the m-th marker is not a memory.
+// Memory m as the walk below limit finds it: start is its "BHd" 0, next where
+// the block after it or the end marker starts (-1 when nothing follows).
+// start is -1 when the bank has no memory m.
 struct MemoryMarkers {
     qint64 start = -1;
     qint64 next = -1;

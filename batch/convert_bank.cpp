@@ -468,10 +468,10 @@ void ConvertBank::AppendEmptyRegistration()
     writeFileLength();
 }
 
-void ConvertBank::FixRegistrationLength(int m, int memoryCount)
+void ConvertBank::FixRegistrationLength(int m, int)
 {
     IndexRegistrationGroups(m, false);
-    batch::FixRegistrationLength(m_buffer, m, memoryCount, std::max<qint64>(m_loaded, m_bankSize));
+    batch::FixRegistrationLength(m_buffer, m, std::max<qint64>(m_loaded, m_bankSize));
 }
 
 void ConvertBank::RemoveExtendedBankHeader()

@@ -1,10 +1,11 @@
-// The bank check: report lines by the bank's own markers and lengths, the
+// The bank check: report lines from a walk over the bank by its length fields, the
 // log, and the repairs each report line asks for.
 
 #include "songdb/bank_check.h"
 #include "foundation/event_pump.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_writer.h"
 #include "bank/keyboard_models.h"
 #include "batch/bank_buffer.h"
@@ -64,22 +65,6 @@ QString kindName(quint8 kind)
     }
 }
 
-// First position of pattern at or after from and below limit; -1 when none.
-qint64 findBelow(const QByteArray& data, const char* pattern, qint64 from, qint64 limit)
-{
-    limit = std::min<qint64>(limit, data.size());
-    if (from >= limit)
-        return -1;
-    const qsizetype at = QByteArrayView(data.constData(), limit).indexOf(QByteArrayView(pattern), from);
-    return at;
-}
-
-struct Item {
-    qint64 pos;
-    quint8 kind;
-    qint64 end; // where the next item or the block's end marker starts
-};
-
 // The number that stands `width` characters after `marker` in a report line.
 int numberAfter(const QString& line, const QString& marker, int width, int base = 10)
 {
@@ -94,22 +79,205 @@ int numberAfter(const QString& line, const QString& marker, int width, int base 
     return ok ? value : -1;
 }
 
-// The last "FEnd" below limit.
-qint64 lastEnd(const QByteArray& image, qint64 limit)
+foundation::UserMessage keptMessage(const QString& path, qsizetype left, qsizetype before)
 {
-    limit = std::min<qint64>(limit, image.size());
-    return QByteArrayView(image.constData(), limit).lastIndexOf(QByteArrayView(bank::kEndMarker));
+    return foundation::UserMessage::alert(QStringLiteral("2488"), path, QString::number(left), QString::number(before));
 }
 
-QList<qint64> memoryBlocks(const QByteArray& image, qint64 limit)
+// The repairs that add or take away whole blocks trust the blocks around the
+// memories: each of them where its own length field leads, and the walk at
+// the end marker. A bank whose header blocks are damaged is left to them.
+bool blocksSound(const QByteArray& image, quint32 length)
 {
-    QList<qint64> blocks;
-    for (qint64 at = findBelow(image, bank::kBlockMarker, 0, limit); at >= 0;
-         at = findBelow(image, bank::kBlockMarker, at + 3, limit)) {
-        if (bank::isBlockAt(image, at, bank::kMemoryBlock, limit))
-            blocks << at;
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    return walk.endMarker >= 0 && std::all_of(walk.blocks.begin(), walk.blocks.end(), [](const bank::WalkedPart& b) {
+               return b.kind == bank::kMemoryBlock || b.fieldRight;
+           });
+}
+
+enum class Surplus { None, Removed, Kept };
+
+// The memory blocks beyond the model's number go when they hold nothing. One
+// that holds a registration is kept: a bank whose model byte is wrong holds
+// real memories there.
+Surplus removeSurplusMemories(QByteArray& image, quint32& length, int memories, qsizetype& found)
+{
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    const QList<bank::WalkedPart> blocks = walk.memories();
+    found = blocks.size();
+    if (blocks.size() <= memories || !blocksSound(image, length))
+        return Surplus::None;
+    const qint64 from = blocks.at(memories).pos;
+    for (const bank::WalkedPart& block : walk.blocks) {
+        if (block.pos >= from && (block.kind != bank::kMemoryBlock || block.actualLength() >= 6))
+            return Surplus::Kept;
     }
-    return blocks;
+    const qint64 gap = walk.endMarker - from;
+    if (!batch::closeGap(image, from, gap, length, 0xFF))
+        return Surplus::None;
+    length -= quint32(gap);
+    bank::writeFileLengthField(image, length);
+    return Surplus::Removed;
+}
+
+// Memory m has no name item. A memory the bank holds gets an empty one among
+// its items (the program shows it as "NoName"), so that nothing is added
+// beside it; a memory the bank lacks is appended empty, with any other
+// missing before it. False when nothing could change.
+bool supplyMemory(QByteArray& image, quint32& length, int m, int memories)
+{
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    const QList<bank::WalkedPart> blocks = walk.memories();
+    if (m <= blocks.size()) {
+        const bank::WalkedPart& block = blocks.at(m - 1);
+        if (block.end < 0 || block.actualLength() + 6 > kMaxField16)
+            return false;
+        const QList<bank::WalkedPart> items = bank::walkItems(image, block);
+        // A memory whose bytes do not read as items is left as it is: a name
+        // item in front of them would take them for its text.
+        if (items.isEmpty() || items.last().end != block.end
+            || std::any_of(items.begin(), items.end(), [](const bank::WalkedPart& i) { return i.kind == 1; }))
+            return false;
+        // Items stand in the order of their ids.
+        qint64 at = block.end;
+        for (const bank::WalkedPart& item : items) {
+            if (item.kind > 1) {
+                at = item.pos;
+                break;
+            }
+        }
+        static const QByteArray kEmptyName("GPm\x01\0\0", 6);
+        if (!batch::openGap(image, at, kEmptyName.size(), length, 0))
+            return false;
+        image.replace(at, kEmptyName.size(), kEmptyName);
+        bank::writeU16(image, block.pos + 4, quint16(block.actualLength() + kEmptyName.size()));
+        length += quint32(kEmptyName.size());
+        bank::writeFileLengthField(image, length);
+        return true;
+    }
+    if (m > memories || !blocksSound(image, length))
+        return false;
+    const qsizetype missing = m - blocks.size();
+    static const QByteArray kEmptyMemory("BHd\0\0\0", 6);
+    if (!batch::openGap(image, walk.endMarker, missing * kEmptyMemory.size(), length, 0))
+        return false;
+    image.replace(walk.endMarker, missing * kEmptyMemory.size(), kEmptyMemory.repeated(missing));
+    length += quint32(missing * kEmptyMemory.size());
+    bank::writeFileLengthField(image, length);
+    return true;
+}
+
+} // namespace
+
+// What the repair of one failed bank comes to, worked out on its image alone:
+// the same plan tells the check whether a repair could change the bank and
+// the repair run what to write.
+struct BankRepairPlan {
+    QByteArray image;
+    quint32 length = 0;
+    bool writes = false;
+    // Banks kept as they were, each named by one alert.
+    bool kept = false;
+    QList<foundation::UserMessage> alerts;
+};
+
+namespace {
+
+BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteArray image, quint32 length,
+                          const QByteArray& original, int memories)
+{
+    BankRepairPlan plan;
+    // A registration sequence or tag block whose length field leads nowhere
+    // was passed over by the walk; any byte a repair moves after it could
+    // make that field lead somewhere, and the bank read otherwise. Such a
+    // bank is left as it is.
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    if (!std::all_of(walk.blocks.begin(), walk.blocks.end(),
+                     [](const bank::WalkedPart& b) { return b.kind == bank::kMemoryBlock || b.fieldRight; }))
+        return plan;
+    // The memories the bank holds as read: a repair may take away the empty
+    // surplus beyond the model's number, never one of those.
+    const qsizetype memoriesBefore = std::min<qsizetype>(walk.memories().size(), memories);
+    const auto keep = [&](qsizetype left) {
+        plan.kept = true;
+        plan.alerts << keptMessage(path, left, memoriesBefore);
+        return plan;
+    };
+    // Room to grow, as every bank editor has: the tail reads as unused bytes.
+    image.resize(bank::kImageSize, char(0xFF));
+    for (const QString& line : lines) {
+        bool changed = false;
+        batch::BankDiagnostics diagnostics;
+        if (line.contains(QLatin1String("02 found in a non genos")) && blocksSound(image, length)) {
+            batch::RemoveExtendedBankHeader(image, length, &diagnostics);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("02 not found in genos")) && blocksSound(image, length)) {
+            batch::InsertExtendedBankHeader(image, length, &diagnostics);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("-Error bank size read:"))) {
+            batch::GetBankLength(image, length, &diagnostics);
+            if (length > 0)
+                bank::writeFileLengthField(image, length);
+            changed = true;
+        }
+        if (line.contains(QLatin1String("-Error max Memory number:"))) {
+            qsizetype found = 0;
+            switch (removeSurplusMemories(image, length, memories, found)) {
+            case Surplus::Removed:
+                changed = true;
+                break;
+            case Surplus::Kept:
+                plan.alerts << foundation::UserMessage::alert(QStringLiteral("2484"), path, QString::number(found),
+                                                              QString::number(memories));
+                break;
+            case Surplus::None:
+                break;
+            }
+        }
+        if (line.contains(QLatin1String("-Error 01 Memory:")) && line.contains(QLatin1String("Not found"))) {
+            const int m = numberAfter(line, QStringLiteral("Memory:"), 3);
+            changed = m >= 1 && supplyMemory(image, length, m, memories);
+        }
+        if (line.contains(QLatin1String("-Error block size memory:"))) {
+            bool number = false;
+            const int m = line.mid(29, 2).trimmed().toInt(&number);
+            if (number) {
+                batch::FixRegistrationLength(image, m, length);
+                changed = true;
+            }
+        }
+        if (line.contains(QLatin1String("Incorrect"))) {
+            const int kind = numberAfter(line, QStringLiteral("-Error: "), 3, 16);
+            const int m = numberAfter(line, QStringLiteral(" Memory:"), 3);
+            if (kind >= 0 && kind < 256 && m >= 1) {
+                // A cut UTF-8 text in a new bank stays UTF-8 and loses its tail.
+                const bool newFormat = bank::IsNewFormatModel(quint8(image.at(bank::kVariantPos)),
+                                                              quint8(image.at(bank::kModelPos)));
+                batch::RecodeRegistrationText(
+                    image, m, quint8(kind), length,
+                    line.contains(QLatin1String("(no UTF)")) || line.contains(QLatin1String("(cut UTF)")),
+                    newFormat ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252, &diagnostics);
+                changed = true;
+            }
+        }
+        if (!changed)
+            continue;
+        batch::GetBankLength(image, length);
+        if (length == 0)
+            return keep(0);
+    }
+    // The check's own corrections count; a repair that left every byte as
+    // it was changes nothing.
+    if (QByteArrayView(image).first(length) == QByteArrayView(original))
+        return plan;
+    if (const qsizetype left = bank::walkBank(image, length).memories().size(); left < memoriesBefore)
+        return keep(left);
+    plan.image = image;
+    plan.length = length;
+    plan.writes = true;
+    return plan;
 }
 
 } // namespace
@@ -197,46 +365,23 @@ bool BankCheck::CheckBankFile(const QString& Path)
     const bool newFormat = genos || sx;
     const int memories = genos ? 10 : 8;
 
-    // Memory blocks count only after the registration sequence block; each
-    // runs from its "BHd" 0 to the next one or to the end marker.
-    QList<qint64> markers;
-    bool block02Found = false;
-    qint64 sequence = -1;
-    for (qint64 at = findBelow(image, bank::kBlockMarker, 0, length); at >= 0;
-         at = findBelow(image, bank::kBlockMarker, at + 3, length)) {
-        if (bank::isBlockAt(image, at, bank::kSequenceBlock, length)) {
-            sequence = at;
-            break;
-        }
-    }
-    if (sequence >= 0) {
-        qint64 block = findBelow(image, bank::kBlockMarker, sequence + 4, length);
-        qint64 end = findBelow(image, bank::kEndMarker, sequence + 4, length);
-        while (block >= 0 || end >= 0) {
-            if (block >= 0 && (end < 0 || block < end)) {
-                if (bank::isBlockAt(image, block, bank::kMemoryBlock, length))
-                    markers << block;
-                else if (bank::isBlockAt(image, block, bank::kTagBlock, length))
-                    block02Found = true;
-                block = findBelow(image, bank::kBlockMarker, block + 3, length);
-            } else {
-                markers << end;
-                end = findBelow(image, bank::kEndMarker, end + 4, length);
-            }
-        }
-    }
+    // The bank is read by its length fields, from the registration sequence
+    // block on; a field that does not lead to the next block or item is
+    // reported and set, in the image, to what the walk found.
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    const bool block02Found = walk.holds(bank::kTagBlock);
+    const QList<bank::WalkedPart> memoryBlocks = walk.memories();
 
     for (int m = 1; m <= memories; ++m) {
-        const qint64 begin = m - 1 < markers.size() && bank::isBlockAt(image, markers.at(m - 1), bank::kMemoryBlock, length)
-                                 ? markers.at(m - 1)
-                                 : -1;
-        const qint64 end = begin >= 0 && m < markers.size() ? markers.at(m) : -1;
-        QList<Item> items;
-        if (begin >= 0) {
+        QList<bank::WalkedPart> items;
+        const bank::WalkedPart* block = m <= memoryBlocks.size() ? &memoryBlocks.at(m - 1) : nullptr;
+        if (block) {
+            const qint64 begin = block->pos;
+            const qint64 end = block->end;
             const qint64 blockEnd = end >= 0 ? end : length;
             const qint64 actual = blockEnd - begin - 6;
             const quint16 field = bank::readU16(image, begin + 4);
-            if (end < 0 || field != actual) {
+            if (end < 0 || !block->fieldRight) {
                 add(QStringLiteral("   -Error block size memory: ") + QString::number(m) + QStringLiteral(" Block begin: $")
                     + hex(begin, 4) + QStringLiteral(" End: $") + hex(blockEnd, 4) + QStringLiteral(" Size: $")
                     + hex(field, 4) + QStringLiteral(" (") + hex(actual, 4) + QStringLiteral(") False"));
@@ -248,47 +393,45 @@ bool BankCheck::CheckBankFile(const QString& Path)
                 bank::writeU16(image, begin + 4, quint16(actual));
 
                 quint8 previous = 0;
-                for (qint64 pos = begin + 6; pos < end && bank::isItemAt(image, pos, end);) {
-                    const quint8 kind = quint8(image.at(pos + 3));
-                    const quint16 itemField = bank::readU16(image, pos + 4);
-                    const qint64 expected = pos + 6 + itemField;
+                for (const bank::WalkedPart& item : bank::walkItems(image, *block)) {
+                    const quint8 kind = item.kind;
                     if (kind < previous) {
                         add(QStringLiteral("   -Memory ") + QString::number(m) + QStringLiteral(" Gpm $") + hex(kind, 2)
                             + QStringLiteral("   previous Gpm: $") + hex(previous, 2) + QStringLiteral(" > Gpm: $")
                             + hex(kind, 2) + QStringLiteral(" no correction."));
                         ok = false;
                     }
-                    qint64 next = expected;
-                    if (expected != end && !(expected < end && bank::isItemAt(image, expected, end))) {
-                        next = findBelow(image, bank::kItemMarker, pos + 6, end);
-                        if (next < 0)
-                            next = end;
-                        const qint64 itemActual = next - pos - 6;
+                    if (!item.fieldRight) {
+                        const quint16 itemField = bank::readU16(image, item.pos + 4);
+                        const qint64 itemActual = std::max<qint64>(0, item.actualLength());
                         add(QStringLiteral("   -Memory ") + QString::number(m) + QStringLiteral(" Error: $") + hex(kind, 2)
-                            + QStringLiteral("    Begin: $") + hex(pos, 4) + QStringLiteral(" End: $") + hex(next, 4)
-                            + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($") + hex(itemActual, 4)
-                            + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
+                            + QStringLiteral("    Begin: $") + hex(item.pos, 4) + QStringLiteral(" End: $")
+                            + hex(item.end, 4) + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($")
+                            + hex(itemActual, 4) + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
                         ok = false;
-                        if (itemActual <= kMaxField16)
-                            bank::writeU16(image, pos + 4, quint16(itemActual));
+                        // An item cut by the block's end has no field of its own
+                        // to mend: its bytes 4 and 5 belong to the next block.
+                        if (item.actualLength() >= 0 && itemActual <= kMaxField16)
+                            bank::writeU16(image, item.pos + 4, quint16(itemActual));
                     }
-                    items.append({pos, kind, next});
+                    items << item;
                     previous = kind;
-                    pos = next;
                 }
             }
         }
 
-        const bool named = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.kind == 1; });
+        const bool named =
+            std::any_of(items.begin(), items.end(), [](const bank::WalkedPart& i) { return i.kind == 1; });
         // An empty memory has no name to miss.
-        const bool empty = begin >= 0 && end >= 0 && end - begin - 6 < 6;
+        const bool empty = block && block->end >= 0 && block->actualLength() < 6;
         if (!named && !empty) {
             add(QStringLiteral("   -Error 01 Memory: ") + QString::number(m) + QStringLiteral(" Not found"));
             ok = false;
         }
 
         for (quint8 kind : bank::TextChunkTypes) {
-            const auto item = std::find_if(items.begin(), items.end(), [kind](const Item& i) { return i.kind == kind; });
+            const auto item =
+                std::find_if(items.begin(), items.end(), [kind](const bank::WalkedPart& i) { return i.kind == kind; });
             if (item == items.end())
                 continue;
             const qint64 from = item->pos + (kind == 1 ? 6 : 8);
@@ -323,7 +466,7 @@ bool BankCheck::CheckBankFile(const QString& Path)
         }
     }
 
-    const qsizetype blocks = memoryBlocks(image, length).size();
+    const qsizetype blocks = memoryBlocks.size();
     if (blocks > memories) {
         add(QStringLiteral("   -Error max Memory number: ") + QString::number(memories) + QStringLiteral(" found: ")
             + QString::number(blocks));
@@ -342,112 +485,24 @@ bool BankCheck::CheckBankFile(const QString& Path)
 
     if (!ok) {
         appendToLog();
+        const BankRepairPlan plan = planRepair(Path, m_lines, image, quint32(length), original, memories);
+        if (plan.writes)
+            m_repairableBanks << Path;
         if (RepairBanks)
-            repair(Path, image, quint32(length), original, memories);
+            repair(Path, plan);
     }
     return ok;
 }
 
-void BankCheck::repair(const QString& path, QByteArray image, quint32 length, const QByteArray& original, int memories)
+void BankCheck::repair(const QString& path, const BankRepairPlan& plan)
 {
-    // The memories the bank holds as read: a repair may take away the surplus
-    // beyond the model's number, never one of those.
-    const qsizetype memoriesBefore = std::min<qsizetype>(memoryBlocks(image, length).size(), memories);
-    const auto keepOriginal = [&](qsizetype left) {
+    for (const foundation::UserMessage& message : plan.alerts)
+        m_view.alert(message);
+    if (plan.kept)
         m_keptBanks << path;
-        m_view.alert(foundation::UserMessage::alert(QStringLiteral("2488"), path, QString::number(left),
-                                                    QString::number(memoriesBefore)));
-    };
-    // Room to grow, as every bank editor has: the tail reads as unused bytes.
-    image.resize(bank::kImageSize, char(0xFF));
-    // Every repair goes into the image; the bank is written once at the end,
-    // or not at all when the repairs would cost it its memories.
-    const QStringList lines = m_lines;
-    for (const QString& line : lines) {
-        bool changed = false;
-        batch::BankDiagnostics diagnostics;
-        if (line.contains(QLatin1String("02 found in a non genos"))) {
-            batch::RemoveExtendedBankHeader(image, length, &diagnostics);
-            changed = true;
-        }
-        if (line.contains(QLatin1String("02 not found in genos"))) {
-            batch::InsertExtendedBankHeader(image, length, &diagnostics);
-            changed = true;
-        }
-        if (line.contains(QLatin1String("-Error bank size read:"))) {
-            batch::GetBankLength(image, length, &diagnostics);
-            if (length > 0)
-                bank::writeFileLengthField(image, length);
-            changed = true;
-        }
-        if (line.contains(QLatin1String("-Error max Memory number:"))) {
-            const int found = numberAfter(line, QStringLiteral("found:"), 4);
-            for (int removals = 0; found > memories && removals < std::min(2, found - memories); ++removals) {
-                const QList<qint64> blocks = memoryBlocks(image, length);
-                if (blocks.size() < 2)
-                    break;
-                const qint64 from = blocks.at(blocks.size() - 2);
-                const qint64 gap = blocks.last() - from;
-                if (!batch::closeGap(image, from, gap, length, 0xFF))
-                    break;
-                length -= quint32(gap);
-                bank::writeFileLengthField(image, length);
-                changed = true;
-            }
-        }
-        if (line.contains(QLatin1String("-Error 01 Memory: 9 Not found"))
-            || line.contains(QLatin1String("-Error 01 Memory: 10 Not found"))) {
-            const qint64 end = lastEnd(image, length);
-            if (end >= 0 && batch::openGap(image, end, 6, length, 0)) {
-                image.replace(end, 6, QByteArray("BHd\0\0\0", 6));
-                length = quint32(end + 12);
-                bank::writeFileLengthField(image, length);
-                changed = true;
-            }
-        }
-        if (line.contains(QLatin1String("-Error block size memory:"))) {
-            bool number = false;
-            const int m = line.mid(29, 2).trimmed().toInt(&number);
-            if (number) {
-                const bool tenMemories = bank::IsNewFormatModel(quint8(image.at(bank::kVariantPos)),
-                                                                quint8(image.at(bank::kModelPos)));
-                batch::FixRegistrationLength(image, m, tenMemories ? 10 : 8);
-                changed = true;
-            }
-        }
-        if (line.contains(QLatin1String("Incorrect"))) {
-            const int kind = numberAfter(line, QStringLiteral("-Error: "), 3, 16);
-            const int m = numberAfter(line, QStringLiteral(" Memory:"), 3);
-            if (kind >= 0 && kind < 256 && m >= 1) {
-                // A cut UTF-8 text in a new bank stays UTF-8 and loses its tail.
-                const bool newFormat = bank::IsNewFormatModel(quint8(image.at(bank::kVariantPos)),
-                                                              quint8(image.at(bank::kModelPos)));
-                batch::RecodeRegistrationText(
-                    image, m, quint8(kind), length,
-                    line.contains(QLatin1String("(no UTF)")) || line.contains(QLatin1String("(cut UTF)")),
-                    newFormat ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252, &diagnostics);
-                changed = true;
-            }
-        }
-        if (!changed)
-            continue;
-        batch::GetBankLength(image, length);
-        if (length == 0) {
-            keepOriginal(0);
-            return;
-        }
-    }
-    // The check's own corrections count; a repair that left every byte as
-    // it was changed nothing.
-    if (QByteArrayView(image).first(length) == QByteArrayView(original))
+    if (!plan.writes)
         return;
-    // A length that ends at an end marker inside a memory (one "FEnd" too
-    // early) would cut the rest of the bank away.
-    if (const qsizetype left = memoryBlocks(image, length).size(); left < memoriesBefore) {
-        keepOriginal(left);
-        return;
-    }
-    const bank::BankEdit edit = bank::WriteBankBytes(path, image, length);
+    const bank::BankEdit edit = bank::WriteBankBytes(path, plan.image, plan.length);
     if (edit != bank::BankEdit::Written) {
         foundation::UserMessage message = bank::bankEditMessage(edit, path);
         if (message.isEmpty())

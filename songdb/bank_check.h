@@ -26,6 +26,8 @@ class Table;
 
 namespace brenkolt::songdb {
 
+struct BankRepairPlan;
+
 inline constexpr const char* kBankCheckLogName = "BankCheck.log";
 
 // The sub-folder part of the main window's filter line: "*" for all, a folder
@@ -72,6 +74,9 @@ public:
     // repair would have left them fewer memories (each named by alert 2488).
     const QStringList& repairedBanks() const { return m_repairedBanks; }
     const QStringList& keptBanks() const { return m_keptBanks; }
+    // The failed banks of this object's runs that a repair would change; the
+    // others fail on lines no repair mends.
+    const QStringList& repairableBanks() const { return m_repairableBanks; }
 
     // Checks one bank; the report lines of it are in reportLines(), and those
     // of a failed bank go to the log of a running CheckBankFiles.
@@ -93,7 +98,7 @@ private:
     void add(const QString& line) { m_lines << line; }
     void appendToLog();
     bool tooDamaged(const QString& path);
-    void repair(const QString& path, QByteArray image, quint32 length, const QByteArray& original, int memories);
+    void repair(const QString& path, const BankRepairPlan& plan);
 
     const foundation::Settings& m_settings;
     BankCheckView& m_view;
@@ -104,6 +109,7 @@ private:
     bool m_repairsMade = false;
     QStringList m_repairedBanks;
     QStringList m_keptBanks;
+    QStringList m_repairableBanks;
     int m_checked = 0;
 };
 

@@ -158,6 +158,7 @@ void BankTools::checkBanks()
             shown << bankCheckLineShown(line);
         m_window.showCheckResult(shown);
         m_resultShown = true;
+        m_repairable = !check.repairableBanks().isEmpty();
         break;
     }
     case BankCheck::RunOutcome::Stopped:
@@ -172,6 +173,13 @@ void BankTools::resultListLeft()
     m_resultShown = false;
     // Locked from the repair question to the start of the new database.
     const HeldLock held(m_window);
+    // Lines such as "no correction" list what no repair mends: no question
+    // then, for a Yes would change nothing.
+    if (!m_repairable) {
+        m_window.hideCheckResult();
+        m_context.messages.show(m_window.owner(), foundation::UserMessage::note(QStringLiteral("2487")));
+        return;
+    }
     const bool repair = m_context.messages.show(
         m_window.owner(), question("2420", QDir::toNativeSeparators(m_context.settings.setup.dbFolder)));
     m_window.hideCheckResult();

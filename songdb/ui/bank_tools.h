@@ -82,6 +82,8 @@ private:
     QString m_checkBankSubDir;
     bool m_includeForeign = false;
     bool m_resultShown = false;
+    // A repair of the shown result would change at least one bank.
+    bool m_repairable = false;
 };
 
 } // namespace brenkolt::songdb::ui

@@ -28,7 +28,7 @@ BankBuilder withMemories(BankBuilder b)
     return b.memory({bankNameItem("One"), bankItem(7, "abcd")}).memory().memory({bankNameItem("Three")});
 }
 
-TEST(BankBuffer, GetBankLengthFindsTheFirstEndMarker)
+TEST(BankBuffer, GetBankLengthFindsTheEndMarkerTheBlocksLeadTo)
 {
     const QByteArray bank = withMemories(BankBuilder::tyros()).build();
     BankDiagnostics diagnostics;
@@ -36,6 +36,14 @@ TEST(BankBuffer, GetBankLengthFindsTheFirstEndMarker)
     GetBankLength(imageOf(bank), length, &diagnostics);
     EXPECT_EQ(length, quint32(bank.size()));
     EXPECT_TRUE(diagnostics.messages.isEmpty());
+
+    // "FEnd" in a link is text.
+    const QByteArray linked = BankBuilder::tyros()
+                                  .memory({bankNameItem("One"), bankTextItem(5, "I:/SONG/FEnd of the Road.mid")})
+                                  .memory({bankNameItem("Two")})
+                                  .build();
+    GetBankLength(imageOf(linked), length, &diagnostics);
+    EXPECT_EQ(length, quint32(linked.size()));
 
     GetBankLength(imageOf(bank.left(bank.size() - 6)), length, &diagnostics);
     EXPECT_EQ(length, 0u);
@@ -77,7 +85,7 @@ TEST(BankBuffer, HeaderOperationsLeaveABankWithoutEndAlone)
     EXPECT_TRUE(diagnostics.BankLengthError);
 }
 
-TEST(BankBuffer, FixRegistrationLengthRecomputesFromTheMarkers)
+TEST(BankBuffer, FixRegistrationLengthSetsTheBlocksTrueLength)
 {
     const QByteArray bank = withMemories(BankBuilder::tyros()).build();
     for (int m : {1, 2, 3}) {
@@ -85,7 +93,7 @@ TEST(BankBuffer, FixRegistrationLengthRecomputesFromTheMarkers)
         const qint64 pos = test::memoryPos(bank, m);
         image[qsizetype(pos + 4)] = char(0x33);
         image[qsizetype(pos + 5)] = char(0x44);
-        FixRegistrationLength(image, m, 3);
+        FixRegistrationLength(image, m);
         EXPECT_EQ(image.left(bank.size()), bank) << m;
     }
 }

@@ -6,6 +6,7 @@
 #include "musicfinder/mfd_file.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/pad_file_builder.h"
+#include "tests/support/real_header_bank.h"
 #include "tests/support/song_table_builder.h"
 
 #include <QDir>
@@ -41,6 +42,33 @@ int main(int argc, char** argv)
             .memory({bankNameItem("NewRegist")})
             .build());
     put(bank, QStringLiteral("tyros"), BankBuilder::tyros().memory({bankNameItem("Song")}).memory().build());
+
+    // The bank check: Genos banks of ten memories under a keyboard's header,
+    // sound and with the faults its repairs mend, and a Tyros bank.
+    const QString check = dir + QStringLiteral("/bankcheck");
+    const auto genosTen = [](int special, const QByteArray& items) {
+        QList<QByteArray> memories;
+        for (int m = 1; m <= 10; ++m) {
+            const QByteArray n = QByteArray::number(m);
+            memories << (m == special ? items : bankNameItem("Song " + n) + bankTextItem(100, "I:/SONG/Song " + n + ".mid"));
+        }
+        return rgstGenosBank(memories);
+    };
+    const QByteArray road = genosTen(10, bankNameItem("Road") + bankTextItem(100, "I:/SONG/FEnd of the Road.mid"));
+    put(check, QStringLiteral("road"), road);
+    QByteArray cutLength = road;
+    cutLength[16 + 3] = char(cutLength.at(16 + 3) + 40);
+    put(check, QStringLiteral("length"), cutLength);
+    QByteArray blockField = road;
+    blockField[memoryPos(road, 9) + 5] = 2;
+    put(check, QStringLiteral("block"), blockField);
+    put(check, QStringLiteral("noname"), genosTen(9, bankTextItem(100, "I:/SONG/Only.mid")));
+    put(check, QStringLiteral("ansi"), genosTen(2, bankNameItem("Tr\xE4ume \xFF Ende\xFF")));
+    QByteArray eleven = road;
+    eleven.insert(eleven.size() - 6, QByteArray("BHd\0\0\0", 6));
+    put(check, QStringLiteral("eleven"), eleven);
+    put(check, QStringLiteral("tyros"),
+        BankBuilder::tyros().withTagBlock().memory({bankTextItem(5, "A.mid"), bankNameItem("\xC3\x84rger")}).memory().build());
 
     SongTableBuilder songs;
     songs.bank("Pop", "Song.S917.RGT", {"Intro", "Verse"});

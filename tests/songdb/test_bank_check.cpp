@@ -10,6 +10,7 @@
 #include "tests/support/real_header_bank.h"
 
 #include <QFile>
+#include <QMap>
 
 #include <functional>
 
@@ -279,8 +280,7 @@ TEST_F(BankCheckTest, EachRepairLeavesABankThatChecksClean)
          }},
         {"UTF-8 in an old bank", [] { return named(BankBuilder::tyros(), 8, "\xC3\x84rger").build(); }},
         {"ANSI in a new bank", [] { return named(BankBuilder::genos(), 10, "\xC4rger").build(); }},
-        {"a ninth memory", [] { return tyros(9); }},
-        {"ten memories in a Tyros bank", [] { return tyros(10); }},
+        {"two empty memories beyond a Tyros bank's eight", [] { return named(BankBuilder::tyros(), 8).memory().memory().build(); }},
         {"a tag block in a Tyros bank", [] { return named(BankBuilder::tyros().withTagBlock(), 8).build(); }},
         {"no tag block in a Genos bank", [] { return named(BankBuilder(0, 66), 10).build(); }},
         {"a Genos bank of eight memories", [] { return genos(8); }},
@@ -397,18 +397,165 @@ TEST_F(BankCheckTest, ATextIsWeighedByItsBanksCodePageAndACutTailIsDropped)
     }
 }
 
-TEST_F(BankCheckTest, ANameMissingInTheFirstEightMemoriesStaysReported)
+// A Genos bank of ten memories under the header a keyboard writes; each
+// memory holds a name and a song link unless `memories` gives its items.
+QByteArray genosTen(const QMap<int, QByteArray>& memories = {})
 {
-    BankBuilder b = BankBuilder::tyros();
-    for (int m = 1; m <= 8; ++m)
-        b.memory(m == 2 ? bankTextItem(5, "Only.mid") : bankNameItem("M"));
-    const QByteArray bytes = b.build();
-    const QString file = bankFile(bytes);
+    QList<QByteArray> payloads;
+    for (int m = 1; m <= 10; ++m) {
+        const QByteArray n = QByteArray::number(m);
+        payloads << memories.value(m, bankNameItem("Song " + n) + bankTextItem(100, "I:/SONG/Song " + n + ".mid"));
+    }
+    return brenkolt::test::rgstGenosBank(payloads);
+}
+
+const QByteArray kFEndLink = bankNameItem("Road") + bankTextItem(100, "I:/SONG/FEnd of the Road.mid");
+
+// A bank is read by its length fields: a link holding "FEnd" is text, in
+// whichever memory it stands, and a repair of a wrong length field leaves it
+// whole. Each damaged bank is repaired to the sound one, byte for byte.
+TEST_F(BankCheckTest, ABankIsReadByItsLengthsSoAnEndMarkerInALinkIsText)
+{
+    for (int m : {10, 2, 3}) {
+        SCOPED_TRACE(m);
+        const QByteArray sound = genosTen({{m, kFEndLink}});
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        EXPECT_TRUE(repairing.CheckBankFile(bankFile(sound)));
+        EXPECT_EQ(repairing.reportLines().size(), 1) << qPrintable(repairing.reportLines().join('\n'));
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), sound);
+        EXPECT_TRUE(repairing.repairedBanks().isEmpty());
+    }
+
+    const QByteArray sound = genosTen({{10, kFEndLink}});
+    const qint64 ninth = memoryPos(sound, 9), tenth = memoryPos(sound, 10);
+    const qint64 link = tenth + 6 + bankNameItem("Road").size();
+    struct Case {
+        const char* name;
+        qint64 field; // the 16-bit field set wrong, or -1 for the file length
+        QString line;
+    };
+    const Case cases[] = {
+        {"the file length", -1,
+         QStringLiteral("   -Error bank size read: ") + hex4(sound.size()) + QStringLiteral("  bank size: ")
+             + hex4(sound.size() + 40) + QStringLiteral(" False")},
+        {"memory 9's length", ninth + 4,
+         QStringLiteral("   -Error block size memory: 9 Block begin: $") + hex4(ninth) + QStringLiteral(" End: $")
+             + hex4(tenth) + QStringLiteral(" Size: $0002 (") + hex4(tenth - ninth - 6) + QStringLiteral(") False")},
+        {"memory 10's length", tenth + 4,
+         QStringLiteral("   -Error block size memory: 10 Block begin: $") + hex4(tenth) + QStringLiteral(" End: $")
+             + hex4(sound.size() - 6) + QStringLiteral(" Size: $0002 (") + hex4(sound.size() - 12 - tenth)
+             + QStringLiteral(") False")},
+        {"the link's length", link + 4,
+         QStringLiteral("   -Memory 10 Error: $64    Begin: $") + hex4(link) + QStringLiteral(" End: $")
+             + hex4(sound.size() - 6) + QStringLiteral(" Size: $0002 ($") + hex4(sound.size() - 12 - link)
+             + QStringLiteral(") (Midi/Audio)  False")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray damaged = sound;
+        if (c.field < 0)
+            bank::writeFileLengthField(damaged, quint32(sound.size() + 40));
+        else
+            bank::writeU16(damaged, c.field, 2);
+        expectCheckAndRepair(damaged, {c.line}, sound);
+    }
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
+// A memory that holds a registration but no name item gets an empty name
+// item (shown as "NoName") in front of its items; nothing is added beside it,
+// and a second repair finds nothing to do. A memory the bank lacks is
+// appended empty.
+TEST_F(BankCheckTest, AMemoryWithoutANameGetsAnEmptyNameInPlaceAndIsNeverDoubled)
+{
+    const QByteArray link = bankTextItem(100, "I:/SONG/Only.mid");
+    const QByteArray noName = bankItem(1, {});
+    struct Case {
+        const char* name;
+        QByteArray bank;
+        QStringList lines;
+        QByteArray repaired;
+    };
+    const Case cases[] = {
+        {"memory 9", genosTen({{9, link}}), {QStringLiteral("   -Error 01 Memory: 9 Not found")},
+         genosTen({{9, noName + link}})},
+        {"memory 10", genosTen({{10, link}}), {QStringLiteral("   -Error 01 Memory: 10 Not found")},
+         genosTen({{10, noName + link}})},
+        {"memory 3", genosTen({{3, link}}), {QStringLiteral("   -Error 01 Memory: 3 Not found")},
+         genosTen({{3, noName + link}})},
+        {"an item with a smaller id stays first", genosTen({{9, bankItem(0, "x") + link}}),
+         {QStringLiteral("   -Error 01 Memory: 9 Not found")}, genosTen({{9, bankItem(0, "x") + noName + link}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectCheckAndRepair(c.bank, c.lines, c.repaired);
+        EXPECT_LT(memoryPos(readFileBytes(path("Bank/Pop/Test.S917.RGT")), 11), 0);
+        BankCheck again(settings, view);
+        again.RepairBanks = true;
+        EXPECT_TRUE(again.CheckBankFile(path("Bank/Pop/Test.S917.RGT")));
+        EXPECT_EQ(readFileBytes(path("Bank/Pop/Test.S917.RGT")), c.repaired);
+    }
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
+// Memory blocks beyond the model's ten: empty ones (as an earlier repair
+// appended them) go; one holding a registration stays, and the player is
+// told. Memory 10 is never the one taken away.
+TEST_F(BankCheckTest, MemoriesBeyondTheModelsGoOnlyWhenEmpty)
+{
+    const QByteArray ten = genosTen();
+    QByteArray eleven = ten;
+    eleven.insert(eleven.size() - 6, QByteArray("BHd\0\0\0", 6));
+    bank::writeFileLengthField(eleven, quint32(eleven.size()));
+    expectCheckAndRepair(eleven, {QStringLiteral("   -Error max Memory number: 10 found: 11")}, ten);
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+
+    QByteArray held = ten;
+    const QByteArray extra = QByteArray("BHd\0\0\x0B", 6) + bankNameItem("Extra");
+    held.insert(held.size() - 6, extra);
+    bank::writeFileLengthField(held, quint32(held.size()));
+    const QString file = bankFile(held);
     BankCheck repairing(settings, view);
     repairing.RepairBanks = true;
     EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_EQ(readFileBytes(file), held);
     EXPECT_FALSE(repairing.repairsMade());
-    EXPECT_EQ(readFileBytes(file), bytes);
+    EXPECT_TRUE(repairing.repairableBanks().isEmpty());
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2484:") + file});
+}
+
+// An item whose six header bytes the block's end cuts has no length field of
+// its own: bytes 4 and 5 would be the next block's "BH". The check reports it
+// and changes nothing, so memory 4 stays where it is.
+TEST_F(BankCheckTest, AnItemCutByItsBlocksEndLeavesTheNextBlockWhole)
+{
+    const QByteArray cut = genosTen({{3, bankNameItem("Three") + QByteArray("GPm\x64\0", 5)}});
+    const qint64 item = memoryPos(cut, 4) - 5;
+    const QString file = bankFile(cut);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_EQ(repairing.reportLines().mid(1),
+              QStringList{QStringLiteral("   -Memory 3 Error: $64    Begin: $") + hex4(item) + QStringLiteral(" End: $")
+                          + hex4(item + 5) + QStringLiteral(" Size: $0042 ($0000) (Midi/Audio)  False")});
+    EXPECT_EQ(readFileBytes(file), cut);
+    EXPECT_TRUE(repairing.repairableBanks().isEmpty());
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+}
+
+// FF fills an item up at its end; inside a text it is the letter "ÿ" of
+// Windows-1252, which a repair to UTF-8 keeps.
+TEST_F(BankCheckTest, TheEncodingRepairKeepsAnFFInsideATextAndDropsOnlyTheFillAtItsEnd)
+{
+    const QByteArray ansi = "Tr\xE4ume \xFF Ende";
+    const QByteArray utf8 = "Tr\xC3\xA4ume \xC3\xBF Ende";
+    const QString line = QStringLiteral("   -Error: $01  Memory: 2 Incorrect string encoding  (no UTF) >> ")
+                         + QString::fromUtf8(utf8);
+    expectCheckAndRepair(genosTen({{2, bankNameItem(ansi)}}), {line}, genosTen({{2, bankNameItem(utf8)}}));
+    expectCheckAndRepair(genosTen({{2, bankNameItem(ansi + "\xFF\xFF")}}),
+                         {line + QString::fromUtf8("\xC3\xBF\xC3\xBF")}, genosTen({{2, bankNameItem(utf8)}}));
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
 
 TEST_F(BankCheckTest, AFailedWriteIsReportedAndNothingCountsAsRepaired)
@@ -604,6 +751,28 @@ TEST_F(BankCheckTest, ARowWithCutNamesIsCheckedAtItsRealBank)
     EXPECT_EQ(view.analysed, QStringList{QDir::toNativeSeparators(real)});
     ASSERT_FALSE(checker.logLines().isEmpty());
     EXPECT_EQ(checker.logLines().first(), QDir::toNativeSeparators(real) + QStringLiteral(" (Tyros 1)"));
+}
+
+// A bank whose only fault no repair mends is not offered for repair.
+TEST_F(BankCheckRunTest, OnlyBanksARepairWouldChangeCountAsRepairable)
+{
+    BankBuilder b = BankBuilder::tyros();
+    b.memory({bankTextItem(5, "A.mid"), bankNameItem("Late")});
+    for (int m = 2; m <= 8; ++m)
+        b.memory(bankNameItem("M"));
+    const QByteArray unordered = b.build();
+    writeFileBytes(path("Bank/Rock/Bad.S917.RGT"), unordered);
+    BankCheck checker(settings, view);
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("Rock\\*"), false), BankCheck::RunOutcome::Failed);
+    EXPECT_TRUE(checker.logLines().last().endsWith(QStringLiteral("no correction.")));
+    EXPECT_TRUE(checker.repairableBanks().isEmpty());
+
+    QByteArray bad = tyros();
+    bank::writeFileLengthField(bad, 5);
+    writeFileBytes(path("Bank/Rock/Fine.S917.RGT"), bad);
+    EXPECT_EQ(checker.CheckBankFiles(regs(), QStringLiteral("Rock\\*"), false), BankCheck::RunOutcome::Failed);
+    EXPECT_EQ(checker.repairableBanks(), QStringList{QDir::toNativeSeparators(path("Bank/Rock/Fine.S917.RGT"))});
+    EXPECT_EQ(readFileBytes(path("Bank/Rock/Bad.S917.RGT")), unordered);
 }
 
 TEST_F(BankCheckRunTest, ARepairRunWritesTheBadBanks)

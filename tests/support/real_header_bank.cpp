@@ -39,7 +39,7 @@ QByteArray headerBlock(quint8 kind, const QByteArray& payload)
 
 } // namespace
 
-QByteArray rgstGenosBank()
+QByteArray rgstGenosBank(const QList<QByteArray>& memories)
 {
     QByteArray bank("RGST01");                                 // bytes 0-5, not interpreted
     bank += char(0);                                           // byte 6, variant
@@ -60,15 +60,20 @@ QByteArray rgstGenosBank()
     bank += headerBlock(2, tags);
     Q_ASSERT(bank.size() == RealHeaderBankLayout::firstMemory);
 
-    bank += headerBlock(0, item(1, "Intro") + textItem(9, "E:/Styles/Pop/Beat.sty")
-                         + textItem(57, QByteArray("BHd\x02", 4) + "notes.txt"));
-    bank += headerBlock(0, item(1, "Verse") + textItem(100, "I:/SONG/Verse.mid"));
-    bank += headerBlock(0, {});
+    for (const QByteArray& memory : memories)
+        bank += headerBlock(0, memory);
     bank += QByteArray("FEnd\0\0", 6);
 
     const QByteArray length = be32(quint32(bank.size()));
     bank.replace(16, 4, length);
     return bank;
+}
+
+QByteArray rgstGenosBank()
+{
+    return rgstGenosBank({item(1, "Intro") + textItem(9, "E:/Styles/Pop/Beat.sty")
+                              + textItem(57, QByteArray("BHd\x02", 4) + "notes.txt"),
+                          item(1, "Verse") + textItem(100, "I:/SONG/Verse.mid"), {}});
 }
 
 } // namespace brenkolt::test

@@ -5,6 +5,7 @@
 // the builder's own idea of the layout cannot hide a fault.
 
 #include <QByteArray>
+#include <QList>
 
 namespace brenkolt::test {
 
@@ -26,5 +27,8 @@ struct RealHeaderBankLayout {
 // - memory 3 empty;
 // - the end marker.
 QByteArray rgstGenosBank();
+// The same header, sequence and tag block over the given memories (each the
+// payload of its memory block: its items one after another).
+QByteArray rgstGenosBank(const QList<QByteArray>& memories);
 
 } // namespace brenkolt::test

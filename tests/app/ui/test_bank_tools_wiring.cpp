@@ -267,10 +267,10 @@ TEST_F(BankToolsWiring, EveryMainWindowButtonStaysOffUnderTheCheckAndTheRepair)
         << "on under the repair:\n" << qPrintable(onUnderTheRepair.join('\n'));
 }
 
-// A bank whose length field is wrong and whose first memory holds an end
-// marker "FEnd" too early: the repair would cut it there, to 48 bytes. It says
-// so and keeps the bank byte for byte; with nothing repaired no build follows.
-TEST_F(BankToolsWiring, ARepairThatWouldCutABanksMemoriesAwayKeepsTheBankAndSaysSo)
+// A bank whose length field is wrong and whose first memory links
+// "D:/FEnd.mid": the repair reads the bank by its lengths, so the link is
+// text; it mends the length field alone, names the bank and the build follows.
+TEST_F(BankToolsWiring, ARepairMendsTheLengthOfABankWhoseLinkHoldsAnEndMarker)
 {
     context.texts.load(QStringLiteral("EN"));
     messages.setTexts(&context.texts);
@@ -278,7 +278,8 @@ TEST_F(BankToolsWiring, ARepairThatWouldCutABanksMemoriesAwayKeepsTheBankAndSays
     b.memory({bankNameItem("Abba1"), bankTextItem(5, "D:/FEnd.mid")});
     for (int m = 2; m <= 8; ++m)
         b.memory(bankNameItem("Abba" + QByteArray::number(m)));
-    QByteArray damaged = b.build();
+    const QByteArray sound = b.build();
+    QByteArray damaged = sound;
     bank::writeFileLengthField(damaged, quint32(damaged.size() + 104));
     const QString file = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
     writeFileBytes(file, damaged);
@@ -286,17 +287,53 @@ TEST_F(BankToolsWiring, ARepairThatWouldCutABanksMemoriesAwayKeepsTheBankAndSays
     messages.answerNext(false); // and those of _FOREIGN_?
     menuItem("MenuItem12")->trigger();
     ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+    ASSERT_EQ(resultList()->count(), 2);
 
-    messages.answerNext(true); // repair?
+    messages.answerNext(true);  // repair?
+    messages.answerNext(false); // no default bank: choose one?
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(resultList(), &leave);
 
-    EXPECT_EQ(readFileBytes(file), damaged);
-    const QString kept = context.text(QStringLiteral("2488")).section(QLatin1String("%%%"), 0, 0);
-    EXPECT_TRUE(messages.anyTextContains(kept + QDir::toNativeSeparators(file))) << qPrintable(messages.texts().join('\n'));
-    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0)));
-    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
+    EXPECT_EQ(readFileBytes(file), sound);
+    const QString repaired = context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0);
+    EXPECT_TRUE(messages.anyTextContains(repaired)) << qPrintable(messages.texts().join('\n'));
+    EXPECT_TRUE(messages.anyTextContains(QDir::toNativeSeparators(file)));
+    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2488")).section(QLatin1String("%%%"), 0, 0)));
+    EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
     EXPECT_EQ(messages.pendingAnswers(), 0);
+}
+
+// A check whose listed lines no repair mends ("no correction") asks no
+// repair question: leaving the list says that nothing needs repairing.
+TEST_F(BankToolsWiring, NothingToRepairIsSaidInsteadOfAskingToRepair)
+{
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        context.texts.load(QLatin1String(language));
+        messages.setTexts(&context.texts);
+        messages.clear();
+        BankBuilder b = BankBuilder::tyros();
+        b.memory({bankTextItem(5, "A.mid"), bankNameItem("Late")});
+        for (int m = 2; m <= 8; ++m)
+            b.memory(bankNameItem("Queen" + QByteArray::number(m)));
+        const QByteArray unordered = b.build();
+        const QString file = bankFolder + QStringLiteral("Rock/Queen.S917.RGT");
+        writeFileBytes(file, unordered);
+        messages.answerNext(true);  // check the banks?
+        messages.answerNext(false); // and those of _FOREIGN_?
+        menuItem("MenuItem12")->trigger();
+        ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(resultList(), &leave);
+
+        EXPECT_FALSE(resultList()->isVisibleTo(&main()));
+        EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("2420")).section(QLatin1String("%%%"), 0, 0)));
+        EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2487")).trimmed()))
+            << qPrintable(messages.texts().join('\n'));
+        EXPECT_EQ(messages.pendingAnswers(), 0);
+        EXPECT_EQ(readFileBytes(file), unordered);
+    }
 }
 
 TEST_F(BankToolsWiring, TheCheckShowsEachBankInThePanelsAndPutsTheFilterLineBack)

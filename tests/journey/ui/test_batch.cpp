@@ -17,6 +17,7 @@
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/real_header_bank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -826,6 +827,131 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     EXPECT_EQ(drawnOn(note).join(QStringLiteral(", ")).toStdString(), "")
         << "drawn as if enabled under the repair's note";
     EXPECT_NE(readFileBytes(badBank), bad) << "the bank was not repaired";
+}
+
+// Check Bank File on the real program over the evening's banks, sound Genos
+// banks of ten memories, among them one whose memory 10 links "I:/SONG/FEnd of
+// the Road.mid" and one whose only fault is an item out of order, which no
+// repair mends. The linked bank passes (its link is text); the other is listed, and
+// leaving the list says that nothing needs repairing instead of asking to
+// repair. Both banks keep their bytes.
+TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairChangesSomething)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QList<QByteArray> memories;
+    for (int m = 1; m <= 9; ++m) {
+        const QByteArray n = QByteArray::number(m);
+        memories << bankNameItem("Song " + n) + bankTextItem(100, "I:/SONG/Song " + n + ".mid");
+    }
+    // The evening's other banks, as a Genos saves them: ten memories each.
+    for (const JourneySong& s : journeySongs())
+        writeFileBytes(bankPath(s), rgstGenosBank(memories + QList<QByteArray>{bankNameItem("Song 10")}));
+    memories << bankNameItem("Road") + bankTextItem(100, "I:/SONG/FEnd of the Road.mid");
+    const QByteArray road = rgstGenosBank(memories);
+    const QString roadFile = bankPath(journeySongs().at(0));
+    writeFileBytes(roadFile, road);
+    BankBuilder unordered = BankBuilder::genos().withTagBlock();
+    unordered.memory({bankTextItem(5, "A.mid"), bankNameItem("Late")});
+    for (int m = 2; m <= 10; ++m)
+        unordered.memory(bankNameItem("M" + QByteArray::number(m)));
+    const QByteArray late = unordered.build();
+    const QString lateFile = bankPath(journeySongs().at(1));
+    writeFileBytes(lateFile, late);
+
+    // Where "Menu", its "Batch Processing" and that one's "Check Bank File" lie
+    // in the main window (a sub-menu opens beside its item, its first entry
+    // level with it), where the result list shows over the grid, and a point
+    // outside it.
+    QMenuBar* bar = main().menuBar();
+    auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* batchItem = main().findChild<QAction*>(QStringLiteral("MenuItem10"));
+    auto* check = main().findChild<QAction*>(QStringLiteral("MenuItem12"));
+    ASSERT_TRUE(bar && popup && batchItem && batchItem->menu() && check);
+    QMenu* batchMenu = batchItem->menu();
+    const QRect title = bar->actionGeometry(popup->menuAction());
+    const QPoint menuTitle = bar->mapTo(&main(), title.center());
+    const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
+    const QRect batchRow = popup->actionGeometry(batchItem);
+    const QPoint batchAt = menuAt + batchRow.center();
+    const QRect checkRow = batchMenu->actionGeometry(check);
+    const QPoint checkItem =
+        menuAt + QPoint(popup->sizeHint().width() + checkRow.center().x(),
+                        batchRow.center().y() + checkRow.center().y()
+                            - batchMenu->actionGeometry(batchMenu->actions().first()).center().y());
+    const QWidget* grid = control<QWidget>(&main(), "DBGrid1");
+    const QPoint inList = grid->mapTo(&main(), grid->rect().center());
+    const QString logFile = settings().setup.dbFolder + QStringLiteral("/BankCheck.log");
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    QPoint origin = mainWindow.client.topLeft();
+    // The message windows by their titles (" Question ", "Note").
+    const auto shownMessage = [&](const QString& title) {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title.trimmed() == title)
+                return w;
+        }
+        return ClientWindow{};
+    };
+    const auto questionShown = [&] { return shownMessage(QStringLiteral("Question")); };
+    ClientWindow asked;
+    int reached = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        // Each click once the menu it lands on has popped up, where the window
+        // stands now.
+        origin = shownWindow(x, mainWindow.title, 0).client.topLeft();
+        x.click(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
+        const QPoint batchOn = origin + batchAt;
+        const QPoint checkOn = origin + checkItem;
+        if (waitUntil([&] { return x.popupShownAt(batchOn.x(), batchOn.y()); }, 5000)) {
+            reached = std::max(reached, 1);
+            x.click(batchOn.x(), batchOn.y());
+            if (waitUntil([&] { return x.popupShownAt(checkOn.x(), checkOn.y()); }, 5000)) {
+                reached = std::max(reached, 2);
+                x.click(checkOn.x(), checkOn.y());
+                if (waitUntil([&] { return (asked = questionShown()).id != 0; }, 5000))
+                    return true;
+            }
+        }
+        x.typeKey("Escape");
+        x.typeKey("Escape");
+        return false;
+    }, kStartWaitMs)) << "menus reached: " << reached << "; " << qPrintable(stackText(x));
+    // "Check the banks below …?" Yes, and "… of the _FOREIGN_ folder too?" when
+    // Setup asks it.
+    while (asked.id != 0) {
+        waitUntil([&] { return x.activeWindow() == asked.id; });
+        x.typeKey("Return");
+        waitUntil([&] { return questionShown().id != asked.id; });
+        waitUntil([&] { return (asked = questionShown()).id != 0; }, 2000);
+    }
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    EXPECT_EQ(shownMessage(QStringLiteral("Note")).id, 0u) << "the check said every bank passed";
+
+    // The pointer over the result list and away from it again.
+    ClientWindow said;
+    ASSERT_TRUE(waitUntil([&] {
+        x.movePointer(origin.x() + inList.x(), origin.y() + inList.y());
+        x.movePointer(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
+        waitUntil([&] { return (said = shownMessage(QStringLiteral("Note"))).id != 0 || questionShown().id != 0; },
+                  2000);
+        return said.id != 0 || questionShown().id != 0;
+    }, kStartWaitMs)) << qPrintable(stackText(x));
+    EXPECT_EQ(questionShown().id, 0u) << "asked to repair what no repair changes: "
+                                      << readFileBytes(logFile).constData();
+    EXPECT_NE(said.id, 0u) << qPrintable(stackText(x));
+    EXPECT_EQ(readFileBytes(roadFile), road);
+    EXPECT_EQ(readFileBytes(lateFile), late);
+    const QString log = QString::fromUtf8(readFileBytes(logFile));
+    EXPECT_TRUE(log.contains(journeySongs().at(1).bank)) << qPrintable(log);
+    EXPECT_FALSE(log.contains(journeySongs().at(0).bank)) << qPrintable(log);
+
+    answerNote(x);
+    x.close(mainWindow.id); // the title bar's close button runs Exit
+    EXPECT_TRUE(real->waitForEnd(kWaitMs)) << "the process did not end on Exit";
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A bank read by its structure: from the registration sequence block, each
+// block by its length field to the next, and a memory's items the same way.
+// "FEnd" is the end only where the walk arrives, so a link such as
+// "I:/SONG/FEnd of the Road.mid" is text like any other. Where a length field
+// is wrong, the walk goes on at the next block that stands as a block does
+// (an end marker before the bank's last is text), and within a memory at the
+// next item.
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+namespace brenkolt::bank {
+
+// A block or an item where the walk found it. `end` is where the next one, or
+// the end marker, or the end of the enclosing block starts; -1 when nothing
+// follows it. `fieldRight` tells whether its own length field led there.
+struct WalkedPart {
+    qint64 pos = -1;
+    quint8 kind = 0; // block kind, or item id
+    qint64 end = -1;
+    bool fieldRight = true;
+    // The payload length the part really has (end - pos - 6).
+    qint64 actualLength() const { return end - pos - 6; }
+};
+
+struct BankWalk {
+    // Every block from the registration sequence block on, in file order.
+    QList<WalkedPart> blocks;
+    // The "FEnd" the walk arrived at; -1 when it arrived at none.
+    qint64 endMarker = -1;
+
+    qint64 usedLength() const { return endMarker < 0 ? 0 : endMarker + 6; }
+    // The kind-0 blocks: memory n is memories().at(n - 1).
+    QList<WalkedPart> memories() const;
+    bool holds(quint8 kind) const;
+};
+
+// Walks data[0, size): the sequence block is the first "BHd" 1 in the
+// header's first 257 bytes; without one the walk is empty.
+BankWalk walkBank(const QByteArray& data, qint64 size);
+
+// The items of a walked block, walked from its payload by their length fields
+// up to the block's end; where the bytes stop reading as items, the list ends.
+QList<WalkedPart> walkItems(const QByteArray& data, const WalkedPart& block);
+
+} // namespace brenkolt::bank
