@@ -12,7 +12,9 @@
 // started on each road into it: the song list's double-click, the Playlist
 // window's double-click on its entry, and display mode's "n" over the song
 // before; the script window's Esc or the Music Finder's title bar close, then
-// Esc, bring back the road's own windows. Foot-switch presses 20 ms
+// Esc, bring back the road's own windows. An "e" the script window refuses
+// (every part channel 0) leaves display mode as it was: once its note is
+// answered, Esc ends the song. Foot-switch presses 20 ms
 // apart turn the score in the order pressed. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
@@ -47,7 +49,20 @@ const QString kFinderTitle = QStringLiteral("Music Finder");
 // double-click on its entry, display mode's "n" over the song before.
 enum class Road { Grid, Playlist, NextSong };
 
-enum class Press { PageKey, FootSwitchNext, Esc, MiddleButton, AddKey, PedalBurst, NextKey, MonitorKey, FinderKey };
+enum class Press {
+    PageKey,
+    FootSwitchNext,
+    Esc,
+    MiddleButton,
+    AddKey,
+    PedalBurst,
+    NextKey,
+    MonitorKey,
+    FinderKey,
+    // "e" with every part channel 0, as a new configuration has them: the
+    // script window's refusal answered, then Esc.
+    RefusedMonitorKeyThenEsc
+};
 
 struct Row {
     Road road;
@@ -72,6 +87,8 @@ const Row kRows[] = {
     {Road::Grid, Press::AddKey, "\"a\"", kEveryMoment, "Add to playlist over the score; the viewer got: "},
     {Road::Grid, Press::NextKey, "\"n\"", kEveryMoment, "the next song's score in display mode; the viewer got: "},
     {Road::Grid, Press::MonitorKey, "\"e\"", kEveryMoment, "the script window over the score; the viewer got: "},
+    {Road::Grid, Press::RefusedMonitorKeyThenEsc, "\"e\" refused, then Esc", {300, 5000},
+     "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
@@ -85,7 +102,8 @@ std::string rowName(const Row& row)
 {
     static const char* const roads[] = {"", "Playlist", "NextSong"};
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
-                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey"};
+                                          "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",
+                                          "RefusedMonitorKeyThenEsc"};
     return std::string(roads[int(row.road)]) + presses[int(row.press)];
 }
 
@@ -274,6 +292,13 @@ protected:
         case Press::FinderKey:
             x.typeKey("m");
             break;
+        case Press::RefusedMonitorKeyThenEsc:
+            x.typeKey("e");
+            EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
+                << "\"e\" was not refused: " << qPrintable(stackText(x));
+            EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
+            x.typeKey("Escape");
+            break;
         case Press::PedalBurst:
             peer->send(QStringLiteral("b0407f"));
             waitMs(kPedalPressesApartMs);
@@ -296,9 +321,13 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     const Row& row = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    if (row.press == Press::MonitorKey) {
+    if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc) {
         tickInSetup({16}); // "Script"
         ASSERT_FALSE(HasFatalFailure());
+    }
+    if (row.press == Press::RefusedMonitorKeyThenEsc) {
+        foundation::SetupValues& channels = settings().setup;
+        channels.r1Channel = channels.r2Channel = channels.r3Channel = channels.leftChannel = 0;
     }
     // The foot switch on the keyboard's own input: sustain on channel 1 and 2.
     settings().setup.triggerNextPage = settings().TriggerNextPage = QStringLiteral("B0407F");
