@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -610,7 +611,7 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpensOverTheMusicFinderAndKeepsTheFocus)
     noteScriptPlaces();
     ASSERT_FALSE(HasFatalFailure());
     // Where "Record On" lies in the script window, laid out in-process, with
-    // its controls scrolled to their end as the wheel over its scroll bar
+    // its controls scrolled to their top as the wheel over its scroll bar
     // takes them.
     script::ui::TForm16& monitor = *windows().Form16;
     menu("MenuItem22");
@@ -620,11 +621,18 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpensOverTheMusicFinderAndKeepsTheFocus)
     ASSERT_NE(panel, nullptr);
     QScrollBar* scroll = panel->verticalScrollBar();
     const QPoint wheelAt = scroll->mapTo(&monitor, scroll->rect().center());
-    scroll->setValue(scroll->maximum());
+    scroll->setValue(scroll->minimum());
     QPushButton* record = control(&monitor, "ToggleBox2");
     ASSERT_NE(record, nullptr);
+    // Then down, notch by notch, until it lies in the window's middle.
+    const int notch = scroll->singleStep() * QApplication::wheelScrollLines();
+    const int down = std::max(0, record->mapTo(&monitor, QPoint(0, 0)).y() - monitor.height() / 2);
+    const int notches = notch > 0 ? (down + notch - 1) / notch : 0;
+    scroll->setValue(std::min(scroll->maximum(), notches * notch));
     const QPoint recordAt = record->mapTo(&monitor, record->rect().center());
-    ASSERT_TRUE(monitor.rect().contains(recordAt)) << "\"Record On\" lies outside the window";
+    ASSERT_TRUE(monitor.rect().contains(recordAt))
+        << "\"Record On\" at " << recordAt.x() << ',' << recordAt.y() << " lies outside the window of "
+        << monitor.width() << 'x' << monitor.height();
     monitor.close(); // its "Exit"
     ASSERT_TRUE(waitUntil([&] { return !monitor.isVisible(); }));
 
@@ -645,14 +653,21 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpensOverTheMusicFinderAndKeepsTheFocus)
     EXPECT_TRUE(scriptInFront()) << "the Music Finder came over it: " << qPrintable(said(x));
     {
         const QRect area = now(x, kScriptTitle).client;
-        for (int notch = 0; notch < 30; ++notch)
+        for (int up = 0; up < 30; ++up)
+            x.click(area.left() + wheelAt.x(), area.top() + wheelAt.y(), 4);
+        for (int each = 0; each < notches; ++each)
             x.click(area.left() + wheelAt.x(), area.top() + wheelAt.y(), 5);
         ASSERT_TRUE(waitForSteadyContents(x, script.id));
     }
     for (const char* press : {"Record On", "Record Off"}) {
         SCOPED_TRACE(press);
         const QRect area = now(x, kScriptTitle).client;
+        // The button drawn otherwise once the click has pressed or released it.
+        const QRect button(recordAt - QPoint(20, 6), QSize(40, 12));
+        const QImage drawn = x.contents(script.id).copy(button);
         x.click(area.left() + recordAt.x(), area.top() + recordAt.y());
+        EXPECT_TRUE(waitUntil([&] { return x.contents(script.id).copy(button) != drawn; }, kStartWaitMs))
+            << "the click did not reach \"Record On\": " << qPrintable(said(x));
         QString lost;
         waitUntil([&] {
             if (!scriptInFront())
