@@ -32,6 +32,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
+
 namespace brenkolt::app::ui {
 
 namespace {
@@ -185,13 +188,34 @@ void StageStacking::displayModeLeft()
     // Kept above only over a running viewer, and the viewers are gone: over
     // the main window it would cover the windows the player goes on with.
     foundation::ui::setStayOnTop(m_windows.Form6, false);
+    for (const QPointer<QWidget>& tool : std::as_const(m_toolsKeptAbove))
+        foundation::ui::setStayOnTop(tool, false);
+    m_toolsKeptAbove.clear();
     const QList<QWidget*> order = afterDisplayMode();
     m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
 }
 
 void StageStacking::toolOpened(QWidget* tool)
 {
-    m_stacking.lay(afterToolOpened(tool), tool);
+    const QList<QWidget*> order = afterToolOpened(tool);
+    // The Music Finder or the Playlist window kept above a running viewer:
+    // the tool is kept above with it, or the window manager would leave it
+    // under that window, and the tool's notes, kept over that window and
+    // handed to it, would give it the focus back as they close.
+    const bool overOneKeptAbove = std::any_of(order.begin(), order.end(), [tool](const QWidget* window) {
+        return window != tool && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (tool && overOneKeptAbove && !tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        foundation::ui::setStayOnTop(tool, true);
+        m_toolsKeptAbove.append(tool);
+    }
+    m_toolOpened = tool;
+    m_stacking.lay(order, tool);
+}
+
+bool StageStacking::toolOpenedShows() const
+{
+    return m_toolOpened && foundation::ui::shown(m_toolOpened);
 }
 
 void StageStacking::trayClicked()

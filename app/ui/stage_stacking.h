@@ -42,8 +42,13 @@ public:
     // A tool window was opened: it lies over the windows it may have been
     // opened from (the main window, the Music Finder, the Playlist window)
     // with the focus, once the window manager has mapped it, also where
-    // the window manager hands the focus to one of them meanwhile.
+    // the window manager hands the focus to one of them meanwhile. Over one
+    // kept above a running viewer it is kept above too, until display mode
+    // is over.
     void toolOpened(QWidget* tool);
+    // A tool window laid over the others by toolOpened still shows: the
+    // windows under it do not bring themselves forward.
+    bool toolOpenedShows() const;
 
     // The window lies over every other window for as long as it shows: the
     // shortcut bar, also in monitor mode, where the script window is kept
@@ -88,6 +93,9 @@ private:
     WindowSet& m_windows;
     platform::Desktop& m_desktop;
     std::vector<std::unique_ptr<MappedAnew>> m_keptAbove;
+    QPointer<QWidget> m_toolOpened;
+    // Tools kept above with the window they were opened over.
+    QList<QPointer<QWidget>> m_toolsKeptAbove;
     foundation::ui::WindowStacking m_stacking;
 };
 

@@ -258,7 +258,9 @@ void TForm6::FormActivate()
         if (!tableOpen())
             openTable();
     }
-    if (!m_links.host->displayButtonShown())
+    // Not over a tool opened over it: activated as the window manager hands
+    // the focus round, it would cover the window the player works in.
+    if (!m_links.host->displayButtonShown() && !m_links.host->anotherToolHasTheFront())
         raise();
     m_links.context->pump.runPending();
 }
