@@ -575,6 +575,10 @@ void DisplayMode::keyE()
     }
     if (m_views.script.recording() || !m_state.MouseHookInstalled)
         return;
+    // Refused, the window would hide itself again with display mode's hooks
+    // gone and the bar in monitor mode: the score would take no key.
+    if (m_views.script.scriptWindowRefused())
+        return;
 
     m_views.script.setExitCaption(kExitCaption);
     if (m_views.beat.beatDisplayOpen())
@@ -617,6 +621,8 @@ void DisplayMode::keyS()
     m_views.beat.clearMidiStartReceived();
     m_views.script.setTimeMarker(false);
     if (!m_views.script.scriptWindowShown()) {
+        if (m_views.script.scriptWindowRefused())
+            return;
         if (!m_views.script.applyAutoBeatDisplay()) {
             note("2377", kBeatDisplayNoteMs);
             return;

@@ -66,6 +66,10 @@ public:
     virtual ~ScriptWindowView() = default;
 
     virtual bool scriptWindowShown() const = 0;
+    // The window's own test of the channels, asked before a command opens
+    // it: whether it refuses to open (its alert then shows), so that the
+    // command changes nothing.
+    virtual bool scriptWindowRefused() = 0;
     virtual void showScriptWindow() = 0;
     virtual void hideScriptWindow() = 0;
     virtual void keepScriptWindowOnTop(bool onTop) = 0;

@@ -177,6 +177,22 @@ void ScriptEditor::FormCreate()
     changed();
 }
 
+QString partChannelRefusal(const foundation::SetupValues& setup)
+{
+    const int parts[] = {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel};
+    if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts))
+        return QLatin1String(kPartChannelZero);
+    bool used[17] = {};
+    for (int channel : {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel, setup.fnrChannel}) {
+        if (channel < 1 || channel > 16)
+            continue;
+        if (used[channel])
+            return QStringLiteral("17224");
+        used[channel] = true;
+    }
+    return {};
+}
+
 void ScriptEditor::stopWindow(const foundation::UserMessage& reason)
 {
     // The window goes before the alert: an alert over a shown window hands the
@@ -193,6 +209,15 @@ void ScriptEditor::stopWindow(const foundation::UserMessage& reason)
     m_view->showMainWindowMessage(reason);
 }
 
+bool ScriptEditor::refusedForPartChannels()
+{
+    const QString refusal = partChannelRefusal(m_settings->setup);
+    if (refusal.isEmpty())
+        return false;
+    m_view->showMainWindowMessage(foundation::UserMessage::alert(refusal));
+    return true;
+}
+
 bool ScriptEditor::FormActivate()
 {
     foundation::SetupValues& setup = m_settings->setup;
@@ -204,26 +229,14 @@ bool ScriptEditor::FormActivate()
     }
     controls.beatCaptureRunning = true;
 
-    bool refused = false;
-    const int parts[] = {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel};
-    if (std::find(std::begin(parts), std::end(parts), 0) != std::end(parts)) {
-        stopWindow(foundation::UserMessage::alert(QStringLiteral("17223")));
-        refused = true;
-    } else {
-        bool used[17] = {};
-        bool repeated = false;
-        for (int channel : {setup.r1Channel, setup.r2Channel, setup.r3Channel, setup.leftChannel, setup.fnrChannel}) {
-            if (channel < 1 || channel > 16)
-                continue;
-            repeated = repeated || used[channel];
-            used[channel] = true;
-        }
-        if (repeated) {
-            stopWindow(foundation::UserMessage::alert(QStringLiteral("17224")));
-            refused = true;
-        }
+    const QString refusal = partChannelRefusal(setup);
+    const bool refused = !refusal.isEmpty();
+    if (refused)
+        stopWindow(foundation::UserMessage::alert(refusal));
+    // A part channel 0 stops the window before its hints are set; two equal
+    // channels after.
+    if (refusal != QLatin1String(kPartChannelZero))
         SetEditorHints(!setup.helpOff);
-    }
 
     m_host->stopMainWindowStayingOnTop();
     state.MidiOutputAvailable = m_ports && m_ports->MidiOutputReady();

@@ -31,6 +31,12 @@ namespace brenkolt::script {
 class BeatDisplayControl;
 class ScriptRunner;
 
+// The alert key of channels the script window cannot work with, empty when
+// it can: 17223 while a part channel (R1, R2, R3, Left) is 0, 17224 while
+// two of them or the Key/FNR channel are equal.
+QString partChannelRefusal(const foundation::SetupValues& setup);
+inline constexpr char kPartChannelZero[] = "17223";
+
 // Owns the script table, the chord list and the window's state; services it
 // talks to are set after construction and default to do-nothing ones.
 class ScriptEditor {
@@ -88,6 +94,10 @@ public:
     void showPartToggleCaption(int Part);
     // False when a channel test refused the window (it is hidden again).
     bool FormActivate();
+    // The channel test of the activation asked before anything opens the
+    // window: when it refuses, its alert shows and nothing else changes, so
+    // that the stage the opener left stays whole. Whether it refused.
+    bool refusedForPartChannels();
     void exitWindow();      // "Exit"
     void closeChordInput(); // "Input close "
 

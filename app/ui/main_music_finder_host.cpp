@@ -4,6 +4,7 @@
 #include "app/ui/performance_parts.h"
 #include "app/ui/program_views.h"
 #include "app/ui/rescale_control_tree.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform2.h"
 #include "app/ui/window_set.h"
@@ -120,7 +121,8 @@ void MainMusicFinderHost::dressWindow(QWidget* window)
 bool MainMusicFinderHost::anotherToolHasTheFront() const
 {
     const bool playerRuns = m_playback && m_playback->ExternalPlayerRunning;
-    return playerRuns || (m_windows.Form1 && m_windows.Form1->isVisible());
+    return playerRuns || (m_windows.Form1 && m_windows.Form1->isVisible())
+           || m_windows.stageStacking().toolOpenedShows();
 }
 
 QRect MainMusicFinderHost::shownPlaylistBounds() const

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QWindow>
 
 namespace brenkolt::app::ui {
 
@@ -59,21 +60,12 @@ void ShortcutBarCommands::HeaderControl1SectionClick(int section)
     case 7: // " Run script"
         script.CheckBox15->toggle();
         break;
-    case 8: { // " Monitor On/Off"
-        // The bar steps aside so that it is not the window in front.
-        const bool barShown = m_links.bar.isVisible();
-        m_links.bar.hide();
-        const platform::DesktopWindows::WindowId front = m_links.desktop.foregroundWindow();
-        const bool scriptInFront = script.isVisible() && front != 0
-            && m_links.desktop.windowTitle(front) == script.windowTitle();
-        if (scriptInFront)
+    case 8: // " Monitor On/Off"
+        if (scriptWindowInFront())
             script.hide();
         else
             showScriptWindow();
-        if (barShown)
-            m_links.bar.show();
         break;
-    }
     default: // sections 9 and 10 have no command
         break;
     }
@@ -150,6 +142,21 @@ void ShortcutBarCommands::turnViewerPage(bool forward)
         m_links.desktop.activateWindow(viewer.ViewerWindowHandle);
     viewer.pageRequests.add(forward);
     m_links.viewers.TurnViewerPage();
+}
+
+bool ShortcutBarCommands::scriptWindowInFront() const
+{
+    script::ui::TForm16& script = m_links.script;
+    if (!script.isVisible())
+        return false;
+    // The click that asks has made the bar the window in front; the window
+    // in front is then the one the bar took the focus from. Hidden for the
+    // test, the bar would stay on the screen until the step is over.
+    const platform::DesktopWindows::WindowId front = m_links.desktop.foregroundWindow();
+    const QString frontTitle = front != 0 ? m_links.desktop.windowTitle(front) : QString();
+    if (frontTitle == m_links.bar.windowTitle())
+        return m_links.bar.focusBeforeBar() && m_links.bar.focusBeforeBar() == script.windowHandle();
+    return front != 0 && frontTitle == script.windowTitle();
 }
 
 void ShortcutBarCommands::showScriptWindow()

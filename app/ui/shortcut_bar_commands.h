@@ -60,6 +60,8 @@ private:
     void refreshViewerWindow();
     void turnViewerPage(bool forward);
     void showScriptWindow();
+    // The script window is the window in front, the bar apart.
+    bool scriptWindowInFront() const;
 
     ShortcutBarCommandLinks m_links;
 };

@@ -25,10 +25,15 @@
 
 #include "foundation/ui/window_places.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace brenkolt::app::ui {
 
@@ -86,7 +91,13 @@ QList<QWidget*> StageStacking::afterTrayClick() const
     return shownOnce(order);
 }
 
-void StageStacking::keepAboveWheneverMapped(QWidget* window)
+QList<QWidget*> StageStacking::afterToolOpened(QWidget* tool) const
+{
+    const WindowSet& w = m_windows;
+    return shownOnce({w.Form2, w.Form6, w.Form4, tool});
+}
+
+void StageStacking::keepOverEveryWindow(QWidget* window)
 {
     if (window)
         m_keptAbove.push_back(std::make_unique<MappedAnew>(window, m_desktop));
@@ -95,7 +106,8 @@ void StageStacking::keepAboveWheneverMapped(QWidget* window)
 StageStacking::MappedAnew::MappedAnew(QWidget* window, platform::Desktop& desktop)
     : m_window(window), m_desktop(desktop)
 {
-    window->installEventFilter(this);
+    // Every window's events: the window's own, its native window's and the others'.
+    qApp->installEventFilter(this);
     // Longer than a loaded machine's window manager takes to map a window,
     // so a show it merely has not reached yet is seldom asked twice.
     m_mapWatch.setInterval(3000);
@@ -111,16 +123,50 @@ void StageStacking::MappedAnew::mapAgainWhenDropped()
     m_mapWatch.start();
 }
 
+void StageStacking::MappedAnew::watchOther(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || watched == m_window)
+        return;
+    auto* other = static_cast<QWidget*>(watched);
+    // Dialogs and messages lie over the window; menus and hints are no windows.
+    if (!other->isWindow() || qobject_cast<QDialog*>(other)
+        || (other->windowType() != Qt::Window && other->windowType() != Qt::Tool))
+        return;
+    if (event->type() == QEvent::WindowActivate) {
+        layOverOthers();
+    } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+        // Laid over it once the window manager has mapped it on top.
+        if (QWindow* handle = other->windowHandle())
+            foundation::ui::whenMapped(handle, [self = QPointer<MappedAnew>(this)] {
+                if (self)
+                    self->layOverOthers();
+            });
+    }
+}
+
+void StageStacking::MappedAnew::layOverOthers()
+{
+    if (m_layQueued || !m_window || !foundation::ui::shown(m_window))
+        return;
+    m_layQueued = true;
+    // After the step that showed or raised the other window.
+    QTimer::singleShot(0, this, [this] {
+        m_layQueued = false;
+        if (m_window && foundation::ui::shown(m_window))
+            foundation::ui::keepAboveOnTheDesktop(m_window, m_desktop);
+    });
+}
+
 bool StageStacking::MappedAnew::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != m_window && watched != m_handle) {
+        watchOther(watched, event);
+        return QObject::eventFilter(watched, event);
+    }
     // A change of the window's style may give it a new native window.
     if (watched == m_window && event->type() == QEvent::Show && m_window->windowHandle() != m_handle) {
-        if (m_handle)
-            m_handle->removeEventFilter(this);
         m_handle = m_window->windowHandle();
         m_exposed = false;
-        if (m_handle)
-            m_handle->installEventFilter(this);
     }
     if (watched == m_window && event->type() == QEvent::Show)
         m_mapWatch.start();
@@ -142,8 +188,34 @@ void StageStacking::displayModeLeft()
     // Kept above only over a running viewer, and the viewers are gone: over
     // the main window it would cover the windows the player goes on with.
     foundation::ui::setStayOnTop(m_windows.Form6, false);
+    for (const QPointer<QWidget>& tool : std::as_const(m_toolsKeptAbove))
+        foundation::ui::setStayOnTop(tool, false);
+    m_toolsKeptAbove.clear();
     const QList<QWidget*> order = afterDisplayMode();
     m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
+}
+
+void StageStacking::toolOpened(QWidget* tool)
+{
+    const QList<QWidget*> order = afterToolOpened(tool);
+    // The Music Finder or the Playlist window kept above a running viewer:
+    // the tool is kept above with it, or the window manager would leave it
+    // under that window, and the tool's notes, kept over that window and
+    // handed to it, would give it the focus back as they close.
+    const bool overOneKeptAbove = std::any_of(order.begin(), order.end(), [tool](const QWidget* window) {
+        return window != tool && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (tool && overOneKeptAbove && !tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        foundation::ui::setStayOnTop(tool, true);
+        m_toolsKeptAbove.append(tool);
+    }
+    m_toolOpened = tool;
+    m_stacking.lay(order, tool);
+}
+
+bool StageStacking::toolOpenedShows() const
+{
+    return m_toolOpened && foundation::ui::shown(m_toolOpened);
 }
 
 void StageStacking::trayClicked()

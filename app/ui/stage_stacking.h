@@ -39,19 +39,34 @@ public:
     // The tray icon brought the main window back: the windows display mode
     // hid and every open tool lie over it, in the order the tools are listed.
     void trayClicked();
+    // A tool window was opened: it lies over the windows it may have been
+    // opened from (the main window, the Music Finder, the Playlist window)
+    // with the focus, once the window manager has mapped it, also where
+    // the window manager hands the focus to one of them meanwhile. Over one
+    // kept above a running viewer it is kept above too, until display mode
+    // is over.
+    void toolOpened(QWidget* tool);
+    // A tool window laid over the others by toolOpened still shows: the
+    // windows under it do not bring themselves forward.
+    bool toolOpenedShows() const;
 
-    // Each time the window is mapped anew, the window manager is told again
-    // that it is kept above. The performance hides and shows the shortcut bar
-    // in one go many times a song, and a window manager that takes the unmap
-    // after the show's state forgets the state: the bar would lie under the
-    // score for the rest of the song. One that drops the show altogether
-    // leaves the window unmapped while the program has it shown: it is
-    // mapped again.
-    void keepAboveWheneverMapped(QWidget* window);
+    // The window lies over every other window for as long as it shows: the
+    // shortcut bar, also in monitor mode, where the script window is kept
+    // above too. Each time the window is mapped anew, the window manager is
+    // told again that it is kept above: the performance hides and shows the
+    // shortcut bar in one go many times a song, and a window manager that
+    // takes the unmap after the show's state forgets the state: the bar would
+    // lie under the score for the rest of the song. One that drops the show
+    // altogether leaves the window unmapped while the program has it shown:
+    // it is mapped again. And each time another window of the program is
+    // mapped or activated (raised with it) while the window shows, the
+    // window is laid over it again; a dialog is left over it.
+    void keepOverEveryWindow(QWidget* window);
 
     // The order each stage lays, bottom first; shown windows only.
     QList<QWidget*> afterDisplayMode() const;
     QList<QWidget*> afterTrayClick() const;
+    QList<QWidget*> afterToolOpened(QWidget* tool) const;
 
 private:
     class MappedAnew final : public QObject {
@@ -63,17 +78,24 @@ private:
 
     private:
         void mapAgainWhenDropped();
+        // Another window of the program shown or activated.
+        void watchOther(QObject* watched, QEvent* event);
+        void layOverOthers();
 
         QPointer<QWidget> m_window;
         platform::Desktop& m_desktop;
         QPointer<QWindow> m_handle;
         bool m_exposed = false;
+        bool m_layQueued = false;
         QTimer m_mapWatch;
     };
 
     WindowSet& m_windows;
     platform::Desktop& m_desktop;
     std::vector<std::unique_ptr<MappedAnew>> m_keptAbove;
+    QPointer<QWidget> m_toolOpened;
+    // Tools kept above with the window they were opened over.
+    QList<QPointer<QWidget>> m_toolsKeptAbove;
     foundation::ui::WindowStacking m_stacking;
 };
 

@@ -20,6 +20,7 @@
 #include "app/ui/tform20.h"
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/window_set.h"
 #include "bank/keyboard_models.h"
 #include "bank/ui/tform19.h"
@@ -482,8 +483,9 @@ void TForm2::MenuItem22Click()
         showMinimized();
     monitor->show();
     monitor->Memo1->setReadOnly(false);
-    monitor->raise();
-    monitor->activateWindow();
+    // Over the Music Finder or the Playlist window where one is open, with
+    // the focus the window manager may give one of them as this window goes.
+    m_windows.stageStacking().toolOpened(monitor);
     const int x = monitor->x() + monitor->width() / 2;
     const int y = monitor->y() + monitor->height() / 2;
     links().SetSavedMouse(x, y);

@@ -196,7 +196,7 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     if (created)
         created(Form1);
     Form17 = create<script::ui::TForm17>(created);
-    m_stageStacking->keepAboveWheneverMapped(Form17);
+    m_stageStacking->keepOverEveryWindow(Form17);
     Form4 = create<playlist::ui::TForm4>(created);
     Form26 = create<songdb::ui::TForm26>(created);
 

@@ -219,6 +219,16 @@ void tellKeptAbove(QWidget* window, platform::Desktop& desktop)
 
 } // namespace
 
+void whenMapped(QWindow* handle, std::function<void()> action)
+{
+    if (!handle)
+        return;
+    if (handle->isExposed())
+        action();
+    else
+        new WhenMapped(handle, std::move(action));
+}
+
 void keepAboveOnTheDesktop(QWidget* window, platform::Desktop& desktop)
 {
     QWindow* handle = window ? window->windowHandle() : nullptr;

@@ -8,7 +8,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
+class QWindow;
 
 namespace brenkolt::platform {
 class Desktop;
@@ -49,6 +52,9 @@ int monitorOf(const MonitorRectTable& monitors, const QWidget* window);
 // A window's form style (kept above the others or not). A shown window keeps
 // its place in the stacking and is not mapped anew.
 void setStayOnTop(QWidget* window, bool onTop);
+// Runs the action once the window manager has mapped the window: at once
+// when it has.
+void whenMapped(QWindow* handle, std::function<void()> action);
 // Has the window manager keep a shown window kept above so, over every other
 // window, and raises it there without the focus: a window manager that took
 // a quick hide and show of the window out of order has forgotten the state,

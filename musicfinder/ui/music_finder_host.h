@@ -33,8 +33,9 @@ public:
     virtual void showTimedNoteOnMainWindow(const QString& text, int ms) = 0;
     // Scales the window for the screen and gives it the Music Finder's colours.
     virtual void dressWindow(QWidget* window) = 0;
-    // An external player runs or Setup is open: the Music Finder then leaves
-    // the front to them when the mouse enters its grid.
+    // An external player runs, Setup is open or a tool window opened over the
+    // Music Finder shows: the Music Finder then leaves the front to them when
+    // the mouse enters its grid or it is activated.
     virtual bool anotherToolHasTheFront() const = 0;
     // The Playlist window's frame while it is shown, else an empty rectangle.
     virtual QRect shownPlaylistBounds() const = 0;

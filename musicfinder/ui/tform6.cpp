@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace brenkolt::musicfinder::ui {
@@ -248,17 +250,17 @@ void TForm6::FormActivate()
             m_links.context->messages.ShowNote(this, m_links.context->text(QStringLiteral("7223")));
             MissingTableNoted = true;
         }
-        if (!subWindowOpen()) {
-            Button5->setEnabled(true);
-            BitBtn3->setEnabled(true);
-        }
+        if (!subWindowOpen())
+            setControlsEnabled({Button5, BitBtn3}, true);
     } else {
         if (!GroupBox2->isVisible() && !voiceTreeShown() && !subWindowOpen())
             EnableMusicFinderControls();
         if (!tableOpen())
             openTable();
     }
-    if (!m_links.host->displayButtonShown())
+    // Not over a tool opened over it: activated as the window manager hands
+    // the focus round, it would cover the window the player works in.
+    if (!m_links.host->displayButtonShown() && !m_links.host->anotherToolHasTheFront())
         raise();
     m_links.context->pump.runPending();
 }
@@ -297,9 +299,9 @@ void TForm6::EnableMusicFinderControls()
     // behind it, the grid's first column stood left of the tree.
     DBGrid1->setVisible(!voiceTreeShown());
     DBGrid1->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, DBNavigator1, TabControl1, BitBtn3, Button2, Button3,
-                                                      Button4, Button5, Button6, Button7, Button12, CheckBox3})
-        w->setEnabled(true);
+    setControlsEnabled({Edit1, DBNavigator1, TabControl1, BitBtn3, Button2, Button3, Button4, Button5, Button6,
+                        Button7, Button12, CheckBox3},
+                       true);
 }
 
 void TForm6::DisableMusicFinderControls()
@@ -333,9 +335,9 @@ void TForm6::CloseEditPanel()
     GroupBox2->hide();
     const QRect grid = DBGrid1->geometry();
     DBGrid1->setGeometry(grid.x(), GroupBox2->y(), grid.width(), grid.bottom() + 1 - GroupBox2->y());
-    for (QWidget* w : std::initializer_list<QWidget*>{DBGrid1, Edit1, Edit2, BitBtn3, Button2, Button3, Button4,
-                                                      Button5, Button6, Button7, Button8, Button12})
-        w->setEnabled(true);
+    setControlsEnabled({DBGrid1, Edit1, Edit2, BitBtn3, Button2, Button3, Button4, Button5, Button6, Button7,
+                        Button8, Button12},
+                       true);
     if (tableOpen() && m_links.table->table().isExclusive())
         openTable();
 }
@@ -439,6 +441,15 @@ void TForm6::showEvent(QShowEvent* event)
     // The hints follow Setup's "Help off" as it is whenever the window comes up.
     if (m_links.context)
         ShowMusicFinderHints(!m_links.context->settings.setup.helpOff);
+}
+
+void TForm6::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Gone from the score, the hold is over: opened again it is the finder
+    // of the main window, whose activation switches its tools on.
+    if (!event->spontaneous())
+        m_toolsHeldOff = false;
 }
 
 void TForm6::leaveEvent(QEvent* event)
@@ -612,14 +623,28 @@ bool TForm6::voiceTreeShown() const
 
 void TForm6::setToolsEnabled(bool enabled)
 {
+    // Called up over the score, the window is activated by the window
+    // manager after the call switched its tools off, and its activation
+    // enables its controls: "Add import" would open over the score.
+    m_toolsHeldOff = !enabled;
     for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button8, CheckBox3})
         w->setEnabled(enabled);
 }
 
 void TForm6::enableToolsAfterDisplay()
 {
+    m_toolsHeldOff = false;
     for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button8, Button12, CheckBox3, CheckBox4})
         w->setEnabled(true);
+}
+
+void TForm6::setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    const std::initializer_list<const QWidget*> tools{Button4, Button5, Button6, Button8, CheckBox3};
+    for (QWidget* w : controls) {
+        const bool held = m_toolsHeldOff && std::find(tools.begin(), tools.end(), w) != tools.end();
+        w->setEnabled(enabled && !held);
+    }
 }
 
 void TForm6::stopHidingMainWindow()
@@ -667,7 +692,7 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
         Edit13Click();
     } else if (watched == ListBox3 && event->type() == QEvent::Leave) {
         ListBox3->hide();
-        Button5->setEnabled(AddImportWasEnabled);
+        setControlsEnabled({Button5}, AddImportWasEnabled);
     } else if (watched == DBGrid1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             DBGrid1MouseDown(static_cast<QMouseEvent*>(event)->button());

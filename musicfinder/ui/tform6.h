@@ -154,6 +154,9 @@ public:
     // --- For the main window and the hosts
     bool voiceTreeShown() const;
     // "Export", "Add import", "Compress", "Brenkolt" and "Hide main".
+    // Switched off, they stay off while the window shows, whatever enables
+    // the window's controls meanwhile (its own activation included), until
+    // they are switched on again.
     void setToolsEnabled(bool enabled);
     // "Hide main" unticked without showing the main window.
     void stopHidingMainWindow();
@@ -271,6 +274,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -285,6 +289,9 @@ private:
     void openTable();
     // "Load csv file" or "Export" stands open over the Music Finder.
     bool subWindowOpen() const;
+    // Every enabling of the window's controls: tools switched off by
+    // setToolsEnabled stay off.
+    void setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled);
     void setTableFilter();
     bool tableOpen() const;
     void setEdit1(const QString& text);
@@ -328,6 +335,8 @@ private:
     int MusicFinderLastLeft = 0;
     bool MusicFinderMovedOnce = false;
     bool AddImportWasEnabled = false;
+    // setToolsEnabled(false) holds the tools off.
+    bool m_toolsHeldOff = false;
     FinderGridModel* m_model = nullptr;
     // The colours the grid paints with; none before the window is attached.
     const foundation::ColourScheme* m_gridColours = nullptr;

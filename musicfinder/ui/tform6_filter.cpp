@@ -229,7 +229,7 @@ void TForm6::ListBox3Click(int item)
         applyFilter(m_links.table->table(), group);
     refreshGrid();
     ListBox3->hide();
-    Button5->setEnabled(AddImportWasEnabled);
+    setControlsEnabled({Button5}, AddImportWasEnabled);
     update();
 }
 

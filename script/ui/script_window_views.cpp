@@ -191,6 +191,11 @@ bool ScriptWindowViews::scriptWindowShown() const
     return shown(m_monitor);
 }
 
+bool ScriptWindowViews::scriptWindowRefused()
+{
+    return m_script.refusedForPartChannels();
+}
+
 void ScriptWindowViews::showScriptWindow()
 {
     if (m_monitor)

@@ -68,6 +68,7 @@ public:
 
     // --- ScriptWindowView
     bool scriptWindowShown() const override;
+    bool scriptWindowRefused() override;
     void showScriptWindow() override;
     void hideScriptWindow() override;
     void keepScriptWindowOnTop(bool onTop) override;

@@ -4,6 +4,8 @@
 #include "foundation/ui/hint_display.h"
 #include "foundation/ui/make_widget.h"
 #include "foundation/ui/scroll_panel.h"
+#include "foundation/ui/screen_fit.h"
+#include "foundation/ui/window_places.h"
 
 #include "script/ui/script_dialogs.h"
 
@@ -26,12 +28,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QScreen>
 #include <QSpinBox>
@@ -835,7 +839,9 @@ void TForm16::FormCreate()
     if (monitor < screens.size()) {
         const QRect bounds = screens.at(monitor)->geometry();
         // The window's width is added, not subtracted, as the window always placed itself.
-        move(bounds.left() + (bounds.width() + width()) / 5, bounds.top() + (bounds.height() - height()) / 5);
+        m_framePlace =
+            QPoint(bounds.left() + (bounds.width() + width()) / 5, bounds.top() + (bounds.height() - height()) / 5);
+        placeFrame();
     }
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colourOf(settings.colours.ColorMonitorCreateScript));
@@ -843,6 +849,41 @@ void TForm16::FormCreate()
     Panel1->setPalette(palette);
     RadioButton1->setPalette(palette);
     m_editor.FormCreate();
+}
+
+void TForm16::placeFrame()
+{
+    if (!m_framePlace)
+        return;
+    // move() places the frame of a framed window, and of one not made yet;
+    // a window made but not framed yet would stand with its own area there,
+    // its title bar above the place: it is taken to get the main window's
+    // frame.
+    QPoint at = *m_framePlace;
+    if (testAttribute(Qt::WA_WState_Created) && foundation::ui::frameAround(*this).isNull()
+        && m_services.mainWindow) {
+        const QMargins frame = foundation::ui::frameAround(*m_services.mainWindow);
+        at += QPoint(frame.left(), frame.top());
+    }
+    move(at);
+}
+
+void TForm16::showEvent(QShowEvent* event)
+{
+    if (m_framePlace) {
+        placeFrame();
+        // Framed otherwise than taken: put right once the window manager has it.
+        foundation::ui::whenMapped(windowHandle(), [self = QPointer<TForm16>(this)] {
+            QTimer::singleShot(0, self, [self] {
+                if (!self || !self->m_framePlace || foundation::ui::frameAround(*self).isNull())
+                    return;
+                if (self->frameGeometry().topLeft() != *self->m_framePlace)
+                    self->move(*self->m_framePlace);
+                self->m_framePlace.reset();
+            });
+        });
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm16::FormActivate()

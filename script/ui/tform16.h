@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -477,9 +478,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class View;
+    // Moves the window so that its frame stands at m_framePlace.
+    void placeFrame();
     // Null: the window makes a script of its own.
     TForm16(ScriptEditor* editor, QWidget* parent);
     void build();
@@ -500,6 +504,9 @@ private:
     std::unique_ptr<View> m_view;
     std::unique_ptr<ScriptDialogs> m_ownDialogs;
     ScriptWindowServices m_services;
+    // Where the window's frame is placed, until the window manager has framed
+    // the window there.
+    std::optional<QPoint> m_framePlace;
     bool m_showing = false;
     bool m_typing = false;
     int m_shownLines = 0;         // the table's first lines, which the memo shows

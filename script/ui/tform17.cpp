@@ -7,12 +7,14 @@
 #include "foundation/ui/window_places.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPalette>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -86,6 +88,13 @@ TForm17::TForm17(QWidget* parent) : QWidget(parent)
 
     // No section has a text yet; the first activation sizes the bar to its sections.
     resize(kSectionWidth, kHeightBeforeLayout);
+
+    // Focus moving between the program's windows passes no window between;
+    // to another program's it passes null.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!focus || focus != windowHandle())
+            m_focusBefore = focus;
+    });
 }
 
 QHeaderView* TForm17::makeRow()

@@ -7,9 +7,11 @@
 
 #include "foundation/monitor_table.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -83,6 +85,10 @@ public:
     // Shown, and not about to be hidden: a hide waits for the end of the
     // step that asked for it.
     bool shown() const;
+    // The program's window that had the focus before the bar took it (a
+    // click on a section activates the bar); null when another program's
+    // window had it. The bar itself is never the answer.
+    QWindow* focusBeforeBar() const { return m_focusBefore; }
     void setVisible(bool visible) override;
     // Centres the bar on the monitor at the top or bottom and saves the choice.
     void PlaceShortcutBar(int Monitor);
@@ -157,6 +163,7 @@ private:
     bool m_hideWaiting = false;
     std::optional<QRect> m_geometryWaiting;
     bool m_settleQueued = false;
+    QPointer<QWindow> m_focusBefore;
 };
 
 } // namespace brenkolt::script::ui

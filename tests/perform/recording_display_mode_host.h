@@ -111,6 +111,12 @@ public:
 
     // Script window.
     bool scriptWindowShown() const override { return scriptVisible; }
+    bool scriptWindowRefused() override
+    {
+        if (scriptRefuses)
+            ++scriptRefusals;
+        return scriptRefuses;
+    }
     void showScriptWindow() override
     {
         ++effects;
@@ -502,6 +508,9 @@ public:
     bool editButtonVisible = false;
 
     bool scriptVisible = false;
+    // The window's channel test refuses to open it; the refusals asked.
+    bool scriptRefuses = false;
+    int scriptRefusals = 0;
     bool scriptOnTop = false;
     QRect scriptBounds{200, 100, 400, 300};
     QSize cornerButton{80, 30};

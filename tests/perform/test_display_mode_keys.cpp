@@ -344,6 +344,8 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         {"script only", [this] { state.ScriptOnlyDisplayMode = true; }, Reached::TimeMarkerOff},
         {"time signature Off", [this] { dm.mainTimeSignature = 1; }, Reached::MidiStartCleared},
         {"Record On", [this] { dm.recordOn = true; }, Reached::MidiStartCleared},
+        // A part channel 0: the window's refusal shows, display mode stays whole.
+        {"the channels refused", [this] { dm.scriptRefuses = true; }, Reached::MidiStartCleared},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,10 +354,12 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         state.ScriptOnlyDisplayMode = false;
         dm.mainTimeSignature = 0;
         dm.recordOn = false;
+        dm.scriptRefuses = false;
         dm.timeMarkerOn = true;
         dm.midiStarted = true;
         dm.exitText = QStringLiteral("Key \"S\"");
         enter();
+        texts.forget();
         c.setUp();
         press(kE);
         if (c.reached == Reached::Nothing) {
@@ -368,6 +372,9 @@ TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)
         EXPECT_TRUE(dm.beatDisplayShows.isEmpty());
         EXPECT_EQ(dm.scriptWindowShows, 0);
         EXPECT_TRUE(state.DisplayModeActive);
+        EXPECT_TRUE(state.MouseHookInstalled);
+        EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+        EXPECT_TRUE(texts.statusesShown.isEmpty()) << "the bar went to monitor mode";
         mode.RemoveDisplayHooks();
     }
 }
@@ -385,6 +392,22 @@ TEST_F(DisplayModeTest, KeyEWithoutAMouseHookInstallsTheHooksAgain)
     EXPECT_EQ(windows.calls(), QStringList{"startMouseHook"});
     EXPECT_FALSE(dm.scriptVisible);
     EXPECT_FALSE(state.MonitorOpenedFromDisplayMode);
+}
+
+TEST_F(DisplayModeTest, KeySRefusedByTheChannelsChangesNothing)
+{
+    enter();
+    dm.recordOn = true;
+    dm.scriptRefuses = true;
+    const QStringList sections = dm.sections;
+    press(kS);
+    EXPECT_EQ(dm.scriptRefusals, 1);
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_TRUE(dm.recordOn);
+    EXPECT_EQ(dm.exitText, "Exit");
+    EXPECT_EQ(dm.sections, sections);
+    EXPECT_EQ(dm.autoBeatDisplayRuns, 0);
+    EXPECT_TRUE(state.DisplayModeActive);
 }
 
 TEST_F(DisplayModeTest, KeySOpensTheScriptWindowWithTheKeyLegend)

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
@@ -156,6 +157,23 @@ TEST_F(ShortcutBarWiring, MonitorOnOffFollowsTheForegroundWindow)
     EXPECT_TRUE(bar().isVisible());
 
     desktopWindows.activateWindow(viewer);
+    click(8);
+    EXPECT_TRUE(script().isVisible());
+}
+
+// The click activates the bar: the window in front is then the one the bar
+// took the focus from.
+TEST_F(ShortcutBarWiring, MonitorOnOffLooksBehindTheBarItWasClickedOn)
+{
+    bar().show();
+    script().show();
+    script().activateWindow();
+    ASSERT_TRUE(test::waitFor([&] { return QGuiApplication::focusWindow() == script().windowHandle(); }, 5000));
+    bar().activateWindow();
+    ASSERT_TRUE(test::waitFor([&] { return QGuiApplication::focusWindow() == bar().windowHandle(); }, 5000));
+    desktopWindows.activateWindow(desktopWindows.addWindow(bar().windowTitle()));
+    click(8);
+    EXPECT_FALSE(script().isVisible()) << "the script window in front was shown again";
     click(8);
     EXPECT_TRUE(script().isVisible());
 }

@@ -4,7 +4,9 @@
 
 #include "test_main_window_fixture.h"
 
+#include "app/session.h"
 #include "app/ui/session_services.h"
+#include "app/ui/stage_stacking.h"
 #include "app/ui/tform1.h"
 #include "app/ui/window_wiring.h"
 #include "bank/ui/tform19.h"
@@ -22,6 +24,8 @@
 #include "sync/ui/tform3.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -155,6 +159,42 @@ TEST_F(ToolWindowLifecycle, ARefusedScriptWindowGivesTheMainWindowBackWithOneAle
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows().Form16->isVisible());
     EXPECT_EQ(f.messages.count(QStringLiteral("ShowAlert")), 0);
+}
+
+// The Music Finder opened over a running viewer is kept above it: the script
+// window opened from the menu then is kept above with it (the window manager
+// would leave it under the finder), its notes go with it, not with the
+// finder they would hand the focus back to as they close, and once display
+// mode is over neither is kept above.
+TEST_F(ToolWindowLifecycle, TheScriptWindowOpenedOverTheMusicFinderKeptAboveIsKeptAboveWithItsNotes)
+{
+    setPartChannels(1, 2, 3, 4, 5);
+    start();
+    const auto keptAbove = [](const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    windows().session().performance().WordViewerRunning = true;
+    main().Button10Click(); // "Music Finder"
+    QCoreApplication::processEvents();
+    QWidget* finder = windows().Form6;
+    ASSERT_TRUE(finder->isVisible());
+    ASSERT_TRUE(keptAbove(finder));
+
+    main().MenuItem22Click(); // "Monitor/Create scripts"
+    QCoreApplication::processEvents();
+    QWidget* monitor = windows().Form16;
+    ASSERT_TRUE(monitor->isVisible());
+    EXPECT_TRUE(keptAbove(monitor)) << "opened under the Music Finder";
+
+    QDialog note(monitor);
+    note.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(note.windowHandle(), nullptr);
+    EXPECT_EQ(note.windowHandle()->transientParent(), monitor->windowHandle())
+        << "the note hands the focus to another window as it closes";
+    note.hide();
+
+    windows().stageStacking().displayModeLeft();
+    EXPECT_FALSE(keptAbove(finder));
+    EXPECT_FALSE(keptAbove(monitor)) << "kept above once display mode is over";
 }
 
 // Every opener that sets a busy name: open the tool, close it by its title bar,

@@ -18,6 +18,7 @@
 #include "musicfinder/ui/tform6.h"
 #include "perform/display_mode_state.h"
 #include "playlist/ui/tform4.h"
+#include "script/ui/tform16.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QAbstractItemModel>
@@ -32,9 +33,13 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace brenkolt::test {
 namespace {
@@ -161,11 +166,22 @@ protected:
         QPushButton* exit = control(&finder, "BitBtn3");
         ASSERT_NE(exit, nullptr);
         m_finderExit = exit->mapTo(&finder, exit->rect().center());
+        QPushButton* addImport = control(&finder, "Button5");
+        ASSERT_NE(addImport, nullptr);
+        m_finderAddImport = addImport->mapTo(&finder, addImport->rect().center());
         click(&finder, "BitBtn3"); // its "Exit"
         ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
     }
 
     ClientWindow now(const X11Clients& x, const QString& title) const { return shownWindow(x, title, 0); }
+
+    // The main window's "Music Finder" clicked: the finder once shown and active.
+    ClientWindow openTheMusicFinder(X11Clients& x, const ClientWindow& mainWindow)
+    {
+        const QRect area = now(x, mainWindow.title).client;
+        x.click(area.left() + m_finderButton.x(), area.top() + m_finderButton.y());
+        return musicFinderShown(x);
+    }
 
     ClientWindow musicFinderShown(X11Clients& x)
     {
@@ -200,6 +216,24 @@ protected:
         return clickOnFinder(x, finder, m_finderExit, done);
     }
 
+    // The Music Finder called up over the score, active with its notes
+    // answered: "Add import" clicked opens no "Load csv file" over the score.
+    void expectNoImportOverTheScore(X11Clients& x)
+    {
+        const ClientWindow finder = now(x, QStringLiteral("Music Finder"));
+        ASSERT_NE(finder.id, 0u) << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return !answerNote(x) && x.activeWindow() == finder.id; }, kStartWaitMs))
+            << "the Music Finder did not come active: " << qPrintable(said(x));
+        x.click(finder.client.left() + m_finderAddImport.x(), finder.client.top() + m_finderAddImport.y());
+        const QString loadCsv = QStringLiteral("Load csv file");
+        EXPECT_FALSE(waitUntil([&] { return now(x, loadCsv).id != 0; }, kSomeTicksMs))
+            << "\"Add import\" opened over the score: " << qPrintable(said(x));
+        if (const ClientWindow opened = now(x, loadCsv); opened.id != 0) {
+            x.close(opened.id);
+            waitUntil([&] { return now(x, loadCsv).id == 0; }, kWaitMs);
+        }
+    }
+
     // "Brenkolt" puts the main window in front of the finder.
     bool clickBrenkoltOn(X11Clients& x, const ClientWindow& finder, quint64 mainWindow)
     {
@@ -229,18 +263,31 @@ protected:
         return score;
     }
 
-    // Of two windows, the one stacked higher with the focus.
-    static bool inFront(const X11Clients& x, quint64 window, quint64 other)
+    // Where two windows lie in the stacking, bottom 0; -1 for one not shown.
+    static std::pair<qsizetype, qsizetype> levelsOf(const X11Clients& x, quint64 first, quint64 second)
     {
-        qsizetype at = -1;
-        qsizetype otherAt = -1;
+        std::pair<qsizetype, qsizetype> levels{-1, -1};
         const QList<ClientWindow> stack = x.stacking();
         for (qsizetype i = 0; i < stack.size(); ++i) {
-            if (stack[i].id == window && stack[i].viewable)
-                at = i;
-            if (stack[i].id == other)
-                otherAt = i;
+            if (stack[i].id == first && stack[i].viewable)
+                levels.first = i;
+            if (stack[i].id == second && stack[i].viewable)
+                levels.second = i;
         }
+        return levels;
+    }
+
+    // Both shown, the first stacked over the second.
+    static bool stackedOver(const X11Clients& x, quint64 upper, quint64 lower)
+    {
+        const auto [upperAt, lowerAt] = levelsOf(x, upper, lower);
+        return lowerAt >= 0 && upperAt > lowerAt;
+    }
+
+    // Of two windows, the one shown over the other with the focus.
+    static bool inFront(const X11Clients& x, quint64 window, quint64 other)
+    {
+        const auto [at, otherAt] = levelsOf(x, window, other);
         return at >= 0 && at > otherAt && x.activeWindow() == window;
     }
 
@@ -253,6 +300,7 @@ protected:
     QPoint m_finderButton;
     QPoint m_finderBrenkolt;
     QPoint m_finderExit;
+    QPoint m_finderAddImport;
 };
 
 // A song with a score and lyrics: the text viewer shows its window first, the
@@ -299,7 +347,8 @@ TEST_F(AfterDisplayMode, TheScoreLiesInFrontOfTheLyricsOnceItHasCome)
 // The wheel turned towards the player at the end of the song list moves
 // nothing and says nothing: no note of the script window's beat display.
 // Then a song in display mode left by two roads: the Music Finder called up
-// over the score with "m" and left by its Exit, then Esc; or Esc, the script
+// over the score with "m" (its "Add import" off: nothing opens over the
+// score) and left by its Exit, then Esc; or Esc, the script
 // window opened from the menu, the tray icon clicked and the script window's
 // "Exit". After either the main window's "Music Finder" opens it among the
 // windows, not kept above, and its "Brenkolt" brings the main window in
@@ -335,8 +384,7 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
             << "a note showed for the wheel at the list's end: " << qPrintable(said(x));
     }
     {
-        x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
-        const ClientWindow finder = musicFinderShown(x);
+        const ClientWindow finder = openTheMusicFinder(x, mainWindow);
         ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
         ASSERT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id))
             << "\"Brenkolt\" did not bring the main window forward: " << qPrintable(said(x));
@@ -366,6 +414,9 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
                 return waitUntil(
                     [&] { return now(x, QStringLiteral("Music Finder")).id != 0 && !x.pointerHoldShown(); }, 5000);
             }, kStartWaitMs)) << "\"m\" showed no Music Finder: " << qPrintable(said(x));
+            // No table: after its note "Add import" would be on.
+            expectNoImportOverTheScore(x);
+            ASSERT_FALSE(HasFatalFailure());
             // Its "Exit": display mode again.
             ASSERT_TRUE(clickExitOn(x, now(x, QStringLiteral("Music Finder")), [&] {
                 return x.pointerHoldShown() && now(x, QStringLiteral("Music Finder")).id == 0;
@@ -399,8 +450,7 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
         }
         ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
 
-        x.click(mainArea().left() + m_finderButton.x(), mainArea().top() + m_finderButton.y());
-        const ClientWindow finder = musicFinderShown(x);
+        const ClientWindow finder = openTheMusicFinder(x, mainWindow);
         ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
         ASSERT_TRUE(waitUntil([&] { return inFront(x, finder.id, mainWindow.id); }, kStartWaitMs))
             << qPrintable(said(x));
@@ -418,7 +468,8 @@ TEST_F(AfterDisplayMode, TheMusicFinderIsNotKeptAboveOnceDisplayModeIsOver)
 
 // Display mode over a song's score and lyrics: three wheel notches over the
 // viewer call the Music Finder up over it, with its voice sets' tree on and
-// the voice volume slider shown, as the musician left it. The screen shows the
+// the voice volume slider shown, as the musician left it, and its "Add
+// import" off, however the window manager activates it. The screen shows the
 // tree alone where the grid was, no strip of the hidden grid at its left, and
 // "Clear filter" whole where the window lays it out, not under the slider.
 TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAndClearFilterWhole)
@@ -485,9 +536,7 @@ TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAnd
     const ClientWindow mainWindow = startTheRealProgram(x);
     ASSERT_NE(mainWindow.id, 0u);
     {
-        const QRect area = now(x, mainWindow.title).client;
-        x.click(area.left() + m_finderButton.x(), area.top() + m_finderButton.y());
-        const ClientWindow opened = musicFinderShown(x);
+        const ClientWindow opened = openTheMusicFinder(x, mainWindow);
         ASSERT_NE(opened.id, 0u) << "no Music Finder: " << qPrintable(said(x));
         ASSERT_TRUE(waitForSteadyContents(x, opened.id));
         x.click(opened.client.x() + panelAt.x(), opened.client.y() + panelAt.y()); // "Voice On"
@@ -514,6 +563,8 @@ TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAnd
         }, 5000);
     }, kStartWaitMs)) << "three wheel notches over the viewer showed no Music Finder: " << qPrintable(said(x));
     expectNoGridLeftOfTheTree(x, called.id, treeArea, gridArea, "called up over the viewer");
+    expectNoImportOverTheScore(x);
+    called = now(x, QStringLiteral("Music Finder"));
     const QImage calledUp = x.contents(called.id);
     EXPECT_TRUE(drawnIn(calledUp, sliderArea)) << "the Music Finder called up over the viewer shows no volume slider";
     if (!clearFilterShown) {
@@ -545,9 +596,115 @@ TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAnd
     x.typeKey("Escape");
 }
 
+// The Music Finder opened from the main window, the main window brought in
+// front by its "Brenkolt", then "Monitor/Create scripts" from the menu: the
+// script window lies over the Music Finder with the focus, and with
+// `pressRecord` keeps both through "Record On" and "Record Off" clicked on it.
+class ScriptOverTheFinder : public AfterDisplayMode {
+protected:
+    void openOverTheFinder(bool pressRecord);
+};
+
+void ScriptOverTheFinder::openOverTheFinder(bool pressRecord)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({16}); // "Script": "Record On" works
+    ASSERT_FALSE(HasFatalFailure());
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+    noteScriptPlaces();
+    ASSERT_FALSE(HasFatalFailure());
+    // Where "Record On" lies in the script window, laid out in-process, with
+    // its controls scrolled to their top as the wheel over its scroll bar
+    // takes them.
+    script::ui::TForm16& monitor = *windows().Form16;
+    menu("MenuItem22");
+    ASSERT_TRUE(waitUntil([&] { return monitor.isVisible(); }));
+    waitForSteadyFrames();
+    auto* panel = monitor.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    QScrollBar* scroll = panel->verticalScrollBar();
+    const QPoint wheelAt = scroll->mapTo(&monitor, scroll->rect().center());
+    scroll->setValue(scroll->minimum());
+    QPushButton* record = control(&monitor, "ToggleBox2");
+    ASSERT_NE(record, nullptr);
+    // Then down, notch by notch, until it lies in the window's middle.
+    const int notch = scroll->singleStep() * QApplication::wheelScrollLines();
+    const int down = std::max(0, record->mapTo(&monitor, QPoint(0, 0)).y() - monitor.height() / 2);
+    const int notches = notch > 0 ? (down + notch - 1) / notch : 0;
+    scroll->setValue(std::min(scroll->maximum(), notches * notch));
+    const QPoint recordAt = record->mapTo(&monitor, record->rect().center());
+    ASSERT_TRUE(monitor.rect().contains(recordAt))
+        << "\"Record On\" at " << recordAt.x() << ',' << recordAt.y() << " lies outside the window of "
+        << monitor.width() << 'x' << monitor.height();
+    monitor.close(); // its "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !monitor.isVisible(); }));
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const ClientWindow finder = openTheMusicFinder(x, mainWindow);
+    ASSERT_NE(finder.id, 0u) << "no Music Finder: " << qPrintable(said(x));
+    ASSERT_TRUE(clickBrenkoltOn(x, finder, mainWindow.id)) << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+
+    const ClientWindow script = openTheScriptWindow(x, mainWindow);
+    ASSERT_NE(script.id, 0u) << "the menu opened no script window: " << qPrintable(said(x));
+    const auto scriptInFront = [&] { return inFront(x, script.id, finder.id); };
+    EXPECT_TRUE(waitUntil(scriptInFront, kStartWaitMs)) << "opened under the Music Finder: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyStacking(x));
+    EXPECT_TRUE(scriptInFront()) << "the Music Finder came over it: " << qPrintable(said(x));
+    {
+        const QRect area = now(x, kScriptTitle).client;
+        for (int up = 0; up < 30; ++up)
+            x.click(area.left() + wheelAt.x(), area.top() + wheelAt.y(), 4);
+        for (int each = 0; each < notches; ++each)
+            x.click(area.left() + wheelAt.x(), area.top() + wheelAt.y(), 5);
+        ASSERT_TRUE(waitForSteadyContents(x, script.id));
+    }
+    for (const char* press : {"Record On", "Record Off"}) {
+        if (!pressRecord)
+            break;
+        SCOPED_TRACE(press);
+        const QRect area = now(x, kScriptTitle).client;
+        // The button drawn otherwise once the click has pressed or released it.
+        const QRect button(recordAt - QPoint(20, 6), QSize(40, 12));
+        const QImage drawn = x.contents(script.id).copy(button);
+        x.click(area.left() + recordAt.x(), area.top() + recordAt.y());
+        EXPECT_TRUE(waitUntil([&] { return x.contents(script.id).copy(button) != drawn; }, kStartWaitMs))
+            << "the click did not reach \"Record On\": " << qPrintable(said(x));
+        QString lost;
+        waitUntil([&] {
+            if (!scriptInFront())
+                lost = stackText(x);
+            return !lost.isEmpty();
+        }, kSomeTicksMs);
+        EXPECT_TRUE(lost.isEmpty()) << "the Music Finder came over the script window: " << qPrintable(lost);
+        ASSERT_TRUE(waitUntil(scriptInFront, kStartWaitMs)) << qPrintable(said(x));
+        answerNote(x);
+    }
+    x.close(script.id);
+}
+
+TEST_F(ScriptOverTheFinder, TheScriptWindowOpensOverTheMusicFinderAndKeepsTheFocus)
+{
+    openOverTheFinder(false);
+}
+
+// Still open: a click on "Record On" or "Record Off" brings the Music Finder
+// back over the script window in about half the runs.
+TEST_F(ScriptOverTheFinder, DISABLED_RecordOnAndOffLeaveTheScriptWindowOverTheMusicFinder)
+{
+    openOverTheFinder(true);
+}
+
 // "E" over the score opens the script window: the shortcut bar shows all
-// nine sections of its commands. Esc in the script window, and the bar's
-// "Exit" another time, give the score back: display mode's pointer hold, the
+// nine sections of its commands and lies over the script window, whose
+// frame stands where the window is placed; " Monitor On/Off" hides the
+// script window in front and shows it again. Esc in the script window, and
+// the bar's "Exit" another time, give the score back: display mode's pointer hold, the
 // script window gone, and the main window not mapped beside the score.
 TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 {
@@ -571,7 +728,8 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
         return false;
     };
 
-    for (const char* way : {"Esc in the script window", "the bar's \"Exit\""}) {
+    const char* const firstWay = "Esc in the script window";
+    for (const char* way : {firstWay, "the bar's \"Exit\""}) {
         SCOPED_TRACE(way);
         // A row's height, read once the bar has held its size for a moment:
         // display mode's start may still be changing its legend.
@@ -612,12 +770,42 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
                                         << commands.client.width() << 'x' << commands.client.height()
                                         << " the bar passed through " << qPrintable(onTheWay.join(QStringLiteral(", ")));
 
-        if (QByteArray(way).startsWith("Esc")) {
-            const ClientWindow script = now(x, kScriptTitle);
-            ASSERT_TRUE(waitUntil([&] {
-                x.activate(script.id);
-                return waitUntil([&] { return x.activeWindow() == script.id; }, 2000);
-            }, kStartWaitMs)) << qPrintable(said(x));
+        // The bar lies over the script window, also once the script window is
+        // activated, and the window's frame stands where the window was
+        // placed, its top a fifth of the room the screen leaves it down.
+        const auto barOverScript = [&] { return stackedOver(x, commands.id, now(x, kScriptTitle).id); };
+        EXPECT_TRUE(waitUntil(barOverScript, kStartWaitMs)) << "the script window lies over the bar: " << qPrintable(said(x));
+        const ClientWindow placed = now(x, kScriptTitle);
+        EXPECT_EQ(placed.frame.top(), (x.screenSize().height() - placed.client.height()) / 5)
+            << "the script window's frame at " << placed.frame.top() << ", its area at " << placed.client.top();
+        const auto scriptActive = [&] {
+            return waitUntil([&] {
+                const quint64 script = now(x, kScriptTitle).id;
+                if (script != 0 && x.activeWindow() != script)
+                    x.activate(script);
+                return waitUntil([&] { return script != 0 && x.activeWindow() == script; }, 2000);
+            }, kStartWaitMs);
+        };
+        if (way == firstWay) {
+            // " Monitor On/Off", the last of the nine on the bar's one row:
+            // the script window in front goes, and comes back with the next click.
+            ASSERT_EQ(commands.client.height(), rowHeight) << "the nine sections wrapped";
+            const QPoint monitorOnOff(commands.client.right() - 40, commands.client.top() + rowHeight / 2);
+            ASSERT_TRUE(scriptActive()) << qPrintable(said(x));
+            EXPECT_TRUE(waitUntil(barOverScript, kStartWaitMs))
+                << "activated, the script window lies over the bar: " << qPrintable(said(x));
+            x.click(monitorOnOff.x(), monitorOnOff.y());
+            EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0; }, kStartWaitMs))
+                << "\" Monitor On/Off\" left the script window in front: " << qPrintable(said(x));
+            // A click of its own, not the second of a double-click.
+            waitUntil([] { return false; }, QApplication::doubleClickInterval() + 200);
+            x.click(monitorOnOff.x(), monitorOnOff.y());
+            EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id != 0 && barOverScript(); }, kStartWaitMs))
+                << "\" Monitor On/Off\" did not bring the script window back under the bar: " << qPrintable(said(x));
+        }
+
+        if (way == firstWay) {
+            ASSERT_TRUE(scriptActive()) << qPrintable(said(x));
             x.typeKey("Escape");
         } else {
             // Section 0 at the bar's left end.

@@ -12,7 +12,9 @@
 // started on each road into it: the song list's double-click, the Playlist
 // window's double-click on its entry, and display mode's "n" over the song
 // before; the script window's Esc or the Music Finder's title bar close, then
-// Esc, bring back the road's own windows. Foot-switch presses 20 ms
+// Esc, bring back the road's own windows. An "e" the script window refuses
+// (every part channel 0) leaves display mode as it was: once its note is
+// answered, Esc ends the song. Foot-switch presses 20 ms
 // apart turn the score in the order pressed. A page key or the foot switch
 // pressed while the folder's note is up (the first song of its sub-folder
 // after another's) turns the score that shows once the note is answered.
@@ -71,7 +73,10 @@ enum class Press {
     FinderKeyThenExit,
     // "a", and once "Add to playlist" is over the score, the pointer out of
     // it (back to display mode), then Esc.
-    AddKeyThenEsc
+    AddKeyThenEsc,
+    // "e" with every part channel 0, as a new configuration has them: the
+    // script window's refusal answered, then Esc.
+    RefusedMonitorKeyThenEsc
 };
 
 struct Row {
@@ -97,6 +102,8 @@ const Row kRows[] = {
     {Road::Grid, Press::AddKey, "\"a\"", kEveryMoment, "Add to playlist over the score; the viewer got: "},
     {Road::Grid, Press::NextKey, "\"n\"", kEveryMoment, "the next song's score in display mode; the viewer got: "},
     {Road::Grid, Press::MonitorKey, "\"e\"", kEveryMoment, "the script window over the score; the viewer got: "},
+    {Road::Grid, Press::RefusedMonitorKeyThenEsc, "\"e\" refused, then Esc", {300, 5000},
+     "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
     {Road::Grid, Press::FinderKeyThenExit, "\"m\" and the Music Finder's Exit", {300, 300, 300},
      "the score in display mode; the viewer got: "},
@@ -122,7 +129,7 @@ std::string rowName(const Row& row)
     static const char* const roads[] = {"", "Playlist", "NextSong"};
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
                                           "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit",
-                                          "AddKeyThenEsc"};
+                                          "AddKeyThenEsc", "RefusedMonitorKeyThenEsc"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -314,6 +321,13 @@ protected:
         case Press::FinderKeyThenExit:
             x.typeKey("m");
             break;
+        case Press::RefusedMonitorKeyThenEsc:
+            x.typeKey("e");
+            EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
+                << "\"e\" was not refused: " << qPrintable(stackText(x));
+            EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
+            x.typeKey("Escape");
+            break;
         case Press::PedalBurst:
             peer->send(QStringLiteral("b0407f"));
             waitMs(kPedalPressesApartMs);
@@ -336,9 +350,13 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     const Row& row = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    if (row.press == Press::MonitorKey) {
+    if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc) {
         tickInSetup({16}); // "Script"
         ASSERT_FALSE(HasFatalFailure());
+    }
+    if (row.press == Press::RefusedMonitorKeyThenEsc) {
+        foundation::SetupValues& channels = settings().setup;
+        channels.r1Channel = channels.r2Channel = channels.r3Channel = channels.leftChannel = 0;
     }
     // The foot switch on the keyboard's own input: sustain on channel 1 and 2.
     settings().setup.triggerNextPage = settings().TriggerNextPage = QStringLiteral("B0407F");

@@ -157,6 +157,37 @@ TEST_F(MusicFinderWindowTest, WithoutATableTheNoteComesOnceAndImportAndExitStayU
     EXPECT_EQ(edit("Edit2")->text(), QStringLiteral("Title=\"*\" and Workstation=\"*\""));
 }
 
+// Called up over the score, the tools switched off stay off through the
+// window's own activations, with or without a table, until display mode
+// takes the window back or it is closed.
+TEST_F(MusicFinderWindowTest, ToolsSwitchedOffStayOffThroughItsActivations)
+{
+    const auto toolsOn = [&] {
+        QStringList on;
+        for (const char* name : {"Button4", "Button5", "Button6", "Button8", "CheckBox3"})
+            if (controlOf<QWidget>(form, name)->isEnabled())
+                on << QLatin1String(name);
+        return on.join(' ');
+    };
+    open();
+    form.setToolsEnabled(false);
+    form.FormActivate(); // no table: "Add import" would come on
+    EXPECT_EQ(toolsOn(), QString());
+    EXPECT_TRUE(button("BitBtn3")->isEnabled());
+    writeTable();
+    form.FormActivate();
+    EXPECT_EQ(toolsOn(), QString());
+
+    form.enableToolsAfterDisplay();
+    EXPECT_EQ(toolsOn(), QStringLiteral("Button4 Button5 Button6 Button8 CheckBox3"));
+    // Closed while they were off, it opens with them on.
+    form.setToolsEnabled(false);
+    form.hide();
+    form.show();
+    form.FormActivate();
+    EXPECT_EQ(toolsOn(), QStringLiteral("Button4 Button5 Button6 CheckBox3"));
+}
+
 TEST_F(MusicFinderWindowTest, StateSwitchesAndTheWayOut)
 {
     writeTable();
