@@ -62,7 +62,7 @@ int PlaylistBuilder::CollectScriptBanks(const PlaylistJob& job, QByteArray& play
             platform::dbf::Table& inPlaylist = listen->Dbf3();
             for (qsizetype i = scripts.size() - 1; i >= 0; --i) {
                 inPlaylist.first();
-                if (inPlaylist.Locate("Bank", scriptKey(scripts.at(i)).toUtf8(), kStartsWithIgnoringCase))
+                if (inPlaylist.Locate(kListenBankField, scriptKey(scripts.at(i)).toUtf8(), kStartsWithIgnoringCase))
                     scripts.removeAt(i);
             }
         }
