@@ -299,6 +299,12 @@ bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
            || fieldsKeepNameWhole(table, name.toUtf8());
 }
 
+bool locateBankNameStart(platform::dbf::Table& table, const QString& prefix)
+{
+    return table.Locate("BANK", keptInField(prefix, kBankWidth),
+                        platform::dbf::LocateOption::CaseInsensitive | platform::dbf::LocateOption::PartialKey);
+}
+
 bool isBankRow(const platform::dbf::Table& table, int recNo)
 {
     const QByteArray reg = fieldOf(table, "REG", recNo).trimmed();

@@ -99,6 +99,11 @@ bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDi
 // from names sharing the cut. A closed or absent table keeps anything.
 bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name);
 
+// Moves a song table to its first row whose bank file name begins with
+// prefix, in any letter case, as far as the Bank field keeps the prefix; the
+// real name (bankOfRow) tells whether the row is the one sought.
+bool locateBankNameStart(platform::dbf::Table& table, const QString& prefix);
+
 // The alert that a row's bank cannot be told from the song table.
 foundation::UserMessage unknownBankMessage(const RowBank& bank);
 
