@@ -94,6 +94,11 @@ QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, 
 // on the folder alone.
 bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank);
 
+// True when record recNo is meant by a folder and bank file (empty: any)
+// given as their real names or as the table keeps them: rowKeeps, or the
+// stored text itself.
+bool rowMeantBy(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank);
+
 // True when a song table (regs.dbf or regsi.dbf) can keep a bank file named
 // so: whole in Bank and BankExt, or cut there beside the key that tells it
 // from names sharing the cut. A closed or absent table keeps anything.
