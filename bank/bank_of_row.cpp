@@ -264,6 +264,16 @@ bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDi
            && keyFits(bank, kBankWidth, keyOf(table, kBankKeyField, recNo));
 }
 
+bool rowMeantBy(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank)
+{
+    if (rowKeeps(table, recNo, subDir, bank))
+        return true;
+    const auto stored = [&](const char* field) {
+        return platform::fromUtf8OrCp1252(fieldOf(table, field, recNo)).trimmed();
+    };
+    return stored("SUBDIR") == subDir && (bank.isEmpty() || stored("BANK") == bank);
+}
+
 QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, const QByteArray& bankField)
 {
     return bankOfRow(bankFolder, subDirField, bankField).path;
@@ -297,6 +307,12 @@ bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
 {
     return !table || !table->isOpen() || table->fieldIndex(QLatin1String(kBankKeyField)) >= 0
            || fieldsKeepNameWhole(table, name.toUtf8());
+}
+
+bool locateBankNameStart(platform::dbf::Table& table, const QString& prefix)
+{
+    return table.Locate("BANK", keptInField(prefix, kBankWidth),
+                        platform::dbf::LocateOption::CaseInsensitive | platform::dbf::LocateOption::PartialKey);
 }
 
 bool isBankRow(const platform::dbf::Table& table, int recNo)

@@ -94,10 +94,20 @@ QString bankFileOfRow(const QString& bankFolder, const QByteArray& subDirField, 
 // on the folder alone.
 bool rowKeeps(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank);
 
+// True when record recNo is meant by a folder and bank file (empty: any)
+// given as their real names or as the table keeps them: rowKeeps, or the
+// stored text itself.
+bool rowMeantBy(const platform::dbf::Table& table, int recNo, const QString& subDir, const QString& bank);
+
 // True when a song table (regs.dbf or regsi.dbf) can keep a bank file named
 // so: whole in Bank and BankExt, or cut there beside the key that tells it
 // from names sharing the cut. A closed or absent table keeps anything.
 bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name);
+
+// Moves a song table to its first row whose bank file name begins with
+// prefix, in any letter case, as far as the Bank field keeps the prefix; the
+// real name (bankOfRow) tells whether the row is the one sought.
+bool locateBankNameStart(platform::dbf::Table& table, const QString& prefix);
 
 // The alert that a row's bank cannot be told from the song table.
 foundation::UserMessage unknownBankMessage(const RowBank& bank);

@@ -64,7 +64,9 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
     const int snr = field("SNR").toInt(&numbered, 10);
     if (!numbered) {
         // A damaged row is passed over and named; the other banks still get linked.
-        unnumberedBanks << field("SUBDIR") + QLatin1Char('/') + field("BANK");
+        const bank::RowBank named = bank::bankOfRow(s.bankFolder, m_table);
+        unnumberedBanks << (named.known() ? named.subDir + QLatin1Char('/') + named.bank
+                                          : named.storedSubDir + QLatin1Char('/') + named.storedBank);
         return;
     }
     const auto progress = [&] {
@@ -246,17 +248,14 @@ SongImporter::WalkResult SongImporter::Walk(const SongImportSettings& s)
             break;
         }
         m_main.setMemoryCaption(QStringLiteral("Memory"));
-        const QString subDir = field("SUBDIR");
         const int row = m_table.RecNo();
         // A folder or bank is meant by its real name or by what the table
         // keeps of it.
         if (oneBank) {
-            if (field("REG") == QLatin1String("BF")
-                && ((field("BANK") == scopeName && subDir == oneFolder)
-                    || bank::rowKeeps(m_table, row, oneFolder, scopeName)))
+            if (field("REG") == QLatin1String("BF") && bank::rowMeantBy(m_table, row, oneFolder, scopeName))
                 ImportSongsForBank(s);
-        } else if (subDir != QLatin1String("_FOREIGN_")
-                   && (subDir == scope || scope == QLatin1String("*") || bank::rowKeeps(m_table, row, scope, {}))) {
+        } else if (!bank::rowMeantBy(m_table, row, QStringLiteral("_FOREIGN_"), {})
+                   && (scope == QLatin1String("*") || bank::rowMeantBy(m_table, row, scope, {}))) {
             ImportSongsForBank(s);
         }
         m_table.setRecNo(row);
@@ -395,17 +394,18 @@ bool appendSongBankRecord(platform::dbf::Table& table, const NewSongBank& b)
     const QByteArray snr = QByteArray::number(table.physicalRecordCount() + 1);
     if (!table.append())
         return false;
-    const auto text = [](const QString& s) { return platform::toCp1252(s); };
-    const QByteArray bank = text(b.bank);
-    const QByteArray sub = text(b.subDir);
     const QByteArray bsnr = (QByteArray("000000") + snr.trimmed()).right(6);
-    const std::pair<const char*, QByteArray> values[] = {
-        {"BANK", bank}, {"BANKEXT", platform::ReplaceUmlauts(bank)}, {"SUBDIR", sub},
-        {"SUBDIREXT", platform::ReplaceUmlauts(sub)}, {"MEM", "1"}, {"NR", "0"}, {"REG", "BF"}, {"MK", " "},
-        {"GEN1", ";;;;;;"}, {"PDF", "Not set"}, {"TXT", "Not set"}, {"SNR", snr}, {"BSNR", bsnr}};
+    const std::pair<const char*, QByteArray> values[] = {{"MEM", "1"}, {"NR", "0"},       {"REG", "BF"},
+                                                         {"MK", " "},  {"GEN1", ";;;;;;"}, {"SNR", snr},
+                                                         {"BSNR", bsnr}};
     for (const auto& [name, value] : values)
         table.setValue(name, value);
-    bank::setNameKeys(table, b.subDir, b.bank);
+    // The names as the table keeps them, cut at a whole character beside the
+    // keys of the whole names.
+    const QString notSet = QString::fromLatin1(bank::kLinkNotSet);
+    bank::setBankRowNames(table, b.subDir, b.bank);
+    bank::setLinkOfRow(table, bank::LinkField::Score, notSet);
+    bank::setLinkOfRow(table, bank::LinkField::Text, notSet);
     return table.post();
 }
 
@@ -416,14 +416,11 @@ namespace brenkolt::batch {
 QStringList bankColumnOf(const platform::dbf::Table& table)
 {
     QStringList column;
-    const int field = table.fieldIndex("BANK");
-    if (field < 0)
-        return column;
     const int count = table.physicalRecordCount();
     column.reserve(count);
     for (int recNo = 1; recNo <= count; ++recNo) {
         if (!table.isDeleted(recNo))
-            column << platform::fromUtf8OrCp1252(table.recordView(recNo, field).toByteArray()).trimmed();
+            column << bank::registrationNameOfRow(table, recNo);
     }
     return column;
 }

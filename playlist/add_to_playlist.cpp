@@ -34,7 +34,7 @@ bool isBankRow(const QByteArray& reg)
 int bankRecordOf(const platform::dbf::Table& songs, int recNo, const QByteArray& ownBank)
 {
     // A bank row whose name the table cut may have lost its ".RGT".
-    if (isBankRow(field(songs, recNo, "REG")) || ownBank.toUpper().contains(".RGT"))
+    if (brenkolt::bank::isBankRow(songs, recNo) || ownBank.toUpper().contains(".RGT"))
         return recNo;
     for (int r = songs.rowOf(recNo) - 1; r >= 0; --r) {
         const int above = songs.recNoAt(r);
@@ -102,7 +102,7 @@ AddSongOutcome AddSongToPlaylist(const platform::dbf::Table& songs, const QStrin
     if (!songs.isOpen() || songs.isEmpty() || songs.RecNo() < 1)
         return {};
     const int recNo = songs.RecNo();
-    const QByteArray bank = field(songs, recNo, "BANK");
+    const QByteArray bank = brenkolt::bank::storedRegistrationName(songs, recNo);
     const QByteArray reg = field(songs, recNo, "REG");
     // The table keeps names only up to its fields' widths: the line names
     // the real folder and file, or nothing is written.

@@ -43,20 +43,27 @@ QList<FieldDef> listenFields()
     // these fields, and a name cut here would be a playlist entry that leads
     // the keyboard nowhere.
     constexpr int kName = kListenNameWidth;
-    return {FieldDef::character("SNR", 4),         FieldDef::character("Title", kName), FieldDef::character("SubDir", kName),
-            FieldDef::character("Mem", 2),         FieldDef::character("BF", 1),        FieldDef::character("Bank", kName),
-            FieldDef::character("View", 5),        FieldDef::character("Show", 1),      FieldDef::character("WORKDIR", 84),
-            FieldDef::character("BankExt", kName), FieldDef::character("SubDirExt", kName)};
+    return {FieldDef::character("SNR", 4),
+            FieldDef::character("Title", kName),
+            FieldDef::character(kListenSubDirField, kName),
+            FieldDef::character("Mem", 2),
+            FieldDef::character("BF", 1),
+            FieldDef::character(kListenBankField, kName),
+            FieldDef::character("View", 5),
+            FieldDef::character("Show", 1),
+            FieldDef::character("WORKDIR", 84),
+            FieldDef::character(kListenBankExtField, kName),
+            FieldDef::character(kListenSubDirExtField, kName)};
 }
 
 QList<IndexTag> listenTags()
 {
     return {{QStringLiteral("SNR"), "SNR", IndexOption::Primary | IndexOption::Unique},
-            {QStringLiteral("SUBDIR"), "SubDir", {}},
+            {QStringLiteral("SUBDIR"), kListenSubDirField, {}},
             {QStringLiteral("TITLE"), "Title", {}},
-            {QStringLiteral("BANK"), "Bank", {}},
-            {QStringLiteral("BANKExt"), "BankExt", {}},
-            {QStringLiteral("SUBDIRExt"), "SubDirExt", {}}};
+            {QStringLiteral("BANK"), kListenBankField, {}},
+            {QStringLiteral("BANKExt"), kListenBankExtField, {}},
+            {QStringLiteral("SUBDIRExt"), kListenSubDirExtField, {}}};
 }
 
 ListenTable::ListenTable(PlaylistContext context, MemorySongTypes& songTypes, QObject* parent)

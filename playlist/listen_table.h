@@ -10,6 +10,7 @@
 #include "playlist/memory_song_types.h"
 #include "playlist/playlist_context.h"
 #include "playlist/playlist_format.h"
+#include "bank/listen_fields.h"
 
 #include <QHash>
 #include <QList>
@@ -47,6 +48,10 @@ enum ListenField {
 // replaced forms): the widest a field may be, so that the names of a list
 // stay whole from reading to writing back.
 inline constexpr int kListenNameWidth = 254;
+using bank::kListenBankExtField;
+using bank::kListenBankField;
+using bank::kListenSubDirExtField;
+using bank::kListenSubDirField;
 QList<platform::dbf::FieldDef> listenFields();
 // The six tags of the production index, in the order they are added.
 QList<platform::dbf::IndexTag> listenTags();

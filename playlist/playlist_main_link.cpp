@@ -59,9 +59,10 @@ BankDocuments PlainMainLink::bankDocuments()
         return {};
     const int reg = m_dbf1->fieldIndex("REG");
     for (int rec = m_dbf1->RecNo(); rec >= 1; --rec) {
-        if (m_dbf1->recordView(rec, reg).trimmed() == "BF")
-            return {true, m_dbf1->recordValue(rec, m_dbf1->fieldIndex("PDF")),
-                    m_dbf1->recordValue(rec, m_dbf1->fieldIndex("TXT"))};
+        if (m_dbf1->recordView(rec, reg).trimmed() == "BF") {
+            const bank::StoredNames names = bank::storedNamesOfRow(*m_dbf1, rec);
+            return {true, names.pdf, names.txt};
+        }
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "playlist/script_playlist.h"
 
+#include "bank/bank_of_row.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dbf/table.h"
 #include "platform/paths/file_names.h"
@@ -62,7 +63,7 @@ int PlaylistBuilder::CollectScriptBanks(const PlaylistJob& job, QByteArray& play
             platform::dbf::Table& inPlaylist = listen->Dbf3();
             for (qsizetype i = scripts.size() - 1; i >= 0; --i) {
                 inPlaylist.first();
-                if (inPlaylist.Locate("Bank", scriptKey(scripts.at(i)).toUtf8(), kStartsWithIgnoringCase))
+                if (inPlaylist.Locate(kListenBankField, scriptKey(scripts.at(i)).toUtf8(), kStartsWithIgnoringCase))
                     scripts.removeAt(i);
             }
         }
@@ -79,10 +80,13 @@ int PlaylistBuilder::CollectScriptBanks(const PlaylistJob& job, QByteArray& play
             break;
         const QString key = scriptKey(script);
         banks->first();
-        if (!banks->Locate("Bank", key.toUtf8(), kStartsWithIgnoringCase))
+        if (!bank::locateBankNameStart(*banks, key))
             continue;
-        const QString bankPath = joinFolder(joinFolder(bankFolder, platform::fromUtf8OrCp1252(banks->value("SubDir"))),
-                                            platform::fromUtf8OrCp1252(banks->value("Bank")));
+        // The index keeps long names cut: the line names the real bank file.
+        const bank::RowBank real = bank::bankOfRow(bankFolder, *banks);
+        if (!real.known())
+            continue;
+        const QString bankPath = joinFolder(joinFolder(bankFolder, real.subDir), real.bank);
         if (!bankPath.contains(key))
             continue;
         playlist += BuildPlaylistLine(job, bankPath, QString()) + '\n';

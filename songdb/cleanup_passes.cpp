@@ -12,6 +12,7 @@
 #include "songdb/bank_base_name.h"
 #include "songdb/create_database_ui.h"
 #include "songdb/fnr_midi_file.h"
+#include "bank/listen_fields.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -305,8 +306,8 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
             if (!table->setRecNo(recNo))
                 continue;
             ui.setProgressPosition(++position);
-            const QByteArray bankBytes = table->value("BANK");
-            const QByteArray subDirBytes = table->value("SUBDIR");
+            const QByteArray bankBytes = table->value(bank::kListenBankField);
+            const QByteArray subDirBytes = table->value(bank::kListenSubDirField);
             QByteArray mem = table->value("MEM");
             const QString bankName = fieldText(bankBytes);
             QString bankPath = cleanFolder(bankFolder) + QLatin1Char('/') + fieldText(subDirBytes)
@@ -333,7 +334,7 @@ bool CheckPlaylistsAfterBuild(PlaylistCheckAccess& playlists, const QString& ban
             if (!found.isEmpty()) {
                 const QString folderName = QFileInfo(QFileInfo(found.first()).path()).fileName();
                 table->edit();
-                table->setValue("SUBDIR", textField(folderName, subDirBytes));
+                table->setValue(bank::kListenSubDirField, textField(folderName, subDirBytes));
                 if (table->value("MEM") == "?") {
                     table->setValue("MEM", "1");
                     table->setValue("BF", "*");

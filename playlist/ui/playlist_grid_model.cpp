@@ -79,9 +79,11 @@ QVariant PlaylistGridModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kListenFieldCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[kListenFieldCount] = {"SNR",  "TITLE", "SUBDIR",  "MEM",     "BF",       "BANK",
-                                                         "View", "Show",  "WORKDIR", "BankExt", "SubDirExt"};
-    return QString::fromLatin1(names[section]);
+    static const QString captions[kListenFieldCount] = {
+        QStringLiteral("SNR"),  QStringLiteral("TITLE"), QStringLiteral("SUBDIR"),  QStringLiteral("MEM"),
+        QStringLiteral("BF"),   QStringLiteral("BANK"),  QStringLiteral("View"),    QStringLiteral("Show"),
+        QStringLiteral("WORKDIR"), QStringLiteral("BankExt"), QStringLiteral("SubDirExt")};
+    return captions[section];
 }
 
 int PlaylistGridModel::currentRow() const

@@ -3,6 +3,7 @@
 // the song values are recorded.
 
 #include "batch/song_import_run.h"
+#include "bank/bank_of_row.h"
 
 #include "bank/catalogues.h"
 #include "bank/song_link_queries.h"
@@ -16,6 +17,7 @@
 #include "tests/support/tiny_midi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -513,6 +515,21 @@ TEST(SongImportChecks, NewBankRecordCarriesTheFieldsOfABankRow)
     EXPECT_EQ(f("TXT"), "Not set");
     EXPECT_EQ(f("SNR").trimmed(), QString::number(before + 1));
     EXPECT_EQ(f("BSNR"), QString::number(before + 1).rightJustified(6, '0'));
+
+    // A name longer than its field is kept so that the row still leads to
+    // the whole bank file, umlauts and all.
+    const QString longBank = QString::fromUtf8("Ärger über große Bälle und lange Namen die nicht passen.rgt");
+    const QString longFolder = QString::fromUtf8("Überlange Ordnernamen hier");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bank/") + longFolder));
+    QFile file(dir.filePath(QStringLiteral("Bank/") + longFolder + QLatin1Char('/') + longBank));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(appendSongBankRecord(table, {longBank, longFolder, QString()}));
+    ASSERT_TRUE(table.last());
+    const bank::RowBank real = bank::bankOfRow(dir.filePath(QStringLiteral("Bank")), table);
+    EXPECT_TRUE(real.found());
+    EXPECT_EQ(real.bank, longBank);
+    EXPECT_EQ(real.subDir, longFolder);
 }
 
 TEST(SongImportChecks, BanksAreCreatedFromTheDefaultBankWithoutReplacingAnyFile)

@@ -46,6 +46,11 @@ string(REPLACE "<l>" "[" name_class "${name_pattern}")
 string(REPLACE "<r>" "]" name_class "${name_class}")
 set(argument_pattern "[({,][ \t]*\"${name_class}\"[ \t]*[,)}]")
 set(filter_pattern "(^|[^A-Za-z_])${name_class}[ \t]*(=|<>)[ \t]*\\\\\"")
+# A name kept in a constant or variable is a read waiting to happen, so it
+# counts as one; listen.dbf's fields, which share the names but keep names
+# whole, are named only through its kListen…Field constants.
+set(held_name_pattern "[^=!<>]=[ \t]*\"${name_class}\"[ \t]*([;,)}]|<s>)")
+set(listen_field_pattern "kListen[A-Za-z]*Field[ \t]*=[ \t]*\"${name_class}\"")
 set(all_rows_pattern "${name_class}[ \t]*=[ \t]*\\\\\"\\*\\\\\"")
 # Texts that are no field names: captions, kinds of link, the table's own
 # field definitions.
@@ -73,7 +78,9 @@ foreach(folder IN LISTS folders)
     string(REGEX REPLACE "[^\n]*// not a song-table field[^\n]*" "" coarse "${content}")
     string(REGEX REPLACE "${quoted_text_pattern}" "" coarse "${coarse}")
     string(REGEX REPLACE "${all_rows_pattern}" "" coarse "${coarse}")
-    if(NOT coarse MATCHES "${argument_pattern}" AND NOT coarse MATCHES "${filter_pattern}")
+    string(REGEX REPLACE "${listen_field_pattern}" "" coarse "${coarse}")
+    if(NOT coarse MATCHES "${argument_pattern}" AND NOT coarse MATCHES "${filter_pattern}"
+       AND NOT coarse MATCHES "${held_name_pattern}")
       continue()
     endif()
     brk_source_lines("${content}" lines)
@@ -87,7 +94,8 @@ foreach(folder IN LISTS folders)
       string(REGEX REPLACE "//.*$" "" line "${line}")
       string(REGEX REPLACE "${quoted_text_pattern}" "" line "${line}")
       string(REGEX REPLACE "${all_rows_pattern}" "" line "${line}")
-      if(line MATCHES "${argument_pattern}" OR line MATCHES "${filter_pattern}")
+      string(REGEX REPLACE "${listen_field_pattern}" "" line "${line}")
+      if(line MATCHES "${argument_pattern}" OR line MATCHES "${filter_pattern}" OR line MATCHES "${held_name_pattern}")
         string(STRIP "${line}" shown)
         string(APPEND found "${rel}:${number}: ${shown}\n")
       endif()

@@ -2,11 +2,14 @@
 
 void planted(Table& t, const QByteArray& name)
 {
-    // Three reads and writes of the names that the check must name:
+    // Reads, writes and a held name that the check must name (6-8, 12):
     t.value("SubDir");
     t.setValue("BANKEXT", name);
     t.setFilterText("SubDirExt=\"" + name + "\"");
     t.setFilterText("Bank=\"*\" and SubDir=\"*\"");
     show(QStringLiteral("Bank"));
     wordAt(name, 2, "TXT"); // not a song-table field
+    constexpr const char* kSongBank = "BANK";
+    constexpr const char* kListenBankField = "Bank";
+    const bool same = name == "PDF";
 }
