@@ -935,6 +935,8 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
     ClientWindow said;
     ASSERT_TRUE(waitUntil([&] {
         x.movePointer(origin.x() + inList.x(), origin.y() + inList.y());
+        // The list must see the pointer come in before it can see it leave.
+        waitUntil([] { return false; }, 200);
         x.movePointer(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
         waitUntil([&] { return (said = shownMessage(QStringLiteral("Note"))).id != 0 || questionShown().id != 0; },
                   2000);
