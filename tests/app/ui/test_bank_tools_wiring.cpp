@@ -36,6 +36,17 @@
 namespace brenkolt::test {
 namespace {
 
+// The buttons a player could press in the window, each with its caption.
+QStringList buttonsOnIn(QWidget& window)
+{
+    QStringList on;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&window) && button->isEnabled())
+            on << button->objectName() + QStringLiteral(" \"") + button->text() + '"';
+    }
+    return on;
+}
+
 QByteArray goodBank(const QByteArray& name)
 {
     BankBuilder b = BankBuilder::tyros();
@@ -229,14 +240,7 @@ TEST_F(BankToolsWiring, EveryMainWindowButtonStaysOffUnderTheCheckAndTheRepair)
     QByteArray bad = goodBank("Beatles");
     bank::writeFileLengthField(bad, 7);
     writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"), bad);
-    const auto buttonsOn = [this] {
-        QStringList on;
-        for (QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
-            if (button->isVisibleTo(&main()) && button->isEnabled())
-                on << button->objectName() + QStringLiteral(" \"") + button->text() + '"';
-        }
-        return on;
-    };
+    const auto buttonsOn = [this] { return buttonsOnIn(main()); };
     const QString repairQuestion = context.text(QStringLiteral("2420")).section(QLatin1String("%%%"), 0, 0);
     const QString repairedNote = context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0);
     QStringList onUnderTheRepair;
@@ -644,14 +648,7 @@ TEST_F(OldiesWiring, CreateDatabaseKeepsEveryMainWindowButtonOffUnderItsNotesUnt
     // An FNR file whose bank is gone gives the build's end note.
     writeFileBytes(bankFolder + QStringLiteral("Oldies/Gone@1.S835.mid"),
                    bank::FnrMidiBytes(57, context.settings.setup.fnrChannel));
-    const auto buttonsOn = [this] {
-        QStringList on;
-        for (QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
-            if (button->isVisibleTo(&main()) && button->isEnabled())
-                on << button->objectName() + QStringLiteral(" \"") + button->text() + '"';
-        }
-        return on;
-    };
+    const auto buttonsOn = [this] { return buttonsOnIn(main()); };
     QStringList onUnderTheBuild;
     QStringList asked;
     messages.whileOpen = [&](const ScriptedMessages::Record& r) {
