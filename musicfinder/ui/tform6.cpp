@@ -38,7 +38,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace brenkolt::musicfinder::ui {
@@ -627,7 +626,7 @@ void TForm6::setToolsEnabled(bool enabled)
     // manager after the call switched its tools off, and its activation
     // enables its controls: "Add import" would open over the score.
     m_toolsHeldOff = !enabled;
-    for (QWidget* w : std::initializer_list<QWidget*>{Button4, Button5, Button6, Button8, CheckBox3})
+    for (QWidget* w : heldTools())
         w->setEnabled(enabled);
 }
 
@@ -640,11 +639,14 @@ void TForm6::enableToolsAfterDisplay()
 
 void TForm6::setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 {
-    const std::initializer_list<const QWidget*> tools{Button4, Button5, Button6, Button8, CheckBox3};
-    for (QWidget* w : controls) {
-        const bool held = m_toolsHeldOff && std::find(tools.begin(), tools.end(), w) != tools.end();
-        w->setEnabled(enabled && !held);
-    }
+    const QList<QWidget*> tools = heldTools();
+    for (QWidget* w : controls)
+        w->setEnabled(enabled && !(m_toolsHeldOff && tools.contains(w)));
+}
+
+QList<QWidget*> TForm6::heldTools() const
+{
+    return {Button4, Button5, Button6, Button8, CheckBox3};
 }
 
 void TForm6::stopHidingMainWindow()

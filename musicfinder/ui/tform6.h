@@ -8,6 +8,7 @@
 #include "musicfinder/edit_pickers.h"
 #include "musicfinder/record_edit.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -292,6 +293,8 @@ private:
     // Every enabling of the window's controls: tools switched off by
     // setToolsEnabled stay off.
     void setControlsEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+    // The tools setToolsEnabled switches.
+    QList<QWidget*> heldTools() const;
     void setTableFilter();
     bool tableOpen() const;
     void setEdit1(const QString& text);
