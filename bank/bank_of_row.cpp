@@ -356,14 +356,32 @@ bool rowInSubDir(const QString& bankFolder, const platform::dbf::Table& table, c
 
 namespace {
 
-bool setNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& bank, const QString& keyedBank,
-              int recNo)
+// Every writer of a row's names lays them down so: Bank keeps what its field
+// keeps of the name, BankExt the transliterated whole name as far as it fits
+// (so that the name filter finds the same bytes whoever wrote the row).
+QList<FieldValue> rowNameValues(const QString& subDir, const QByteArray& bank, const QString& keyedBank)
 {
-    const QByteArray sub = subDir.toUtf8();
-    return setField(table, "SUBDIR", keptInField(subDir, kSubDirWidth), recNo)
-           && setField(table, "SUBDIREXT", platform::ReplaceUmlauts(sub), recNo)
-           && setField(table, "BANK", bank, recNo) && setField(table, "BANKEXT", platform::ReplaceUmlauts(bank), recNo)
-           && setNameKeys(table, subDir, keyedBank, recNo);
+    const QByteArray kept = keyedBank.isEmpty() ? bank : keptInField(keyedBank, kBankWidth);
+    const QByteArray extOf = keyedBank.isEmpty() ? bank : keyedBank.toUtf8();
+    return {{"SUBDIR", keptInField(subDir, kSubDirWidth)},
+            {"SUBDIREXT", platform::ReplaceUmlauts(subDir.toUtf8())},
+            {"BANK", kept},
+            {"BANKEXT", platform::ReplaceUmlauts(extOf)},
+            {kSubDirKeyField, nameKey(subDir, kSubDirWidth)},
+            {kBankKeyField, nameKey(keyedBank, kBankWidth)}};
+}
+
+bool setNames(platform::dbf::Table& table, const QList<FieldValue>& values, int recNo)
+{
+    for (const FieldValue& v : values) {
+        const bool key = qstrcmp(v.field, kSubDirKeyField) == 0 || qstrcmp(v.field, kBankKeyField) == 0;
+        // Tables written before the keys lack their fields.
+        if (key && table.fieldIndex(QLatin1String(v.field)) < 0)
+            continue;
+        if (!setField(table, v.field, v.value, recNo))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -409,13 +427,111 @@ bool fieldsKeepNameWhole(const platform::dbf::Table* table, const QByteArray& st
 
 bool setBankRowNames(platform::dbf::Table& table, const QString& subDir, const QString& bankFile, int recNo)
 {
-    return setNames(table, subDir, keptInField(bankFile, kBankWidth), bankFile, recNo);
+    return setNames(table, rowNameValues(subDir, {}, bankFile), recNo);
 }
 
 bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const QByteArray& registrationName,
                        int recNo)
 {
-    return setNames(table, subDir, registrationName, {}, recNo);
+    return setNames(table, rowNameValues(subDir, registrationName, {}), recNo);
+}
+
+QList<FieldValue> bankRowNameValues(const QString& subDir, const QString& bankFile, const QString& pdf,
+                                    const QString& txt)
+{
+    QList<FieldValue> values = rowNameValues(subDir, {}, bankFile);
+    values.append({{"PDF", keptInField(pdf, kBankWidth)}, {"TXT", keptInField(txt, kBankWidth)}});
+    return values;
+}
+
+QList<FieldValue> memoryRowNameValues(const QString& subDir, const QByteArray& registrationName,
+                                      const QByteArray& pdf, const QByteArray& txt)
+{
+    QList<FieldValue> values = rowNameValues(subDir, registrationName, {});
+    // A memory row keeps no bank key: its Bank holds no bank file.
+    values.removeIf([](const FieldValue& v) { return qstrcmp(v.field, kBankKeyField) == 0; });
+    values.append({{"PDF", pdf}, {"TXT", txt}});
+    return values;
+}
+
+QList<const char*> nameFieldsOf(const QList<FieldValue>& values)
+{
+    QList<const char*> fields;
+    for (const FieldValue& v : values)
+        fields << v.field;
+    return fields;
+}
+
+namespace {
+
+// What a field of width bytes keeps of name in the form a row stores names
+// in (UTF-8, or Windows-1252 in a table written by an older system), with
+// the German letters as letter pairs, so that either spelling compares.
+QByteArray comparable(const QByteArray& stored)
+{
+    return platform::ReplaceUmlauts(withoutTrailingBlanks(stored));
+}
+
+QList<QByteArray> keptForms(const QString& name, int width)
+{
+    QByteArray cp1252 = platform::toCp1252(name);
+    cp1252 = withoutTrailingBlanks(cp1252.left(width));
+    return {comparable(keptInField(name, width)), comparable(cp1252)};
+}
+
+} // namespace
+
+int bankRowOfNames(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir,
+                   const QString& bankFile)
+{
+    const int subField = table.fieldIndex(QLatin1String("SUBDIR"));
+    const int bankField = table.fieldIndex(QLatin1String("BANK"));
+    if (!table.isOpen() || subField < 0 || bankField < 0)
+        return 0;
+    const QList<QByteArray> wantSub = keptForms(subDir, kSubDirWidth);
+    QList<QByteArray> wantBank = keptForms(bankFile, kBankWidth);
+    for (QByteArray& b : wantBank)
+        b = b.toLower();
+    const QByteArray subKey = nameKey(subDir, kSubDirWidth);
+    const QByteArray bankKey = nameKey(bankFile, kBankWidth);
+    QList<int> keyed, keyless;
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        if (table.isDeleted(rec) || !isBankRow(table, rec))
+            continue;
+        if (!wantSub.contains(comparable(table.recordValue(rec, subField)))
+            || !wantBank.contains(comparable(table.recordValue(rec, bankField)).toLower()))
+            continue;
+        const QByteArray rowSubKey = keyOf(table, kSubDirKeyField, rec);
+        const QByteArray rowBankKey = keyOf(table, kBankKeyField, rec);
+        if (rowSubKey == subKey && rowBankKey == bankKey)
+            keyed << rec;
+        else if ((rowSubKey.isEmpty() || rowSubKey == subKey) && (rowBankKey.isEmpty() || rowBankKey == bankKey))
+            keyless << rec;
+    }
+    if (keyed.size() == 1)
+        return keyed.front();
+    if (!keyed.isEmpty() || keyless.size() != 1)
+        return 0;
+    const RowBank real = bankOfRow(bankFolder, table, keyless.front());
+    const auto same = [](const QString& a, const QString& b, Qt::CaseSensitivity cs) {
+        return QString::fromUtf8(transliterated(a)).compare(QString::fromUtf8(transliterated(b)), cs) == 0;
+    };
+    return real.found() && same(real.subDir, subDir, Qt::CaseSensitive)
+                   && same(real.bank, bankFile, Qt::CaseInsensitive)
+               ? keyless.front()
+               : 0;
+}
+
+QByteArray folderFilterClauseOfRow(const platform::dbf::Table& table, int recNo)
+{
+    QByteArray ext = withoutTrailingBlanks(fieldOf(table, "SUBDIREXT", recNo));
+    ext.replace('"', QByteArray());
+    return "SubDirExt=\"" + ext + '"';
+}
+
+bool rowHasLink(const platform::dbf::Table& table, LinkField field, int recNo)
+{
+    return withoutTrailingBlanks(fieldOf(table, field == LinkField::Score ? "PDF" : "TXT", recNo)) != kLinkNotSet;
 }
 
 QString bankLinkBase(const QString& bankFileName)

@@ -8,6 +8,7 @@
 #include "foundation/user_message.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QString>
 
@@ -209,9 +210,44 @@ bool holdsCp1252Names(const platform::dbf::Table& table);
 // other rows of the same folder, also where two folders share the cut.
 struct StoredFolder {
     QByteArray subDir, key;
+    friend bool operator==(const StoredFolder&, const StoredFolder&) = default;
 };
 StoredFolder storedFolderOfRow(const platform::dbf::Table& table, int recNo = 0);
 bool rowHasStoredFolder(const platform::dbf::Table& table, const StoredFolder& folder, int recNo = 0);
+// The bank row that keeps a bank named by its whole folder and file (the
+// German letters in either form, the file in any letter case, as the
+// keyboard and the lists spell them): the one bank row whose fields hold
+// what they would keep of the names and whose keys are theirs. A row that
+// keeps a cut name without a key (a table written before the keys) is taken
+// only when it is the one such row and the bank folder shows its real names
+// to be these. 0 where the table has no such row or cannot tell it.
+int bankRowOfNames(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir,
+                   const QString& bankFile);
+// The filter clause that admits the rows of record recNo's folder (the
+// current row when 0), as its SubDirExt field keeps the folder; two folders
+// that agree up to the cut both pass, rowHasStoredFolder tells them apart.
+QByteArray folderFilterClauseOfRow(const platform::dbf::Table& table, int recNo = 0);
+// True when a link field of record recNo (the current row when 0) names a
+// document at all.
+bool rowHasLink(const platform::dbf::Table& table, LinkField field, int recNo = 0);
+
+// The name fields of a new row as the bulk writer lays them down, each with
+// the bytes it keeps; the names are given whole, the engine cuts them at a
+// whole character.
+struct FieldValue {
+    const char* field;
+    QByteArray value;
+};
+// A bank row: folder and bank file whole, their keys, and the documents its
+// links name ("Not set" where none).
+QList<FieldValue> bankRowNameValues(const QString& subDir, const QString& bankFile, const QString& pdf,
+                                    const QString& txt);
+// A memory row: the registration name in Bank, no bank key.
+QList<FieldValue> memoryRowNameValues(const QString& subDir, const QByteArray& registrationName,
+                                      const QByteArray& pdf, const QByteArray& txt);
+// The field of each value of a row's names: the fields a writer looks up once.
+QList<const char*> nameFieldsOf(const QList<FieldValue>& values);
+
 // Writes a link field of the current row (or record recNo): the document's
 // whole name as far as the field keeps it.
 bool setLinkOfRow(platform::dbf::Table& table, LinkField field, const QString& link, int recNo = 0);

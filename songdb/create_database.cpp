@@ -155,6 +155,19 @@ public:
         m_table->close();
         return true;
     }
+    // The fields a row's names go into, in the order their values come in.
+    QList<int> fieldIndexes(const QList<const char*>& names) const
+    {
+        QList<int> fields;
+        for (const char* name : names)
+            fields << fieldIndex(name);
+        return fields;
+    }
+    void setValues(const QList<int>& fields, const QList<bank::FieldValue>& values)
+    {
+        for (qsizetype i = 0; i < values.size() && i < fields.size(); ++i)
+            setValue(fields.at(i), values.at(i).value);
+    }
     int rowCount() const { return m_rows; }
     QString errorString() const
     {
@@ -210,15 +223,15 @@ private:
 // The field numbers of one table, looked up once.
 struct RegsFields {
     explicit RegsFields(const NewTable& t)
-        : REG(t.fieldIndex("REG")), MEM(t.fieldIndex("MEM")), BANK(t.fieldIndex("BANK")),
-          SUBDIR(t.fieldIndex("SUBDIR")), PDF(t.fieldIndex("PDF")), TXT(t.fieldIndex("TXT")),
-          FNR(t.fieldIndex("FNR")), SNR(t.fieldIndex("SNR")), NR(t.fieldIndex("NR")), MK(t.fieldIndex("MK")),
-          GEN1(t.fieldIndex("GEN1")), BSNR(t.fieldIndex("BSNR")), BANKEXT(t.fieldIndex("BANKEXT")),
-          SUBDIREXT(t.fieldIndex("SUBDIREXT")), SUBDIRKEY(t.fieldIndex(bank::kSubDirKeyField)),
-          BANKKEY(t.fieldIndex(bank::kBankKeyField))
+        : REG(t.fieldIndex("REG")), MEM(t.fieldIndex("MEM")), FNR(t.fieldIndex("FNR")), SNR(t.fieldIndex("SNR")),
+          NR(t.fieldIndex("NR")), MK(t.fieldIndex("MK")), GEN1(t.fieldIndex("GEN1")), BSNR(t.fieldIndex("BSNR")),
+          bankNames(t.fieldIndexes(bank::nameFieldsOf(bank::bankRowNameValues({}, {}, {}, {})))),
+          memoryNames(t.fieldIndexes(bank::nameFieldsOf(bank::memoryRowNameValues({}, {}, {}, {}))))
     {
     }
-    int REG, MEM, BANK, SUBDIR, PDF, TXT, FNR, SNR, NR, MK, GEN1, BSNR, BANKEXT, SUBDIREXT, SUBDIRKEY, BANKKEY;
+    int REG, MEM, FNR, SNR, NR, MK, GEN1, BSNR;
+    // The name fields, which bank_of_row fills.
+    QList<int> bankNames, memoryNames;
 };
 
 // A file below the Bank folder as the log names banks: \Pop\Song@2.S835.mid
@@ -686,11 +699,8 @@ bool CreateDatabase::buildTables()
         return false;
     }
     const RegsFields r(regs);
-    const int iREG = regsi.fieldIndex("REG"), iBANK = regsi.fieldIndex("BANK"),
-              iBANKEXT = regsi.fieldIndex("BANKEXT"), iSUBDIR = regsi.fieldIndex("SUBDIR"),
-              iNR = regsi.fieldIndex("NR"), iPDF = regsi.fieldIndex("PDF"), iTXT = regsi.fieldIndex("TXT"),
-              iSNR = regsi.fieldIndex("SNR"), iSUBDIREXT = regsi.fieldIndex("SUBDIREXT"),
-              iSUBDIRKEY = regsi.fieldIndex(bank::kSubDirKeyField), iBANKKEY = regsi.fieldIndex(bank::kBankKeyField);
+    const int iREG = regsi.fieldIndex("REG"), iNR = regsi.fieldIndex("NR"), iSNR = regsi.fieldIndex("SNR");
+    const QList<int> iNames = regsi.fieldIndexes(bank::nameFieldsOf(bank::bankRowNameValues({}, {}, {}, {})));
 
     const QString modelName = bank::GetWorkstationModelName(c.keyboardType);
     const QString pdfFolder = cleanedFolder(c.pdfFolder);
@@ -714,7 +724,6 @@ bool CreateDatabase::buildTables()
     // progress, rows) stays in bank order below.
     struct MemoryRow {
         QByteArray name; // up to its first dot
-        QByteArray nameExt;
         QByteArray droppedTail; // the end of a name cut inside a character
         bool special = false;
         QByteArray pdf, txt;
@@ -755,7 +764,6 @@ bool CreateDatabase::buildTables()
             if (inDoc(n + QLatin1Char('.') + docExt))
                 row.txt = utf8(n + QLatin1Char('.') + docExt);
         }
-        row.nameExt = platform::ReplaceUmlauts(name);
         row.name = name;
         return row;
     };
@@ -829,11 +837,8 @@ bool CreateDatabase::buildTables()
         const bank::BankNamesAndTags names = bank::NumberScannedTags(std::move(read.names), &m_tagList, false);
         const QByteArray bsnr = sixDigits(bankSnr);
         const QByteArray subDirBytes = utf8(subDir);
-        const QByteArray subDirExt = platform::ReplaceUmlauts(subDirBytes);
         const QByteArray bankBytes = utf8(bankFile);
         const QByteArray nr = QByteArray::number(FolderCount);
-        const QByteArray subDirKey = bank::nameKey(subDir, kSubDirWidth);
-        const QByteArray bankKey = bank::nameKey(bankFile, kBankWidth);
         const int bankFnr = read.bankFnr;
         countFnr(bankFnr);
         bool BankHasFnr = bankFnr != kNoFnrNumber;
@@ -891,38 +896,25 @@ bool CreateDatabase::buildTables()
             }
         }
 
+        const QList<bank::FieldValue> bankNames = bank::bankRowNameValues(subDir, bankFile, pdf, txt);
         regsi.newRow();
         regsi.setValue(iREG, kRegBank);
-        regsi.setValue(iBANK, bankBytes);
-        regsi.setValue(iBANKEXT, platform::ReplaceUmlauts(bankBytes));
-        regsi.setValue(iSUBDIR, subDirBytes);
+        regsi.setValues(iNames, bankNames);
         regsi.setValue(iNR, nr);
-        regsi.setValue(iPDF, utf8(pdf));
-        regsi.setValue(iTXT, utf8(txt));
         regsi.setValue(iSNR, bsnr);
-        regsi.setValue(iSUBDIREXT, subDirExt);
-        regsi.setValue(iSUBDIRKEY, subDirKey);
-        regsi.setValue(iBANKKEY, bankKey);
         post(regsi);
 
         regs.newRow();
         regs.setValue(r.REG, kRegBank);
         regs.setValue(r.MEM, names.memoryNames.isEmpty() ? QByteArray("1")
                                                       : QByteArray::number(names.memoryNames.first().number));
-        regs.setValue(r.BANK, bankBytes);
-        regs.setValue(r.SUBDIR, subDirBytes);
-        regs.setValue(r.PDF, utf8(pdf));
-        regs.setValue(r.TXT, utf8(txt));
+        regs.setValues(r.bankNames, bankNames);
         regs.setValue(r.FNR, BankHasFnr ? QByteArray::number(bankFnr) : QByteArray());
         regs.setValue(r.SNR, QByteArray::number(bankSnr));
         regs.setValue(r.NR, nr);
         regs.setValue(r.MK, mk);
         regs.setValue(r.GEN1, BuildTagField(names.TagText));
         regs.setValue(r.BSNR, bsnr);
-        regs.setValue(r.BANKEXT, platform::ReplaceUmlauts(bankBytes));
-        regs.setValue(r.SUBDIREXT, subDirExt);
-        regs.setValue(r.SUBDIRKEY, subDirKey);
-        regs.setValue(r.BANKKEY, bankKey);
         post(regs);
         PreviousSubDir = subDir;
         m_ui.setProgressPosition(int(index));
@@ -953,17 +945,11 @@ bool CreateDatabase::buildTables()
             regs.newRow();
             regs.setValue(r.REG, row.special ? kRegNewRegist : kRegMemory);
             regs.setValue(r.MEM, QByteArray::number(entry.number));
-            regs.setValue(r.BANK, name);
-            regs.setValue(r.SUBDIR, subDirBytes);
-            regs.setValue(r.PDF, row.pdf);
-            regs.setValue(r.TXT, row.txt);
+            regs.setValues(r.memoryNames, bank::memoryRowNameValues(subDir, name, row.pdf, row.txt));
             regs.setValue(r.FNR, fnr);
             regs.setValue(r.SNR, QByteArray::number(++SongCounter));
             regs.setValue(r.NR, nr);
             regs.setValue(r.BSNR, bsnr);
-            regs.setValue(r.BANKEXT, row.nameExt);
-            regs.setValue(r.SUBDIREXT, subDirExt);
-            regs.setValue(r.SUBDIRKEY, subDirKey);
             post(regs);
         }
     }

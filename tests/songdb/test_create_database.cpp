@@ -1,6 +1,8 @@
 // Create Database on bank trees built in code: the rows, the log, the
 // questions and refusals, and that a refused build leaves the old tables.
 
+#include "bank/bank_of_row.h"
+#include "platform/dbf/table.h"
 #include "songdb/bank_check.h"
 #include "songdb/create_database.h"
 #include "songdb/create_db_log.h"
@@ -13,6 +15,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -656,6 +659,61 @@ TEST_F(CreateDatabaseTest, NamesTooLongForTheirFieldsAreCutAtWholeCharactersAndS
                              + QStringLiteral("\\Rote Rosen.RGT")))
         << qPrintable(log.join('\n'));
     EXPECT_EQ(ui.shown.first(), QStringLiteral("2283"));
+}
+
+// Every tool that writes a row's names (Create Database for the whole table,
+// "Import bank file" for one bank) lays down the same bytes, so that the
+// name filter and the keys find a row whoever wrote it: here the bank name's
+// last kept letter is the first half of "ä", which BankExt keeps as "a".
+TEST_F(CreateDatabaseTest, CreateDatabaseAndTheImportWriteTheSameNameBytes)
+{
+    struct Bank {
+        QString subDir, file;
+    };
+    const QList<Bank> banks = {
+        {QString::fromUtf8("Schlager & Volksmusik!"),
+         QString::fromUtf8("Lieder \xE2\x80\x93 Reinhard Mey Version extended live 2024, K\xC3\xA4lte.RGT")},
+        {QString::fromUtf8("Schlager & Volksmusik!"),
+         QString::fromUtf8("\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.RGT")},
+        {QString::fromUtf8("T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter"), QStringLiteral("Walzer.RGT")},
+    };
+    for (const Bank& b : banks)
+        putBank(b.subDir + QLatin1Char('/') + b.file, {"Strophe"});
+    ui.answer(QStringLiteral("2425"), true);
+    ui.answer(QStringLiteral("2434"), false);
+    ui.answer(QStringLiteral("2435"), false);
+    ui.answer(QStringLiteral("2426"), false);
+    ASSERT_EQ(build(), CreateDatabase::Outcome::Completed);
+
+    const auto names = [](const platform::dbf::Table& t, int rec) {
+        const bank::StoredNames n = bank::storedNamesOfRow(t, rec);
+        return QList<QByteArray>{n.subDir, n.subDirExt, n.bank, n.bankExt, n.subDirKey, n.bankKey};
+    };
+    for (const QString& file : {QStringLiteral("Db/regs.dbf"), QStringLiteral("Db/regsi.dbf")}) {
+        platform::dbf::Table t(path(file));
+        // Rewritten in memory only: the file stays as Create Database wrote it.
+        ASSERT_TRUE(t.open(platform::dbf::OpenMode::Exclusive));
+        ASSERT_TRUE(t.beginBulkChange());
+        int banksSeen = 0;
+        for (int rec = 1; rec <= t.physicalRecordCount(); ++rec) {
+            const QList<QByteArray> built = names(t, rec);
+            const bank::RowBank real = bank::bankOfRow(path("Bank"), t, rec);
+            if (bank::isBankRow(t, rec)) {
+                ASSERT_TRUE(real.found()) << file.toStdString() << " " << rec;
+                EXPECT_TRUE(std::any_of(banks.begin(), banks.end(), [&](const Bank& b) {
+                    return b.subDir == real.subDir && b.file == real.bank;
+                })) << real.subDir.toStdString() << "/" << real.bank.toStdString();
+                ++banksSeen;
+                ASSERT_TRUE(bank::setBankRowNames(t, real.subDir, real.bank, rec));
+            } else {
+                ASSERT_TRUE(bank::setMemoryRowNames(t, bank::realSubDirOfRow(path("Bank"), t, rec),
+                                                    bank::storedRegistrationName(t, rec), rec));
+            }
+            EXPECT_EQ(names(t, rec), built) << file.toStdString() << " record " << rec;
+        }
+        EXPECT_EQ(banksSeen, banks.size()) << file.toStdString();
+        t.closeDiscardingBulk();
+    }
 }
 
 class CutNamesCheckView final : public BankCheckView {
