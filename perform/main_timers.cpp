@@ -756,25 +756,17 @@ QString MainTimers::FindReceivedBankRow()
 
     SongRows& rows = m_views.songList.songRows();
     QString result;
-    const ReceivedBankRow row = receivedBankRow(subDir, bankFile);
-    rows.setFilterText("Bank=\"*\" and " + songdb::filterClause("SubDirExt", false, row.subDirExt));
-    rows.setFiltered(true);
-    rows.first();
     // A bank the table lacks, or one it cannot tell from another, gives no
     // row: walking on from wherever the cursor stands would perform a song of
     // another bank.
-    if (!row.snr.isEmpty() && rows.locate("SNR", row.snr)) {
+    if (rows.showBankOfNames(subDir, bankFile)) {
         result = fieldOf(rows, "SNR").trimmed();
         if (!bankOnly) {
             // Two folders may share the cut of their names, and numbers
-            // count per folder: a memory row is the bank's by all three.
+            // count per folder: a memory row is the bank's by both.
             const QByteArray bankNr = rows.value("NR");
-            const QByteArray bankSub = rows.value("SUBDIR");
-            const QByteArray bankSubKey = rows.value(bank::kSubDirKeyField);
-            const auto ofBank = [&] {
-                return rows.value("NR") == bankNr && rows.value("SUBDIR") == bankSub
-                       && rows.value(bank::kSubDirKeyField) == bankSubKey;
-            };
+            const bank::StoredFolder bankFolder = rows.storedFolder();
+            const auto ofBank = [&] { return rows.value("NR") == bankNr && rows.storedFolder() == bankFolder; };
             if (memoryText == QLatin1String("1") && rows.value("REG") == songdb::kRegBank)
                 rows.next();
             const QByteArray wanted = memoryText.toLatin1();
@@ -787,63 +779,6 @@ QString MainTimers::FindReceivedBankRow()
     }
     m_pump.runPending();
     return result;
-}
-
-// The table keeps a folder and a bank file cut at its field widths, with a
-// key of each whole name it cut: a bank row is the reported bank when its
-// fields hold what they would keep of the reported names (in any form of the
-// German letters, as the keyboard may spell them) and its keys are theirs.
-// The keys of the reported names are made once, so the walk over the bank
-// rows compares bytes only. A row that keeps the cut without a key (a table
-// written before the keys) is taken only when it is the one such row and
-// the bank folder shows that its real names are the reported ones; where
-// the bank cannot be told, no row is taken.
-MainTimers::ReceivedBankRow MainTimers::receivedBankRow(const QString& subDir, const QString& bankFile)
-{
-    SongRows& rows = m_views.songList.songRows();
-    const bool cp1252 = rows.filterParts().namesInCp1252;
-    const auto kept = [&](const QString& text, int width) {
-        QByteArray bytes = storedForm(text);
-        if (bytes.size() > width)
-            bytes.truncate(cp1252 ? width : platform::wholeCharactersWithin(bytes, width));
-        while (bytes.endsWith(' '))
-            bytes.chop(1);
-        return platform::ReplaceUmlauts(bytes);
-    };
-    const QByteArray wantSub = kept(subDir, bank::kSubDirWidth);
-    const QByteArray wantBank = kept(bankFile, bank::kBankWidth);
-    const QByteArray subKey = bank::nameKey(subDir, bank::kSubDirWidth);
-    const QByteArray bankKey = bank::nameKey(bankFile, bank::kBankWidth);
-
-    rows.setFilterText(QByteArray("Bank=\"*\" and ") + songdb::kRegBanksOnly);
-    rows.setFiltered(true);
-    struct Row {
-        ReceivedBankRow found;
-        QByteArray subDir, bank;
-    };
-    QList<Row> keyed, keyless;
-    for (bool more = rows.first(); more; more = rows.next()) {
-        const QByteArray storedBank = rows.value("BANK");
-        const QByteArray storedSub = rows.value("SUBDIR");
-        if (platform::ReplaceUmlauts(storedBank) != wantBank || platform::ReplaceUmlauts(storedSub) != wantSub)
-            continue;
-        const QByteArray rowSubKey = rows.value(bank::kSubDirKeyField).trimmed();
-        const QByteArray rowBankKey = rows.value(bank::kBankKeyField).trimmed();
-        if (rowSubKey == subKey && rowBankKey == bankKey)
-            keyed.append({{rows.value("SNR"), rows.value("SUBDIREXT")}, storedSub, storedBank});
-        else if ((rowSubKey.isEmpty() || rowSubKey == subKey) && (rowBankKey.isEmpty() || rowBankKey == bankKey))
-            keyless.append({{rows.value("SNR"), rows.value("SUBDIREXT")}, storedSub, storedBank});
-    }
-    if (keyed.size() == 1)
-        return keyed.front().found;
-    if (!keyed.isEmpty() || keyless.size() != 1)
-        return {};
-    const Row& row = keyless.front();
-    const bank::RowBank real = bank::bankOfRow(m_settings.setup.bankFolder, row.subDir, row.bank);
-    const auto same = [](const QString& a, const QString& b) {
-        return platform::ReplaceUmlauts(a.toUtf8()) == platform::ReplaceUmlauts(b.toUtf8());
-    };
-    return real.found() && same(real.subDir, subDir) && same(real.bank, bankFile) ? row.found : ReceivedBankRow();
 }
 
 QString MainTimers::TakeReceivedFnrNumber()

@@ -91,12 +91,6 @@ public:
     void SelectReceivedSong(QChar Mode);
     // The SNR of the reported bank and memory, empty when there is none.
     QString FindReceivedBankRow();
-    // The one bank row that keeps these names; an empty SNR when none or
-    // several do.
-    struct ReceivedBankRow {
-        QByteArray snr, subDirExt;
-    };
-    ReceivedBankRow receivedBankRow(const QString& subDir, const QString& bankFile);
     // The reported FNR number as text, empty when it is to be ignored.
     QString TakeReceivedFnrNumber();
     void RestoreAfterReceivedSong();

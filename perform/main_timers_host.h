@@ -3,6 +3,7 @@
 // the song table, the windows and the neighbouring subsystems, as small views
 // that each window's side implements; tests keep their state as values.
 
+#include "bank/bank_of_row.h"
 #include "foundation/user_message.h"
 #include "perform/call_pages_view.h"
 
@@ -44,6 +45,14 @@ public:
     virtual Names names() const = 0;
     // The current row's real folder alone.
     virtual QString realSubDir() const = 0;
+    // Shows the rows of the folder of the bank a folder and bank file name
+    // whole (as the keyboard reports them) and makes its bank row current;
+    // false, the rows left as they were, where the table has no such bank
+    // or cannot tell it from another.
+    virtual bool showBankOfNames(const QString& subDir, const QString& bankFile) = 0;
+    // The current row's folder as the table keeps it: two folders that agree
+    // up to the cut still differ here.
+    virtual bank::StoredFolder storedFolder() const = 0;
     // The grid data set's controls (nestable).
     virtual void DisableControls() = 0;
     virtual void EnableControls() = 0;

@@ -75,6 +75,28 @@ QString SongTableRows::realSubDir() const
     return isOpen() ? bank::realSubDirOfRow(m_database.bankFolder(), *m_database.Dbf1()) : QString();
 }
 
+bool SongTableRows::showBankOfNames(const QString& subDir, const QString& bankFile)
+{
+    if (!isOpen())
+        return false;
+    platform::dbf::Table& t = *m_database.Dbf1();
+    const int rec = bank::bankRowOfNames(m_database.bankFolder(), t, subDir, bankFile);
+    if (rec == 0)
+        return false;
+    QByteArray snr = t.recordValue(rec, t.fieldIndex(QLatin1String("SNR")));
+    while (snr.endsWith(' '))
+        snr.chop(1);
+    t.setFilterText("Bank=\"*\" and " + bank::folderFilterClauseOfRow(t, rec));
+    t.setFiltered(true);
+    t.first();
+    return t.Locate("SNR", snr);
+}
+
+bank::StoredFolder SongTableRows::storedFolder() const
+{
+    return isOpen() ? bank::storedFolderOfRow(*m_database.Dbf1()) : bank::StoredFolder();
+}
+
 void SongTableRows::DisableControls()
 {
     if (isOpen())

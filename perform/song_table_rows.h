@@ -24,6 +24,8 @@ public:
     QByteArray value(const char* field) const override;
     Names names() const override;
     QString realSubDir() const override;
+    bool showBankOfNames(const QString& subDir, const QString& bankFile) override;
+    bank::StoredFolder storedFolder() const override;
     void DisableControls() override;
     void EnableControls() override;
     songdb::SongFilter& filterParts() override;

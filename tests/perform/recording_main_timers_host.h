@@ -30,6 +30,8 @@ public:
     QByteArray value(const char*) const override { return {}; }
     Names names() const override { return {}; }
     QString realSubDir() const override { return {}; }
+    bool showBankOfNames(const QString&, const QString&) override { return false; }
+    bank::StoredFolder storedFolder() const override { return {}; }
     void DisableControls() override {}
     void EnableControls() override {}
     songdb::SongFilter& filterParts() override { return parts; }

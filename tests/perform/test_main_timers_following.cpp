@@ -26,6 +26,9 @@ SongTableBuilder songs()
 const QByteArray kDances = "Alte T\xC3\xA4nze & Gr\xC3\xBC\xC3\x9F" "e! Nr 2";
 const QByteArray kLong = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte.RGT";
 const QByteArray kLonger = "Ein sehr langer Liedtitel \xC3\xBC" "ber den Sommer am Meer, K\xC3\xA4lte und Wind.RGT";
+const QByteArray kSchlager = "Schlager & Volksmusik!";
+const QByteArray kTanze = "T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter";
+const QByteArray kWolken = "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.RGT";
 const QByteArray kFolkA = "Volksmusik und Schlager A";
 const QByteArray kFolkB = "Volksmusik und Schlager B";
 
@@ -78,7 +81,9 @@ protected:
 TEST_F(FollowingCutNames, AReportedBankIsFoundByItsWholeNamesAndNeverAsAnotherThatSharesTheCut)
 {
     // Records 1-2 Pop/Song (Intro), 3-4 the dances' Café (Walzer), 5 and 6 the
-    // long banks, 7 Nur in A, 8-10 A's Polka (Eins, Zwei), 11-13 B's Polka.
+    // long banks, 7 Nur in A, 8-10 A's Polka (Eins, Zwei), 11-13 B's Polka,
+    // 14-16 the clouds (Strophe, Refrain) in a folder of 22 bytes, 17 a waltz
+    // in a folder of 24 bytes and 20 letters.
     SongTableBuilder b;
     b.bank("Pop", "Song.RGT", {"Intro"});
     b.bank(kDances, "Caf\xC3\xA9.RGT", {"Walzer"});
@@ -87,9 +92,14 @@ TEST_F(FollowingCutNames, AReportedBankIsFoundByItsWholeNamesAndNeverAsAnotherTh
     b.bank(kFolkA, "Nur in A.RGT");
     b.bank(kFolkA, "Polka.RGT", {"Eins", "Zwei"});
     b.bank(kFolkB, "Polka.RGT", {"Eins", "Zwei"});
+    b.bank(kSchlager, kWolken, {"Strophe", "Refrain"});
+    b.bank(kTanze, "Walzer.RGT");
     open(b);
 
     expectFollowed({
+        {kSchlager, kWolken, "-1", "14"},
+        {kSchlager, kWolken, "1", "16"},
+        {kTanze, "Walzer.RGT", "-1", "17"},
         {"Pop", "Song.RGT", "-1", "1"},
         {"Pop", "Song.RGT", "0", "2"},
         {kDances, "Caf\xC3\xA9.RGT", "-1", "3"},
