@@ -2,6 +2,7 @@
 // editing a list can be tested on small tables with a recording main window.
 
 #include "playlist/playlist_controller.h"
+#include "bank/listen_fields.h"
 #include "foundation/busy_guard.h"
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
@@ -39,8 +40,9 @@ const QStringList kViewers{QStringLiteral("OFF"), QStringLiteral("TEXT"), QStrin
 const QString kDrives = QStringLiteral("CEIJK");
 
 // Field names of listen.dbf in field order, as the move carries them over.
-const char* const kListenNames[kListenFieldCount] = {"SNR",  "TITLE",   "SUBDIR", "MEM",    "BF",       "BANK",
-                                                     "VIEW", "SHOW",    "WORKDIR", "BANKEXT", "SUBDIREXT"};
+const char* const kListenNames[kListenFieldCount] = {
+    "SNR",  "TITLE", bank::kListenSubDirField, "MEM", "BF", bank::kListenBankField, "VIEW", "SHOW", "WORKDIR",
+    bank::kListenBankExtField, bank::kListenSubDirExtField};
 
 bool numeric(const QByteArray& text, int* value)
 {
@@ -193,36 +195,12 @@ QByteArray PlaylistController::FindBankSnr(const QByteArray& SubDir, const QByte
     Table* regsi = m_main.Dbf2();
     if (!regsi || !regsi->isOpen())
         return "-1";
-    regsi->first();
-    regsi->setFilter(Filter::fromClauses(
-        {equals("SubDirExt", platform::ReplaceUmlauts(SubDir)), FilterClause{"BankExt", false, "*"}}));
-    regsi->setFiltered(true);
-    if (!regsi->Locate("BANKExt", platform::ReplaceUmlauts(Bank), LocateOption::CaseInsensitive)) {
-        // The table keeps long names cut, with a key of the whole name.
-        const QString subDir = QString::fromUtf8(SubDir), bank = QString::fromUtf8(Bank);
-        if (bank::keptInField(subDir, bank::kSubDirWidth) == SubDir && bank::keptInField(bank, bank::kBankWidth) == Bank)
-            return "-1";
-        regsi->setFiltered(false);
-        // A row whose keys are those of the entry's names is its bank; a row
-        // without keys (an older table) only where no other keeps the same
-        // cut: of two that cannot be told apart, none is played.
-        const int subKeyField = regsi->fieldIndex(bank::kSubDirKeyField);
-        const int bankKeyField = regsi->fieldIndex(bank::kBankKeyField);
-        const QByteArray subKey = bank::nameKey(subDir, bank::kSubDirWidth);
-        const QByteArray bankKey = bank::nameKey(bank, bank::kBankWidth);
-        QList<int> kept, keyed;
-        for (int rec = 1; rec <= regsi->physicalRecordCount(); ++rec) {
-            if (regsi->isDeleted(rec) || !bank::rowKeeps(*regsi, rec, subDir, bank))
-                continue;
-            kept << rec;
-            if (subKeyField >= 0 && bankKeyField >= 0 && regsi->recordValue(rec, subKeyField).trimmed() == subKey
-                && regsi->recordValue(rec, bankKeyField).trimmed() == bankKey)
-                keyed << rec;
-        }
-        const int found = keyed.size() == 1 ? keyed.front() : kept.size() == 1 ? kept.front() : 0;
-        if (found == 0 || !regsi->setRecNo(found))
-            return "-1";
-    }
+    // The entry names its bank whole; the index may keep it cut.
+    const int found =
+        bank::bankRowOfNames(m_context.bankFolder(), *regsi, QString::fromUtf8(SubDir), QString::fromUtf8(Bank));
+    regsi->setFiltered(false);
+    if (found == 0 || !regsi->setRecNo(found))
+        return "-1";
     int snr = 0;
     if (!numeric(regsi->value("SNR"), &snr))
         return "-1";
@@ -242,8 +220,8 @@ QByteArray PlaylistController::FindPlaylistSong(const QByteArray& Bank, const QB
     const bool memoryEntry = BF != "BF";
     m_main.setToggles(memoryEntry, memoryEntry);
     MainFilterConditions c = m_main.conditions();
-    const QByteArray bankSubDirExt = m_main.Dbf2()->value("SUBDIREXT");
-    if (c.SubDirCondition != "SubDirExt=\"*\"" && !c.SubDirCondition.contains(bankSubDirExt)) {
+    if (c.SubDirCondition != "SubDirExt=\"*\""
+        && !c.SubDirCondition.contains(bank::folderFilterClauseOfRow(*m_main.Dbf2()))) {
         c.SubDirCondition = "SubDirExt=\"*\"";
         m_main.setConditions(c);
     }
@@ -253,7 +231,8 @@ QByteArray PlaylistController::FindPlaylistSong(const QByteArray& Bank, const QB
     if (!regs || !regs->isOpen())
         return "-1";
     regs->setRecNo(snr.toInt());
-    FoundBank = regs->value("BANK");
+    FoundBank = bank::rowKeeps(*regs, regs->RecNo(), QString::fromUtf8(SubDir), QString::fromUtf8(Bank)) ? Bank
+                                                                                                        : QByteArray();
     if (memoryEntry) {
         for (int i = 0; i < 10; ++i) {
             if (!regs->next())
@@ -270,23 +249,17 @@ QByteArray PlaylistController::FindPlaylistSong(const QByteArray& Bank, const QB
 QByteArray PlaylistController::findCurrentEntry()
 {
     const Table& t = Dbf3();
-    const QByteArray bank = t.value("BANK");
+    const QByteArray bank = t.value(bank::kListenBankField);
+    const QByteArray subDir = t.value(bank::kListenSubDirField);
     const QByteArray mem = t.value("MEM");
     QByteArray found;
-    QByteArray result = FindPlaylistSong(bank, t.value("SUBDIR"), mem, t.value("TITLE"), found, t.value("BF"));
+    QByteArray result = FindPlaylistSong(bank, subDir, mem, t.value("TITLE"), found, t.value("BF"));
     if (result == "-1")
         return result;
     Table* regs = m_main.Dbf1();
     // The song table keeps long names cut; the entry keeps them whole.
-    const QString wholeBank = QString::fromUtf8(bank);
-    const bool sameBank =
-        QString::fromUtf8(found).compare(wholeBank, Qt::CaseInsensitive) == 0
-        || QString::fromUtf8(found).compare(QString::fromUtf8(bank::keptInField(wholeBank, bank::kBankWidth)),
-                                            Qt::CaseInsensitive)
-               == 0;
-    const bool sameFolder = regs->value("SUBDIREXT") == t.value("SUBDIREXT")
-                            || regs->value("SUBDIR")
-                                   == bank::keptInField(QString::fromUtf8(t.value("SUBDIR")), bank::kSubDirWidth);
+    const bool sameBank = !found.isEmpty();
+    const bool sameFolder = bank::rowKeeps(*regs, regs->RecNo(), QString::fromUtf8(subDir), {});
     const bool same = sameBank && regs->value("MEM").trimmed() == mem.trimmed() && sameFolder;
     return same ? result : QByteArray("-1");
 }
@@ -297,21 +270,19 @@ bool PlaylistController::documentTest(const QByteArray& result)
     if (result == "-1" || !(s.showPdfFile || s.showWordFile))
         return result != "-1";
     const Table* regs = m_main.Dbf1();
-    QByteArray pdf = regs->value("PDF");
-    QByteArray txt = regs->value("TXT");
+    bool pdf = bank::rowHasLink(*regs, bank::LinkField::Score);
+    bool txt = bank::rowHasLink(*regs, bank::LinkField::Text);
     // A memory row is performed with its bank's score and text where it has
     // none of its own, so it is judged by them: else "Next" would pass over
     // every memory whose score opens on a double-click.
-    if (!bank::isBankRow(*regs) && (pdf == kNotSet || txt == kNotSet)) {
+    if (!bank::isBankRow(*regs) && (!pdf || !txt)) {
         const BankDocuments bank = m_main.bankDocuments();
         if (bank.found) {
-            if (pdf == kNotSet)
-                pdf = bank.PDF;
-            if (txt == kNotSet)
-                txt = bank.TXT;
+            pdf = pdf || bank.PDF != kNotSet;
+            txt = txt || bank.TXT != kNotSet;
         }
     }
-    return (s.showPdfFile && pdf != kNotSet) || (s.showWordFile && txt != kNotSet);
+    return (s.showPdfFile && pdf) || (s.showWordFile && txt);
 }
 
 bool PlaylistController::playCurrentEntry()
@@ -580,7 +551,7 @@ void PlaylistController::navigate(NavButton button)
 QString PlaylistController::checkViewer(const QString& view, const QString& memory)
 {
     QString result = view;
-    const QString path = bankPath(Dbf3().value("SUBDIR"), Dbf3().value("BANK"));
+    const QString path = bankPath(Dbf3().value(bank::kListenSubDirField), Dbf3().value(bank::kListenBankField));
     if (m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark)) || !QFileInfo::exists(path)
         || memory == QLatin1String("OFF") || view == QLatin1String("OFF"))
         return result;
@@ -624,7 +595,7 @@ bool PlaylistController::insertEntry()
         tell(bank::unknownBankMessage(real));
         return false;
     }
-    const QByteArray bankName = reg == "BF" ? real.bank.toUtf8() : regs->value("BANK");
+    const QByteArray bankName = reg == "BF" ? real.bank.toUtf8() : bank::storedRegistrationName(*regs);
     const int recNo = m_listen.PlaylistRecNo();
     if (recNo > 0)
         t.setRecNo(recNo);
@@ -660,9 +631,9 @@ bool PlaylistController::insertEntry()
     const QByteArray bankExt = platform::ReplaceUmlauts(bankFile);
     const QByteArray subDirExt = platform::ReplaceUmlauts(subDir);
     t.setFilter(Filter::fromClauses(
-        {equals("BankExt", bankExt), equals("SubDirExt", subDirExt), equals("Mem", mem)}));
+        {equals(bank::kListenBankExtField, bankExt), equals(bank::kListenSubDirExtField, subDirExt), equals("Mem", mem)}));
     t.setFiltered(true);
-    const bool duplicate = t.Locate("BANKExt", bankExt, LocateOption::CaseInsensitive);
+    const bool duplicate = t.Locate(bank::kListenBankExtField, bankExt, LocateOption::CaseInsensitive);
     t.setFilterText("Bank=\"*\" and SubDir=\"*\" and Mem=\"*\"");
     t.setFiltered(true);
     if (duplicate) {
@@ -725,11 +696,11 @@ bool PlaylistController::insertEntry()
     t.append();
     t.setValue("SNR", newSnr);
     t.setValue("TITLE", title);
-    t.setValue("SUBDIR", subDir);
-    t.setValue("SUBDIREXT", subDirExt);
+    t.setValue(bank::kListenSubDirField, subDir);
+    t.setValue(bank::kListenSubDirExtField, subDirExt);
     t.setValue("MEM", mem);
-    t.setValue("BANK", bankFile);
-    t.setValue("BANKEXT", bankExt);
+    t.setValue(bank::kListenBankField, bankFile);
+    t.setValue(bank::kListenBankExtField, bankExt);
     t.setValue("VIEW", view.toUtf8());
     t.setValue("BF", bf);
     t.setValue("WORKDIR", workDir.toUtf8());
@@ -791,7 +762,7 @@ EditPanelValues PlaylistController::beginEdit()
     const QByteArray workDir = t.value("WORKDIR");
     v.drive = workDir.isEmpty() ? QChar() : QChar(workDir.at(0));
     v.memoryItems << QStringLiteral("OFF");
-    const QString path = bankPath(t.value("SUBDIR"), t.value("BANK"));
+    const QString path = bankPath(t.value(bank::kListenSubDirField), t.value(bank::kListenBankField));
     if (!m_context.bankFolder().contains(QLatin1String(foundation::kUnsetMark)) && QFileInfo::exists(path)) {
         const bank::BankMemoryPresent present = bank::ScanBankMemories(path);
         for (int m = 1; m <= 10; ++m) {
@@ -812,9 +783,9 @@ ApplyOutcome PlaylistController::applyEdit(const QString& title, const QString& 
                                            const QString& memoryItem)
 {
     Table& t = Dbf3();
-    const QByteArray subDir = t.value("SUBDIR");
+    const QByteArray subDir = t.value(bank::kListenSubDirField);
     const QByteArray oldMem = t.value("MEM");
-    const QByteArray bankFile = t.value("BANK");
+    const QByteArray bankFile = t.value(bank::kListenBankField);
     const QByteArray workDir = t.value("WORKDIR");
     const QString requested = view.isEmpty() ? QStringLiteral("OFF") : view;
     QString viewer = requested;

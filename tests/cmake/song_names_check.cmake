@@ -8,11 +8,7 @@
 # engine: as an argument ("SUBDIR", {"BANK", …}) or in a filter clause
 # (SubDirExt="…"; the all-matching ="*" is no read of a name). A line whose
 # text only looks so (a caption "Bank", the word TXT in a bank's bytes) says
-# "not a song-table field" in its comment.
-#
-# Files that still read or write the fields themselves are listed in
-# song_names_pending.txt; a listed file that no longer does must leave the
-# list, so the list only shrinks.
+# "not a song-table field" in its comment. No source is let off.
 
 cmake_policy(VERSION 3.16)
 include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
@@ -58,14 +54,9 @@ set(quoted_text_pattern
     "(QStringLiteral|QLatin1String|QLatin1StringView|QByteArrayLiteral|caption|tr|character)\\([ \t]*\"[^\"]*\"")
 
 set(module "bank/bank_of_row.h" "bank/bank_of_row.cpp")
-if(NOT BRK_PENDING_LIST)
-  set(BRK_PENDING_LIST "${CMAKE_CURRENT_LIST_DIR}/song_names_pending.txt")
-endif()
-file(STRINGS "${BRK_PENDING_LIST}" pending REGEX "^[^#]")
 
-set(folders platform foundation bank songdb playlist batch midi script musicfinder sync capture perform app)
+set(folders platform foundation bank songdb playlist batch midi script musicfinder sync capture perform app tools)
 set(findings "")
-set(still_pending "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE files LIST_DIRECTORIES false
        "${BRK_SOURCE_DIR}/${folder}/*.h" "${BRK_SOURCE_DIR}/${folder}/*.cpp")
@@ -100,33 +91,11 @@ foreach(folder IN LISTS folders)
         string(APPEND found "${rel}:${number}: ${shown}\n")
       endif()
     endforeach()
-    if(found STREQUAL "")
-      continue()
-    endif()
-    if(rel IN_LIST pending)
-      list(APPEND still_pending "${rel}")
-    else()
-      string(APPEND findings "${found}")
-    endif()
+    string(APPEND findings "${found}")
   endforeach()
 endforeach()
 
-set(done "")
-foreach(rel IN LISTS pending)
-  if(NOT rel IN_LIST still_pending)
-    string(APPEND done "${rel}\n")
-  endif()
-endforeach()
-
-set(report "")
 if(findings)
-  string(APPEND report "The song tables' name fields read or written outside bank/bank_of_row "
-                       "(use its names, links and row tests):\n${findings}")
-endif()
-if(done)
-  string(APPEND report "Listed in the pending list but no longer reading the name fields; "
-                       "take them off the list:\n${done}")
-endif()
-if(report)
-  message(FATAL_ERROR "${report}")
+  message(FATAL_ERROR "The song tables' name fields read or written outside bank/bank_of_row "
+                      "(use its names, links and row tests):\n${findings}")
 endif()

@@ -381,7 +381,8 @@ protected:
         QByteArray pdf;
         int nr; // its position in its folder
     };
-    const QList<Bank> banks{{"Rock & Pop", "Über den Wolken.S917.RGT", "Über den Wolken.pdf", 1},
+    // A fixture of other banks sets its own before SetUp.
+    QList<Bank> banks{{"Rock & Pop", "Über den Wolken.S917.RGT", "Über den Wolken.pdf", 1},
                             {"Rock & Pop", "Blue Moon & Stars.S917.RGT", "Blue Moon & Stars.pdf", 2},
                             {"Schöne Lieder", "Ännchen von Tharau.S917.RGT", "Ännchen von Tharau.pdf", 1}};
 
@@ -568,6 +569,86 @@ TEST_F(BuiltPlaylistOnStage, PastTheLastEntryNextAndDisplayModesNEndAlike)
         window.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click(); // "Exit"
         ASSERT_FALSE(window.isVisible());
     }
+}
+
+// Banks whose folder and file names are longer than the song table keeps,
+// played from a set list that names them whole: each entry plays its own
+// bank with its score, and an entry of a bank the table lacks plays none,
+// though a folder whose whole name is the cut of the entry's holds a bank of
+// that name.
+class CutNamesOnStage : public BuiltPlaylistOnStage {
+protected:
+    CutNamesOnStage()
+    {
+        banks = {{"Schlager & Volksmusik!",
+                  "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.S917.RGT",
+                  "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.pdf", 1},
+                 {"Schlager & Volksmusi", "Blue Moon.S917.RGT", "Blue Moon.pdf", 1},
+                 {"Schlager & Volksmusi", "Song.S917.RGT", "Song.pdf", 2},
+                 {"T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter", "Walzer.S917.RGT", "Walzer.pdf", 1}};
+    }
+};
+
+TEST_F(CutNamesOnStage, EachEntryPlaysItsOwnBankByItsWholeNames)
+{
+    QByteArray list = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+    for (const Bank& b : banks)
+        list += "Entry\tI:/ws/Bank/" + b.subDir + '/' + b.file + "\t0\tOFF\n";
+    list += "Not there\tI:/ws/Bank/Schlager & Volksmusik!/Song.S917.RGT\t0\tOFF\n";
+    home.write(QStringLiteral("Usb1/PlayList/Gig.tsv"), list);
+
+    playlist::ui::TForm4& playlistWindow = openPlaylist();
+    ASSERT_TRUE(playlistWindow.isVisible());
+    QTableView& entries = *playlistWindow.DBGrid1;
+    for (int row = 0; row <= banks.size(); ++row) {
+        backend.clearSent();
+        desktop.clearCalls();
+        entries.setCurrentIndex(entries.model()->index(row, 1));
+        emit entries.doubleClicked(entries.currentIndex());
+        if (row < banks.size()) {
+            const Bank& b = banks.at(row);
+            EXPECT_EQ(sentBytes(), fnrBytes(b)) << b.subDir.constData() << "/" << b.file.constData();
+            EXPECT_EQ(started(), QStringList{viewerOf(b)}) << b.file.constData();
+        } else {
+            EXPECT_EQ(sentBytes(), QByteArray()) << "another folder's Song was played";
+            EXPECT_EQ(started(), QStringList());
+        }
+    }
+}
+
+// The keyboard reports the same banks by their whole names: each is found in
+// the song list, its number shown and its score opened; a bank the table
+// lacks is not taken for another folder's bank of the same name.
+TEST_F(CutNamesOnStage, AReportedBankIsFoundByItsWholeNames)
+{
+    foundation::Settings& s = settings();
+    s.setup.midiInput = true;
+    s.setup.useSysEx = true;
+    s.MainWindowIoBox = true;
+    perform::MainTimers& timers = *wiring->performance()->timers;
+    midi::ReceivedRegistration& received = wiring->inputHandlers().received;
+    QLineEdit& jump = *main().edit4();
+    const auto report = [&](const QByteArray& subDir, const QByteArray& file) {
+        backend.clearSent();
+        desktop.clearCalls();
+        jump.clear();
+        received.ReceivedBankName = QStringLiteral("USB1:/") + QString::fromUtf8(subDir + '/' + file);
+        received.RegMemoryText = QStringLiteral("-1");
+        received.FollowInstrumentBusy = false;
+        clock.advance(4 * perform::kFollowingTickMs);
+        timers.followingTick();
+    };
+    // Bank rows are 1, 4, 7 and 10: each bank has two memories.
+    for (int i = 0; i < banks.size(); ++i) {
+        const Bank& b = banks.at(i);
+        report(b.subDir, b.file);
+        EXPECT_EQ(jump.text().trimmed(), QString::number(1 + 3 * i)) << b.file.constData();
+        EXPECT_EQ(started(), QStringList{viewerOf(b)}) << b.file.constData();
+        EXPECT_EQ(sentBytes(), QByteArray()) << "chosen on the keyboard: nothing is sent back";
+    }
+    report("Schlager & Volksmusik!", "Song.S917.RGT");
+    EXPECT_NE(jump.text().trimmed(), QStringLiteral("7")) << "another folder's Song was taken";
+    EXPECT_EQ(started(), QStringList());
 }
 
 } // namespace

@@ -134,9 +134,15 @@ TEST_F(CutNamesPlaylistTest, ANameLongerThanTheTableHoldsIsNeverWrittenBackCut)
 
 // An entry is played from the bank row that keeps its whole names: by the
 // keys beside the cut names, and where an older table keeps two banks under
-// one cut and no key, from none.
+// one cut and no key, from none. A folder whose whole name is the cut of the
+// entry's folder holds another bank: an entry of a bank the table lacks
+// plays none.
 TEST(CutNamesFindBank, AnEntryPlaysItsOwnBankOrNoneWhereTwoShareTheCut)
 {
+    const QByteArray schlager = "Schlager & Volksmusik!";
+    const QByteArray wolken =
+        "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024.RGT";
+    const QByteArray tanze = "T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter";
     test::PlaylistFolders f;
     test::FakeSongTypes songTypes;
     ListenTable listen{f.context, songTypes};
@@ -146,7 +152,12 @@ TEST(CutNamesFindBank, AnEntryPlaysItsOwnBankOrNoneWhereTwoShareTheCut)
     b.keylessBank("Schlager und Volksmusik A", "Walzer.RGT");
     b.keylessBank("Schlager und Volksmusik B", "Walzer.RGT");
     b.keylessBank(kFolder, "Caf\xC3\xA9.RGT");
+    b.bank(schlager, wolken, {"Strophe"});
+    b.bank("Schlager & Volksmusi", "Song.RGT");
+    b.bank(tanze, "Song.RGT");
+    b.bank("T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBC", "Walzer.RGT");
     ASSERT_TRUE(b.write(f.path(QStringLiteral("DB"))));
+    ASSERT_TRUE(b.createBankFiles(f.path(QStringLiteral("Bank"))));
     platform::dbf::Table regs(f.path(QStringLiteral("DB/regs.dbf")));
     platform::dbf::Table regsi(f.path(QStringLiteral("DB/regsi.dbf")));
     ASSERT_TRUE(regs.open());
@@ -161,7 +172,13 @@ TEST(CutNamesFindBank, AnEntryPlaysItsOwnBankOrNoneWhereTwoShareTheCut)
                           Case{"Volksmusik und Schlager B", "Polka.RGT", "2"},
                           Case{"Volksmusik und Schlager C", "Polka.RGT", "-1"},
                           Case{"Schlager und Volksmusik B", "Walzer.RGT", "-1"},
-                          Case{kFolder, "Caf\xC3\xA9.RGT", "5"}})
+                          Case{kFolder, "Caf\xC3\xA9.RGT", "5"},
+                          Case{schlager, wolken, "6"},
+                          Case{"Schlager & Volksmusi", "Song.RGT", "8"},
+                          Case{schlager, "Song.RGT", "-1"},
+                          Case{tanze, "Song.RGT", "9"},
+                          Case{tanze, "Walzer.RGT", "-1"},
+                          Case{"T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBC", "Walzer.RGT", "10"}})
         EXPECT_EQ(c.FindBankSnr(e.subDir, e.bank), e.snr) << e.subDir.toStdString();
 }
 
