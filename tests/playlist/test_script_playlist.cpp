@@ -48,6 +48,10 @@ public:
 };
 
 const QByteArray kScriptListHeader = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n";
+const QByteArray kSchlager = "Schlager & Volksmusik!";
+const QByteArray kTanze = "T\xC3\xA4nze f\xC3\xBCr Gro\xC3\x9Fm\xC3\xBCtter";
+const QByteArray kWolkenTitle = "\xC3\x9C" "ber den Wolken \xE2\x80\x93 Reinhard Mey Version extended live 2024";
+const QByteArray kWolken = kWolkenTitle + ".S917.RGT";
 
 class ScriptPlaylist : public ::testing::Test {
 protected:
@@ -58,6 +62,9 @@ protected:
         songs.bank("Pop", "Abba2.S917.RGT", {"Two"});
         songs.bank("Rock", "Queen.S917.RGT", {"Three"});
         songs.bank("Rock", "Beatles.S917.RGT", {"Four"});
+        // Names the song tables keep cut, with the keys of the whole names.
+        songs.bank(kSchlager, kWolken);
+        songs.bank(kTanze, "Walzer.S917.RGT");
         QString error;
         EXPECT_TRUE(songs.write(f.path(QStringLiteral("DB")), &error)) << qPrintable(error);
         EXPECT_TRUE(songs.createBankFiles(f.path(QStringLiteral("Bank"))));
@@ -122,6 +129,17 @@ TEST_F(ScriptPlaylist, ANewPlaylistGetsOneEntryPerBankThatOwnsAScript)
     EXPECT_TRUE(regsi->isFiltered());
     // A new playlist needs no working note.
     EXPECT_TRUE(view.notes.isEmpty());
+}
+
+// The index keeps the folder and the bank cut: the entries name them whole.
+TEST_F(ScriptPlaylist, BanksWithNamesLongerThanTheIndexKeepsGetTheirWholeNames)
+{
+    writeScripts({QString::fromUtf8(kWolkenTitle + ".S917.yms"), QStringLiteral("Walzer.S917.yms")});
+    EXPECT_EQ(builder.RunPlaylistFunction(scriptJob()).count, 2);
+    const QByteArray content = f.read(QStringLiteral("Playlist/Live.tsv"));
+    EXPECT_TRUE(content.contains("\n" + kWolkenTitle + "\tI:/Bank/" + kSchlager + "/" + kWolken + "\tOFF\tOFF\n"))
+        << content.constData();
+    EXPECT_TRUE(content.contains("\nWalzer\tI:/Bank/" + kTanze + "/Walzer.S917.RGT\tOFF\tOFF\n")) << content.constData();
 }
 
 TEST_F(ScriptPlaylist, AnExistingPlaylistGetsOnlyTheBanksItLacks)
