@@ -115,3 +115,35 @@ QList<WalkedPart> walkItems(const QByteArray& data, const WalkedPart& block)
 }
 
 } // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+WalkedPart walkedMemory(const BankWalk& walk, int n)
+{
+    if (n < 1)
+        return {};
+    for (const WalkedPart& block : walk.blocks) {
+        if (block.kind == kMemoryBlock && --n == 0)
+            return block;
+    }
+    return {};
+}
+
+WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id)
+{
+    if (block.pos < 0 || block.end < 0)
+        return {};
+    for (const WalkedPart& item : walkItems(data, block)) {
+        if (item.kind == id)
+            return item;
+    }
+    return {};
+}
+
+bool walkEndsAtEndMarker(const QByteArray& data, qint64 size)
+{
+    const BankWalk walk = walkBank(data, size);
+    return walk.endMarker >= 0 && walk.usedLength() <= std::min<qint64>(size, data.size());
+}
+
+} // namespace brenkolt::bank
