@@ -11,6 +11,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace brenkolt::bank {
 
 // A block or an item where the walk found it. `end` is where the next one, or
@@ -59,5 +61,25 @@ WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id
 // whole marker inside the bytes: the only bytes a writer may put over a bank
 // file.
 bool walkEndsAtEndMarker(const QByteArray& data, qint64 size);
+
+} // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+// The item that stands at pos inside a block ending at `end`, its end where
+// the walk finds it; pos -1 when the bytes there do not read as an item.
+WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end);
+
+// The items walkItems lists, handed to `visit` one by one without building the
+// list (readers that ask for every item of every memory); `visit` returns
+// false to stop.
+template <typename Visit>
+void forEachItem(const QByteArray& data, const WalkedPart& block, Visit visit)
+{
+    const qint64 end = std::min<qint64>(block.end, data.size());
+    for (WalkedPart item = itemAt(data, block.pos + 6, end); item.pos >= 0 && visit(item);
+         item = itemAt(data, item.end, end)) {
+    }
+}
 
 } // namespace brenkolt::bank

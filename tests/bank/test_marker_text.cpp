@@ -253,5 +253,22 @@ TEST_F(MarkerText, EveryToolReadsTheBankByItsLengths)
     }
 }
 
+// A file that stops right after a block's or an item's marker, the kind or id
+// byte missing: the readers that keep just the file's bytes read nothing past
+// them.
+TEST_F(MarkerText, AFileCutAfterAMarkerIsReadWithinItsBytes)
+{
+    const QByteArray bank = tenMemoryBank(true);
+    for (const QByteArray& marker : {QByteArray("BHd"), QByteArray("GPm")}) {
+        SCOPED_TRACE(marker.constData());
+        const qsizetype at = bank.indexOf(marker, test::memoryPos(bank, 3));
+        const QString file = put(bank.left(at + 3));
+        EXPECT_FALSE(ScanBankNamesAndTags(file, true, QStringLiteral("Genos"), nullptr).result.complete);
+        EXPECT_FALSE(ScanBankMemories(file)[3]);
+        BankAnalyzer analyzer(builtInCatalogues());
+        EXPECT_EQ(analyzer.AnalyzeBankFile(file, 0, AnalyzerSettings{}).message.key, QStringLiteral("2383"));
+    }
+}
+
 } // namespace
 } // namespace brenkolt::bank
