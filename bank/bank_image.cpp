@@ -113,10 +113,14 @@ qint64 BankImage::findItem(qint64 from, qint64 to, quint8 id) const
             continue;
         if (block.pos >= to)
             break;
-        for (const WalkedPart& item : walkItems(m_data, block)) {
+        qint64 found = -1;
+        forEachItem(m_data, block, [&found, from, to, id](const WalkedPart& item) {
             if (item.kind == id && item.pos >= from && item.pos < to)
-                return item.pos;
-        }
+                found = item.pos;
+            return found < 0 && item.pos < to;
+        });
+        if (found >= 0)
+            return found;
     }
     return -1;
 }

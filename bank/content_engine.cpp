@@ -166,12 +166,14 @@ void ContentEngine::buildIndex() const
         if (memory.end < 0)
             break;
         m_spans[counter] = {memory.pos, memory.end - 1};
-        for (const WalkedPart& item : walkItems(data, memory)) {
-            quint32& first = m_itemIndex[counter][item.kind];
+        std::array<quint32, 256>& index = m_itemIndex[counter];
+        forEachItem(data, memory, [&index](const WalkedPart& item) {
+            quint32& first = index[item.kind];
             if (first == 0 && item.pos < kSearchLimit)
                 first = quint32(item.pos);
-            m_itemIndexUsed[counter] = true;
-        }
+            return true;
+        });
+        m_itemIndexUsed[counter] = true;
     }
     m_indexValid = true;
 }
