@@ -7,6 +7,7 @@
 #include "foundation/service_routines.h"
 #include "foundation/settings.h"
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/catalogues.h"
 #include "bank/keyboard_models.h"
 #include "bank/registration_sequence.h"
@@ -207,7 +208,6 @@ private:
     int m_blocks = 0;
 
     bool m_reading = false;
-    int m_stage = 0; // 0 id, 1 length high, 2 length low, 3 payload
     quint8 m_id = 0;
     int m_length = 0;
     int m_index = 0;
@@ -226,50 +226,29 @@ private:
 bool Scan::run(const QByteArray& data)
 {
     m_data = &data;
+    if (kModelPos + 1 >= data.size())
+        return true;
+    m_variant = quint8(data[kVariantPos]);
+    if (!header(quint8(data[kModelPos])))
+        return false;
     // The last byte is never examined: an item cannot end there in a bank
     // that closes with its end marker.
-    for (m_pos = 0; m_pos + 1 < data.size(); ++m_pos) {
-        const quint8 b = quint8(data[qsizetype(m_pos)]);
-        if (m_pos == kVariantPos)
-            m_variant = b;
-        if (m_pos == kModelPos && !header(b))
-            return false;
-        if (m_pos >= 2 && matchAt(data, m_pos - 2, kBlockMarker, 3)) {
-            ++m_blocks;
-            m_reading = false;
-            continue;
-        }
-        if (!m_reading) {
-            if (m_pos >= 2 && matchAt(data, m_pos - 2, kItemMarker, 3)) {
-                m_reading = true;
-                m_stage = 0;
-                if (m_blocks == 3)
-                    m_run.hideSideList = true;
+    const qint64 last = data.size() - 1;
+    for (const WalkedPart& block : walkBank(data, data.size()).blocks) {
+        ++m_blocks;
+        for (const WalkedPart& item : walkItems(data, block)) {
+            if (m_blocks == 3)
+                m_run.hideSideList = true;
+            m_id = item.kind;
+            m_length = readU16(data, item.pos + 4);
+            if (m_length <= 2 && m_id != 78)
+                continue;
+            startItem(item.pos + 6);
+            m_reading = true;
+            for (m_pos = item.pos + 6; m_reading && m_pos < last; ++m_pos) {
+                if (!payloadByte(m_index++, quint8(data[qsizetype(m_pos)])))
+                    return false;
             }
-            continue;
-        }
-        switch (m_stage) {
-        case 0:
-            m_id = b;
-            m_stage = 1;
-            break;
-        case 1:
-            m_length = b << 8;
-            m_stage = 2;
-            break;
-        case 2:
-            m_length |= b;
-            if (m_length <= 2 && m_id != 78) {
-                m_reading = false;
-                break;
-            }
-            m_stage = 3;
-            startItem(m_pos + 1);
-            break;
-        default:
-            if (!payloadByte(m_index++, b))
-                return false;
-            break;
         }
     }
     return true;
@@ -862,7 +841,7 @@ AnalysisRun BankAnalyzer::AnalyzeBankFile(const QString& BankFile, int Memory, c
     run.scanCompleted = scan.run(data);
     // An empty, cut or foreign file would otherwise leave the lists blank
     // without a word, or be named an unknown model.
-    if (!data.contains(QByteArrayView("FEnd\0", 5)))
+    if (!walkEndsAtEndMarker(data, data.size()))
         run.message = foundation::UserMessage::alert(QStringLiteral("2383"), BankFile, QString::number(data.size()));
     return run;
 }

@@ -101,60 +101,63 @@ bool BankImage::replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes)
 
 MemorySpan BankImage::locateMemory(int n) const
 {
-    MemorySpan span;
-    if (n < 1)
-        return span;
-    int counter = 0;
-    for (qint64 i = 0; i < m_count; ++i) {
-        if (!isBlockAt(m_data, i, kMemoryBlock, m_count) && !isEndAt(m_data, i, m_count))
-            continue;
-        ++counter;
-        if (counter == n && span.start < 0)
-            span.start = i;
-        if (counter > n) {
-            span.next = i;
-            break;
-        }
-    }
-    return span;
+    const WalkedPart memory = walkedMemory(walk(), n);
+    return {memory.pos, memory.end};
 }
 
 qint64 BankImage::findItem(qint64 from, qint64 to, quint8 id) const
 {
-    for (qint64 i = std::max<qint64>(0, from); i < std::min(to, m_count); ++i) {
-        if (isItemAt(m_data, i, id, m_count))
-            return i;
+    to = std::min(to, m_count);
+    for (const WalkedPart& block : walk().blocks) {
+        if (block.end >= 0 && block.end <= from)
+            continue;
+        if (block.pos >= to)
+            break;
+        qint64 found = -1;
+        forEachItem(m_data, block, [&found, from, to, id](const WalkedPart& item) {
+            if (item.kind == id && item.pos >= from && item.pos < to)
+                found = item.pos;
+            return found < 0 && item.pos < to;
+        });
+        if (found >= 0)
+            return found;
     }
     return -1;
+}
+
+WalkedPart BankImage::memoryItem(int n, quint8 id) const
+{
+    return walkedItem(m_data, walkedMemory(walk(), n), id);
 }
 
 bool BankImage::restoreLengths()
 {
     m_dirtyEnd = m_data.size();
-    qint64 end = -1;
-    for (qint64 i = m_count - 4; i >= 0; --i) {
-        if (isEndAt(m_data, i, m_count)) {
-            end = i;
-            break;
-        }
-    }
-    if (end < 0 || end + 6 > m_data.size())
+    const BankWalk walked = walk();
+    if (walked.endMarker < 0 || walked.usedLength() > m_data.size())
         return false;
-    m_count = end + 6;
+    m_count = walked.usedLength();
     setFileLengthField(quint32(m_count));
-    qint64 block = -1;
-    for (qint64 i = 0; i <= end; ++i) {
-        const bool memory = isBlockAt(m_data, i, kMemoryBlock, m_count);
-        if (!memory && i != end)
+    for (const WalkedPart& block : walked.blocks) {
+        if (block.kind != kMemoryBlock)
             continue;
-        if (block >= 0) {
-            // A block too long for its 16-bit field cannot be made right.
-            if (i - block - 6 > 0xFFFF)
-                return false;
-            writeU16(m_data, block + 4, quint16(i - block - 6));
-        }
-        block = memory ? i : -1;
+        // A block too long for its 16-bit field cannot be made right.
+        if (block.actualLength() > 0xFFFF)
+            return false;
+        writeU16(m_data, block.pos + 4, quint16(block.actualLength()));
     }
+    return true;
+}
+
+bool BankImage::followMemoryChange(const BankWalk& walked, const WalkedPart& memory, qint64 d)
+{
+    const qint64 blockLength = memory.actualLength() + d;
+    if (walked.endMarker < 0 || blockLength < 0 || blockLength > 0xFFFF)
+        return false;
+    m_dirtyEnd = m_data.size();
+    writeU16(m_data, memory.pos + 4, quint16(blockLength));
+    setCount(walked.usedLength() + d);
+    setFileLengthField(quint32(m_count));
     return true;
 }
 

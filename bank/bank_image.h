@@ -3,6 +3,7 @@
 // written back whole: the working form of every bank writer.
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,7 @@ namespace brenkolt::bank {
 // Start and end of one registration memory inside an image.
 struct MemorySpan {
     qint64 start = -1; // its "BHd"
-    qint64 next = -1;  // the next memory's "BHd" or the "FEnd"
+    qint64 next = -1;  // where the walk goes on after it: the next block or the "FEnd"
     bool found() const { return start >= 0 && next > start; }
     qint64 last() const { return next - 1; }
 };
@@ -57,19 +58,31 @@ public:
     bool removeAt(qint64 pos, qint64 n);
     bool replaceAt(qint64 pos, qint64 oldLength, const QByteArray& bytes);
 
-    // Memory n (from 1) by the marker count of the bank writers: every "BHd" 0
-    // and every "FEnd" below `Count` raises the count.
+    // The bank walked by its length fields over the bytes read.
+    BankWalk walk() const { return walkBank(m_data, m_count); }
+
+    // Memory n (from 1) as the walk finds it.
     MemorySpan locateMemory(int n) const;
 
-    // First "GPm" followed by id at a position from `from` up to below `to`,
-    // -1 when there is none.
+    // The first item of id `id` the walk finds at a position from `from` up to
+    // below `to`, -1 when there is none.
     qint64 findItem(qint64 from, qint64 to, quint8 id) const;
 
-    // Restores what every bank must satisfy: the used length ends at the last
-    // "FEnd" + 6, the file length field holds it, and every memory block's
-    // length reaches the next memory or the end. False, with nothing changed,
-    // when there is no "FEnd".
+    // The first item of id `id` of memory n (from 1); pos -1 when the memory
+    // or the item is not there.
+    WalkedPart memoryItem(int n, quint8 id) const;
+
+    // Restores what every bank must satisfy: the used length ends at the
+    // "FEnd" the walk arrives at + 6, the file length field holds it, and
+    // every memory block's length reaches where the walk goes on after it.
+    // False, with nothing changed, when the walk arrives at no "FEnd".
     bool restoreLengths();
+
+    // After a change of d bytes inside memory block `memory` of `walked` (a
+    // walk made before the change): the block's length field, the used length
+    // (the walk's "FEnd" + 6) and the file length field follow it. False, with
+    // nothing changed, when the block would be too long for its field.
+    bool followMemoryChange(const BankWalk& walked, const WalkedPart& memory, qint64 d);
 
     void setFileLengthField(quint32 length);
 

@@ -3,6 +3,7 @@
 #include "bank/bank_names_tags.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/keyboard_models.h"
 #include "bank/old_tag_file_source.h"
 #include "platform/codepage/codepage.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <string_view>
 
 namespace brenkolt::bank {
 
@@ -108,98 +108,43 @@ BankNamesScan ScanBankNamesAndTags(const QString& BankFile, bool ReadTags, const
     if (!readBankBytes(BankFile, data, whole))
         result.message = foundation::UserMessage::alert(QStringLiteral("2289"), BankFile);
     const qint64 count = data.size();
-    // The end marker normally closes the file: searched from the end it is
-    // found at once.
-    result.complete = whole && std::string_view(data.constData(), size_t(data.size())).rfind(std::string_view("FEnd\0", 5)) != std::string_view::npos;
+    const BankWalk walked = walkBank(data, count);
+    result.complete = whole && walked.endMarker >= 0;
 
     if (count > 7) {
         genos = IsNewFormatModel(byteAt(data, kVariantPos), byteAt(data, kModelPos));
         if (workstationModelName == QLatin1String("unknown!"))
             return scan;
 
-        int blocks = 0;
-        bool inMemory = false;
-        int itemId = 0;
-        qint64 since = 0;
-        qint64 remaining = 0;
-        QByteArray name;
-
-        bool nameCut = false;
-        auto finishName = [&] {
-            inMemory = false;
-            itemId = 0;
-            // A name longer than the list keeps is cut here, never inside a
-            // character: a broken end would be taken for the bank's own.
-            const platform::KeptCodePage kept =
-                genos ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252;
-            if (nameCut)
-                name.chop(platform::utf8CutTail(name, kept));
-            nameCut = false;
-            if (name.trimmed().isEmpty())
-                name = "NoName";
-            if (name == "New Regist")
-                name = "NewRegist";
-            result.memoryNames.append({genos ? blocks - 2 : blocks - 1, name, kept});
-        };
-
-        // Outside a name item only the markers change anything, so the scan
-        // jumps from marker to marker and walks byte by byte through names.
-        const std::string_view bytes(data.constData(), size_t(count));
-        const qint64 lastPos = count - 4;
-        const auto find = [&](const char* marker, qint64 from) {
-            const size_t at = bytes.find(marker, size_t(from), 3);
-            return at == std::string_view::npos ? count : qint64(at);
-        };
+        const platform::KeptCodePage kept =
+            genos ? platform::KeptCodePage::Utf8Bank : platform::KeptCodePage::Windows1252;
+        // Memories count from the first block after the sequence block (and
+        // after the tag block of a new-format bank).
+        int number = genos ? -1 : 0;
         QList<int> filledMemories;
-        qint64 nextBlock = find(kBlockMarker, 7);
-        qint64 nextItem = find(kItemMarker, 7);
-        for (qint64 i = 7; i <= lastPos; ++i) {
-            if (itemId != 1) {
-                if (nextBlock < i)
-                    nextBlock = find(kBlockMarker, i);
-                qint64 target = nextBlock;
-                if (inMemory) {
-                    if (nextItem < i)
-                        nextItem = find(kItemMarker, i);
-                    target = std::min(target, nextItem);
-                }
-                if (target > lastPos)
-                    break;
-                i = target;
+        for (const WalkedPart& block : walked.blocks) {
+            if (block.kind == kMemoryBlock && readU16(data, block.pos + 4) != 0)
+                filledMemories.append(number);
+            if (ReadTags && genos && block.kind == kTagBlock)
+                readTagBlock(data, block.pos, scan.tagWords);
+            for (const WalkedPart& item : walkItems(data, block)) {
+                // A name whose length field reaches past its item is no name
+                // that can be read: its memory is listed as unread.
+                const qint64 length = readU16(data, item.pos + 4);
+                if (item.kind != 1 || length > item.actualLength())
+                    continue;
+                QByteArray name = data.mid(qsizetype(item.pos + 6), qsizetype(std::min<qint64>(length, kMaxNameLength)));
+                // A name longer than the list keeps is cut here, never inside
+                // a character: a broken end would be taken for the bank's own.
+                if (length > kMaxNameLength)
+                    name.chop(platform::utf8CutTail(name, kept));
+                if (name.trimmed().isEmpty())
+                    name = "NoName";
+                if (name == "New Regist")
+                    name = "NewRegist";
+                result.memoryNames.append({number, name, kept});
             }
-            if (isAnyBlockAt(data, i, count)) {
-                inMemory = true;
-                ++blocks;
-                if (isBlockAt(data, i, kMemoryBlock, count) && readU16(data, i + 4) != 0)
-                    filledMemories.append(genos ? blocks - 2 : blocks - 1);
-            }
-            if (ReadTags && genos && isBlockAt(data, i, kTagBlock, count))
-                readTagBlock(data, i, scan.tagWords);
-            if (!inMemory)
-                continue;
-            if (isItemAt(data, i, count)) {
-                itemId = byteAt(data, i + 3);
-                since = 0;
-            } else {
-                ++since;
-            }
-            if (itemId != 1)
-                continue;
-            if (since > 5 && remaining > 0) {
-                if (name.size() < kMaxNameLength)
-                    name += char(byteAt(data, i));
-                else
-                    nameCut = true;
-                if (--remaining == 0)
-                    finishName();
-            } else if (since == 4) {
-                name.clear();
-                nameCut = false;
-                remaining = qint64(byteAt(data, i)) * 256 + byteAt(data, i + 1);
-            } else if (since == 5 && remaining == 0) {
-                // A name item of length 0 is listed like a blank name.
-                finishName();
-            }
+            ++number;
         }
         for (int memory : filledMemories) {
             const bool named = std::any_of(result.memoryNames.cbegin(), result.memoryNames.cend(),

@@ -85,7 +85,7 @@ BankWalk walkBank(const QByteArray& data, qint64 size)
             walk.endMarker = pos;
             break;
         }
-        WalkedPart block{pos, quint8(data.at(qsizetype(pos + 3))), pos + 6 + readU16(data, pos + 4), true};
+        WalkedPart block{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
         if (!isBlockOrEnd(data, block.end, size)) {
             block.fieldRight = false;
             if (lastEnd == -2)
@@ -101,17 +101,60 @@ BankWalk walkBank(const QByteArray& data, qint64 size)
 QList<WalkedPart> walkItems(const QByteArray& data, const WalkedPart& block)
 {
     QList<WalkedPart> items;
-    const qint64 end = std::min<qint64>(block.end, data.size());
-    for (qint64 pos = block.pos + 6; pos < end && isItemAt(data, pos, end);) {
-        WalkedPart item{pos, quint8(data.at(qsizetype(pos + 3))), pos + 6 + readU16(data, pos + 4), true};
-        if (item.end != end && !(item.end < end && isItemAt(data, item.end, end))) {
-            item.fieldRight = false;
-            item.end = itemBoundaryAfter(data, pos, end);
-        }
+    forEachItem(data, block, [&items](const WalkedPart& item) {
         items << item;
-        pos = item.end;
-    }
+        return true;
+    });
     return items;
+}
+
+} // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+WalkedPart walkedMemory(const BankWalk& walk, int n)
+{
+    if (n < 1)
+        return {};
+    for (const WalkedPart& block : walk.blocks) {
+        if (block.kind == kMemoryBlock && --n == 0)
+            return block;
+    }
+    return {};
+}
+
+WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id)
+{
+    WalkedPart found;
+    forEachItem(data, block, [&found, id](const WalkedPart& item) {
+        if (item.kind == id)
+            found = item;
+        return item.kind != id;
+    });
+    return found;
+}
+
+bool walkEndsAtEndMarker(const QByteArray& data, qint64 size)
+{
+    const BankWalk walk = walkBank(data, size);
+    return walk.endMarker >= 0 && walk.usedLength() <= std::min<qint64>(size, data.size());
+}
+
+} // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end)
+{
+    end = std::min<qint64>(end, data.size());
+    if (pos >= end || !isItemAt(data, pos, end))
+        return {};
+    WalkedPart item{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
+    if (item.end != end && !(item.end < end && isItemAt(data, item.end, end))) {
+        item.fieldRight = false;
+        item.end = itemBoundaryAfter(data, pos, end);
+    }
+    return item;
 }
 
 } // namespace brenkolt::bank

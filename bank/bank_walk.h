@@ -11,6 +11,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace brenkolt::bank {
 
 // A block or an item where the walk found it. `end` is where the next one, or
@@ -44,5 +46,40 @@ BankWalk walkBank(const QByteArray& data, qint64 size);
 // The items of a walked block, walked from its payload by their length fields
 // up to the block's end; where the bytes stop reading as items, the list ends.
 QList<WalkedPart> walkItems(const QByteArray& data, const WalkedPart& block);
+
+} // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+// Memory n (from 1) as the walk found it; pos -1 when the bank holds fewer.
+WalkedPart walkedMemory(const BankWalk& walk, int n);
+
+// The first item of id `id` in a walked block; pos -1 when it holds none.
+WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id);
+
+// Whether data[0, size) is a bank whose walk arrives at its end marker, the
+// whole marker inside the bytes: the only bytes a writer may put over a bank
+// file.
+bool walkEndsAtEndMarker(const QByteArray& data, qint64 size);
+
+} // namespace brenkolt::bank
+
+namespace brenkolt::bank {
+
+// The item that stands at pos inside a block ending at `end`, its end where
+// the walk finds it; pos -1 when the bytes there do not read as an item.
+WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end);
+
+// The items walkItems lists, handed to `visit` one by one without building the
+// list (readers that ask for every item of every memory); `visit` returns
+// false to stop.
+template <typename Visit>
+void forEachItem(const QByteArray& data, const WalkedPart& block, Visit visit)
+{
+    const qint64 end = std::min<qint64>(block.end, data.size());
+    for (WalkedPart item = itemAt(data, block.pos + 6, end); item.pos >= 0 && visit(item);
+         item = itemAt(data, item.end, end)) {
+    }
+}
 
 } // namespace brenkolt::bank

@@ -4,6 +4,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
+#include "bank/bank_walk.h"
 
 #include "platform/paths/whole_file.h"
 
@@ -18,7 +19,9 @@ BankEdit WriteBankBytes(const QString& path, const QByteArray& data, qint64 leng
         return BankEdit::TooLarge;
     if (length <= 0 || length > data.size())
         return BankEdit::DoesNotFit;
-    if (QByteArray::fromRawData(data.constData(), qsizetype(length)).indexOf(kEndMarker) < 0)
+    // A bank ends where the walk over its blocks arrives at its end marker;
+    // "FEnd" anywhere else is text and makes no bank.
+    if (!walkEndsAtEndMarker(data, length))
         return BankEdit::NoEndMarker;
     if (mode == BankWriteMode::CreateNew && QFileInfo::exists(path))
         return BankEdit::Exists;
@@ -43,7 +46,7 @@ bool ReadBankForEdit(BankImage& image, const QString& path, BankEdit& failure)
     }
     // An empty, cut or foreign file has no memory to change; saying so beats
     // a change that silently does nothing.
-    if (!QByteArrayView(image.data()).first(qsizetype(image.count())).contains(QByteArrayView("FEnd\0", 5))) {
+    if (image.walk().endMarker < 0) {
         failure = BankEdit::NoEndMarker;
         return false;
     }

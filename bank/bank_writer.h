@@ -19,7 +19,7 @@ enum class BankEdit {
     NotRead,     // the bank did not open
     TooLarge,    // the bank on disk is larger than a bank may be
     DoesNotFit,  // the change would push the bank past its image
-    NoEndMarker, // the bytes to write hold no "FEnd"
+    NoEndMarker, // the walk over the bytes to write arrives at no "FEnd"
     WriteFailed,
     Exists,      // a new bank would replace an existing file
 };

@@ -1,16 +1,16 @@
-// The bank chunk writers. Each follows its own search ranges for the markers
-// it needs, as the banks written by earlier versions expect.
+// The bank chunk writers: each finds its memory and item by walking the bank's
+// length fields, so a link or name holding marker bytes is text like any other.
 
 #include "bank/chunk_writers.h"
 
 #include "bank/bank_image.h"
+#include "bank/bank_walk.h"
 #include "bank/keyboard_models.h"
 #include "platform/codepage/codepage.h"
 #include "platform/paths/whole_file.h"
 
 
 #include <algorithm>
-#include <string_view>
 
 namespace brenkolt::bank {
 
@@ -74,20 +74,18 @@ BankEdit WriteTextChunk(const QString& BankFile, const QByteArray& Text, int Mem
     const QByteArray& data = image.data();
     const QByteArray text = ConvertNameEncoding(Text, IsNewFormatModel(image.variant(), image.model()));
 
-    const MemorySpan span = image.locateMemory(Memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart memory = walkedMemory(walked, Memory);
+    const WalkedPart item = walkedItem(data, memory, ItemId);
+    if (item.pos < 0)
         return BankEdit::Unchanged;
-    const qint64 item = image.findItem(span.start, span.next, ItemId);
-    if (item < 0)
-        return BankEdit::Unchanged;
-    const qint64 length = readU16(data, item + 4);
-    const qint64 itemLast = item + 5 + length;
-    // A text item keeps two bytes before its text; one without them, or one
-    // running past the bytes read, is not a text item we can rewrite.
-    if (length < 2 || itemLast >= image.count())
+    // A text item keeps two bytes before its text; one without them is not a
+    // text item we can rewrite.
+    const qint64 length = item.actualLength();
+    if (length < 2)
         return BankEdit::Unchanged;
 
-    const qint64 textStart = item + 8;
+    const qint64 textStart = item.pos + 8;
     const qint64 oldLength = length - 2;
     const qint64 n = text.size();
     if (n == oldLength) {
@@ -97,39 +95,11 @@ BankEdit WriteTextChunk(const QString& BankFile, const QByteArray& Text, int Mem
         image.replaceAt(textStart, oldLength, text);
         return WriteBankImage(image);
     }
-    if (n + 2 > 0xFFFF)
+    if (n + 2 > 0xFFFF || !image.replaceAt(textStart, oldLength, text))
         return BankEdit::DoesNotFit;
-    if (!image.replaceAt(textStart, oldLength, text))
+    writeU16(image.data(), item.pos + 4, quint16(n + 2));
+    if (!image.followMemoryChange(walked, memory, n - oldLength))
         return BankEdit::DoesNotFit;
-    const qint64 d = n - oldLength;
-    writeU16(image.data(), item + 4, quint16(n + 2));
-
-    qint64 count = image.count();
-    for (qint64 k = std::max<qint64>(0, count - 20); k <= count; ++k) {
-        if (isEndAt(data, k))
-            count = k + 6;
-    }
-    image.setCount(count);
-    image.setFileLengthField(quint32(image.count()));
-
-    qint64 blockEnd = -1;
-    for (qint64 k = span.start + 2; k <= span.next + d + 5; ++k) {
-        if (isBlockAt(data, k, kMemoryBlock, image.count())) {
-            blockEnd = k;
-            break;
-        }
-    }
-    if (blockEnd < 0) {
-        for (qint64 k = span.start + 5; k < image.count(); ++k) {
-            if (matchAt(data, k, "FEnd\0", 5, image.count())) {
-                blockEnd = k;
-                break;
-            }
-        }
-    }
-    if (blockEnd < 0 || blockEnd - span.start - 6 > 0xFFFF)
-        return BankEdit::Unchanged;
-    writeU16(image.data(), span.start + 4, quint16(blockEnd - span.start - 6));
     return WriteBankImage(image);
 }
 
@@ -144,25 +114,21 @@ BankEdit WriteTypedChunk(const QString& BankFile, int Memory, quint8 ItemId)
     BankEdit failure = BankEdit::NotRead;
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
-    const QByteArray& data = image.data();
-    const MemorySpan span = image.locateMemory(Memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart memory = walkedMemory(walked, Memory);
+    if (memory.pos < 0 || memory.end < 0)
         return BankEdit::Unchanged;
-    const qint64 last = span.last();
 
-    qint64 insertAt = last + 1;
-    for (qint64 i = span.start + 1; i < last; ++i) {
-        if (isItemAt(data, i, image.count()) && byteAt(data, i + 3) > id) {
-            insertAt = i;
+    qint64 insertAt = memory.end;
+    for (const WalkedPart& present : walkItems(image.data(), memory)) {
+        if (present.kind > id) {
+            insertAt = present.pos;
             break;
         }
     }
-    const qint64 s = item.size();
-    const qint64 blockLength = last + s - span.start - 5;
-    if (blockLength > 0xFFFF || !image.insertAt(insertAt, item))
+    if (memory.actualLength() + item.size() > 0xFFFF || !image.insertAt(insertAt, item)
+        || !image.followMemoryChange(walked, memory, item.size()))
         return BankEdit::DoesNotFit;
-    writeU16(image.data(), span.start + 4, quint16(blockLength));
-    image.setFileLengthField(quint32(image.count()));
     return WriteBankImage(image);
 }
 
@@ -172,48 +138,14 @@ BankEdit DeleteMemoryItem(const QString& BankFile, int Memory, quint8 ItemId)
     BankEdit failure = BankEdit::NotRead;
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
-    const QByteArray& data = image.data();
-    const MemorySpan span = image.locateMemory(Memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart memory = walkedMemory(walked, Memory);
+    const WalkedPart item = walkedItem(image.data(), memory, ItemId);
+    if (item.pos < 0)
         return BankEdit::Unchanged;
-    const qint64 last = span.last();
-
-    const qint64 item = image.findItem(span.start, last, ItemId);
-    if (item < 0)
+    const qint64 size = item.end - item.pos;
+    if (!image.removeAt(item.pos, size) || !image.followMemoryChange(walked, memory, -size))
         return BankEdit::Unchanged;
-    const qint64 itemLast = item + 5 + readU16(data, item + 4);
-    if (!image.removeAt(item, itemLast + 1 - item))
-        return BankEdit::Unchanged;
-
-    qint64 count = image.count();
-    qint64 endFound = -1;
-    for (qint64 k = std::max<qint64>(0, count - 1200); k <= count; ++k) {
-        if (matchAt(data, k, "FEnd\0\0", 6))
-            endFound = k;
-    }
-    if (endFound >= 0)
-        count = endFound + 6;
-    image.setCount(count);
-    image.setFileLengthField(quint32(image.count()));
-
-    qint64 blockEnd = -1;
-    for (qint64 k = span.start + 5; k <= last; ++k) {
-        if (isBlockAt(data, k, kMemoryBlock, image.count())) {
-            blockEnd = k;
-            break;
-        }
-    }
-    if (blockEnd < 0) {
-        for (qint64 k = span.start + 5; k <= last; ++k) {
-            if (matchAt(data, k, "FEnd\0", 5, image.count())) {
-                blockEnd = k;
-                break;
-            }
-        }
-    }
-    if (blockEnd < 0)
-        return BankEdit::Unchanged;
-    writeU16(image.data(), span.start + 4, quint16(blockEnd - span.start - 6));
     return WriteBankImage(image);
 }
 
@@ -239,20 +171,18 @@ BankMemoryPresent ScanBankMemories(const QString& BankFile)
 std::optional<BankMemoryPresent> ScanReadableBankMemories(const QString& BankFile)
 {
     BankMemoryPresent present{};
-    // Playlists scan hundreds of banks in one go: read just the file's bytes
-    // and jump from marker to marker instead of testing every byte.
+    // Playlists scan hundreds of banks in one go: read just the file's bytes.
     QByteArray data;
     qint64 size = 0;
     if (!platform::readFileHead(BankFile, kImageSize, &data, &size))
         return std::nullopt;
-    const qint64 count = data.size();
-    // string_view's find skips to the marker's first byte with memchr.
-    constexpr std::string_view kMemoryMarker("BHd\0", 4);
-    const std::string_view bytes(data.constData(), size_t(data.size()));
     int m = 1;
-    for (size_t i = bytes.find(kMemoryMarker); i != std::string_view::npos && m < 11;
-         i = bytes.find(kMemoryMarker, i + 1)) {
-        if (readU16(data, qint64(i) + 4) != 0 && isItemAt(data, qint64(i) + 6, 1, count))
+    for (const WalkedPart& memory : walkBank(data, data.size()).blocks) {
+        if (memory.kind != kMemoryBlock)
+            continue;
+        if (m >= 11)
+            break;
+        if (readU16(data, memory.pos + 4) != 0 && isItemAt(data, memory.pos + 6, 1, memory.end))
             present[size_t(m)] = true;
         ++m;
     }
@@ -264,17 +194,12 @@ bool BankHoldsNoMemory(const QString& BankFile)
     BankImage image;
     if (!image.read(BankFile) || !image.complete())
         return false;
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
-    bool hasEnd = false;
-    for (qint64 i = 0; i < count; ++i) {
-        // Marker bytes inside a payload count as a memory: that errs on the
-        // side of keeping the bank.
-        if (isBlockAt(data, i, kMemoryBlock, count) && readU16(data, i + 4) != 0)
-            return false;
-        hasEnd = hasEnd || isEndAt(data, i, count);
-    }
-    return hasEnd;
+    const BankWalk walked = image.walk();
+    if (walked.endMarker < 0)
+        return false;
+    const QList<WalkedPart> memories = walked.memories();
+    return std::none_of(memories.begin(), memories.end(),
+                        [](const WalkedPart& memory) { return memory.actualLength() != 0; });
 }
 
 QString GetMemoryChunkSummary(const QString& BankFile, int Memory)
@@ -284,23 +209,15 @@ QString GetMemoryChunkSummary(const QString& BankFile, int Memory)
     if (!image.read(BankFile))
         result = QStringLiteral("ERROR");
     const QByteArray& data = image.data();
-    const MemorySpan span = image.locateMemory(Memory);
-    const qint64 start = span.found() ? span.start : 0;
-    const qint64 next = span.found() ? span.next : 0;
-
-    bool isNewRegist = false;
-    for (qint64 i = start; i < next; ++i) {
-        if (isItemAt(data, i, 1, image.count()) && matchAt(data, i + 6, "NewRegist", 9)) {
-            isNewRegist = true;
-            break;
-        }
-    }
-    for (quint8 id : SummaryItemIds) {
-        bool found = false;
-        for (qint64 i = start; i < next - 3 && !found; ++i)
-            found = isItemAt(data, i, id, image.count());
-        result += found ? QLatin1Char('*') : QLatin1Char(' ');
-    }
+    const QList<WalkedPart> items = walkItems(data, walkedMemory(image.walk(), Memory));
+    const auto holds = [&items](quint8 id) {
+        return std::any_of(items.begin(), items.end(), [id](const WalkedPart& item) { return item.kind == id; });
+    };
+    const bool isNewRegist = std::any_of(items.begin(), items.end(), [&data](const WalkedPart& item) {
+        return item.kind == 1 && matchAt(data, item.pos + 6, "NewRegist", 9, item.end);
+    });
+    for (quint8 id : SummaryItemIds)
+        result += holds(id) ? QLatin1Char('*') : QLatin1Char(' ');
     result += isNewRegist ? QLatin1Char('*') : QLatin1Char(' ');
     return result;
 }

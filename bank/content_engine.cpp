@@ -5,6 +5,7 @@
 #include "bank/content_engine.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_gap.h"
 #include "bank/content_log.h"
 #include "bank/content_source.h"
@@ -12,10 +13,8 @@
 #include "foundation/captions.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace brenkolt::bank {
@@ -23,21 +22,6 @@ namespace brenkolt::bank {
 namespace {
 
 constexpr qint64 kSearchLimit = 400000;
-constexpr qint64 kLastEndSearch = 399997;
-
-// The eight bytes at p as one word, the first byte lowest.
-quint64 wordAt(const char* p)
-{
-    return qFromLittleEndian<quint64>(p);
-}
-
-// The high bit of each byte of word that equals c, and only of those.
-quint64 bytesEqual(quint64 word, char c)
-{
-    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const quint64 x = word ^ (0x0101010101010101ULL * quint8(c));
-    return ~(((x & low7) + low7) | x | low7);
-}
 
 bool isVoiceNumberItem(quint8 id)
 {
@@ -161,58 +145,36 @@ void ContentEngine::invalidateIndex()
 
 void ContentEngine::buildIndex() const
 {
-    // One pass over the bytes finds every memory and the first item of each
-    // id in it: a run asks these questions for every id of every memory. A
-    // marker or item counts only with its four bytes inside the bank.
+    // One walk finds every memory and the first item of each id in it: a run
+    // asks these questions for every id of every memory.
     m_spans = {};
     for (size_t m = 0; m < m_itemIndex.size(); ++m) {
         if (m_itemIndexUsed[m])
             m_itemIndex[m].fill(0);
         m_itemIndexUsed[m] = false;
     }
-    const char* d = m_image.data().constData();
-    const qint64 end = std::min<qint64>(m_image.count(), m_image.data().size()) - 3;
-    int counter = 0;
-    qint64 open = 0;
-    // False once the tenth memory has ended: nothing after it is asked for.
-    auto visit = [&](qint64 i) {
-        const char c = d[i];
-        if (c == 'G') {
-            if (open != 0 && i < kSearchLimit && d[i + 1] == 'P' && d[i + 2] == 'm') {
-                quint32& first = m_itemIndex[size_t(counter)][quint8(d[i + 3])];
-                if (first == 0)
-                    first = quint32(i);
-                m_itemIndexUsed[size_t(counter)] = true;
-            }
+    const QByteArray& data = m_image.data();
+    const BankWalk walked = m_image.walk();
+    size_t counter = 0;
+    for (const WalkedPart& memory : walked.blocks) {
+        if (memory.kind != kMemoryBlock)
+            continue;
+        if (++counter > 10)
+            break;
+        // A memory without a following block or end has no end and is not
+        // there.
+        if (memory.end < 0)
+            break;
+        m_spans[counter] = {memory.pos, memory.end - 1};
+        std::array<quint32, 256>& index = m_itemIndex[counter];
+        forEachItem(data, memory, [&index](const WalkedPart& item) {
+            quint32& first = index[item.kind];
+            if (first == 0 && item.pos < kSearchLimit)
+                first = quint32(item.pos);
             return true;
-        }
-        const bool memory = c == 'B' && d[i + 1] == 'H' && d[i + 2] == 'd' && d[i + 3] == 0;
-        const bool bankEnd = c == 'F' && d[i + 1] == 'E' && d[i + 2] == 'n' && d[i + 3] == 'd';
-        if (!memory && !bankEnd)
-            return true;
-        if (open != 0)
-            m_spans[size_t(counter)] = {open, i - 1};
-        ++counter;
-        open = memory && counter <= 10 ? i : 0;
-        return counter <= 10;
-    };
-    // Only the bytes "G", "B" and "F" can begin an item or a marker; a word
-    // at a time tells where they are.
-    qint64 i = 0;
-    bool going = true;
-    for (; going && i + 8 <= end; i += 8) {
-        const quint64 word = wordAt(d + i);
-        quint64 hits = bytesEqual(word, 'G') | bytesEqual(word, 'B') | bytesEqual(word, 'F');
-        while (hits != 0 && going) {
-            going = visit(i + std::countr_zero(hits) / 8);
-            hits &= hits - 1;
-        }
+        });
+        m_itemIndexUsed[counter] = true;
     }
-    for (; going && i < end; ++i)
-        going = visit(i);
-    // A memory without a following marker has no end and is not there.
-    if (open != 0 && counter <= 10)
-        m_itemIndex[size_t(counter)].fill(0);
     m_indexValid = true;
 }
 
@@ -264,9 +226,15 @@ bool ContentEngine::DeleteBankItem(int Memory, quint8 Id, bool Write)
         return true;
     }
     m_image.setCount(m_image.count() - size);
-    invalidateIndex();
-    writeU16(data, span.first + 4, quint16(readU16(data, span.first + 4) - size));
+    memoryChanged(span, -size);
     return true;
+}
+
+void ContentEngine::memoryChanged(const Span& span, qint64 d)
+{
+    // The walk that finds memories and items goes by this field.
+    writeU16(m_image.data(), span.first + 4, quint16(span.last + 1 + d - span.first - 6));
+    invalidateIndex();
 }
 
 bool ContentEngine::InsertDotTextItem(int Memory)
@@ -282,7 +250,7 @@ bool ContentEngine::InsertDotTextItem(int Memory)
     static const char dotText[9] = {'G', 'P', 'm', 0x09, 0x00, 0x03, 0x00, 0x00, '.'};
     std::memcpy(data.data() + at, dotText, 9);
     m_image.setCount(m_image.count() + 9);
-    invalidateIndex();
+    memoryChanged(memorySpan(Memory), 9);
     return true;
 }
 
@@ -295,6 +263,7 @@ bool ContentEngine::ReplaceBankItemData(int Memory, quint8 Id, bool Write)
     QByteArray& data = m_image.data();
     const qint64 length = readU16(data, m_itemStart + 4);
     if (Id == 9) {
+        const Span span = memorySpan(Memory);
         const qint64 payload = m_itemStart + 6;
         // A text shorter than its two leading bytes and the dot grows to them.
         if (length < 3) {
@@ -312,7 +281,7 @@ bool ContentEngine::ReplaceBankItemData(int Memory, quint8 Id, bool Write)
         }
         writeU16(data, m_itemStart + 4, 3);
         m_image.set(payload + 2, '.');
-        invalidateIndex();
+        memoryChanged(span, 3 - length);
     } else if (Id == 7 && length >= 2) {
         m_image.set(m_itemStart + 6, 0xFF);
         m_image.set(m_itemStart + 7, 0xFF);
@@ -477,17 +446,11 @@ void ContentEngine::ClassifyAndLogItem(const QString& FileName, bool Delete, cha
 
 BankEdit ContentEngine::SaveBankBuffer(const QString& FileName)
 {
-    const QByteArray& data = bytes();
-    const qint64 searchEnd = std::min<qint64>(kLastEndSearch, data.size() - 4);
-    bool hasEnd = false;
-    for (qint64 i = searchEnd; i >= 0 && !hasEnd; --i)
-        hasEnd = isEndAt(data, i);
+    invalidateIndex();
     // Without its end marker the image is no bank (a file that did not open,
     // or a foreign one); writing it would destroy the file.
-    if (!hasEnd)
+    if (m_image.walk().endMarker < 0)
         return BankEdit::NoEndMarker;
-    m_image.setCount(std::max<qint64>(m_image.count(), searchEnd + 4));
-    invalidateIndex();
     if (!m_image.restoreLengths())
         return BankEdit::DoesNotFit;
     return WriteBankBytes(FileName, m_image.data(), m_image.count());

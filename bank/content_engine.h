@@ -117,6 +117,9 @@ private:
     bool locate(int Memory, quint8 Id);
     // Every change to the bytes' layout forgets where memories and items were.
     void invalidateIndex();
+    // After d bytes came into or left a memory (its span as it was before):
+    // its block's length follows, and the index is forgotten.
+    void memoryChanged(const Span& span, qint64 d);
     void buildIndex() const;
     void setBankState();
     bool deletionRemoves(char Kind, quint8 Id) const;

@@ -4,6 +4,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/bank_gap.h"
+#include "bank/bank_walk.h"
 #include "bank/content_engine.h"
 #include "bank/content_log.h"
 #include "bank/content_source.h"
@@ -145,25 +146,23 @@ bool ContentEngine::ReleasePartEffects(int Memory, quint8 Part)
     m_effectTargets = {};
     const int effectCount = m_bankIsGenosOrSXByName ? 28 : 8;
     const QByteArray& data = bytes();
-    const qint64 end = m_image.count() - 3;
-    // One forward walk finds the effect items in id order; once one is
-    // missing, the walk has passed the memory and the rest stay unlocated.
-    qint64 pos = 0;
-    int memory = 0;
+    const Span span = memorySpan(Memory);
+    const QList<WalkedPart> items =
+        span.found() ? walkItems(data, WalkedPart{span.first, kMemoryBlock, span.last + 1}) : QList<WalkedPart>{};
+    // The effect items stand in id order: once one is missing, the rest stay
+    // unlocated.
+    qsizetype pos = 0;
     for (int k = 1; k <= effectCount; ++k) {
         const quint8 id = EffectIds[size_t(k - 1)];
         qint64 found = -1;
-        for (qint64 i = pos; i < end && memory <= Memory; ++i) {
-            if (isBlockAt(data, i, kMemoryBlock, m_image.count()))
-                ++memory;
-            else if (memory == Memory && isItemAt(data, i, id, m_image.count())) {
-                found = i;
+        for (; pos < items.size(); ++pos) {
+            if (items.at(pos).kind == id) {
+                found = items.at(pos).pos;
                 break;
             }
         }
         if (found < 0)
             break;
-        pos = found;
         EffectTarget& target = m_effectTargets[size_t(k)];
         target.start = found;
         target.last = found + readU16(data, found + 4) + 5;
@@ -288,8 +287,8 @@ void ContentEngine::SetItemByte(int Memory, quint8 Id, int Offset, quint8 Value)
     const Span span = memorySpan(Memory);
     if (!span.found())
         return;
-    const qint64 start = m_image.findItem(span.first + 1, span.last, Id);
-    if (start < 0)
+    const qint64 start = firstItemIn(Memory, Id);
+    if (start == 0)
         return;
     // The byte must lie inside the item: past it lies the next item.
     if (Offset < 0 || start + Offset > start + readU16(bytes(), start + 4) + 5)
@@ -308,9 +307,9 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
     // Items stay in ascending id order: the new one goes before the first
     // item with a higher id, else at the end of the memory.
     qint64 point = span.last + 1;
-    for (qint64 i = span.first; i <= span.last; ++i) {
-        if (isItemAt(data, i, count) && bank::byteAt(data, i + 3) > Id) {
-            point = i;
+    for (const WalkedPart& item : walkItems(data, WalkedPart{span.first, kMemoryBlock, span.last + 1})) {
+        if (item.kind > Id) {
+            point = item.pos;
             break;
         }
     }
@@ -324,19 +323,15 @@ bool ContentEngine::InsertSourceItem(const QString& FileName, int Memory, quint8
     }
     std::memcpy(m_image.data().data() + point, record.constData(), size_t(size));
     m_image.setCount(count + size);
-    invalidateIndex();
+    memoryChanged(span, size);
 
     const bool r1 = partTicked(0), r2 = partTicked(1), r3 = partTicked(2);
     const bool sourceByteWins = (r1 && r2 && r3) || (r1 && r2 && !m_bankIsTyrosGenosOrSX);
     if ((Id == 11 || Id == 15 || Id == 19 || Id == 23) && m_targetItemByte0 != kNoByte && !sourceByteWins)
         m_image.set(point + 6, m_targetItemByte0);
 
-    for (qint64 i = 0; i < m_image.count(); ++i) {
-        if (isEndAt(bytes(), i, m_image.count()) && m_image.at(i + 4) == 0) {
-            m_image.setCount(i + 6);
-            break;
-        }
-    }
+    if (const BankWalk walked = m_image.walk(); walked.endMarker >= 0)
+        m_image.setCount(walked.usedLength());
     m_changed = true;
 
     QString label = QString::number(Memory);

@@ -54,28 +54,11 @@ bool ContentSource::load(const QString& path)
 void ContentSource::ExtractSourceItem(int Memory, quint8 Id, int Index, Table table)
 {
     const QByteArray& data = m_image.data();
-    const qint64 count = m_image.count();
-    int memory = 0;
-    qint64 found = -1;
-    for (qint64 i = 1; i < count; ++i) {
-        if (isEndAt(data, i, count) && byteAt(data, i + 4, 0xFF) == 0)
-            break;
-        if (isBlockAt(data, i, kMemoryBlock, count)) {
-            if (++memory > Memory)
-                break;
-            continue;
-        }
-        if (memory == Memory && isItemAt(data, i, Id, count)) {
-            found = i;
-            break;
-        }
-    }
-    if (found < 0)
+    const WalkedPart found = m_image.memoryItem(Memory, Id);
+    if (found.pos < 0)
         return;
-    const qint64 size = qint64(readU16(data, found + 4)) + 6;
-    if (found + size > count)
-        return;
-    const QByteArray item = data.mid(qsizetype(found), qsizetype(size));
+    const qint64 size = found.end - found.pos;
+    const QByteArray item = data.mid(qsizetype(found.pos), qsizetype(size));
     switch (table) {
     case EffectBlocks: {
         if (Index < 1 || Index > 28)

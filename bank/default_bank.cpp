@@ -3,12 +3,14 @@
 #include "bank/default_bank.h"
 
 #include "bank/bank_image.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_writer.h"
 #include "bank/chunk_writers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace brenkolt::bank {
@@ -43,11 +45,10 @@ foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, con
 
     std::array<qint64, kMaxMemoriesInDefault + 2> start{};
     start.fill(-1);
-    int memories = 0;
-    for (qint64 pos = 1; pos <= n - 8 && memories < kMaxMemoriesInDefault; ++pos) {
-        if (isBlockAt(buf, pos, kMemoryBlock))
-            start[size_t(++memories)] = pos;
-    }
+    const QList<WalkedPart> walked = walkBank(buf, n).memories();
+    const int memories = int(std::min<qsizetype>(walked.size(), kMaxMemoriesInDefault));
+    for (int k = 1; k <= memories; ++k)
+        start[size_t(k)] = walked.at(k - 1).pos;
     int first = 0;
     for (int k = 1; k <= memories && first == 0; ++k) {
         if (readU16(buf, start[size_t(k)] + 4) != 0)
@@ -56,19 +57,11 @@ foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, con
     if (first == 0)
         return foundation::UserMessage::alert(QStringLiteral("2233"), BankFile);
 
-    qint64 end = -1;
-    if (first < memories) {
-        end = start[size_t(first + 1)];
-    } else {
-        for (qint64 pos = start[size_t(first)]; pos + 4 <= n && end < 0; ++pos) {
-            if (isEndAt(buf, pos, n))
-                end = pos;
-        }
-        // A bank cut short has no end marker: its last memory ends with the
-        // bytes read.
-        if (end < 0)
-            end = n;
-    }
+    // A bank cut short has no end marker: its last memory ends with the bytes
+    // read.
+    qint64 end = walked.at(first - 1).end;
+    if (end < 0)
+        end = n;
 
     for (qint64 pos = end; pos < n; ++pos)
         buf[qsizetype(pos)] = '\0';
@@ -91,9 +84,9 @@ foundation::UserMessage BuildDefaultBank(const QString& BankFile, int Count, con
     buf.replace(qsizetype(end), tail.size(), tail);
     const qint64 length = end + tail.size();
 
-    for (qint64 pos = 0; pos + 6 <= length; ++pos) {
-        if (isBlockAt(buf, pos, kTagBlock, length)) {
-            for (qint64 i = pos + 6; i < pos + 6 + 512 && i < length; ++i)
+    for (const WalkedPart& block : walkBank(buf, length).blocks) {
+        if (block.kind == kTagBlock) {
+            for (qint64 i = block.pos + 6; i < block.pos + 6 + 512 && i < length; ++i)
                 buf[qsizetype(i)] = '\0';
             break;
         }

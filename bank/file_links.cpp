@@ -84,19 +84,6 @@ bool songLineLinks(const QString& line, const QString& oldLink)
         && (old.folder.isEmpty() || song.folder.isEmpty() || song.folder == old.folder);
 }
 
-// The first "GPm", "FEnd" or "BHd" 0 after the item, below limit: where the
-// item's link text ends whatever its length field says. -1 when none.
-qint64 nextMarker(const BankImage& image, qint64 item, qint64 limit)
-{
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
-    for (qint64 k = item + 1; k < limit; ++k) {
-        if (isItemAt(data, k, count) || isEndAt(data, k, count) || isBlockAt(data, k, kMemoryBlock, count))
-            return k;
-    }
-    return -1;
-}
-
 // The bank's bytes before a change of several steps.
 class BankSnapshot {
 public:
@@ -115,6 +102,23 @@ private:
     QString m_path;
     QByteArray m_bytes;
 };
+
+// Puts `text` in place of a link item's text (the payload after its two
+// leading bytes) and lets the item's, the memory's and the file's lengths
+// follow.
+BankEdit rewriteLinkText(BankImage& image, const BankWalk& walked, const WalkedPart& memory,
+                         const WalkedPart& item, const QByteArray& text)
+{
+    const qint64 oldLength = item.actualLength() - 2;
+    const qint64 m = text.size() + 2;
+    if (m > 0xFFFF || memory.actualLength() + text.size() - oldLength > 0xFFFF
+        || !image.replaceAt(item.pos + 8, oldLength, text))
+        return BankEdit::DoesNotFit;
+    writeU16(image.data(), item.pos + 4, quint16(m));
+    if (!image.followMemoryChange(walked, memory, text.size() - oldLength))
+        return BankEdit::DoesNotFit;
+    return WriteBankImage(image);
+}
 
 // Clears the main window's compact layout so that the analyser fills the
 // lists the link routines read, and puts it back on every way out.
@@ -283,17 +287,13 @@ BankEdit RelinkItemDirectory(const QString& BankFile, int Memory, quint8 ItemId,
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
     const bool newFormat = IsNewFormatModel(image.variant(), image.model());
-    const MemorySpan span = image.locateMemory(Memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart memory = walkedMemory(walked, Memory);
+    const WalkedPart item = walkedItem(image.data(), memory, ItemId);
+    if (item.pos < 0)
         return BankEdit::Unchanged;
-    const qint64 item = image.findItem(span.start + 1, span.last(), ItemId);
-    if (item < 0)
-        return BankEdit::Unchanged;
-    const qint64 end = nextMarker(image, item, image.count());
-    if (end < 0)
-        return BankEdit::Unchanged;
-    const qint64 found = end - 1 - item - 5; // the payload as found
-    const qint64 textStart = item + 8;
+    const qint64 found = item.actualLength();
+    const qint64 textStart = item.pos + 8;
     if (found < 2)
         return BankEdit::Unchanged;
 
@@ -322,15 +322,7 @@ BankEdit RelinkItemDirectory(const QString& BankFile, int Memory, quint8 ItemId,
     if (newText == oldText)
         return BankEdit::Unchanged;
 
-    const qint64 m = newText.size() + 2;
-    const qint64 d = m - found;
-    const qint64 blockLength = span.next + d - span.start - 6;
-    if (m > 0xFFFF || blockLength > 0xFFFF || !image.replaceAt(textStart, found - 2, newText))
-        return BankEdit::DoesNotFit;
-    writeU16(image.data(), item + 4, quint16(m));
-    writeU16(image.data(), span.start + 4, quint16(blockLength));
-    image.setFileLengthField(quint32(image.count()));
-    return WriteBankImage(image);
+    return rewriteLinkText(image, walked, memory, item, newText);
 }
 
 BankEdit StripLinkDirectory(const QString& BankFile, const QString& MemoryText, const QString& ItemIdText)
@@ -345,17 +337,13 @@ BankEdit StripLinkDirectory(const QString& BankFile, const QString& MemoryText, 
     BankEdit failure = BankEdit::NotRead;
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
-    const MemorySpan span = image.locateMemory(memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart block = walkedMemory(walked, memory);
+    const WalkedPart item = walkedItem(image.data(), block, quint8(id));
+    const qint64 textStart = item.pos + 8;
+    if (item.pos < 0 || item.end <= textStart)
         return BankEdit::Unchanged;
-    const qint64 item = image.findItem(span.start + 1, span.last(), quint8(id));
-    if (item < 0)
-        return BankEdit::Unchanged;
-    const qint64 textStart = item + 8;
-    const qint64 end = nextMarker(image, item, image.count() - 3);
-    if (end <= textStart)
-        return BankEdit::Unchanged;
-    const QByteArray oldText = image.data().mid(qsizetype(textStart), qsizetype(end - textStart));
+    const QByteArray oldText = image.data().mid(qsizetype(textStart), qsizetype(item.end - textStart));
     if (!oldText.contains('/'))
         return BankEdit::Unchanged;
     const qsizetype separator = std::max(oldText.lastIndexOf('/'), oldText.lastIndexOf('\\'));
@@ -369,14 +357,7 @@ BankEdit StripLinkDirectory(const QString& BankFile, const QString& MemoryText, 
     if (newText.size() >= oldText.size())
         return BankEdit::Unchanged;
 
-    const qint64 s = oldText.size() - newText.size();
-    const qint64 blockLength = span.next - s - span.start - 6;
-    if (newText.size() + 2 > 0xFFFF || blockLength < 0 || !image.replaceAt(textStart, oldText.size(), newText))
-        return BankEdit::DoesNotFit;
-    writeU16(image.data(), item + 4, quint16(newText.size() + 2));
-    writeU16(image.data(), span.start + 4, quint16(blockLength));
-    image.setFileLengthField(quint32(image.count()));
-    return WriteBankImage(image);
+    return rewriteLinkText(image, walked, block, item, newText);
 }
 
 FileLinks::FileLinks(const BankAnalyzer& analyzer, foundation::Settings& settings, QString programDir,

@@ -31,27 +31,13 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
     const bool newFormat = IsNewFormatModel(image.variant(), image.model());
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
-
-    const MemorySpan span = image.locateMemory(memory);
-    if (!span.found())
+    const BankWalk walked = image.walk();
+    const WalkedPart block = walkedMemory(walked, memory);
+    const WalkedPart nameItem = walkedItem(image.data(), block, 1);
+    if (nameItem.pos < 0)
         return BankEdit::Unchanged;
-    const qint64 nameItem = image.findItem(span.start + 1, span.last(), 1);
-    if (nameItem < 0)
-        return BankEdit::Unchanged;
-
-    // The name runs up to the next marker, whatever its length field says.
-    qint64 nameLast = -1;
-    for (qint64 i = nameItem + 1; i < count; ++i) {
-        if (isItemAt(data, i, count) || isBlockAt(data, i, kMemoryBlock, count) || isEndAt(data, i, count)) {
-            nameLast = i - 1;
-            break;
-        }
-    }
-    if (nameLast < nameItem + 5)
-        return BankEdit::Unchanged;
-    const QByteArray oldName = data.mid(qsizetype(nameItem + 6), qsizetype(nameLast - nameItem - 5));
+    const qint64 oldLength = nameItem.actualLength();
+    const QByteArray oldName = image.data().mid(qsizetype(nameItem.pos + 6), qsizetype(oldLength));
 
     static const QByteArray kCallPages("CallPages");
     static const QByteArray kNewRegist("NewRegist");
@@ -84,16 +70,11 @@ BankEdit RegistrationNamer::SetRegistrationName(const QString& BankFile, const Q
     }
 
     const qint64 n = name.size();
-    const qint64 oldLength = nameLast - nameItem - 5;
-    const qint64 d = n - oldLength;
-    if (n > 0xFFFF || !image.replaceAt(nameItem + 6, oldLength, name))
+    if (n > 0xFFFF || !image.replaceAt(nameItem.pos + 6, oldLength, name))
         return BankEdit::DoesNotFit;
-    writeU16(image.data(), nameItem + 4, quint16(n));
-    const qint64 blockLength = span.next + d - span.start - 6;
-    if (blockLength < 0 || blockLength > 0xFFFF)
+    writeU16(image.data(), nameItem.pos + 4, quint16(n));
+    if (!image.followMemoryChange(walked, block, n - oldLength))
         return BankEdit::DoesNotFit;
-    writeU16(image.data(), span.start + 4, quint16(blockLength));
-    image.setFileLengthField(quint32(image.count()));
     return WriteBankImage(image);
 }
 

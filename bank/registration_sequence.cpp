@@ -3,6 +3,7 @@
 #include "bank/registration_sequence.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 
 #include <QFile>
 
@@ -19,13 +20,13 @@ constexpr int kEndActionIndex = 36;
 RegistrationSequenceInfo registrationSequenceFromBytes(const QByteArray& head)
 {
     RegistrationSequenceInfo info;
-    const QByteArray header = QByteArray("BHd\x01\x00\x24", 6);
+    // The walk starts at the sequence block; one of another length is none.
+    const BankWalk walked = walkBank(head, head.size());
     qint64 block = -1;
-    for (qint64 pos = 16; pos + 6 + kSequenceLength <= head.size(); ++pos) {
-        if (matchAt(head, pos, header.constData(), 6)) {
+    if (!walked.blocks.isEmpty()) {
+        const qint64 pos = walked.blocks.first().pos;
+        if (pos >= 16 && readU16(head, pos + 4) == kSequenceLength && pos + 6 + kSequenceLength <= head.size())
             block = pos;
-            break;
-        }
     }
     if (block < 0)
         return info;

@@ -47,9 +47,6 @@ MemorySongTypesAnswer GetMemorySongTypes(const QString& BankFile, const QString&
 {
     MemorySongTypesAnswer answer;
     QString& types = answer.types;
-    QString memText = QStringLiteral("0");
-    int m = 0;
-    quint8 curId = 0;
     bool midiFound = false;
     bool textFound = false;
     const bool askMidi = ViewKind == QLatin1String("MID");
@@ -57,47 +54,45 @@ MemorySongTypesAnswer GetMemorySongTypes(const QString& BankFile, const QString&
 
     BankImage image;
     image.read(BankFile);
-    const qint64 count = image.count();
-    for (qint64 i = 1; i < count - 7; ++i) {
-        if (textAt(image, i, "BHd\0", 4)) {
-            ++m;
-            memText = QString::number(m);
-        }
-        if (textAt(image, i, "GPm", 3))
-            curId = image.at(i + 3);
-        if (memText != MemoryText)
-            continue;
-        if (image.at(i) == '.' && (wordAt(image, i + 1, "MP3") || wordAt(image, i + 1, "WAV"))) {
-            if (curId == 100) {
-                types = QStringLiteral("AA");
-            } else if (curId == 101) {
-                if (types.isEmpty())
-                    types = QStringLiteral("BA");
-                else if (types == QLatin1String("AA"))
-                    types = QStringLiteral("AA,BA");
-                else if (types == QLatin1String("AM"))
-                    types = QStringLiteral("AM,BA");
+    bool numbered = false;
+    const int memory = MemoryText.toInt(&numbered);
+    const WalkedPart block = numbered && QString::number(memory) == MemoryText ? walkedMemory(image.walk(), memory)
+                                                                               : WalkedPart{};
+    for (const WalkedPart& item : walkItems(image.data(), block)) {
+        const quint8 curId = item.kind;
+        for (qint64 i = item.pos; i < item.end; ++i) {
+            if (image.at(i) == '.' && (wordAt(image, i + 1, "MP3") || wordAt(image, i + 1, "WAV"))) {
+                if (curId == 100) {
+                    types = QStringLiteral("AA");
+                } else if (curId == 101) {
+                    if (types.isEmpty())
+                        types = QStringLiteral("BA");
+                    else if (types == QLatin1String("AA"))
+                        types = QStringLiteral("AA,BA");
+                    else if (types == QLatin1String("AM"))
+                        types = QStringLiteral("AM,BA");
+                }
             }
-        }
-        // FNR files ("…S835.mid") only call pages; they are not songs.
-        if (askMidi && image.at(i + 4) == '.' && (wordAt(image, i + 5, "MID") || wordAt(image, i + 5, "KAR"))
-            && !textAt(image, i, "S835", 4) && !textAt(image, i, "s835", 4)) {
-            if (curId == 100) {
-                types = QStringLiteral("AM");
-            } else if (curId == 101) {
-                if (types.isEmpty())
-                    types = QStringLiteral("BM");
-                else if (types == QLatin1String("AM"))
-                    types = QStringLiteral("AM,BM");
-                else if (types == QLatin1String("AA"))
-                    types = QStringLiteral("AA,BM");
-                else if (types == QLatin1String("BA"))
-                    types = QStringLiteral("BA,BM");
+            // FNR files ("…S835.mid") only call pages; they are not songs.
+            if (askMidi && image.at(i + 4) == '.' && (wordAt(image, i + 5, "MID") || wordAt(image, i + 5, "KAR"))
+                && !textAt(image, i, "S835", 4) && !textAt(image, i, "s835", 4)) {
+                if (curId == 100) {
+                    types = QStringLiteral("AM");
+                } else if (curId == 101) {
+                    if (types.isEmpty())
+                        types = QStringLiteral("BM");
+                    else if (types == QLatin1String("AM"))
+                        types = QStringLiteral("AM,BM");
+                    else if (types == QLatin1String("AA"))
+                        types = QStringLiteral("AA,BM");
+                    else if (types == QLatin1String("BA"))
+                        types = QStringLiteral("BA,BM");
+                }
+                midiFound = true;
             }
-            midiFound = true;
+            if (askText && image.at(i + 1) == '.' && wordAt(image, i + 2, "TXT")) // not a song-table field
+                textFound = true;
         }
-        if (askText && image.at(i + 1) == '.' && wordAt(image, i + 2, "TXT")) // not a song-table field
-            textFound = true;
     }
     if (askText && !textFound) {
         answer.viewerOff = true;
@@ -116,15 +111,16 @@ bool FindS835Memories(const QString& BankFile, PerMemory<bool>& Flags)
     bool found = false;
     BankImage image;
     image.read(BankFile);
-    const qint64 count = image.count();
     int m = 0;
-    for (qint64 i = 1; i < count - 7; ++i) {
-        if (textAt(image, i, "BHd\0", 4))
-            ++m;
-        if (textAt(image, i, "S835.", 5) && (image.at(i + 5) == 'M' || image.at(i + 5) == 'm')) {
-            if (m > 0 && m <= kMaxMemories)
-                Flags[size_t(m)] = true;
-            found = true;
+    for (const WalkedPart& memory : image.walk().memories()) {
+        ++m;
+        const qint64 end = memory.end < 0 ? image.count() : memory.end;
+        for (qint64 i = memory.pos + 6; i + 5 < end; ++i) {
+            if (textAt(image, i, "S835.", 5) && (image.at(i + 5) == 'M' || image.at(i + 5) == 'm')) {
+                if (m <= kMaxMemories)
+                    Flags[size_t(m)] = true;
+                found = true;
+            }
         }
     }
     return found;
@@ -178,21 +174,19 @@ BankEdit SetBankItemValue(const QString& BankFile, const QString& MidiFile, cons
     BankEdit failure = BankEdit::NotRead;
     if (!ReadBankForEdit(image, BankFile, failure))
         return failure;
-    const MemorySpan span = image.locateMemory(Memory);
-    if (!span.found())
+    const WalkedPart memory = walkedMemory(image.walk(), Memory);
+    if (memory.pos < 0 || memory.end < 0)
         return BankEdit::Unchanged;
     qint64 item4 = -1;
     qint64 item41 = -1;
     qint64 item71 = -1;
     qint64 item102 = -1;
-    for (qint64 i = span.start; i < span.next - 2; ++i) {
-        if (!isItemAt(image.data(), i, image.count()))
-            continue;
-        switch (image.at(i + 3)) {
-        case 4: item4 = i; break;
-        case 41: item41 = i; break;
-        case 71: item71 = i; break;
-        case 102: item102 = i; break;
+    for (const WalkedPart& item : walkItems(image.data(), memory)) {
+        switch (item.kind) {
+        case 4: item4 = item.pos; break;
+        case 41: item41 = item.pos; break;
+        case 71: item71 = item.pos; break;
+        case 102: item102 = item.pos; break;
         default: break;
         }
     }
