@@ -243,13 +243,18 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
     // "GPm" inside a text is text.
     std::array<Memory, kMemories + 1> memories{};
     const QByteArray& data = image.data();
-    const QList<bank::WalkedPart> walked = bank::walkBank(data, image.count()).memories();
-    for (int m = 1; m <= kMemories && m <= walked.size(); ++m) {
-        const bank::WalkedPart& block = walked.at(m - 1);
+    const bank::BankWalk walk = bank::walkBank(data, image.count());
+    int m = 0;
+    for (const bank::WalkedPart& block : walk.blocks) {
+        if (block.kind != bank::kMemoryBlock)
+            continue;
+        if (++m > kMemories)
+            break;
         Memory& memory = memories[size_t(m)];
         memory.start = block.pos;
         memory.end = block.pos + 5 + u16At(image, block.pos + 4);
-        if (block.end < 0)
+        // A memory the block field leaves out is never listed.
+        if (block.end < 0 || (values.block >= 0 && values.block != m))
             continue;
         for (const bank::WalkedPart& item : bank::walkItems(data, block)) {
             if (item.kind != quint8(values.gpm))
