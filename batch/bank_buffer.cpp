@@ -32,17 +32,28 @@ void writeLengthIfFound(QByteArray& image, quint32& length, BankDiagnostics* dia
 
 } // namespace
 
-MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit)
+bool isWholeBank(const QByteArray& data, qint64 size)
 {
-    MemoryMarkers markers;
+    const bank::BankWalk walk = bank::walkBank(data, size);
+    return walk.endMarker >= 0
+        && (walk.blocks.isEmpty() || walk.blocks.last().fieldRight || walk.usedLength() == std::min<qint64>(size, data.size()));
+}
+
+bank::WalkedPart walkedMemory(const QByteArray& data, qint64 size, int m)
+{
     if (m < 1)
-        return markers;
-    const QList<bank::WalkedPart> memories = bank::walkBank(image, limit).memories();
-    if (m > memories.size())
-        return markers;
-    markers.start = memories.at(m - 1).pos;
-    markers.next = memories.at(m - 1).end;
-    return markers;
+        return {};
+    const QList<bank::WalkedPart> memories = bank::walkBank(data, size).memories();
+    return m <= memories.size() ? memories.at(m - 1) : bank::WalkedPart{};
+}
+
+bank::WalkedPart walkedItem(const QByteArray& data, const bank::WalkedPart& block, quint8 id)
+{
+    if (block.pos < 0 || block.end < 0)
+        return {};
+    const QList<bank::WalkedPart> items = bank::walkItems(data, block);
+    const auto item = std::find_if(items.begin(), items.end(), [id](const bank::WalkedPart& i) { return i.kind == id; });
+    return item == items.end() ? bank::WalkedPart{} : *item;
 }
 
 foundation::UserMessage doesNotFitMessage()
@@ -108,11 +119,8 @@ void InsertExtendedBankHeader(QByteArray& image, quint32& length, BankDiagnostic
 
 void FixRegistrationLength(QByteArray& image, int m, qint64 scanEnd)
 {
-    const QList<bank::WalkedPart> memories = bank::walkBank(image, scanEnd < 0 ? image.size() : scanEnd).memories();
-    if (m < 1 || m > memories.size())
-        return;
-    const bank::WalkedPart& memory = memories.at(m - 1);
-    if (memory.end >= 0 && memory.actualLength() < 65536)
+    const bank::WalkedPart memory = walkedMemory(image, scanEnd < 0 ? image.size() : scanEnd, m);
+    if (memory.pos >= 0 && memory.end >= 0 && memory.actualLength() < 65536)
         bank::writeU16(image, memory.pos + 4, quint16(memory.actualLength()));
 }
 
@@ -120,16 +128,12 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
                             platform::KeptCodePage from, BankDiagnostics* diagnostics)
 {
     const qint64 used = std::min<qint64>(length, image.size());
-    const QList<bank::WalkedPart> memories = bank::walkBank(image, used).memories();
-    if (m < 1 || m > memories.size() || memories.at(m - 1).end < 0)
+    const bank::WalkedPart memory = walkedMemory(image, used, m);
+    const bank::WalkedPart item = walkedItem(image, memory, id);
+    if (item.pos < 0)
         return;
-    const bank::WalkedPart memory = memories.at(m - 1);
-    const QList<bank::WalkedPart> items = bank::walkItems(image, memory);
-    const auto item = std::find_if(items.begin(), items.end(), [id](const bank::WalkedPart& i) { return i.kind == id; });
-    if (item == items.end())
-        return;
-    const qint64 textStart = item->pos + (id == 1 ? 6 : 8);
-    const qint64 t = item->end - textStart;
+    const qint64 textStart = item.pos + (id == 1 ? 6 : 8);
+    const qint64 t = item.end - textStart;
     if (t < 0 || t > 254)
         return;
 
@@ -181,7 +185,7 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
     if (n < t)
         closeGap(image, textStart + n, t - n, used, byteAt(image, used, 0));
     std::memcpy(image.data() + textStart, text.constData(), size_t(n));
-    bank::writeU16(image, item->pos + 4, quint16(id == 1 ? n : n + 2));
+    bank::writeU16(image, item.pos + 4, quint16(id == 1 ? n : n + 2));
 
     bank::writeU16(image, memory.pos + 4, quint16(memory.actualLength() + (n - t)));
     length = quint32(qint64(length) + (n - t));
@@ -191,16 +195,17 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
 void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
                   quint8 repeat)
 {
-    const MemoryMarkers memory = findMemoryMarkers(image, m, scanLimit);
-    if (memory.start < 0 || memory.next < 0)
+    const bank::WalkedPart item = walkedItem(image, walkedMemory(image, scanLimit, m), id);
+    if (item.pos < 0)
         return;
-    const char pattern[4] = {'G', 'P', 'm', char(id)};
-    const qint64 i = bank::findFrom(image, memory.start + 1, memory.next, QByteArrayView(pattern, 4), scanLimit);
-    if (i < 0)
-        return;
-    setByte(image, i + offset, value);
+    // A byte beyond the item belongs to the next one or to a length field.
+    const auto set = [&](qint64 pos) {
+        if (pos >= item.pos && pos < item.end)
+            setByte(image, pos, value);
+    };
+    set(item.pos + offset);
     if (repeat != 255)
-        setByte(image, i + offset + 1, value);
+        set(item.pos + offset + 1);
 }
 
 } // namespace brenkolt::batch

@@ -7,6 +7,7 @@
 // searching for a marker that a text may hold.
 
 #include "bank/bank_gap.h"
+#include "bank/bank_walk.h"
 #include "foundation/user_message.h"
 #include "platform/codepage/codepage.h"
 
@@ -48,18 +49,23 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
                             platform::KeptCodePage from, BankDiagnostics* diagnostics = nullptr);
 
 // Writes value at the item's position + offset (offset 5 + k is payload byte
-// k), and at the next position too unless repeat is 255.
+// k), and at the next position too unless repeat is 255; a position outside
+// the item is left alone.
 void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
                   quint8 repeat);
 
-// Memory m as the walk below limit finds it: start is its "BHd" 0, next where
-// the block after it or the end marker starts (-1 when nothing follows).
-// start is -1 when the bank has no memory m.
-struct MemoryMarkers {
-    qint64 start = -1;
-    qint64 next = -1;
-};
-MemoryMarkers findMemoryMarkers(const QByteArray& image, int m, qint64 limit);
+// Whether data[0, size) is a whole bank: the walk over its blocks arrives at
+// an end marker. One it reaches only past a length field that leads nowhere
+// ends the bank only where the bytes end, since a cut bank's last text may
+// hold "FEnd".
+bool isWholeBank(const QByteArray& data, qint64 size);
+
+// Memory m as the walk over data[0, size) finds it; pos is -1 when the bank
+// has no memory m.
+bank::WalkedPart walkedMemory(const QByteArray& data, qint64 size, int m);
+// The first item of `id` among a block's walked items; pos is -1 when the
+// block holds none, or the block itself was not found.
+bank::WalkedPart walkedItem(const QByteArray& data, const bank::WalkedPart& block, quint8 id);
 
 // The bounded moves live with the bank format, shared with the content tool.
 using bank::closeGap;

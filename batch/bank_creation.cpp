@@ -8,6 +8,7 @@
 #include "bank/bank_writer.h"
 #include "bank/chunk_writers.h"
 #include "bank/keyboard_models.h"
+#include "batch/bank_buffer.h"
 
 #include <QFileInfo>
 
@@ -18,10 +19,6 @@ namespace brenkolt::batch {
 
 using bank::BankEdit;
 using bank::BankImage;
-using bank::isAnyBlockAt;
-using bank::isBlockAt;
-using bank::isEndAt;
-using bank::isItemAt;
 
 namespace {
 
@@ -35,53 +32,26 @@ void report(foundation::UserMessage* why, BankEdit edit, const QString& file)
         *why = bank::bankEditMessage(edit, file);
 }
 
-// Position of the n-th "BHd" 0, -1 when the bank has fewer. Items are stepped
-// over by their lengths, so marker bytes inside a payload are not taken for a
-// memory; an item running past the bank is scanned through instead.
-qint64 nthMemoryHeader(const BankImage& image, int n)
+// Memory n as the walk over the bank's blocks finds it; pos -1 when the bank
+// has fewer.
+bank::WalkedPart nthMemory(const BankImage& image, int n)
 {
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
-    int seen = 0;
-    qint64 i = 0;
-    while (i < count) {
-        if (isBlockAt(data, i, bank::kMemoryBlock, count)) {
-            if (++seen == n)
-                return i;
-            i += 6;
-        } else if (isItemAt(data, i, count) && i + 6 + bank::readU16(data, i + 4) <= count) {
-            i += 6 + bank::readU16(data, i + 4);
-        } else {
-            ++i;
-        }
-    }
-    return -1;
+    return walkedMemory(image.data(), image.count(), n);
 }
 
-// The wanted items of the memory whose block starts at `header`, each copied
-// whole by its own length, so that marker bytes inside a payload cut nothing.
-QByteArray copiedItems(const BankImage& image, qint64 header)
+// The wanted items of a memory, each copied whole by its own length, so that
+// marker bytes inside a payload cut nothing.
+QByteArray copiedItems(const BankImage& image, const bank::WalkedPart& memory)
 {
     QByteArray items;
-    if (header < 0)
+    if (memory.pos < 0 || memory.end < 0)
         return items;
     const QByteArray& data = image.data();
-    const qint64 count = image.count();
-    qint64 i = header + 6;
-    while (i < count) {
-        if (isItemAt(data, i, count)) {
-            const qint64 end = i + 6 + bank::readU16(data, i + 4);
-            if (end > count)
-                break;
-            const quint8 id = bank::byteAt(data, i + 3);
-            if (std::find(kCopiedItems.begin(), kCopiedItems.end(), id) != kCopiedItems.end())
-                items += data.mid(qsizetype(i), qsizetype(end - i));
-            i = end;
-        } else if (isAnyBlockAt(data, i, count) || isEndAt(data, i, count)) {
-            break;
-        } else {
-            ++i;
-        }
+    for (const bank::WalkedPart& item : bank::walkItems(data, memory)) {
+        // An item whose length field leads nowhere would carry the damage
+        // into the new memory.
+        if (item.fieldRight && std::find(kCopiedItems.begin(), kCopiedItems.end(), item.kind) != kCopiedItems.end())
+            items += data.mid(qsizetype(item.pos), qsizetype(item.end - item.pos));
     }
     return items;
 }
@@ -125,17 +95,16 @@ bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemo
 
     QByteArray block = QByteArray("BHd\0\0\0GPm\x01\x00\x09", 12)
                        + (callPages ? QByteArray("CallPages") : QByteArray("NewRegist"));
-    block += copiedItems(image, nthMemoryHeader(image, SourceMemory));
+    block += copiedItems(image, nthMemory(image, SourceMemory));
     if (block.size() - 6 > 0xFFFF)
         return false;
     bank::writeU16(block, 4, quint16(block.size() - 6));
 
     // Only an empty block ("BHd" 00 00 00 with the next block or the end right
     // behind it) may be replaced; anything else would end up inside the new one.
-    const qint64 target = nthMemoryHeader(image, TargetMemory);
-    if (target < 0 || bank::readU16(image.data(), target + 4) != 0
-        || !(isAnyBlockAt(image.data(), target + 6, image.count())
-             || isEndAt(image.data(), target + 6, image.count())))
+    const bank::WalkedPart targetMemory = nthMemory(image, TargetMemory);
+    const qint64 target = targetMemory.pos;
+    if (target < 0 || bank::readU16(image.data(), target + 4) != 0 || !targetMemory.fieldRight)
         return false;
     if (!image.replaceAt(target, 6, block)) {
         report(why, BankEdit::DoesNotFit, BankPath);
@@ -167,24 +136,13 @@ bool CanInsertMemory(const QString& BankPath, int SourceMemory, int TargetMemory
     if (SourceMemory == TargetMemory)
         return false;
 
-    const QByteArray& data = image.data();
-    const qint64 count = image.count();
-    const int stop = std::max(SourceMemory, TargetMemory) + 1;
-    int counter = 0;
-    bool sourceUsed = false;
-    bool targetEmpty = true;
-    for (qint64 i = 0; i < count; ++i) {
-        if (isBlockAt(data, i, bank::kMemoryBlock, count) || isEndAt(data, i, count)) {
-            if (++counter == stop)
-                break;
-        }
-        if (isItemAt(data, i, 1, count)) {
-            if (counter == SourceMemory)
-                sourceUsed = true;
-            if (counter == TargetMemory)
-                targetEmpty = false;
-        }
-    }
+    // A memory is used when it holds a name item; a memory the bank lacks is
+    // empty.
+    const auto named = [&image](int m) {
+        return walkedItem(image.data(), nthMemory(image, m), 1).pos >= 0;
+    };
+    const bool sourceUsed = named(SourceMemory);
+    const bool targetEmpty = !named(TargetMemory);
     return sourceUsed && targetEmpty;
 }
 

@@ -5,6 +5,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
+#include "bank/bank_walk.h"
 #include "bank/keyboard_models.h"
 
 #include <algorithm>
@@ -119,18 +120,11 @@ public:
             return false;
         const quint8 id = quint8(bytes[kItemIdPos]);
         const QByteArray& data = m_image.data();
-        const qint64 count = m_image.count();
-        qint64 q = s.next;
-        for (qint64 i = s.start; i <= s.next; ++i) {
-            if (bank::isItemAt(data, i, count) && quint8(data[qsizetype(i + kItemIdPos)]) > id) {
-                q = i;
-                break;
-            }
-            if (i > s.start && (bank::isEndAt(data, i, count) || bank::isBlockAt(data, i, bank::kMemoryBlock, count))) {
-                q = i;
-                break;
-            }
-        }
+        // The memory's items as their length fields lead, so that a link
+        // holding "GPm" or "FEnd" is never taken for the place to insert.
+        const QList<bank::WalkedPart> items = bank::walkItems(data, {s.start, bank::kMemoryBlock, s.next, true});
+        const auto higher = std::find_if(items.begin(), items.end(), [id](const bank::WalkedPart& i) { return i.kind > id; });
+        const qint64 q = higher != items.end() ? higher->pos : s.next;
         const qint64 grown = bank::readU16(data, s.start + 4) + bytes.size();
         if (grown > 0xFFFF || !m_image.insertAt(q, bytes))
             return false;
@@ -159,21 +153,14 @@ public:
         return !isMidiLink(ReadLinkText(m, id));
     }
 
-    // The used length is the first "FEnd" + 6; no "FEnd" means the bank is
-    // not written at all rather than written empty.
+    // The used length ends at the end marker the walk over the blocks
+    // arrives at; none means the bank is not written at all rather than
+    // written cut.
     BankEdit write()
     {
-        const QByteArray& data = m_image.data();
-        qint64 end = -1;
-        for (qint64 i = 0; i + 4 <= m_image.count(); ++i) {
-            if (bank::isEndAt(data, i, m_image.count())) {
-                end = i;
-                break;
-            }
-        }
-        if (end < 0)
+        const qint64 used = bank::walkBank(m_image.data(), m_image.count()).usedLength();
+        if (used == 0)
             return BankEdit::NoEndMarker;
-        const qint64 used = end + 6;
         if (used > m_image.capacity() || used > bank::kMaxBankSize)
             return BankEdit::DoesNotFit;
         m_image.setCount(used);
@@ -677,11 +664,9 @@ bool CheckEntryMemories(ChangeEntriesState& state, const ChangeEntriesChoice& ch
     bool targetFilled = true;
     int block = 0;
     const QByteArray& data = image.data();
-    for (qint64 i = 0; i < image.count(); ++i) {
-        if (!bank::isBlockAt(data, i, bank::kMemoryBlock, image.count()))
-            continue;
+    for (const bank::WalkedPart& memory : bank::walkBank(data, image.count()).memories()) {
         ++block;
-        const bool filled = bank::readU16(data, i + 4) != 0;
+        const bool filled = bank::readU16(data, memory.pos + 4) != 0;
         if (block == Source)
             sourceFilled = filled;
         if (block == Target)

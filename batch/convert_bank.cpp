@@ -4,6 +4,7 @@
 #include "batch/convert_bank.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_writer.h"
 #include "bank/keyboard_models.h"
 #include "batch/default_payloads.h"
@@ -107,30 +108,15 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
     ParamGroupLen.fill(0);
     GetBankLength(m_buffer, m_bankSize, &m_diagnostics);
 
-    // Memory m runs from its marker to the byte before the next one; a memory
-    // beyond the last starts at the "FEnd" and holds nothing.
+    // Memory m and its items as the length fields lead: a "GPm" or "FEnd"
+    // inside a text is text.
     const qint64 used = std::min<qint64>(m_bankSize, m_buffer.size());
-    qint64 first = -1;
-    qint64 last = used - 1;
-    int counter = 0;
-    bank::MemoryMarkerScan scan(m_buffer, used);
-    for (qint64 i = scan.next(); i >= 0; i = scan.next()) {
-        ++counter;
-        if (counter == m) {
-            first = i;
-        } else if (counter > m) {
-            last = i - 1;
-            break;
-        }
-    }
+    const bank::WalkedPart memory = walkedMemory(m_buffer, used, m);
     bool found = false;
-    if (first >= 0) {
-        const QByteArrayView itemMarker(bank::kItemMarker, 3);
-        for (qint64 i = bank::findFrom(m_buffer, first, last + 1, itemMarker, used); i >= 0;
-             i = bank::findFrom(m_buffer, i + 1, last + 1, itemMarker, used)) {
-            const quint8 id = byteAt(m_buffer, i + 3);
-            ParamGroupPos[id] = quint32(i);
-            ParamGroupLen[id] = bank::readU16(m_buffer, i + 4);
+    if (memory.pos >= 0 && memory.end >= 0) {
+        for (const bank::WalkedPart& item : bank::walkItems(m_buffer, memory)) {
+            ParamGroupPos[item.kind] = quint32(item.pos);
+            ParamGroupLen[item.kind] = bank::readU16(m_buffer, item.pos + 4);
             found = true;
         }
     }
@@ -165,11 +151,7 @@ bool ConvertBank::IndexRegistrationGroups(int m, bool detectLinks)
 
 ConvertBank::ItemRef ConvertBank::findItem(int m, quint8 id) const
 {
-    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
-    if (memory.start < 0 || memory.next < 0)
-        return {};
-    const char pattern[4] = {'G', 'P', 'm', char(id)};
-    const qint64 i = bank::findFrom(m_buffer, memory.start, memory.next, QByteArrayView(pattern, 4), m_bankSize);
+    const qint64 i = walkedItem(m_buffer, walkedMemory(m_buffer, m_bankSize, m), id).pos;
     if (i < 0)
         return {};
     return {i, bank::readU16(m_buffer, i + 4)};
@@ -200,9 +182,9 @@ bool ConvertBank::RemoveParamGroup(int m, quint8 id, bool apply)
     bool found = item.pos >= 0;
     if (found && apply) {
         const qint64 size = item.length + 6;
+        const qint64 memory = walkedMemory(m_buffer, m_bankSize, m).pos;
         if (closeGap(m_buffer, item.pos, size, m_bankSize, 0)) {
-            const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
-            changeMemoryLength(memory.start, -size);
+            changeMemoryLength(memory, -size);
             m_bankSize -= quint32(size);
         } else {
             found = false;
@@ -252,24 +234,21 @@ bool ConvertBank::GrowParamGroup(int m, quint8 id, int newLength)
 
 bool ConvertBank::insertItem(const QString* file, int m, quint8 id, const QString& payloadHex)
 {
-    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
-    if (memory.start < 0 || memory.next < 0) {
+    const bank::WalkedPart memory = walkedMemory(m_buffer, m_bankSize, m);
+    if (memory.pos < 0 || memory.end < 0) {
         IndexRegistrationGroups(m, true);
         finishEdit(file);
         return false;
     }
     qint64 point = -1;
-    const QByteArrayView itemMarker(bank::kItemMarker, 3);
-    for (qint64 i = bank::findFrom(m_buffer, memory.start, memory.next, itemMarker, m_bankSize); i >= 0;
-         i = bank::findFrom(m_buffer, i + 1, memory.next, itemMarker, m_bankSize)) {
-        const quint8 itemId = byteAt(m_buffer, i + 3);
-        if (itemId == id)
+    for (const bank::WalkedPart& i : bank::walkItems(m_buffer, memory)) {
+        if (i.kind == id)
             return false;
-        if (itemId > id && point < 0)
-            point = i;
+        if (i.kind > id && point < 0)
+            point = i.pos;
     }
     if (point < 0)
-        point = memory.next;
+        point = memory.end;
 
     QByteArray payload;
     if (!parseHexPairs(payloadHex, payload) || payload.size() > 0xFFFF)
@@ -281,6 +260,9 @@ bool ConvertBank::insertItem(const QString* file, int m, quint8 id, const QStrin
         return false;
     }
     std::memcpy(m_buffer.data() + point, item.constData(), size_t(item.size()));
+    // The memory's length field grows with it, so that the walk over the
+    // blocks goes on by the fields while the conversion runs.
+    changeMemoryLength(memory.pos, item.size());
     m_bankSize += quint32(item.size());
     IndexRegistrationGroups(m, true);
     return finishEdit(file);
@@ -307,6 +289,7 @@ bool ConvertBank::growItem(const QString* file, int m, quint8 id, int newLength)
     const ItemRef item = findItem(m, id);
     if (item.pos < 0 || item.length >= newLength || newLength > 0xFFFF)
         return false;
+    const qint64 memory = walkedMemory(m_buffer, m_bankSize, m).pos;
     const qint64 grow = newLength - item.length;
     const qint64 tail = item.pos + 6 + item.length;
     if (!openGap(m_buffer, tail, grow, m_bankSize, 0)) {
@@ -318,7 +301,7 @@ bool ConvertBank::growItem(const QString* file, int m, quint8 id, int newLength)
         std::memcpy(m_buffer.data() + tail, defaults.constData() + item.length, size_t(grow));
     }
     bank::writeU16(m_buffer, item.pos + 4, quint16(newLength));
-    changeMemoryLength(findMemoryMarkers(m_buffer, m, m_bankSize + grow).start, grow);
+    changeMemoryLength(memory, grow);
     m_bankSize += quint32(grow);
 
     // Payload byte k stands at the item + 5 + k.
@@ -345,10 +328,12 @@ bool ConvertBank::ShrinkParamGroup(int m, quint8 id, int newLength)
         return false;
     if (newLength < 0 || newLength >= item.length)
         return true;
+    const qint64 memory = walkedMemory(m_buffer, m_bankSize, m).pos;
     const qint64 cut = item.length - newLength;
     if (!closeGap(m_buffer, item.pos + 6 + newLength, cut, m_bankSize, 0))
         return true;
     m_bankSize -= quint32(cut);
+    changeMemoryLength(memory, -cut);
     if (id == 38 && newLength < 7) {
         m_buffer[qsizetype(item.pos + 6)] = '\0';
         m_buffer[qsizetype(item.pos + 7)] = '\0';
@@ -374,7 +359,7 @@ void ConvertBank::RecodeRegistrationText(int m, quint8 id, bool toUtf8)
 
 void ConvertBank::ShrinkBankHeader(int currentLength, int newLength)
 {
-    const qint64 end = bank::lastEndBefore(m_buffer, kConvertLastEndSearch + 4);
+    const qint64 end = bank::walkBank(m_buffer, kConvertLastEndSearch + 4).endMarker;
     if (end < 0 || newLength < 0 || newLength >= currentLength || currentLength + 6 > end)
         return;
     const qint64 cut = currentLength - newLength;
@@ -409,12 +394,11 @@ int ConvertBank::headerPayloadLength() const
 {
     // Bytes 16 to 19 (the file length) belong to every header, so the first
     // block cannot start before byte 20.
-    const qint64 limit = std::min<qint64>(m_bankSize, m_buffer.size());
-    for (qint64 i = 20; i < std::min<qint64>(limit, 400); ++i) {
-        if (bank::isAnyBlockAt(m_buffer, i, limit))
-            return int(i - 6);
-    }
-    return -1;
+    // The first block is where the walk starts.
+    const bank::BankWalk walk = bank::walkBank(m_buffer, std::min<qint64>(m_bankSize, m_buffer.size()));
+    if (walk.blocks.isEmpty() || walk.blocks.first().pos < 20)
+        return -1;
+    return int(walk.blocks.first().pos - 6);
 }
 
 bool ConvertBank::setHeaderPayloadLength(int newLength)
@@ -442,11 +426,11 @@ bool ConvertBank::setHeaderPayloadLength(int newLength)
 
 void ConvertBank::DeleteRegistration(int m)
 {
-    const MemoryMarkers memory = findMemoryMarkers(m_buffer, m, m_bankSize);
-    if (memory.start < 0 || memory.next < 0)
+    const bank::WalkedPart memory = walkedMemory(m_buffer, m_bankSize, m);
+    if (memory.pos < 0 || memory.end < 0)
         return;
-    const qint64 size = memory.next - memory.start;
-    if (!closeGap(m_buffer, memory.start, size, m_bankSize, 0xFF))
+    const qint64 size = memory.end - memory.pos;
+    if (!closeGap(m_buffer, memory.pos, size, m_bankSize, 0xFF))
         return;
     m_bankSize -= quint32(size);
     writeFileLength();
@@ -454,7 +438,7 @@ void ConvertBank::DeleteRegistration(int m)
 
 void ConvertBank::AppendEmptyRegistration()
 {
-    const qint64 end = bank::findFrom(m_buffer, 0, kConvertLastEndSearch + 1, QByteArrayView(bank::kEndMarker, 4));
+    const qint64 end = bank::walkBank(m_buffer, kConvertLastEndSearch + 4).endMarker;
     if (end < 0)
         return;
     static const char kEmptyMemory[] = {'B', 'H', 'd', 0, 0, 0, 'F', 'E', 'n', 'd', 0, 0};

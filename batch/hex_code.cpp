@@ -5,6 +5,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_writer.h"
 #include "foundation/service_routines.h"
 #include "platform/paths/file_names.h"
@@ -238,28 +239,31 @@ void ScanGpmBytes(const QString& bankPath, const HexCodeValues& values, QStringL
         qint64 dataPos = 0;
         quint8 byte = 0;
     };
+    // The memories and their items as the length fields lead: a "FEnd" or
+    // "GPm" inside a text is text.
     std::array<Memory, kMemories + 1> memories{};
-    int next = 1; // the memory whose block comes next
-    const qint64 count = image.count();
-    const char* data = image.data().constData();
-    const char gpmPattern[4] = {'G', 'P', 'm', char(values.gpm)};
-    for (qint64 p = 0; p < count; ++p) {
-        const char c = data[p];
-        if (c == 'B' && next <= kMemories && bytesAt(image, p, "BHd\0", 4)) {
-            memories[size_t(next)].start = p;
-            memories[size_t(next)].end = p + 5 + u16At(image, p + 4);
-            ++next;
-        } else if (c == 'F' && bytesAt(image, p, "FEnd", 4)) {
+    const QByteArray& data = image.data();
+    const bank::BankWalk walk = bank::walkBank(data, image.count());
+    int m = 0;
+    for (const bank::WalkedPart& block : walk.blocks) {
+        if (block.kind != bank::kMemoryBlock)
+            continue;
+        if (++m > kMemories)
             break;
-        } else if (c == 'G' && next > 1 && bytesAt(image, p, gpmPattern, 4)) {
-            Memory& memory = memories[size_t(next - 1)];
-            if (memory.dataPos != 0)
+        Memory& memory = memories[size_t(m)];
+        memory.start = block.pos;
+        memory.end = block.pos + 5 + u16At(image, block.pos + 4);
+        // A memory the block field leaves out is never listed.
+        if (block.end < 0 || (values.block >= 0 && values.block != m))
+            continue;
+        for (const bank::WalkedPart& item : bank::walkItems(data, block)) {
+            if (item.kind != quint8(values.gpm))
                 continue;
-            const int length = u16At(image, p + 4);
-            const bool taken = values.size < 0 ? length >= values.offset : length == values.size;
-            if (taken) {
-                memory.dataPos = p + 5 + values.offset;
+            const int length = u16At(image, item.pos + 4);
+            if (values.size < 0 ? length >= values.offset : length == values.size) {
+                memory.dataPos = item.pos + 5 + values.offset;
                 memory.byte = image.at(memory.dataPos);
+                break;
             }
         }
     }
@@ -332,16 +336,21 @@ HexPatch RemoveBhd02Block(const QString& bankPath)
     if (start < 0)
         return HexPatch::NoBlock;
 
+    // The block goes by its own length, and the bank ends where the walk
+    // arrives: a "FEnd" inside a text is no end.
     QByteArray& data = image.data();
+    const bank::BankWalk walk = bank::walkBank(data, image.count());
+    const auto tag = std::find_if(walk.blocks.begin(), walk.blocks.end(),
+                                  [start](const bank::WalkedPart& b) { return b.pos == start; });
+    if (walk.endMarker < start || tag == walk.blocks.end() || tag->end < 0)
+        return HexPatch::NoBlock;
+    const qint64 cut = tag->end - start;
     const qint64 capacity = data.size();
-    const qint64 from = start + kTagBlockSize;
+    const qint64 from = start + cut;
     if (from < capacity)
         std::memmove(data.data() + start, data.constData() + from, size_t(capacity - from));
-    std::memset(data.data() + capacity - kTagBlockSize, 0xFF, size_t(kTagBlockSize));
-    const qsizetype end = data.lastIndexOf(QByteArrayView("FEnd"));
-    if (end < start)
-        return HexPatch::NoBlock;
-    const qint64 newLength = end + 6;
+    std::memset(data.data() + capacity - cut, 0xFF, size_t(cut));
+    const qint64 newLength = walk.usedLength() - cut;
     quint8 b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     bank::SplitLongToBytes(quint32(newLength), b1, b2, b3, b4);
     data[16] = char(b1);

@@ -3,6 +3,7 @@
 #include "bank/chunk_writers.h"
 #include "bank/keyboard_models.h"
 #include "bank/registration_namer.h"
+#include "batch/bank_buffer.h"
 #include "batch/bank_creation.h"
 #include "platform/paths/file_names.h"
 
@@ -427,28 +428,10 @@ void RenameNewRegistToCallPages(const QString& BankPath, int MemoryNumber)
         return;
     const QByteArray data = file.read(400001);
     file.close();
-    static const QByteArray blockMark("BHd\0", 4);
-    static const QByteArray endMark("FEnd");
-    int count = 0;
-    qsizetype start = -1;
-    qsizetype end = data.size();
-    for (qsizetype i = 0; i + 4 <= data.size(); ++i) {
-        const bool mark = (data.at(i) == 'B' && data.mid(i, 4) == blockMark) ||
-                          (data.at(i) == 'F' && data.mid(i, 4) == endMark);
-        if (!mark)
-            continue;
-        ++count;
-        if (count == MemoryNumber && start < 0) {
-            start = i;
-        } else if (count > MemoryNumber) {
-            end = i;
-            break;
-        }
-    }
-    if (start < 0)
-        return;
-    const qsizetype item = data.indexOf(QByteArray("GPm\x01", 4), start);
-    if (item < 0 || item >= end)
+    // The memory and its name item as the length fields lead: a song link
+    // holding "FEnd" or "GPm" is text.
+    const qint64 item = walkedItem(data, walkedMemory(data, data.size(), MemoryNumber), 1).pos;
+    if (item < 0)
         return;
     QString name;
     for (qsizetype i = item + 5; i < item + 20 && i < data.size(); ++i) {

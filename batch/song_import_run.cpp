@@ -4,6 +4,7 @@
 
 #include "bank/bank_format.h"
 #include "bank/song_link_queries.h"
+#include "batch/bank_buffer.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/umlauts.h"
 #include "platform/dbf/table.h"
@@ -436,7 +437,7 @@ CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::ve
     if (!QFileInfo(DefaultBankPath).isFile() || !source.open(QIODevice::ReadOnly))
         return CreateSongBanksResult::NoDefaultBank;
     const QByteArray bytes = source.read(bank::kMaxBankSize + 1);
-    if (bytes.size() > bank::kMaxBankSize || !bytes.contains("FEnd"))
+    if (bytes.size() > bank::kMaxBankSize || !isWholeBank(bytes, bytes.size()))
         return CreateSongBanksResult::NoDefaultBank;
     SongBankFolderNames onDisk;
     for (const NewSongBank& b : banks) {

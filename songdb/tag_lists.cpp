@@ -3,6 +3,7 @@
 #include "songdb/tag_lists.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_walk.h"
 #include "bank/bank_image.h"
 #include "bank/bank_names_tags.h"
 #include "bank/keyboard_models.h"
@@ -104,19 +105,14 @@ void cutTo(QStringList& list, int size)
         list.erase(list.begin() + size, list.end());
 }
 
-// The bank's tag block, found alike by the reader and the writer. The header
-// is not interpreted: the search begins at offset 7, and the first "BHd" from
-// there starts a walk from block to block by their length fields, so "BHd"
-// bytes inside an item never count. -1 when the walk meets no kind-2 block.
+// The bank's tag block, found alike by the reader and the writer, where the
+// walk over the blocks by their length fields meets it, so "BHd" bytes inside
+// an item never count. -1 when the walk meets no kind-2 block.
 qint64 findTagBlock(const QByteArray& data, qint64 length)
 {
-    qint64 p = 7;
-    while (p + 6 <= length && !bank::isAnyBlockAt(data, p, length))
-        ++p;
-    while (p + 6 <= length && bank::isAnyBlockAt(data, p, length)) {
-        if (bank::isBlockAt(data, p, bank::kTagBlock, length))
-            return p;
-        p += 6 + qint64(bank::readU16(data, p + 4));
+    for (const bank::WalkedPart& block : bank::walkBank(data, length).blocks) {
+        if (block.kind == bank::kTagBlock)
+            return block.pos;
     }
     return -1;
 }

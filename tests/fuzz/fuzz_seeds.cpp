@@ -70,6 +70,15 @@ int main(int argc, char** argv)
     put(check, QStringLiteral("tyros"),
         BankBuilder::tyros().withTagBlock().memory({bankTextItem(5, "A.mid"), bankNameItem("\xC3\x84rger")}).memory().build());
 
+    // The converter's edits: the same sound bank, one whose style text holds
+    // "GPm" and "BHd", and a Tyros bank.
+    const QString convert = dir + QStringLiteral("/convertbank");
+    put(convert, QStringLiteral("road"), road);
+    put(convert, QStringLiteral("style"),
+        genosTen(2, bankNameItem("Tr\xE4ume & Lieder") + bankTextItem(9, QByteArray("E:/GPmd BHd\0.sty", 17))
+                        + bankTextItem(100, "I:/SONG/FEnd of the Road.mid")));
+    put(convert, QStringLiteral("tyros"), BankBuilder::tyros().memory({bankNameItem("Song"), bankItem(2, "abcde")}).memory().build());
+
     SongTableBuilder songs;
     songs.bank("Pop", "Song.S917.RGT", {"Intro", "Verse"});
     songs.write(dir + QStringLiteral("/build-tables"));

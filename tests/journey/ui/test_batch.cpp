@@ -108,22 +108,28 @@ TEST_F(BatchTools, ChangeEntriesMovesASongLinkAndChangesASetting)
     // Blue Moon as the keyboard saves it: song A of memory 1 is a MIDI file,
     // so the memory holds the MIDI song's own items beside the link, and
     // every memory carries its marker (item 28) and its settings (ACMP off).
+    // Memory 3's song B is a recording whose name holds "FEnd": text, which
+    // neither the move nor the setting's scan takes for the bank's end.
     const JourneySong& song = journeySongs().first();
     const QString file = bankPath(song);
     const QByteArray link = song.midiLink().toUtf8();
     const QByteArray marker = bankItem(28, QByteArray(5, '\0'));
     const QByteArray settingsItem = bankItem(7, QByteArray::fromHex("ffff001000003031020800010000000000"));
+    const QByteArray road = "I:/AUDIO/FEnd of the Road.wav";
     BankBuilder bank = BankBuilder::genos().withTagBlock("Evening");
     for (int m = 0; m < song.memories.size(); ++m) {
         if (m == 0)
             bank.memory({bankNameItem(song.memories[m]), marker, bankItem(3, QByteArray(4, '\0')),
                          bankItem(4, QByteArray(8, '\0')), bankTextItem(5, link), settingsItem,
                          bankTextItem(100, link)});
+        else if (m == 2)
+            bank.memory({bankNameItem(song.memories[m]), marker, settingsItem, bankTextItem(101, road)});
         else
             bank.memory({bankNameItem(song.memories[m]), marker, settingsItem});
     }
     writeFileBytes(file, bank.build());
     ASSERT_EQ(itemText(file, 1, 100), link);
+    ASSERT_EQ(itemText(file, 3, 101), road);
 
     // The grid as Create Database leaves it; the bank clicked before the
     // window opens.
@@ -219,6 +225,7 @@ TEST_F(BatchTools, ChangeEntriesMovesASongLinkAndChangesASetting)
     EXPECT_EQ(itemByte(file, 3, 7, 2), 0x7F) << qPrintable(watcher->take().join('\n'));
     EXPECT_EQ(bankLengthErrors(readFileBytes(file)), QString());
     EXPECT_EQ(itemText(file, 2, 100), link) << "the moved link stays";
+    EXPECT_EQ(itemText(file, 3, 101), road);
     checkStep("setting changed");
 
     // Exit: the banks changed, so the song tables are built again from them.

@@ -1,0 +1,256 @@
+// Every batch tool reads a bank by its length fields: a song link holding
+// "FEnd", or a text holding "GPm" and "BHd", is text like any other. Each tool
+// runs on a sound Genos bank whose texts hold those bytes and on its twin
+// whose texts hold other letters at the same places; the results must be the
+// same bytes, those letters apart: nothing cut, the same item changed.
+
+#include "bank/bank_format.h"
+#include "batch/bank_buffer.h"
+#include "batch/bank_creation.h"
+#include "batch/change_entries.h"
+#include "batch/convert_bank.h"
+#include "batch/hex_code.h"
+#include "batch/song_import.h"
+#include "batch/song_import_run.h"
+#include "platform/dbf/table.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/real_header_bank.h"
+#include "tests/support/song_table_builder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brenkolt::batch {
+namespace {
+
+using test::bankItem;
+using test::bankNameItem;
+using test::bankTextItem;
+using test::readFileBytes;
+using test::writeFileBytes;
+
+const QByteArray kRoad = "I:/SONG/FEnd of the Road.mid";
+const QByteArray kRoadTwin = "I:/SONG/XEnd of the Road.mid";
+// "GPm" with the id of song A ('d' = $64), and "BHd" with a memory's kind.
+const QByteArray kStyle("E:/Styles/GPmd BHd\0.sty", 23);
+const QByteArray kStyleTwin("E:/Styles/XPmd XHd\0.sty", 23);
+
+// A Genos bank of ten memories as a keyboard saves it. Memories 2 and 10 link
+// the road song and name a style whose file name holds the markers; memory 3
+// is empty, memory 8 still "NewRegist", memory 9 has no song. Names in
+// Windows-1252 with umlauts and "&".
+QByteArray eveningBank(bool markers, const QList<int>& marked = {2, 10})
+{
+    const QByteArray road = markers ? kRoad : kRoadTwin;
+    const QByteArray style = markers ? kStyle : kStyleTwin;
+    QList<QByteArray> memories;
+    for (int m = 1; m <= 10; ++m) {
+        const QByteArray n = QByteArray::number(m);
+        QByteArray name = "Song " + n;
+        if (m == 1)
+            name = "Tr\xE4ume & Lieder";
+        else if (m == 10)
+            name = "Stra\xDF" "e & Mond";
+        else if (m == 8)
+            name = "NewRegist";
+        if (m == 3) {
+            memories << QByteArray();
+            continue;
+        }
+        QByteArray items = bankNameItem(name) + bankItem(0x02, QByteArray::fromHex("0102030405"));
+        // Memory 1's song is a MIDI file: the memory holds its own items too.
+        if (m == 1)
+            items += bankItem(0x03, QByteArray(4, '\0')) + bankItem(0x04, QByteArray(8, '\0'))
+                     + bankTextItem(0x05, "I:/SONG/Song 1.mid");
+        if (marked.contains(m))
+            items += bankTextItem(0x09, style);
+        if (m != 9)
+            items += bankTextItem(0x64, marked.contains(m) ? road : "I:/SONG/Song " + n + ".mid")
+                     + bankItem(0x66, QByteArray(16, '\0'));
+        memories << items;
+    }
+    return test::rgstGenosBank(memories);
+}
+
+// A tool's result with the marker texts turned into their twins.
+QByteArray twinned(QByteArray bytes)
+{
+    return bytes.replace("FEnd of the Road", "XEnd of the Road").replace("GPmd BHd", "XPmd XHd");
+}
+
+class WalkedBanks : public ::testing::Test {
+public:
+    QString bankFile(const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(QString::fromUtf8("Bank/Pop/Abend \xC3\xBC" "ber & Nacht.RGT"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeFileBytes(path, bytes);
+        return path;
+    }
+
+protected:
+    QTemporaryDir m_dir;
+};
+
+struct Tool {
+    const char* name;
+    // What the tool gives on the bank: the bytes it wrote, or what it reports.
+    std::function<QByteArray(WalkedBanks&, const QByteArray& bank)> run;
+    // Whether the twin's result differs from the twin itself (the tool did
+    // something); false for tools that report.
+    bool changes = true;
+    // Tools that find a memory through the bank image's own locator run with
+    // the texts in the last memory alone, behind the memories they change.
+    bool lastMemoryOnly = false;
+};
+
+QByteArray bankInImage(const QByteArray& bank)
+{
+    return bank + QByteArray(bank::kImageSize - bank.size(), '\0');
+}
+
+TEST_F(WalkedBanks, EachToolGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
+{
+    const auto fileAfter = [](const std::function<void(const QString&)>& edit) {
+        return [edit](WalkedBanks& t, const QByteArray& bank) {
+            const QString path = t.bankFile(bank);
+            edit(path);
+            return readFileBytes(path);
+        };
+    };
+    const Tool tools[] = {
+        {"Set parameter byte",
+         [](WalkedBanks&, const QByteArray& bank) {
+             QByteArray image = bankInImage(bank);
+             SetParamByte(image, 10, 0x64, bank.size(), 9, 'Z', 0);
+             return image.left(bank.size());
+         }},
+        {"Set Hex Code scan",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             HexCodeValues values;
+             values.gpm = 0x64;
+             values.offset = 9;
+             values.dataSoll = 'Z';
+             QStringList lines;
+             ScanGpmBytes(t.bankFile(bank), values, lines);
+             return lines.join(QLatin1Char('\n')).toUtf8();
+         },
+         false},
+        {"remove tag block", fileAfter([](const QString& path) { RemoveBhd02Block(path); })},
+        {"convert: song A to song B, an item added, a memory appended",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             const QString path = t.bankFile(bank);
+             ConvertBank convert;
+             EXPECT_TRUE(convert.LoadBankFile(path));
+             convert.IndexRegistrationGroups(10, true);
+             QByteArray found = convert.SongLinkKinds.toLatin1() + ' '
+                                + QByteArray::number(convert.ParamGroupPos[0x64]) + ' '
+                                + QByteArray::number(convert.ParamGroupPos[0x09]) + '\n';
+             convert.MoveParamGroup(10, 0x64, 0x65);
+             convert.InsertParamGroup(10, 0x29, QStringLiteral("0102"));
+             convert.GrowParamGroup(2, 0x02, 8);
+             convert.ShrinkBankHeader(convert.headerPayloadLength(), 16);
+             convert.AppendEmptyRegistration();
+             convert.SaveConvertedBank(path);
+             return found + readFileBytes(path);
+         }},
+        {"change entries: song A of memory 1 to memory 9",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             const QString path = t.bankFile(bank);
+             bool rebuild = false;
+             ChangeEntriesState state(rebuild);
+             const bank::BankEdit edit =
+                 MoveBankEntry(state, EntryKindChoice::SongA, path, EntryKind::SongA, 1, 9, EntryOp::Move);
+             return QByteArray::number(int(edit)) + ' ' + QByteArray::number(state.MoveStatus) + '\n'
+                    + readFileBytes(path);
+         },
+         true, true},
+        {"change entries: memory 1 to the empty memory 3",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             const QString path = t.bankFile(bank);
+             bool rebuild = false;
+             ChangeEntriesState state(rebuild);
+             const bank::BankEdit edit = MoveBankMemory(state, path, 1, 3, EntryOp::Move);
+             return QByteArray::number(int(edit)) + ' ' + QByteArray::number(state.MoveStatus) + '\n'
+                    + readFileBytes(path);
+         },
+         true, true},
+        {"song import: NewRegist becomes CallPages",
+         fileAfter([](const QString& path) { RenameNewRegistToCallPages(path, 8); }), true, true},
+        {"change entries: the memory check",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             const QString path = t.bankFile(bank);
+             bool rebuild = false;
+             ChangeEntriesState state(rebuild);
+             ChangeEntriesChoice choice;
+             choice.entry = EntryKindChoice::Memory;
+             return QByteArray::number(CheckEntryMemories(state, choice, path, 10, 3, false))
+                    + QByteArray::number(CheckEntryMemories(state, choice, path, 10, 4, true));
+         },
+         false},
+        {"bank creation: a blank memory after memory 10's settings", fileAfter([](const QString& path) {
+             bool rebuild = false;
+             InsertBlankMemory(path, 10, 3, true, nullptr, rebuild);
+         })},
+        {"bank creation: may a memory go in",
+         [](WalkedBanks& t, const QByteArray& bank) {
+             const QString path = t.bankFile(bank);
+             return QByteArray::number(CanInsertMemory(path, 1, 4)) + QByteArray::number(CanInsertMemory(path, 10, 3));
+         },
+         false},
+    };
+    for (const QList<int>& memories : {QList<int>{2, 10}, QList<int>{10}}) {
+        const QByteArray marked = eveningBank(true, memories);
+        ASSERT_EQ(test::bankLengthErrors(marked), QString());
+        ASSERT_EQ(twinned(marked), eveningBank(false, memories));
+    }
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        const QList<int> memories = tool.lastMemoryOnly ? QList<int>{10} : QList<int>{2, 10};
+        const QByteArray marked = eveningBank(true, memories);
+        const QByteArray twin = eveningBank(false, memories);
+        const QByteArray expected = tool.run(*this, twin);
+        if (tool.changes) {
+            EXPECT_NE(expected, twin);
+            EXPECT_EQ(test::bankLengthErrors(expected.mid(expected.indexOf("RGST01"))), QString());
+        }
+        EXPECT_EQ(twinned(tool.run(*this, marked)), expected);
+    }
+}
+
+// A default bank is whole when the walk over its blocks arrives at an end
+// marker, not when its bytes hold "FEnd": a cut one whose link does is no
+// default bank, and no song bank is made of it.
+TEST_F(WalkedBanks, SongImportMakesNoBankOfACutDefaultBankWhoseLinkHoldsFEnd)
+{
+    for (const bool markers : {false, true}) {
+        SCOPED_TRACE(markers);
+        QTemporaryDir dir;
+        const QString bankFolder = dir.filePath("Bank");
+        const QString defaultBank = dir.filePath("Default.S917.rgt");
+        const QByteArray whole = eveningBank(markers);
+        writeFileBytes(defaultBank, whole.left(whole.size() - 6));
+        test::SongTableBuilder builder;
+        builder.bank("Pop", "Old.RGT", {"One"});
+        ASSERT_TRUE(builder.write(dir.path()));
+        platform::dbf::Table table(dir.filePath("regs.dbf"));
+        ASSERT_TRUE(table.open());
+        EXPECT_EQ(CreateSongBanks(table, {{"Fresh.rgt", "Pop", "/m/Pop/Fresh.mid"}}, bankFolder, defaultBank, 1, {}),
+                  CreateSongBanksResult::NoDefaultBank);
+        EXPECT_FALSE(QFileInfo::exists(bankFolder + "/Pop/Fresh.rgt"));
+
+        writeFileBytes(defaultBank, whole);
+        EXPECT_EQ(CreateSongBanks(table, {{"Fresh.rgt", "Pop", "/m/Pop/Fresh.mid"}}, bankFolder, defaultBank, 1, {}),
+                  CreateSongBanksResult::Done);
+        EXPECT_EQ(readFileBytes(bankFolder + "/Pop/Fresh.rgt"), whole);
+    }
+}
+
+} // namespace
+} // namespace brenkolt::batch
