@@ -61,28 +61,6 @@ qint64 lastEndBefore(const QByteArray& data, qint64 limit)
     return QByteArrayView(d, end).lastIndexOf(QByteArrayView(kEndMarker, 4));
 }
 
-MemoryMarkerScan::MemoryMarkerScan(const QByteArray& data, qint64 limit)
-    : m_data(data)
-    , m_limit(std::min<qint64>(limit, data.size()))
-    , m_block(findFrom(data, 0, m_limit, QByteArrayView("BHd\0", 4), m_limit))
-    , m_end(findFrom(data, 0, m_limit, QByteArrayView(kEndMarker, 4), m_limit))
-{
-}
-
-qint64 MemoryMarkerScan::next()
-{
-    if (m_block < 0 && m_end < 0)
-        return -1;
-    if (m_end < 0 || (m_block >= 0 && m_block < m_end)) {
-        const qint64 at = m_block;
-        m_block = findFrom(m_data, at + 1, m_limit, QByteArrayView("BHd\0", 4), m_limit);
-        return at;
-    }
-    const qint64 at = m_end;
-    m_end = findFrom(m_data, at + 1, m_limit, QByteArrayView(kEndMarker, 4), m_limit);
-    return at;
-}
-
 bool isBlockAt(const QByteArray& data, qint64 pos, quint8 kind, qint64 limit)
 {
     const char pattern[4] = {'B', 'H', 'd', char(kind)};

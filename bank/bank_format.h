@@ -50,22 +50,6 @@ bool isEndAt(const QByteArray& data, qint64 pos, qint64 limit = -1);
 bool isItemAt(const QByteArray& data, qint64 pos, qint64 limit = -1);
 bool isItemAt(const QByteArray& data, qint64 pos, quint8 id, qint64 limit = -1);
 
-// The same tests on raw bytes, for the scans that look at every position of
-// an image: the caller makes sure the marker's bytes lie inside what it scans
-// (4 bytes for a block or the end, 3 for an item).
-inline bool rawMemoryMarkerAt(const char* d, qint64 pos)
-{
-    return d[pos] == 'B' && d[pos + 1] == 'H' && d[pos + 2] == 'd' && d[pos + 3] == '\0';
-}
-inline bool rawEndMarkerAt(const char* d, qint64 pos)
-{
-    return d[pos] == 'F' && d[pos + 1] == 'E' && d[pos + 2] == 'n' && d[pos + 3] == 'd';
-}
-inline bool rawItemMarkerAt(const char* d, qint64 pos)
-{
-    return d[pos] == 'G' && d[pos + 1] == 'P' && d[pos + 2] == 'm';
-}
-
 // The first position p in [from, before) where `pattern` lies whole inside
 // [0, limit) (the array's size when limit is negative); -1 if none. Scans
 // that would test every position of an image jump from candidate to
@@ -76,21 +60,6 @@ qint64 findFrom(const QByteArray& data, qint64 from, qint64 before, QByteArrayVi
 // behind the last byte that is not zero cannot hold one, so the image's
 // zeroed tail is passed over in words.
 qint64 lastEndBefore(const QByteArray& data, qint64 limit);
-
-// The memory markers ("BHd" and 0) and end markers ("FEnd") of data[0, limit)
-// in the order they stand.
-class MemoryMarkerScan {
-public:
-    MemoryMarkerScan(const QByteArray& data, qint64 limit);
-    // The next marker's position, -1 after the last.
-    qint64 next();
-
-private:
-    const QByteArray& m_data;
-    qint64 m_limit;
-    qint64 m_block;
-    qint64 m_end;
-};
 
 // 16-bit big-endian field; 0 when it does not lie inside the array.
 quint16 readU16(const QByteArray& data, qint64 pos);

@@ -123,6 +123,11 @@ WalkedPart walkedMemory(const BankWalk& walk, int n)
     return {};
 }
 
+WalkedPart walkedMemory(const QByteArray& data, qint64 size, int n)
+{
+    return n < 1 ? WalkedPart{} : walkedMemory(walkBank(data, size), n);
+}
+
 WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id)
 {
     WalkedPart found;
@@ -137,7 +142,12 @@ WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id
 bool walkEndsAtEndMarker(const QByteArray& data, qint64 size)
 {
     const BankWalk walk = walkBank(data, size);
-    return walk.endMarker >= 0 && walk.usedLength() <= std::min<qint64>(size, data.size());
+    const qint64 bytes = std::min<qint64>(size, data.size());
+    // An end marker reached only past a length field that led nowhere ends
+    // the bank only where its bytes end: a cut bank's last text may hold
+    // "FEnd".
+    return walk.endMarker >= 0 && walk.usedLength() <= bytes
+           && (walk.blocks.isEmpty() || walk.blocks.last().fieldRight || walk.usedLength() == bytes);
 }
 
 } // namespace brenkolt::bank

@@ -53,13 +53,15 @@ namespace brenkolt::bank {
 
 // Memory n (from 1) as the walk found it; pos -1 when the bank holds fewer.
 WalkedPart walkedMemory(const BankWalk& walk, int n);
+// The same over data[0, size), walked for the one question.
+WalkedPart walkedMemory(const QByteArray& data, qint64 size, int n);
 
 // The first item of id `id` in a walked block; pos -1 when it holds none.
 WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id);
 
-// Whether data[0, size) is a bank whose walk arrives at its end marker, the
-// whole marker inside the bytes: the only bytes a writer may put over a bank
-// file.
+// Whether data[0, size) is a whole bank: its walk arrives at its end marker,
+// the whole marker inside the bytes. The only bytes a writer may put over a
+// bank file, and what a bank read must be to be taken as one.
 bool walkEndsAtEndMarker(const QByteArray& data, qint64 size);
 
 } // namespace brenkolt::bank

@@ -32,30 +32,6 @@ void writeLengthIfFound(QByteArray& image, quint32& length, BankDiagnostics* dia
 
 } // namespace
 
-bool isWholeBank(const QByteArray& data, qint64 size)
-{
-    const bank::BankWalk walk = bank::walkBank(data, size);
-    return walk.endMarker >= 0
-        && (walk.blocks.isEmpty() || walk.blocks.last().fieldRight || walk.usedLength() == std::min<qint64>(size, data.size()));
-}
-
-bank::WalkedPart walkedMemory(const QByteArray& data, qint64 size, int m)
-{
-    if (m < 1)
-        return {};
-    const QList<bank::WalkedPart> memories = bank::walkBank(data, size).memories();
-    return m <= memories.size() ? memories.at(m - 1) : bank::WalkedPart{};
-}
-
-bank::WalkedPart walkedItem(const QByteArray& data, const bank::WalkedPart& block, quint8 id)
-{
-    if (block.pos < 0 || block.end < 0)
-        return {};
-    const QList<bank::WalkedPart> items = bank::walkItems(data, block);
-    const auto item = std::find_if(items.begin(), items.end(), [id](const bank::WalkedPart& i) { return i.kind == id; });
-    return item == items.end() ? bank::WalkedPart{} : *item;
-}
-
 foundation::UserMessage doesNotFitMessage()
 {
     return foundation::UserMessage::alert(QStringLiteral("22211"));

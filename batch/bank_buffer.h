@@ -54,18 +54,11 @@ void RecodeRegistrationText(QByteArray& image, int m, quint8 id, quint32& length
 void SetParamByte(QByteArray& image, int m, quint8 id, qint64 scanLimit, int offset, quint8 value,
                   quint8 repeat);
 
-// Whether data[0, size) is a whole bank: the walk over its blocks arrives at
-// an end marker. One it reaches only past a length field that leads nowhere
-// ends the bank only where the bytes end, since a cut bank's last text may
-// hold "FEnd".
-bool isWholeBank(const QByteArray& data, qint64 size);
-
-// Memory m as the walk over data[0, size) finds it; pos is -1 when the bank
-// has no memory m.
-bank::WalkedPart walkedMemory(const QByteArray& data, qint64 size, int m);
-// The first item of `id` among a block's walked items; pos is -1 when the
-// block holds none, or the block itself was not found.
-bank::WalkedPart walkedItem(const QByteArray& data, const bank::WalkedPart& block, quint8 id);
+// Memories, items and a whole bank as the walk over the length fields finds
+// them.
+using bank::walkedItem;
+using bank::walkedMemory;
+using bank::walkEndsAtEndMarker;
 
 // The bounded moves live with the bank format, shared with the content tool.
 using bank::closeGap;

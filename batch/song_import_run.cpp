@@ -437,7 +437,7 @@ CreateSongBanksResult CreateSongBanks(platform::dbf::Table& table, const std::ve
     if (!QFileInfo(DefaultBankPath).isFile() || !source.open(QIODevice::ReadOnly))
         return CreateSongBanksResult::NoDefaultBank;
     const QByteArray bytes = source.read(bank::kMaxBankSize + 1);
-    if (bytes.size() > bank::kMaxBankSize || !isWholeBank(bytes, bytes.size()))
+    if (bytes.size() > bank::kMaxBankSize || !walkEndsAtEndMarker(bytes, bytes.size()))
         return CreateSongBanksResult::NoDefaultBank;
     SongBankFolderNames onDisk;
     for (const NewSongBank& b : banks) {

@@ -71,20 +71,10 @@ TEST(BankFormat, ScansAgreeWithTestingEveryPosition)
         SCOPED_TRACE("limit " + std::to_string(limit));
         qint64 last = -1;
         for (qint64 i = 0; i + 4 <= limit; ++i) {
-            if (rawEndMarkerAt(image.constData(), i))
+            if (matchAt(image, i, kEndMarker, 4))
                 last = i;
         }
         EXPECT_EQ(lastEndBefore(image, limit), last);
-
-        QList<qint64> expected, scanned;
-        for (qint64 i = 0; i + 4 <= std::min<qint64>(limit, bank.size()); ++i) {
-            if (rawMemoryMarkerAt(image.constData(), i) || rawEndMarkerAt(image.constData(), i))
-                expected << i;
-        }
-        MemoryMarkerScan scan(image, std::min<qint64>(limit, bank.size()));
-        for (qint64 at = scan.next(); at >= 0; at = scan.next())
-            scanned << at;
-        EXPECT_EQ(scanned, expected);
     }
 }
 

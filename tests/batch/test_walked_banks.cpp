@@ -45,8 +45,9 @@ const QByteArray kStyleTwin("E:/Styles/XPmd XHd\0.sty", 23);
 // the road song and name a style whose file name holds the markers; memory 3
 // is empty, memory 8 still "NewRegist", memory 9 has no song. Names in
 // Windows-1252 with umlauts and "&".
-QByteArray eveningBank(bool markers, const QList<int>& marked = {2, 10})
+QByteArray eveningBank(bool markers)
 {
+    const QList<int> marked = {2, 10};
     const QByteArray road = markers ? kRoad : kRoadTwin;
     const QByteArray style = markers ? kStyle : kStyleTwin;
     QList<QByteArray> memories;
@@ -105,9 +106,6 @@ struct Tool {
     // Whether the twin's result differs from the twin itself (the tool did
     // something); false for tools that report.
     bool changes = true;
-    // Tools that find a memory through the bank image's own locator run with
-    // the texts in the last memory alone, behind the memories they change.
-    bool lastMemoryOnly = false;
 };
 
 QByteArray bankInImage(const QByteArray& bank)
@@ -170,7 +168,7 @@ TEST_F(WalkedBanks, EachToolGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
              return QByteArray::number(int(edit)) + ' ' + QByteArray::number(state.MoveStatus) + '\n'
                     + readFileBytes(path);
          },
-         true, true},
+         true},
         {"change entries: memory 1 to the empty memory 3",
          [](WalkedBanks& t, const QByteArray& bank) {
              const QString path = t.bankFile(bank);
@@ -180,9 +178,9 @@ TEST_F(WalkedBanks, EachToolGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
              return QByteArray::number(int(edit)) + ' ' + QByteArray::number(state.MoveStatus) + '\n'
                     + readFileBytes(path);
          },
-         true, true},
+         true},
         {"song import: NewRegist becomes CallPages",
-         fileAfter([](const QString& path) { RenameNewRegistToCallPages(path, 8); }), true, true},
+         fileAfter([](const QString& path) { RenameNewRegistToCallPages(path, 8); })},
         {"change entries: the memory check",
          [](WalkedBanks& t, const QByteArray& bank) {
              const QString path = t.bankFile(bank);
@@ -205,16 +203,12 @@ TEST_F(WalkedBanks, EachToolGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
          },
          false},
     };
-    for (const QList<int>& memories : {QList<int>{2, 10}, QList<int>{10}}) {
-        const QByteArray marked = eveningBank(true, memories);
-        ASSERT_EQ(test::bankLengthErrors(marked), QString());
-        ASSERT_EQ(twinned(marked), eveningBank(false, memories));
-    }
+    const QByteArray marked = eveningBank(true);
+    ASSERT_EQ(test::bankLengthErrors(marked), QString());
+    const QByteArray twin = eveningBank(false);
+    ASSERT_EQ(twinned(marked), twin);
     for (const Tool& tool : tools) {
         SCOPED_TRACE(tool.name);
-        const QList<int> memories = tool.lastMemoryOnly ? QList<int>{10} : QList<int>{2, 10};
-        const QByteArray marked = eveningBank(true, memories);
-        const QByteArray twin = eveningBank(false, memories);
         const QByteArray expected = tool.run(*this, twin);
         if (tool.changes) {
             EXPECT_NE(expected, twin);

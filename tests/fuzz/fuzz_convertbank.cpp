@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // end the index finds (none in a bank without an end marker).
         const bool indexed = convert.IndexRegistrationGroups(m, true);
         const QByteArray before = image;
-        const bank::WalkedPart memory = batch::walkedMemory(before, convert.BankSize(), m);
+        const bank::WalkedPart memory = bank::walkedMemory(before, convert.BankSize(), m);
         QList<bank::WalkedPart> items;
         if (memory.pos >= 0 && memory.end >= 0)
             items = bank::walkItems(before, memory);
