@@ -302,9 +302,19 @@ void DisplayMode::dispatch(std::variant<HookKeyEvent, HookMouseEvent> event)
     // Handlers process pending messages and wait; an event delivered meanwhile
     // is handled after the running one has finished all its steps.
     m_pending.append(std::move(event));
-    if (m_handling)
+    if (!m_handling)
+        inTurn([] {});
+}
+
+void DisplayMode::inTurn(const std::function<void()>& step)
+{
+    // Inside a handler the step is one of its own.
+    if (m_handling) {
+        step();
         return;
+    }
     const FlagGuard guard(m_handling);
+    step();
     while (!m_pending.isEmpty())
         handle(m_pending.takeFirst());
 }
@@ -840,16 +850,21 @@ void DisplayMode::ShowScriptKeyLegend()
 
 void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
 {
-    m_addToPlaylistOpen = false;
-    if (m_state.MouseHookInstalled)
-        m_views.program.movePointerTo(0, 0);
-    else
-        StartDisplayHooks();
-    if (!m_texts)
-        return;
-    m_texts->LoadShortcutBarCaptions(ShortcutBarFile);
-    m_texts->ShowMonitorFunctions();
-    keepBarShown();
+    // The resume moves the pointer and runs the program's events before
+    // display mode holds again; a key pressed then (Esc with the pointer's
+    // way out) would find neither the window nor display mode, and be lost.
+    inTurn([&] {
+        m_addToPlaylistOpen = false;
+        if (m_state.MouseHookInstalled)
+            m_views.program.movePointerTo(0, 0);
+        else
+            StartDisplayHooks();
+        if (!m_texts)
+            return;
+        m_texts->LoadShortcutBarCaptions(ShortcutBarFile);
+        m_texts->ShowMonitorFunctions();
+        keepBarShown();
+    });
 }
 
 void DisplayMode::keepBarShown()

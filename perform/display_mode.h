@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -106,6 +107,9 @@ private:
     void removeHooks(RemovalVariant variant);
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
+    // Runs a step of display mode whole: the hooks' events that arrive
+    // meanwhile are handled after it, in their order.
+    void inTurn(const std::function<void()>& step);
     // Display mode entered with its score's window still on its way.
     bool scoreOnItsWay();
     // The presses kept for the start's end and the score, in their order.

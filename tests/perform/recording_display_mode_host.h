@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace brenkolt::test {
 
@@ -355,7 +356,13 @@ public:
     bool viewerWindowCame() override { return viewerCame; }
     void layWindowsAfterDisplayMode() override { ++windowLayings; }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
-    void movePointerTo(int X, int Y) override { pointerMoves.append(QPoint(X, Y)); }
+    void movePointerTo(int X, int Y) override
+    {
+        pointerMoves.append(QPoint(X, Y));
+        // The real move runs the program's events while it waits for the pointer.
+        if (onPointerMove)
+            std::exchange(onPointerMove, nullptr)();
+    }
     void runPending() override
     {
         ++effects;
@@ -599,6 +606,8 @@ public:
     bool addToPlaylistQuestionOpen = false;
     // What the window's Exit does besides hiding it (display mode resumes).
     std::function<void()> onLeaveAddToPlaylist;
+    // What arrives while the pointer is moved, once.
+    std::function<void()> onPointerMove;
     int musicFinderFronts = 0;
     bool hintTextParked = false;
     int barLayouts = 0;

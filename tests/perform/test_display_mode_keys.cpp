@@ -240,6 +240,23 @@ TEST_F(DisplayModeTest, EscWhileAddToPlaylistIsOpenEndsDisplayMode)
     EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
 }
 
+// The way back from "Add to playlist" (the pointer out of it) runs the
+// program's events while display mode resumes: an Esc pressed then ends
+// display mode once it has resumed whole, the key legend back on the bar.
+TEST_F(DisplayModeTest, EscWhileAddToPlaylistHandsBackEndsDisplayModeAfterTheResume)
+{
+    enter();
+    press(kA);
+    ASSERT_FALSE(state.DisplayModeActive);
+    dm.onPointerMove = [this] { press(vk::kEscape); };
+    bool resumedWhole = false;
+    exits.onCall = [&](Way) { resumedWhole = state.DisplayModeActive && texts.monitorFunctionsShown == 1; };
+    mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT"));
+    ASSERT_EQ(dm.pointerMoves.size(), 2) << "the pointer was not moved to the bar";
+    EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
+    EXPECT_TRUE(resumedWhole);
+}
+
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
 {
     enter();

@@ -19,7 +19,10 @@
 // pressed while the folder's note is up (the first song of its sub-folder
 // after another's) turns the score that shows once the note is answered.
 // Display mode taken up again (the Music Finder's Exit, "Add to playlist"
-// left by the pointer) holds the stage alone, and Esc then ends it whole. What the musician sees six
+// left by the pointer) holds the stage alone, and Esc then ends it whole;
+// after the whole road of "Add to playlist" (the song added, added again, a
+// new list named) Esc ends it whole too, pressed as the pointer leaves the
+// window or with the window still up. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
@@ -27,9 +30,13 @@
 
 #include "tests/journey/x11_clients.h"
 
+#include "playlist/ui/tform18.h"
 #include "songdb/ui/song_grid.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLayout>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include <functional>
@@ -52,6 +59,8 @@ constexpr int kPedalPressesApartMs = 20;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
 const QString kListName = QStringLiteral("Vier");
+// The playlist "Add to playlist" adds the song to: the first in its list.
+const QString kAddedToList = QStringLiteral("Zugaben");
 const QString kScriptTitle = QStringLiteral("Monitor / Create script");
 const QString kFinderTitle = QStringLiteral("Music Finder");
 
@@ -76,7 +85,14 @@ enum class Press {
     AddKeyThenEsc,
     // "e" with every part channel 0, as a new configuration has them: the
     // script window's refusal answered, then Esc.
-    RefusedMonitorKeyThenEsc
+    RefusedMonitorKeyThenEsc,
+    // The whole road of "Add to playlist": "a", the song added to a playlist,
+    // added again (the note that it is there already), "+ New list" and a
+    // new list's name given; then Esc with the pointer moved out of the
+    // window at the same moment, or with the window still up right after
+    // the name.
+    AddRoadThenEscAsItCloses,
+    AddRoadThenEscAfterTheName
 };
 
 struct Row {
@@ -109,6 +125,10 @@ const Row kRows[] = {
      "the score in display mode; the viewer got: "},
     {Road::Grid, Press::AddKeyThenEsc, "\"a\", the pointer out of Add to playlist, and Esc", {kScoreUp, kScoreUp, 300},
      "the main window alone; the viewer got: "},
+    {Road::Grid, Press::AddRoadThenEscAsItCloses, "the road of Add to playlist, the pointer out and Esc at once",
+     {kScoreUp, kScoreUp, 300, 300}, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::AddRoadThenEscAfterTheName, "the road of Add to playlist and Esc after the name",
+     {kScoreUp, kScoreUp, 300, 300}, "the main window alone; the viewer got: "},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
     {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
@@ -129,7 +149,8 @@ std::string rowName(const Row& row)
     static const char* const roads[] = {"", "Playlist", "NextSong"};
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
                                           "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit",
-                                          "AddKeyThenEsc", "RefusedMonitorKeyThenEsc"};
+                                          "AddKeyThenEsc", "RefusedMonitorKeyThenEsc", "AddRoadThenEscAsItCloses",
+                                          "AddRoadThenEscAfterTheName"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -328,6 +349,10 @@ protected:
             EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
             x.typeKey("Escape");
             break;
+        case Press::AddRoadThenEscAsItCloses:
+        case Press::AddRoadThenEscAfterTheName:
+            addRoadThenEsc(x, which);
+            break;
         case Press::PedalBurst:
             peer->send(QStringLiteral("b0407f"));
             waitMs(kPedalPressesApartMs);
@@ -338,7 +363,94 @@ protected:
         }
     }
 
+    bool isAddRoad(Press which) const
+    {
+        return which == Press::AddRoadThenEscAsItCloses || which == Press::AddRoadThenEscAfterTheName;
+    }
+
+    // Where the rows of "Add to playlist"'s list lie in the real program: the
+    // same window laid out by the same code, read in this process.
+    void placeTheAddList()
+    {
+        QFile made(playlistFile(kAddedToList));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("TITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n");
+        made.close();
+        playlist::ui::TForm18& form = *windows().Form18;
+        form.fillPlaylistNames();
+        form.adjustSize();
+        form.layout()->activate();
+        ASSERT_EQ(form.ListBox1->count(), 2);
+        // The rows are laid out only once the list shows; their height is known before.
+        addRowHeight = form.ListBox1->sizeHintForRow(0);
+        ASSERT_GT(addRowHeight, 0);
+        const int frame = form.ListBox1->frameWidth();
+        addListFirst = form.ListBox1->geometry().topLeft() + QPoint(frame + 30, frame + addRowHeight / 2);
+    }
+
+    // "a", the song added, added again, "+ New list" and a name; then Esc at
+    // the press's moment.
+    void addRoadThenEsc(X11Clients& x, Press which)
+    {
+        const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+        const QString note = QStringLiteral("Note");
+        // Opened, and once it stands where the window manager placed it, the
+        // song added and added again. A double-click given while the window
+        // manager still moved the window may miss it: the pointer then leaves
+        // it and it closes, and "a" opens it again.
+        ClientWindow addTo;
+        const auto rowAt = [&](int index) {
+            return addTo.client.topLeft() + addListFirst + QPoint(0, index * addRowHeight);
+        };
+        int added = 0;
+        for (int misses = 0; added < 2 && misses < 3;) {
+            if (now(x, kAddTo).id == 0) {
+                x.typeKey("a");
+                ASSERT_TRUE(waitUntil([&] { return now(x, kAddTo).id != 0; }, kStartWaitMs))
+                    << "no Add to playlist: " << qPrintable(said());
+            }
+            ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
+            addTo = now(x, kAddTo);
+            const QPoint first = rowAt(0);
+            if (addTo.id != 0)
+                x.doubleClick(first.x(), first.y());
+            if (addTo.id == 0 || !waitUntil([&] { return now(x, note).id != 0; })) {
+                ++misses;
+                continue;
+            }
+            ASSERT_TRUE(waitUntil([&] { return now(x, note).id == 0; }, kStartWaitMs)) << qPrintable(said());
+            ++added;
+        }
+        ASSERT_EQ(added, 2) << "the song was not added twice: " << qPrintable(said());
+        ASSERT_TRUE(waitUntil([&] { return now(x, kAddTo).id != 0; })) << qPrintable(said());
+        addTo = now(x, kAddTo);
+        const QPoint plus = rowAt(1 + listsMade);
+        x.doubleClick(plus.x(), plus.y());
+        ClientWindow question;
+        ASSERT_TRUE(waitUntil([&] {
+            question = now(x, QStringLiteral("Question"));
+            return question.id != 0 && x.activeWindow() == question.id;
+        }, kStartWaitMs)) << "no question for the name: " << qPrintable(said());
+        // Named after the list the song goes to, so that it stays the first.
+        const QByteArray last(1, char('a' + listsMade));
+        x.typeKey("z");
+        x.typeKey("z");
+        x.typeKey(last.constData());
+        x.typeKey("Return");
+        ++listsMade;
+        ASSERT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Question")).id == 0; })) << qPrintable(said());
+        // With the pointer's way out of the window, or with the window up.
+        if (which == Press::AddRoadThenEscAsItCloses) {
+            const QSize screen = x.screenSize();
+            x.movePointer(screen.width() - 5, screen.height() - 5);
+        }
+        x.typeKey("Escape");
+    }
+
     QStringList home;
+    QPoint addListFirst;
+    int addRowHeight = 0;
+    int listsMade = 0;
     // The viewer's titles of the song the road starts and of the one after
     // it in the song list.
     QString startedScore;
@@ -352,6 +464,12 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     ASSERT_FALSE(HasFatalFailure());
     if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc) {
         tickInSetup({16}); // "Script"
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    if (isAddRoad(row.press)) {
+        tickInSetup({18}); // "Beat On"
+        ASSERT_FALSE(HasFatalFailure());
+        placeTheAddList();
         ASSERT_FALSE(HasFatalFailure());
     }
     if (row.press == Press::RefusedMonitorKeyThenEsc) {
@@ -486,6 +604,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             waitMs(moment);
         }
         press(x, row.press);
+        ASSERT_FALSE(HasFatalFailure());
         // The note answered as the musician answers it, once the press is made.
         if (moment == kUnderTheFolderNote) {
             waitMs(kNoteUpBeforePressMs);
