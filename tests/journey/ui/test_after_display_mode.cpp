@@ -670,18 +670,12 @@ void ScriptOverTheFinder::openOverTheFinder(bool pressRecord)
         ASSERT_TRUE(waitForSteadyContents(x, script.id));
     }
     const QString noteTitle = QStringLiteral("Note");
-    // The script window over the Music Finder, with the focus or with its
-    // note in front of it.
-    const auto scriptOrItsNoteInFront = [&] {
+    // The Music Finder over the script window, or it or the main window with
+    // the focus. (While the focus goes to a note and back, the window manager
+    // names no active window for a moment.)
+    const auto scriptLost = [&] {
         const quint64 active = x.activeWindow();
-        if (!stackedOver(x, script.id, finder.id))
-            return false;
-        if (active == script.id)
-            return true;
-        // The note may have the focus a moment before it is mapped.
-        const QList<ClientWindow> stack = x.stacking();
-        return std::any_of(stack.begin(), stack.end(),
-                           [&](const ClientWindow& w) { return w.id == active && w.title == noteTitle; });
+        return !stackedOver(x, script.id, finder.id) || active == finder.id || active == mainWindow.id;
     };
     struct Press {
         const char* what;
@@ -705,7 +699,7 @@ void ScriptOverTheFinder::openOverTheFinder(bool pressRecord)
             << "the click did not reach the button: " << qPrintable(said(x));
         QString lost;
         waitUntil([&] {
-            if (!scriptOrItsNoteInFront())
+            if (scriptLost())
                 lost = stackText(x);
             return !lost.isEmpty();
         }, kSomeTicksMs);
