@@ -40,12 +40,15 @@ namespace brenkolt::app::ui {
 namespace {
 
 // Shown windows of the list, each once at its last place: a window raised
-// twice lies where its last raise put it.
+// twice lies where its last raise put it. A minimized window is left out:
+// raised it stays an icon, and handed the focus it leaves the focus to
+// whichever window the window manager picks (the script window's opening
+// minimizes the main window).
 QList<QWidget*> shownOnce(const QList<QWidget*>& windows)
 {
     QList<QWidget*> order;
     for (QWidget* window : windows) {
-        if (!window || !window->isVisible())
+        if (!window || !window->isVisible() || window->isMinimized())
             continue;
         order.removeAll(window);
         order.append(window);
@@ -72,7 +75,7 @@ QList<QWidget*> StageStacking::afterDisplayMode() const
         order.append(w.Form4);
     else if (song.SongFromMainGrid)
         order.append(w.Form2);
-    return shownOnce(order);
+    return laidOrder(order);
 }
 
 QList<QWidget*> StageStacking::afterTrayClick() const
@@ -88,13 +91,37 @@ QList<QWidget*> StageStacking::afterTrayClick() const
         order.append(w.Form4);
     order += QList<QWidget*>{w.Form3, w.Form7, w.Form5, w.Form8, w.Form9, w.Form10, w.Form11, w.Form13,
                              w.Form14, w.Form15, w.Form16, w.Form19, w.Form21, w.Form25, w.Form26};
-    return shownOnce(order);
+    return laidOrder(order);
+}
+
+QList<QWidget*> StageStacking::openersOfTools() const
+{
+    const WindowSet& w = m_windows;
+    return {w.Form2, w.Form6, w.Form4};
 }
 
 QList<QWidget*> StageStacking::afterToolOpened(QWidget* tool) const
 {
-    const WindowSet& w = m_windows;
-    return shownOnce({w.Form2, w.Form6, w.Form4, tool});
+    return laidOrder(openersOfTools() << tool);
+}
+
+QList<QWidget*> StageStacking::laidOrder(const QList<QWidget*>& windows) const
+{
+    QList<QWidget*> order = shownOnce(windows);
+    QWidget* tool = m_toolOpened.tool();
+    if (!tool || !order.contains(tool))
+        return order;
+    order.removeAll(tool);
+    qsizetype above = -1;
+    for (QWidget* opener : openersOfTools())
+        above = std::max(above, order.lastIndexOf(opener));
+    order.insert(above + 1, tool);
+    return order;
+}
+
+void StageStacking::lay(const QList<QWidget*>& bottomToTop)
+{
+    m_stacking.lay(bottomToTop, bottomToTop.isEmpty() ? nullptr : bottomToTop.last());
 }
 
 void StageStacking::keepOverEveryWindow(QWidget* window)
@@ -191,8 +218,7 @@ void StageStacking::displayModeLeft()
     for (const QPointer<QWidget>& tool : std::as_const(m_toolsKeptAbove))
         foundation::ui::setStayOnTop(tool, false);
     m_toolsKeptAbove.clear();
-    const QList<QWidget*> order = afterDisplayMode();
-    m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
+    lay(afterDisplayMode());
 }
 
 void StageStacking::toolOpened(QWidget* tool)
@@ -209,19 +235,37 @@ void StageStacking::toolOpened(QWidget* tool)
         foundation::ui::setStayOnTop(tool, true);
         m_toolsKeptAbove.append(tool);
     }
-    m_toolOpened = tool;
-    m_stacking.lay(order, tool);
+    m_toolOpened.watch(tool);
+    lay(order);
 }
 
 bool StageStacking::toolOpenedShows() const
 {
-    return m_toolOpened && foundation::ui::shown(m_toolOpened);
+    return m_toolOpened.tool() && foundation::ui::shown(m_toolOpened.tool());
+}
+
+void StageStacking::ToolOpened::watch(QWidget* tool)
+{
+    if (m_tool)
+        m_tool->removeEventFilter(this);
+    m_tool = tool;
+    if (tool)
+        tool->installEventFilter(this);
+}
+
+bool StageStacking::ToolOpened::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closed, it was opened over nothing any more: shown again (the script
+    // window by "e" over the score) it lies where that road lays it. A
+    // minimized tool is still open.
+    if (watched == m_tool && event->type() == QEvent::Hide && !event->spontaneous())
+        watch(nullptr);
+    return QObject::eventFilter(watched, event);
 }
 
 void StageStacking::trayClicked()
 {
-    const QList<QWidget*> order = afterTrayClick();
-    m_stacking.lay(order, order.isEmpty() ? nullptr : order.last());
+    lay(afterTrayClick());
 }
 
 } // namespace brenkolt::app::ui

@@ -44,7 +44,8 @@ public:
     // with the focus, once the window manager has mapped it, also where
     // the window manager hands the focus to one of them meanwhile. Over one
     // kept above a running viewer it is kept above too, until display mode
-    // is over.
+    // is over. Until it is closed, every order laid keeps it over them,
+    // with the focus where one of them would have had it.
     void toolOpened(QWidget* tool);
     // A tool window laid over the others by toolOpened still shows: the
     // windows under it do not bring themselves forward.
@@ -63,12 +64,34 @@ public:
     // window is laid over it again; a dialog is left over it.
     void keepOverEveryWindow(QWidget* window);
 
-    // The order each stage lays, bottom first; shown windows only.
+    // The order each stage lays, bottom first, the top window with the
+    // focus; shown windows only, minimized ones left out.
     QList<QWidget*> afterDisplayMode() const;
     QList<QWidget*> afterTrayClick() const;
     QList<QWidget*> afterToolOpened(QWidget* tool) const;
 
 private:
+    // The windows a tool may be opened over, bottom first.
+    QList<QWidget*> openersOfTools() const;
+    // The shown windows of the list in the order they are laid, the tool
+    // opened over windows of it lying over the highest of them.
+    QList<QWidget*> laidOrder(const QList<QWidget*>& windows) const;
+    // Lays the order with the focus on its top window.
+    void lay(const QList<QWidget*>& bottomToTop);
+
+    // The tool laid over its openers by toolOpened, until it is closed.
+    class ToolOpened final : public QObject {
+    public:
+        void watch(QWidget* tool);
+        QWidget* tool() const { return m_tool; }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        QPointer<QWidget> m_tool;
+    };
+
     class MappedAnew final : public QObject {
     public:
         MappedAnew(QWidget* window, platform::Desktop& desktop);
@@ -93,7 +116,7 @@ private:
     WindowSet& m_windows;
     platform::Desktop& m_desktop;
     std::vector<std::unique_ptr<MappedAnew>> m_keptAbove;
-    QPointer<QWidget> m_toolOpened;
+    ToolOpened m_toolOpened;
     // Tools kept above with the window they were opened over.
     QList<QPointer<QWidget>> m_toolsKeptAbove;
     foundation::ui::WindowStacking m_stacking;

@@ -197,6 +197,44 @@ TEST_F(ToolWindowLifecycle, TheScriptWindowOpenedOverTheMusicFinderKeptAboveIsKe
     EXPECT_FALSE(keptAbove(monitor)) << "kept above once display mode is over";
 }
 
+// The script window opened from the menu over the Music Finder lies over it
+// in every order the stage lays while it stays open, as after a way out of
+// display mode (also one that "Record On" takes as it rewinds a viewer that
+// does not run) and after the tray's click, with the focus; the main window
+// the menu minimized is left out, not raised nor handed the focus. Closed
+// (which gives the main window back) and shown again, it lies where the
+// order puts it, under the Music Finder.
+TEST_F(ToolWindowLifecycle, TheScriptWindowOpenedOverTheMusicFinderStaysOverItInEveryOrderLaid)
+{
+    setPartChannels(1, 2, 3, 4, 5);
+    start();
+    main().Button10Click(); // "Music Finder"
+    QCoreApplication::processEvents();
+    QWidget* finder = windows().Form6;
+    ASSERT_TRUE(finder->isVisible());
+    main().MenuItem22Click(); // "Monitor/Create scripts"
+    QCoreApplication::processEvents();
+    QWidget* monitor = windows().Form16;
+    ASSERT_TRUE(monitor->isVisible());
+    ASSERT_TRUE(main().isMinimized());
+    windows().session().display().MonitorWasVisible = true;
+    windows().session().display().MusicFinderWasVisible = true;
+
+    app::ui::StageStacking& stage = windows().stageStacking();
+    const QList<QWidget*> finderThenScript{finder, monitor};
+    EXPECT_EQ(stage.afterToolOpened(monitor), finderThenScript);
+    EXPECT_EQ(stage.afterDisplayMode(), finderThenScript);
+    EXPECT_EQ(stage.afterTrayClick(), finderThenScript);
+
+    monitor->close();
+    QCoreApplication::processEvents();
+    monitor->show(); // as "e" shows it
+    QCoreApplication::processEvents();
+    const QList<QWidget*> shownAgain = stage.afterDisplayMode();
+    EXPECT_LT(shownAgain.indexOf(monitor), shownAgain.indexOf(finder));
+    monitor->close();
+}
+
 // Every opener that sets a busy name: open the tool, close it by its title bar,
 // and another tool opens afterwards.
 TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)

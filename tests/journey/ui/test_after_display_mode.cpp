@@ -638,6 +638,11 @@ void ScriptOverTheFinder::openOverTheFinder(bool pressRecord)
     ASSERT_TRUE(monitor.rect().contains(recordAt))
         << "\"Record On\" at " << recordAt.x() << ',' << recordAt.y() << " lies outside the window of "
         << monitor.width() << 'x' << monitor.height();
+    // "R1" beside it: switched off, "Record On" shows its note.
+    QPushButton* r1 = control(&monitor, "ToggleBox3");
+    ASSERT_NE(r1, nullptr);
+    const QPoint r1At = r1->mapTo(&monitor, r1->rect().center());
+    ASSERT_TRUE(monitor.rect().contains(r1At));
     monitor.close(); // its "Exit"
     ASSERT_TRUE(waitUntil([&] { return !monitor.isVisible(); }));
 
@@ -664,26 +669,46 @@ void ScriptOverTheFinder::openOverTheFinder(bool pressRecord)
             x.click(area.left() + wheelAt.x(), area.top() + wheelAt.y(), 5);
         ASSERT_TRUE(waitForSteadyContents(x, script.id));
     }
-    for (const char* press : {"Record On", "Record Off"}) {
+    const QString noteTitle = QStringLiteral("Note");
+    // The Music Finder over the script window, or it or the main window with
+    // the focus. (While the focus goes to a note and back, the window manager
+    // names no active window for a moment.)
+    const auto scriptLost = [&] {
+        const quint64 active = x.activeWindow();
+        return !stackedOver(x, script.id, finder.id) || active == finder.id || active == mainWindow.id;
+    };
+    struct Press {
+        const char* what;
+        QPoint at;
+    };
+    const Press presses[] = {{"Record On", recordAt},
+                             {"Record Off", recordAt},
+                             {"R1 off", r1At},
+                             {"Record On with R1 off: its timed note", recordAt},
+                             {"Record Off after the note", recordAt}};
+    for (const Press& press : presses) {
         if (!pressRecord)
             break;
-        SCOPED_TRACE(press);
+        SCOPED_TRACE(press.what);
         const QRect area = now(x, kScriptTitle).client;
         // The button drawn otherwise once the click has pressed or released it.
-        const QRect button(recordAt - QPoint(20, 6), QSize(40, 12));
+        const QRect button(press.at - QPoint(20, 6), QSize(40, 12));
         const QImage drawn = x.contents(script.id).copy(button);
-        x.click(area.left() + recordAt.x(), area.top() + recordAt.y());
+        x.click(area.left() + press.at.x(), area.top() + press.at.y());
         EXPECT_TRUE(waitUntil([&] { return x.contents(script.id).copy(button) != drawn; }, kStartWaitMs))
-            << "the click did not reach \"Record On\": " << qPrintable(said(x));
+            << "the click did not reach the button: " << qPrintable(said(x));
         QString lost;
         waitUntil([&] {
-            if (!scriptInFront())
+            if (scriptLost())
                 lost = stackText(x);
             return !lost.isEmpty();
         }, kSomeTicksMs);
         EXPECT_TRUE(lost.isEmpty()) << "the Music Finder came over the script window: " << qPrintable(lost);
+        // A note of the script window's gives the focus back to it as it closes.
+        EXPECT_TRUE(waitUntil([&] { return now(x, noteTitle).id == 0; }, kStartWaitMs)) << qPrintable(said(x));
         ASSERT_TRUE(waitUntil(scriptInFront, kStartWaitMs)) << qPrintable(said(x));
-        answerNote(x);
+        EXPECT_LT(levelsOf(x, mainWindow.id, script.id).first, 0)
+            << "the minimized main window was brought back: " << qPrintable(said(x));
     }
     x.close(script.id);
 }
@@ -693,9 +718,13 @@ TEST_F(ScriptOverTheFinder, TheScriptWindowOpensOverTheMusicFinderAndKeepsTheFoc
     openOverTheFinder(false);
 }
 
-// Still open: a click on "Record On" or "Record Off" brings the Music Finder
-// back over the script window in about half the runs.
-TEST_F(ScriptOverTheFinder, DISABLED_RecordOnAndOffLeaveTheScriptWindowOverTheMusicFinder)
+// "Record On" and "Record Off" rewind the script to its first line, and with
+// it a viewer that does not run, a way out of display mode that was never
+// entered: the windows laid as after display mode keep the script window
+// over the Music Finder it was opened over, with the focus, and the main
+// window the menu minimized stays an icon. A note of the script window's
+// ("Record On" with "R1" off) gives it the focus back as it closes.
+TEST_F(ScriptOverTheFinder, RecordOnAndOffLeaveTheScriptWindowOverTheMusicFinder)
 {
     openOverTheFinder(true);
 }
