@@ -141,7 +141,21 @@ void DisplayMode::InstallDisplayHooks()
     m_state.DisplayModeActive = true;
 }
 
-void DisplayMode::StartDisplayHooks()
+void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
+{
+    inTurn(step);
+}
+
+void DisplayMode::StartDisplayHooks(const std::function<void()>& andThen)
+{
+    inTurn([&] {
+        resumeDisplayHooks();
+        if (andThen)
+            andThen();
+    });
+}
+
+void DisplayMode::resumeDisplayHooks()
 {
     if (!m_state.MouseHookInstalled) {
         installHooks();
@@ -850,15 +864,12 @@ void DisplayMode::ShowScriptKeyLegend()
 
 void DisplayMode::LeaveAddToPlaylist(const QString& ShortcutBarFile)
 {
-    // The resume moves the pointer and runs the program's events before
-    // display mode holds again; a key pressed then (Esc with the pointer's
-    // way out) would find neither the window nor display mode, and be lost.
-    inTurn([&] {
+    ResumeDisplayMode([&] {
         m_addToPlaylistOpen = false;
         if (m_state.MouseHookInstalled)
             m_views.program.movePointerTo(0, 0);
         else
-            StartDisplayHooks();
+            resumeDisplayHooks();
         if (!m_texts)
             return;
         m_texts->LoadShortcutBarCaptions(ShortcutBarFile);

@@ -55,9 +55,15 @@ public:
 
     DisplayModeState& state() { return m_state; }
 
+    // Every way back into display mode runs through here: the step (hooks in,
+    // the pointer moved, which runs the program's events) runs whole, and the
+    // keys and clicks that arrive meanwhile act after it, in their order, on
+    // the display mode it has brought back.
+    void ResumeDisplayMode(const std::function<void()>& step);
     // Installs both hooks once and enters display mode; always resets the
-    // script window and the monitor status.
-    void StartDisplayHooks();
+    // script window and the monitor status. What the caller still does to
+    // the stage on the way back (andThen) belongs to the same step.
+    void StartDisplayHooks(const std::function<void()>& andThen = {});
     // The installation alone, as PerformSong and the Music Finder's
     // HideFormsAndHookInput do it into the same hooks (no pointer move).
     void InstallDisplayHooks();
@@ -105,6 +111,8 @@ private:
     enum class RemovalVariant { Plain, MouseMode, LeaveDisplayMode, AddToPlaylist };
 
     void removeHooks(RemovalVariant variant);
+    // StartDisplayHooks' own work, inside the turn of a way back.
+    void resumeDisplayHooks();
     void installHooks();
     void dispatch(std::variant<HookKeyEvent, HookMouseEvent> event);
     // Runs a step of display mode whole: the hooks' events that arrive

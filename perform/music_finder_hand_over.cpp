@@ -65,6 +65,11 @@ void MusicFinderHandOver::hideMainWindowUnderTheScore()
 
 void MusicFinderHandOver::HideFormsAndHookInput()
 {
+    m_l.displayMode.ResumeDisplayMode([this] { handBackToTheScore(); });
+}
+
+void MusicFinderHandOver::handBackToTheScore()
+{
     DisplayModeState& d = m_l.display;
     const DisplayModeViews& views = m_l.views;
     if (!viewerToReturnTo()) {

@@ -55,6 +55,8 @@ public:
     void HideFormsAndHookInput();
 
 private:
+    // HideFormsAndHookInput's steps, one turn of display mode's return.
+    void handBackToTheScore();
     // The main window hidden when it lies on the score's monitor.
     void hideMainWindowUnderTheScore();
     // Setup's choices and the viewers' state allow the return to the viewer.

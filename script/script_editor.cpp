@@ -294,61 +294,65 @@ void ScriptEditor::exitWindow()
     m_host->clearActiveFunctionName();
     m_view->setWindowVisible(false);
     m_host->clearMonitorWasVisible();
+    // Back on the stage, the beat display and the bar are set up as one step
+    // with display mode's return, so that a key pressed meanwhile acts on the
+    // whole of it.
+    const auto backToTheStage = [&] {
+        QString number;
+        QString body;
+        QString comment;
+        SplitScriptLine(0, number, body, comment, QLatin1Char('~'));
+        state.BeatDisplayEighths = body.contains(QLatin1Char('+'));
+        body.remove(QLatin1Char('+'));
+        state.BeatDisplayHead = body.contains(QLatin1Char('='));
+        body.remove(QLatin1Char('='));
+        if (body.contains(QLatin1Char('/')) && body.contains(QLatin1Char(' ')))
+            body = foundation::cutBefore(body, QLatin1Char(' '));
+        bool widthOk = false;
+        const int width = body.trimmed().toInt(&widthOk);
+        state.BeatDisplayWidth = widthOk ? width : 0;
+        if (widthOk) {
+            const bool eighths = state.BeatDisplayEighths;
+            const bool head = state.BeatDisplayHead;
+            m_host->closeBeatDisplay();
+            state.BeatDisplayEighths = eighths;
+            state.BeatDisplayHead = head;
+            m_host->showBeatDisplay(0, 0, m_host->beatSignatureCode(), state.BeatDisplayWidth);
+        }
+
+        m_host->showMonitorStatus(QLatin1Char('A'));
+        m_host->clearMidiStartReceived();
+        controls.tableReadOnly = true;
+        if (fromDisplayMode)
+            m_host->showMonitorFunctions();
+        m_host->activateShortcutBar();
+
+        state.BeatDisplayWheelOffset = 0;
+        state.LastBeatDisplayTop = 0;
+        state.BeatRowStartX = 0;
+        controls.bar = 1;
+        controls.beat = 1;
+        controls.timeStepRunning = false;
+        controls.timeStepIntervalMs = 2000;
+        controls.timeStepCaption = QStringLiteral("Time step on");
+        controls.stepEnabled = true;
+        SetRscEnabled(true);
+        controls.beatCaptureRunning = false;
+        state.BeatDisplayReady = true;
+
+        m_host->writeSettingsFiles();
+        // Back to the score, the main window display mode hid stays hidden: it
+        // would lie beside the score, under the pointer's hold.
+        if (!fromDisplayMode)
+            m_host->restoreMainWindow();
+        changed();
+    };
     if (fromDisplayMode) {
-        m_host->startDisplayHooks();
-        m_host->moveMouseToShortcutBar();
+        m_host->resumeDisplayMode(backToTheStage);
     } else {
         scriptTable.clear();
+        backToTheStage();
     }
-
-    QString number;
-    QString body;
-    QString comment;
-    SplitScriptLine(0, number, body, comment, QLatin1Char('~'));
-    state.BeatDisplayEighths = body.contains(QLatin1Char('+'));
-    body.remove(QLatin1Char('+'));
-    state.BeatDisplayHead = body.contains(QLatin1Char('='));
-    body.remove(QLatin1Char('='));
-    if (body.contains(QLatin1Char('/')) && body.contains(QLatin1Char(' ')))
-        body = foundation::cutBefore(body, QLatin1Char(' '));
-    bool widthOk = false;
-    const int width = body.trimmed().toInt(&widthOk);
-    state.BeatDisplayWidth = widthOk ? width : 0;
-    if (widthOk) {
-        const bool eighths = state.BeatDisplayEighths;
-        const bool head = state.BeatDisplayHead;
-        m_host->closeBeatDisplay();
-        state.BeatDisplayEighths = eighths;
-        state.BeatDisplayHead = head;
-        m_host->showBeatDisplay(0, 0, m_host->beatSignatureCode(), state.BeatDisplayWidth);
-    }
-
-    m_host->showMonitorStatus(QLatin1Char('A'));
-    m_host->clearMidiStartReceived();
-    controls.tableReadOnly = true;
-    if (fromDisplayMode)
-        m_host->showMonitorFunctions();
-    m_host->activateShortcutBar();
-
-    state.BeatDisplayWheelOffset = 0;
-    state.LastBeatDisplayTop = 0;
-    state.BeatRowStartX = 0;
-    controls.bar = 1;
-    controls.beat = 1;
-    controls.timeStepRunning = false;
-    controls.timeStepIntervalMs = 2000;
-    controls.timeStepCaption = QStringLiteral("Time step on");
-    controls.stepEnabled = true;
-    SetRscEnabled(true);
-    controls.beatCaptureRunning = false;
-    state.BeatDisplayReady = true;
-
-    m_host->writeSettingsFiles();
-    // Back to the score, the main window display mode hid stays hidden: it
-    // would lie beside the score, under the pointer's hold.
-    if (!fromDisplayMode)
-        m_host->restoreMainWindow();
-    changed();
     pumpEvents();
 }
 

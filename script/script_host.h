@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QRect>
 
+#include <functional>
+
 namespace brenkolt::script {
 
 // The script window's neighbours: the main window, display mode and the beat display.
@@ -20,9 +22,9 @@ public:
     virtual bool openedFromDisplayMode() const { return false; }
     virtual void clearMidiStartReceived() {}
     virtual void setMidiInputBlocked(bool) {}
-    virtual void startDisplayHooks() {}
-    // Puts the mouse pointer on the shortcut bar, when the bar shows.
-    virtual void moveMouseToShortcutBar() {}
+    // Back to display mode with the pointer on the shortcut bar (when the bar
+    // shows); the window's own steps on the way back (step) are part of it.
+    virtual void resumeDisplayMode(const std::function<void()>& step) { step(); }
     // 'E' puts the command legends on the shortcut bar; any other code takes them away.
     virtual void showMonitorStatus(QChar /*code*/) {}
     virtual void showMonitorFunctions() {}

@@ -138,22 +138,22 @@ void MainScriptHost::showSetStyleWindow(bool visible)
         m_windows.Form24->setVisible(visible);
 }
 
-void MainScriptHost::startDisplayHooks()
+void MainScriptHost::resumeDisplayMode(const std::function<void()>& step)
 {
-    if (m_performance && m_performance->displayMode)
-        m_performance->displayMode->StartDisplayHooks();
-}
-
-void MainScriptHost::moveMouseToShortcutBar()
-{
-    if (!m_performance || !m_performance->displayMode || !m_performance->timers)
+    if (!m_performance || !m_performance->displayMode) {
+        step();
         return;
-    int x = 0;
-    int y = 0;
-    m_performance->displayMode->GetShortcutBarPosition(x, y);
-    // X = 99999: the bar is not shown and offers no place for the pointer.
-    if (x != 99999)
-        m_performance->timers->MoveMouseTo(x, y);
+    }
+    perform::DisplayMode& mode = *m_performance->displayMode;
+    mode.StartDisplayHooks([&] {
+        int x = 0;
+        int y = 0;
+        mode.GetShortcutBarPosition(x, y);
+        // X = 99999: the bar is not shown and offers no place for the pointer.
+        if (x != 99999 && m_performance->timers)
+            m_performance->timers->MoveMouseTo(x, y);
+        step();
+    });
 }
 
 void MainScriptHost::showMonitorStatus(QChar code)

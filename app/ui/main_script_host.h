@@ -49,8 +49,7 @@ public:
     void setPerformance(PerformanceParts* parts) { m_performance = parts; }
     bool openedFromDisplayMode() const override;
     void clearMidiStartReceived() override;
-    void startDisplayHooks() override;
-    void moveMouseToShortcutBar() override;
+    void resumeDisplayMode(const std::function<void()>& step) override;
     void showMonitorStatus(QChar code) override;
     void showMonitorFunctions() override;
     void activateShortcutBar() override;

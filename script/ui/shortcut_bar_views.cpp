@@ -189,17 +189,21 @@ void ShortcutBarViews::closeEditMode()
     // hold the pointer with no song in front when performing stops early.
     if (!editing)
         return;
+    const auto legendBack = [this, bar] {
+        if (!bar)
+            return;
+        bar->GroupBox1->hide();
+        bar->Label1->hide();
+        for (QPushButton* button : {bar->Button1, bar->Button2, bar->Button3, bar->Button4, bar->Button5})
+            button->hide();
+        if (m_legends)
+            m_legends->ShowMonitorFunctions();
+        bar->HeaderControl1->show();
+    };
     if (m_displayMode)
-        m_displayMode->StartDisplayHooks();
-    if (!bar)
-        return;
-    bar->GroupBox1->hide();
-    bar->Label1->hide();
-    for (QPushButton* button : {bar->Button1, bar->Button2, bar->Button3, bar->Button4, bar->Button5})
-        button->hide();
-    if (m_legends)
-        m_legends->ShowMonitorFunctions();
-    bar->HeaderControl1->show();
+        m_displayMode->StartDisplayHooks(legendBack);
+    else
+        legendBack();
 }
 
 bool ShortcutBarViews::editModeOpen() const

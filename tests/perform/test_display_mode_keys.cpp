@@ -257,6 +257,50 @@ TEST_F(DisplayModeTest, EscWhileAddToPlaylistHandsBackEndsDisplayModeAfterTheRes
     EXPECT_TRUE(resumedWhole);
 }
 
+// Every way back into display mode moves the pointer to the bar, which runs
+// the program's events: an Esc pressed then ends display mode once it has
+// come back whole, on each road, with the road's own legend on the bar.
+TEST_F(DisplayModeTest, EscDuringEveryWayBackEndsDisplayModeAfterTheResume)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> away;
+        std::function<void()> back;
+    };
+    const Road roads[] = {
+        {"Add to playlist left", [this] { press(kA); },
+         [this] { mode.LeaveAddToPlaylist(QStringLiteral("Song.RGT")); }},
+        {"the bar's edit mode left", [this] { press(kO); },
+         [this] { mode.StartDisplayHooks([this] { texts.ShowMonitorFunctions(); }); }},
+        {"the script window's exit", [this] {
+             dm.mainTimeSignature = 4; // "4/4"
+             press(kE);
+         },
+         [this] { mode.StartDisplayHooks([this] { texts.ShowMonitorFunctions(); }); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        state.ShortcutEditMode = false;
+        enter();
+        exits.taken.clear();
+        road.away();
+        ASSERT_FALSE(state.DisplayModeActive);
+        dm.pointerMoves.clear();
+        dm.onPointerMove = [this] { press(vk::kEscape); };
+        bool resumedWhole = false;
+        const int legends = texts.monitorFunctionsShown;
+        exits.onCall = [&](Way) {
+            resumedWhole = state.DisplayModeActive && texts.monitorFunctionsShown == legends + 1;
+        };
+        road.back();
+        ASSERT_FALSE(dm.pointerMoves.isEmpty()) << "the pointer was not moved to the bar";
+        EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
+        EXPECT_TRUE(resumedWhole);
+        exits.onCall = nullptr;
+        mode.EndDisplayModeWhole();
+    }
+}
+
 TEST_F(DisplayModeTest, KeyAWhileThePlaylistIsBusyOnlyShowsANote)
 {
     enter();

@@ -91,6 +91,21 @@ TEST_F(MusicFinderHandOverTest, GivesTheViewerBackAndInstallsTheHooksOnce)
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(state.SavedMouseX, state.SavedMouseY)});
 }
 
+// The hand-back moves the pointer to the bar, which runs the program's
+// events: an Esc pressed then ends display mode once the hand-back is
+// whole, and nothing of it comes back afterwards.
+TEST_F(MusicFinderHandOverTest, EscDuringTheHandBackEndsDisplayModeWhole)
+{
+    dm.onPointerMove = [this] { windows.pressKey(platform::HookKeyEvent{perform::vk::kEscape, false, false}); };
+    const int endsBefore = state.DisplayModeEnds;
+    handOver.HideFormsAndHookInput();
+    ASSERT_FALSE(dm.pointerMoves.isEmpty());
+    EXPECT_FALSE(state.DisplayModeActive);
+    EXPECT_FALSE(state.MouseHookInstalled);
+    EXPECT_FALSE(state.KeyboardHookInstalled);
+    EXPECT_EQ(state.DisplayModeEnds, endsBefore + 1);
+}
+
 // The Music Finder's Exit shows the main window unless the pointer went over
 // the finder; back over the score, the main window on the score's monitor is
 // hidden again, as when display mode began, and one on another monitor stays.

@@ -120,7 +120,11 @@ public:
 
     void clearActiveFunctionName() override { ++busyCleared; }
     bool openedFromDisplayMode() const override { return fromDisplayMode; }
-    void startDisplayHooks() override { ++hooksStarted; }
+    void resumeDisplayMode(const std::function<void()>& step) override
+    {
+        ++hooksStarted;
+        step();
+    }
     void writeSettingsFiles() override { ++settingsWritten; }
     void setMainTimeSignatureAuto() override { ++mainAuto; }
     QRect beatDisplay; // none while null
