@@ -268,10 +268,17 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
         if (length == 0)
             return keep(0);
     }
+    // The bank written holds its own length, whatever the steps left there.
+    bank::writeFileLengthField(image, length);
     // The check's own corrections count; a repair that left every byte as
     // it was changes nothing.
     if (QByteArrayView(image).first(length) == QByteArrayView(original))
         return plan;
+    // A "FEnd" the walk reached only past a wrong length field, with bytes
+    // after it, is text: the bank has no end marker, and writing it up to
+    // that text would cut the item holding it.
+    if (!bank::walkEndsAtEndMarker(original, original.size()))
+        return keep(0);
     if (const qsizetype left = bank::walkBank(image, length).memories().size(); left < memoriesBefore)
         return keep(left);
     plan.image = image;
