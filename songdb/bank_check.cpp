@@ -86,13 +86,24 @@ foundation::UserMessage keptMessage(const QString& path, qsizetype left, qsizety
 
 // The repairs that add or take away whole blocks trust the blocks around the
 // memories: each of them where its own length field leads, and the walk at
-// the end marker. A bank whose header blocks are damaged is left to them.
+// the end marker. A bank whose header blocks are damaged is left to them, and
+// so is one with an item cut by its memory's end: its id and length are the
+// bytes after the memory, which a block added or taken away there would
+// change.
 bool blocksSound(const QByteArray& image, quint32 length)
 {
     const bank::BankWalk walk = bank::walkBank(image, length);
-    return walk.endMarker >= 0 && std::all_of(walk.blocks.begin(), walk.blocks.end(), [](const bank::WalkedPart& b) {
-               return b.kind == bank::kMemoryBlock || b.fieldRight;
-           });
+    return walk.endMarker >= 0
+           && std::all_of(walk.blocks.begin(), walk.blocks.end(), [&image](const bank::WalkedPart& b) {
+                  if (b.kind != bank::kMemoryBlock)
+                      return b.fieldRight;
+                  bool whole = true;
+                  bank::forEachItem(image, b, [&whole](const bank::WalkedPart& item) {
+                      whole = item.actualLength() >= 0;
+                      return whole;
+                  });
+                  return whole;
+              });
 }
 
 enum class Surplus { None, Removed, Kept };

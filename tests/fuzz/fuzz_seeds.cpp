@@ -71,6 +71,12 @@ int main(int argc, char** argv)
     noEnd.replace(noEnd.size() - 6, 4, "FUnd");
     put(check, QStringLiteral("noend"), noEnd);
     put(check, QStringLiteral("trailed"), genosTen(6, bankNameItem("Tr\xE4ume")) + QByteArray(10, char(0xFF)));
+    // Nine memories, the last ending in an item cut by the end marker.
+    QList<QByteArray> nine;
+    for (int m = 1; m <= 8; ++m)
+        nine << bankNameItem("Song " + QByteArray::number(m));
+    nine << bankNameItem("Song 9") + QByteArray("GPm");
+    put(check, QStringLiteral("lastcut"), rgstGenosBank(nine));
     QByteArray eleven = road;
     eleven.insert(eleven.size() - 6, QByteArray("BHd\0\0\0", 6));
     put(check, QStringLiteral("eleven"), eleven);

@@ -572,6 +572,21 @@ TEST_F(BankCheckTest, AnItemCutByItsBlocksEndLeavesTheNextBlockWhole)
     EXPECT_EQ(readFileBytes(file), cut);
     EXPECT_TRUE(repairing.repairableBanks().isEmpty());
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+
+    // Nor is a block added after it: the missing tenth memory would give the
+    // cut item of the ninth another id.
+    QList<QByteArray> nine;
+    for (int m = 1; m <= 8; ++m)
+        nine << bankNameItem("Song " + QByteArray::number(m));
+    nine << bankNameItem("Song 9") + QByteArray("GPm");
+    const QByteArray lastCut = brenkolt::test::rgstGenosBank(nine);
+    BankCheck again(settings, view);
+    again.RepairBanks = true;
+    EXPECT_FALSE(again.CheckBankFile(bankFile(lastCut)));
+    EXPECT_TRUE(again.reportLines().contains(QStringLiteral("   -Error 01 Memory: 10 Not found")))
+        << qPrintable(again.reportLines().join('\n'));
+    EXPECT_EQ(readFileBytes(file), lastCut);
+    EXPECT_TRUE(again.repairableBanks().isEmpty());
 }
 
 // FF fills an item up at its end; inside a text it is the letter "ÿ" of
