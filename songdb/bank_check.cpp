@@ -86,13 +86,24 @@ foundation::UserMessage keptMessage(const QString& path, qsizetype left, qsizety
 
 // The repairs that add or take away whole blocks trust the blocks around the
 // memories: each of them where its own length field leads, and the walk at
-// the end marker. A bank whose header blocks are damaged is left to them.
+// the end marker. A bank whose header blocks are damaged is left to them, and
+// so is one with an item cut by its memory's end: its id and length are the
+// bytes after the memory, which a block added or taken away there would
+// change.
 bool blocksSound(const QByteArray& image, quint32 length)
 {
     const bank::BankWalk walk = bank::walkBank(image, length);
-    return walk.endMarker >= 0 && std::all_of(walk.blocks.begin(), walk.blocks.end(), [](const bank::WalkedPart& b) {
-               return b.kind == bank::kMemoryBlock || b.fieldRight;
-           });
+    return walk.endMarker >= 0
+           && std::all_of(walk.blocks.begin(), walk.blocks.end(), [&image](const bank::WalkedPart& b) {
+                  if (b.kind != bank::kMemoryBlock)
+                      return b.fieldRight;
+                  bool whole = true;
+                  bank::forEachItem(image, b, [&whole](const bank::WalkedPart& item) {
+                      whole = item.actualLength() >= 0;
+                      return whole;
+                  });
+                  return whole;
+              });
 }
 
 enum class Surplus { None, Removed, Kept };
@@ -268,10 +279,17 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
         if (length == 0)
             return keep(0);
     }
+    // The bank written holds its own length, whatever the steps left there.
+    bank::writeFileLengthField(image, length);
     // The check's own corrections count; a repair that left every byte as
     // it was changes nothing.
     if (QByteArrayView(image).first(length) == QByteArrayView(original))
         return plan;
+    // A "FEnd" the walk reached only past a wrong length field, with bytes
+    // after it, is text: the bank has no end marker, and writing it up to
+    // that text would cut the item holding it.
+    if (!bank::walkEndsAtEndMarker(original, original.size()))
+        return keep(0);
     if (const qsizetype left = bank::walkBank(image, length).memories().size(); left < memoriesBefore)
         return keep(left);
     plan.image = image;

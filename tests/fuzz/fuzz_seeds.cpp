@@ -64,6 +64,19 @@ int main(int argc, char** argv)
     put(check, QStringLiteral("block"), blockField);
     put(check, QStringLiteral("noname"), genosTen(9, bankTextItem(100, "I:/SONG/Only.mid")));
     put(check, QStringLiteral("ansi"), genosTen(2, bankNameItem("Tr\xE4ume \xFF Ende\xFF")));
+    // Memory 10's length leads nowhere and the bank's only "FEnd" is in its
+    // link; and a sound bank with bytes after its end marker.
+    QByteArray noEnd = road;
+    noEnd[memoryPos(road, 10) + 5] = 0x2E;
+    noEnd.replace(noEnd.size() - 6, 4, "FUnd");
+    put(check, QStringLiteral("noend"), noEnd);
+    put(check, QStringLiteral("trailed"), genosTen(6, bankNameItem("Tr\xE4ume")) + QByteArray(10, char(0xFF)));
+    // Nine memories, the last ending in an item cut by the end marker.
+    QList<QByteArray> nine;
+    for (int m = 1; m <= 8; ++m)
+        nine << bankNameItem("Song " + QByteArray::number(m));
+    nine << bankNameItem("Song 9") + QByteArray("GPm");
+    put(check, QStringLiteral("lastcut"), rgstGenosBank(nine));
     QByteArray eleven = road;
     eleven.insert(eleven.size() - 6, QByteArray("BHd\0\0\0", 6));
     put(check, QStringLiteral("eleven"), eleven);

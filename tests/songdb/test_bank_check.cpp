@@ -463,6 +463,36 @@ TEST_F(BankCheckTest, ABankIsReadByItsLengthsSoAnEndMarkerInALinkIsText)
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
 
+// A repair writes the bank up to the end marker the walk arrives at, with
+// that length in its header, so that a second repair finds nothing to do. A
+// "FEnd" reached only past a wrong length field, with bytes after it, is text
+// of a bank that has no end marker: cutting the bank there would cut the link
+// holding it, so the bank is kept as it was and the repair says so.
+TEST_F(BankCheckTest, ARepairWritesTheBankToItsEndMarkerOrKeepsABankWithoutOne)
+{
+    const QByteArray ansi = bankNameItem("Tr\xE4ume");
+    const QString line = QStringLiteral("   -Error: $01  Memory: 6 Incorrect string encoding  (no UTF) >> ")
+                         + QString::fromUtf8("Tr\xC3\xA4ume");
+    QByteArray trailed = genosTen({{6, ansi}}) + QByteArray(10, char(0xFF));
+    bank::writeFileLengthField(trailed, quint32(trailed.size()));
+    expectCheckAndRepair(trailed, {line}, genosTen({{6, bankNameItem("Tr\xC3\xA4ume")}}));
+    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+
+    QByteArray noEnd = genosTen({{6, ansi}, {10, kFEndLink}});
+    bank::writeU16(noEnd, memoryPos(noEnd, 10) + 4, 0x2E);
+    noEnd.replace(noEnd.size() - 6, 4, "FUnd");
+    const QString file = bankFile(noEnd);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_TRUE(repairing.reportLines().contains(line)) << qPrintable(repairing.reportLines().join('\n'));
+    EXPECT_EQ(readFileBytes(file), noEnd);
+    EXPECT_TRUE(repairing.repairedBanks().isEmpty());
+    EXPECT_EQ(repairing.keptBanks(), QStringList{file});
+    EXPECT_TRUE(repairing.repairableBanks().isEmpty());
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2488:") + file});
+}
+
 // A memory that holds a registration but no name item gets an empty name
 // item (shown as "NoName") in front of its items; nothing is added beside it,
 // and a second repair finds nothing to do. A memory the bank lacks is
@@ -542,6 +572,21 @@ TEST_F(BankCheckTest, AnItemCutByItsBlocksEndLeavesTheNextBlockWhole)
     EXPECT_EQ(readFileBytes(file), cut);
     EXPECT_TRUE(repairing.repairableBanks().isEmpty());
     EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+
+    // Nor is a block added after it: the missing tenth memory would give the
+    // cut item of the ninth another id.
+    QList<QByteArray> nine;
+    for (int m = 1; m <= 8; ++m)
+        nine << bankNameItem("Song " + QByteArray::number(m));
+    nine << bankNameItem("Song 9") + QByteArray("GPm");
+    const QByteArray lastCut = brenkolt::test::rgstGenosBank(nine);
+    BankCheck again(settings, view);
+    again.RepairBanks = true;
+    EXPECT_FALSE(again.CheckBankFile(bankFile(lastCut)));
+    EXPECT_TRUE(again.reportLines().contains(QStringLiteral("   -Error 01 Memory: 10 Not found")))
+        << qPrintable(again.reportLines().join('\n'));
+    EXPECT_EQ(readFileBytes(file), lastCut);
+    EXPECT_TRUE(again.repairableBanks().isEmpty());
 }
 
 // FF fills an item up at its end; inside a text it is the letter "ÿ" of
