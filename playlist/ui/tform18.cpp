@@ -105,9 +105,12 @@ bool TForm18::FormCloseQuery()
 
 void TForm18::BitBtn1Click()
 {
+    // Gone before display mode takes over: the way back moves the pointer and
+    // runs the program's events, and the pointer leaving a window still shown
+    // would take the way back a second time, inside the first.
+    hide();
     if (m_links.resumeDisplayMode)
         m_links.resumeDisplayMode();
-    hide();
 }
 
 void TForm18::fillPlaylistNames()
