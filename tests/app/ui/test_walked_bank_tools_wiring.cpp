@@ -1,0 +1,346 @@
+// Every tool that reads or rewrites a bank, reached through its window over
+// the program's real objects, gives on a bank whose texts hold the bank's own
+// marker bytes what it gives on the twin with other letters: the whole bank
+// written, every memory kept, every length field right, nothing cut.
+
+#include "app/ui/tform2.h"
+#include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform11.h"
+#include "batch/ui/tform12.h"
+#include "batch/ui/tform21.h"
+#include "batch/ui/tform9.h"
+#include "foundation/last_config.h"
+#include "foundation/startup_steps.h"
+#include "foundation/ui/db_navigator.h"
+#include "platform/dbf/table.h"
+#include "songdb/song_database.h"
+#include "songdb/ui/song_filter_handlers.h"
+#include "songdb/ui/song_grid.h"
+#include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/control_of.h"
+#include "tests/support/evening_bank.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/tiny_midi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace brenkolt::test {
+namespace {
+
+// The evening bank's name in the song table and on disk (UTF-8 here; the
+// bank's own texts are Windows-1252).
+const QByteArray kBankName = "Abend \xC3\xBC" "ber & Nacht.RGT";
+
+// The program started over configuration 1, whose song table holds the
+// evening bank (or its twin) in "Pop" with its memory rows, a copy of it as a
+// source bank and as the default bank, and a MIDI song of the bank's name.
+// Each bank gets a program of its own: a tool that ends in Create Database
+// restarts the program, and a program asked to end stops its long jobs.
+class WalkedBankProgram final : public ProgramWiring {
+public:
+    explicit WalkedBankProgram(bool markers)
+    {
+        context.texts.load(QStringLiteral("EN"));
+        messages.setTexts(&context.texts);
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        foundation::writeLastConfig(home.path(), 1);
+        const QByteArray bank = eveningBank(markers);
+        for (const char* folder : {"Bank/Pop", "Source", "Midi/Pop", "Out"})
+            QDir().mkpath(usb() + QLatin1String(folder));
+        SongTableBuilder songs;
+        songs.bank("Pop", kBankName, {"Tr\xC3\xA4ume & Lieder", "Song 2", "Song 3", "Song 4", "Song 5", "Song 6",
+                                      "Song 7", "NewRegist", "Song 9", "Stra\xC3\x9F" "e & Mond"});
+        QString error;
+        EXPECT_TRUE(songs.write(usb() + QStringLiteral("DB"), &error)) << qPrintable(error);
+        writeFileBytes(bankPath(), bank);
+        writeFileBytes(usb() + QStringLiteral("Source/Quelle.RGT"), bank);
+        QDir().mkpath(home.path() + QStringLiteral("WorkSt/DefaultBank"));
+        writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), bank);
+        writeFileBytes(usb() + QStringLiteral("Midi/Pop/") + QFileInfo(bankPath()).completeBaseName()
+                           + QStringLiteral(".mid"),
+                       tinyMidiFile(true));
+        startOverSongTable();
+        foundation::Settings& s = context.settings;
+        s.setup.keyboardType = 15; // Genos 1
+        s.WorkstationDriveLetter = QLatin1Char('I');
+        s.WorkstationMidiDir = QStringLiteral("I:/MIDI");
+        s.WorkstationAudioDir = QStringLiteral("I:/Audio");
+        s.setup.docFolder = home.path() + QStringLiteral("Doc");
+        s.setup.pdfFolder = home.path() + QStringLiteral("Pdf");
+        QDir().mkpath(s.setup.docFolder);
+        QDir().mkpath(s.setup.pdfFolder);
+        settingsFile.SetupFile(QLatin1Char('W'));
+        messages.clear();
+    }
+    ~WalkedBankProgram() override
+    {
+        // A field of an open tool window that still has the focus would tell
+        // its window as the window goes.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+    void TestBody() override {}
+
+    QString usb() const { return home.path() + QStringLiteral("Usb1/"); }
+    QString bankPath() const { return usb() + QStringLiteral("Bank/Pop/") + QString::fromUtf8(kBankName); }
+    QByteArray bankBytes() const { return readFileBytes(bankPath()); }
+    // What the program told the player, one line each, with its own folder
+    // as "<home>/".
+    QByteArray told() const
+    {
+        QStringList lines = prompts.boxes;
+        for (const QString& text : messages.texts())
+            lines << text.trimmed();
+        return lines.join(QLatin1Char('\n')).replace(home.path(), QStringLiteral("<home>/")).toUtf8() + '\n';
+    }
+
+    template <class T>
+    static T& control(QWidget& window, const char* name)
+    {
+        return *controlOf<T>(window, name);
+    }
+
+    // The row of that BANK made current in the grid; a registration's row
+    // with the memory rows shown.
+    void chooseRow(const QByteArray& name, bool memoryRow = false)
+    {
+        if (memoryRow)
+            main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click();
+        platform::dbf::Table& regs = *session->songDatabase().Dbf1();
+        ASSERT_TRUE(regs.Locate("BANK", name)) << name.constData();
+        const int row = regs.rowOf(regs.RecNo());
+        ASSERT_GE(row, 0);
+        main().songGrid()->setCurrentIndex(main().songGrid()->model()->index(row, songdb::colBank));
+    }
+
+    // "Set Hex Code" run twice: the scan lists the places, the write run
+    // writes them.
+    QByteArray scanAndWriteHexCode(QWidget& window)
+    {
+        control<QRadioButton>(window, "RadioButton1").setChecked(true);
+        control<QPushButton>(window, "Button2").click();
+        control<QRadioButton>(window, "RadioButton2").setChecked(true);
+        control<QPushButton>(window, "Button2").click();
+        QListWidget& results = control<QListWidget>(window, "ListBox1");
+        QStringList lines;
+        for (int i = 0; i < results.count(); ++i)
+            lines << results.item(i)->text();
+        return told() + lines.join(QLatin1Char('\n')).replace(home.path(), QStringLiteral("<home>/")).toUtf8() + '\n'
+               + bankBytes();
+    }
+
+    // The bank's row chosen and its links shown in the main window's lists.
+    void showBank()
+    {
+        chooseRow(kBankName);
+        main().ExpandMainLayout();
+        main().songList().AnalyzeBankFile(bankPath(), 0);
+    }
+
+    // A double-click on the song list's entry of a memory.
+    void doubleClickSongOf(int memory)
+    {
+        QListWidget& songs = *main().findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        const QList<QListWidgetItem*> found =
+            songs.findItems(QString::number(memory) + QLatin1Char(' '), Qt::MatchStartsWith);
+        QStringList entries;
+        for (int i = 0; i < songs.count(); ++i)
+            entries << songs.item(i)->text();
+        ASSERT_EQ(found.size(), 1) << memory << ": " << qPrintable(entries.join(QLatin1Char('|')));
+        songs.clearSelection();
+        songs.setCurrentItem(found.first());
+        emit songs.itemDoubleClicked(found.first());
+    }
+
+};
+
+struct Tool {
+    const char* name;
+    // Drives the tool's window over the bank just started with and gives
+    // what it told and the bytes it wrote.
+    std::function<QByteArray(WalkedBankProgram&)> run;
+};
+
+TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
+{
+    using T = WalkedBankProgram;
+    const Tool tools[] = {
+        {"Convert registrations to PSR-SX900",
+         [](T& t) {
+             t.main().MenuItem24Click();
+             batch::ui::TForm21& window = *t.windows->Form21;
+             T::control<QLineEdit>(window, "Edit2").setText(t.usb() + QStringLiteral("Bank/Pop"));
+             T::control<QLineEdit>(window, "Edit3").setText(t.usb() + QStringLiteral("Out"));
+             T::control<QComboBox>(window, "ComboBox1").setCurrentIndex(3); // PSR-SX900
+             T::control<QPushButton>(window, "Button3").click();
+             // A PSR-SX bank holds eight memories: memories 9 and 10 go into a second bank.
+             const QString out = t.usb() + QStringLiteral("Out/") + QFileInfo(t.bankPath()).completeBaseName();
+             return t.told() + readFileBytes(out + QStringLiteral(".RGT")) + readFileBytes(out + QStringLiteral("-2.rgt"));
+         }},
+        {"Set Hex Code: a byte of memory 10's style item written",
+         [](T& t) {
+             t.main().MenuItem14Click();
+             batch::ui::TForm12& window = *t.windows->Form12;
+             T::control<QLineEdit>(window, "Edit1").setText(QStringLiteral("0A"));
+             T::control<QLineEdit>(window, "Edit2").setText(QStringLiteral("09"));
+             T::control<QLineEdit>(window, "Edit3").setText(QStringLiteral("0C"));
+             T::control<QLineEdit>(window, "Edit7").setText(QStringLiteral("5A"));
+             T::control<QLineEdit>(window, "Edit6").setText(t.bankPath());
+             return t.scanAndWriteHexCode(window);
+         }},
+        {"Set Hex Code: the Genos tag block deleted",
+         [](T& t) {
+             t.main().MenuItem14Click();
+             batch::ui::TForm12& window = *t.windows->Form12;
+             QComboBox& presets = T::control<QComboBox>(window, "ComboBox1");
+             presets.setCurrentIndex(16); // "Del Genos Block Bhd02"
+             emit presets.activated(16);
+             T::control<QLineEdit>(window, "Edit6").setText(t.bankPath());
+             return t.scanAndWriteHexCode(window);
+         }},
+        {"Delete/Import content: memory 10's style and song deleted",
+         [](T& t) {
+             t.main().MenuItem23Click();
+             bank::ui::TForm19& window = *t.windows->Form19;
+             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
+             T::control<QCheckBox>(window, "CheckBox2").setChecked(true);
+             T::control<QCheckBox>(window, "CheckBox18").setChecked(true);
+             t.messages.answerNext(true);
+             T::control<QPushButton>(window, "Button3").click();
+             return t.told() + t.bankBytes();
+         }},
+        {"Delete/Import content: memory 2's style imported into memory 9",
+         [](T& t) {
+             t.main().MenuItem23Click();
+             bank::ui::TForm19& window = *t.windows->Form19;
+             T::control<QPushButton>(window, "ToggleBox1").click();
+             t.dialogs.answers = {t.usb() + QStringLiteral("Source/Quelle.RGT")};
+             T::control<QPushButton>(window, "Button9").click();
+             T::control<QSpinBox>(window, "SpinEdit2").setValue(2);
+             T::control<QCheckBox>(window, "CheckBox31").setChecked(true);
+             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(9);
+             T::control<QPushButton>(window, "Button8").click();
+             return t.told() + t.bankBytes();
+         }},
+        {"Import FNR / MIDI / MP3: the bank's MIDI song linked into memory 9, which has none",
+         [](T& t) {
+             t.main().MenuItem9Click();
+             batch::ui::TForm9& window = *t.windows->Form9;
+             T::control<QRadioButton>(window, "RadioButton2").click();
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(9);
+             T::control<QPushButton>(window, "Button4").click();
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + t.bankBytes();
+         }},
+        {"Import FNR / MIDI / MP3: an FNR file over memory 10's song link",
+         [](T& t) {
+             t.main().MenuItem9Click();
+             batch::ui::TForm9& window = *t.windows->Form9;
+             T::control<QRadioButton>(window, "RadioButton1").click();
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
+             T::control<QCheckBox>(window, "CheckBox2").setChecked(true); // "Overwrite"
+             T::control<QPushButton>(window, "Button4").click();
+             t.messages.answerNext(false); // the tables built again? No
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + t.bankBytes();
+         }},
+        {"Import FNR / MIDI / MP3: Create Bank copies the default bank and links memory 9",
+         [](T& t) {
+             writeFileBytes(t.usb() + QStringLiteral("Midi/Pop/Fresh.mid"), tinyMidiFile(true));
+             t.main().MenuItem9Click();
+             batch::ui::TForm9& window = *t.windows->Form9;
+             T::control<QRadioButton>(window, "RadioButton2").click();
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(9);
+             T::control<QCheckBox>(window, "CheckBox7").setChecked(true);
+             T::control<QPushButton>(window, "Button3").click();
+             QListWidget& subFolders = *t.main().findChild<QListWidget*>(QStringLiteral("ListBox2"));
+             const QList<QListWidgetItem*> pop = subFolders.findItems(QStringLiteral("Pop"), Qt::MatchExactly);
+             EXPECT_EQ(pop.size(), 1);
+             if (!pop.isEmpty()) {
+                 subFolders.setCurrentItem(pop.first());
+                 t.main().songList().filterHandlers().ListBox2Click();
+             }
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + readFileBytes(t.usb() + QStringLiteral("Bank/Pop/Fresh.rgt")) + t.bankBytes();
+         }},
+        {"Change entries: a blank memory inserted after memory 10's settings",
+         [](T& t) {
+             t.main().MenuItem13Click();
+             batch::ui::TForm11& window = *t.windows->Form11;
+             T::control<QRadioButton>(window, "RadioButton4").click();  // "Memory"
+             T::control<QRadioButton>(window, "RadioButton11").click(); // "Insert"
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
+             T::control<QSpinBox>(window, "SpinEdit2").setValue(3);
+             t.chooseRow(kBankName);
+             T::control<QPushButton>(window, "Button3").click(); // "File select"
+             T::control<QPushButton>(window, "Button2").click();
+             return t.told() + t.bankBytes();
+         }},
+        {"main window: memory 2 renamed in the grid",
+         [](T& t) {
+             t.chooseRow("Song 2", true);
+             t.main().dbNavigator1()->button(foundation::ui::DbNavigator::nbEdit)->click();
+             EXPECT_FALSE(t.main().edit3()->isHidden());
+             t.main().edit3()->setText(QStringLiteral("Morgen & Abend"));
+             t.main().bitBtn17()->click();
+             return t.told() + t.bankBytes();
+         }},
+        {"main window: memory 10's song link deleted from the song list",
+         [](T& t) {
+             t.showBank();
+             t.main().findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+             t.messages.answerNext(true);
+             t.doubleClickSongOf(10);
+             return t.told() + t.bankBytes();
+         }},
+        {"main window: memory 2's song link moved to another folder",
+         [](T& t) {
+             t.showBank();
+             t.main().findChild<QRadioButton*>(QStringLiteral("RadioButton3"))->click();
+             batch::ui::TForm10& window = *t.windows->Form10;
+             T::control<QLineEdit>(window, "Edit2").setText(QStringLiteral("J:\\Abend"));
+             window.Button1Click();
+             t.messages.answerNext(true);
+             t.doubleClickSongOf(2);
+             return t.told() + t.bankBytes();
+         }},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        const QByteArray expected = tool.run(*std::make_unique<WalkedBankProgram>(false));
+        const qsizetype firstBank = expected.indexOf("RGST01");
+        ASSERT_GE(firstBank, 0) << expected.constData();
+        EXPECT_TRUE(expected.mid(firstBank) != eveningBank(false)) << "the tool changed nothing; it told:\n"
+                                                                  << expected.left(firstBank).constData();
+        for (qsizetype at = firstBank; at >= 0;) {
+            const qsizetype next = expected.indexOf("RGST01", at + 6);
+            EXPECT_EQ(bankLengthErrors(expected.mid(at, next < 0 ? -1 : next - at)), QString()) << "bank at " << at;
+            at = next;
+        }
+        EXPECT_EQ(twinned(tool.run(*std::make_unique<WalkedBankProgram>(true))), expected);
+    }
+}
+
+} // namespace
+} // namespace brenkolt::test
