@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -73,6 +75,7 @@ public:
         EXPECT_TRUE(songs.write(usb() + QStringLiteral("DB"), &error)) << qPrintable(error);
         writeFileBytes(bankPath(), bank);
         writeFileBytes(usb() + QStringLiteral("Source/Quelle.RGT"), bank);
+        writeFileBytes(usb() + QStringLiteral("DB/Tag.txt"), "Rock\r\n\r\nBallad\r\nJazz\r\n");
         QDir().mkpath(home.path() + QStringLiteral("WorkSt/DefaultBank"));
         writeFileBytes(home.path() + QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"), bank);
         writeFileBytes(usb() + QStringLiteral("Midi/Pop/") + QFileInfo(bankPath()).completeBaseName()
@@ -132,6 +135,78 @@ public:
         main().songGrid()->setCurrentIndex(main().songGrid()->model()->index(row, songdb::colBank));
     }
 
+    // The entries of the main window's link lists, one list a line.
+    QByteArray linkListEntries()
+    {
+        QStringList lists;
+        for (const char* name : {"ListBox1", "ListBox10", "ListBox3", "ListBox12", "ListBox17", "ListBox5",
+                                 "ListBox11", "ListBox8", "ListBox9", "ListBox13", "ListBox16"}) {
+            QListWidget& list = *main().findChild<QListWidget*>(QLatin1String(name));
+            QStringList entries;
+            for (int i = 0; i < list.count(); ++i)
+                entries << list.item(i)->text();
+            lists << QLatin1String(name) + QStringLiteral(": ") + entries.join(QLatin1Char('|'));
+        }
+        return lists.join(QLatin1Char('\n')).toUtf8() + '\n';
+    }
+
+    // A left click on the grid's cell of the bank's row.
+    void clickBankCell()
+    {
+        chooseRow(kBankName);
+        songdb::ui::SongGrid& grid = *main().songGrid();
+        const QPoint at = grid.visualRect(grid.currentIndex()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        }
+    }
+
+    // A click on a tag of the tag panel's first list.
+    void clickTag(const QString& tag)
+    {
+        QListWidget& list = *main().findChild<QListWidget*>(QStringLiteral("ListBox14"));
+        const QList<QListWidgetItem*> found = list.findItems(tag + QLatin1Char(' '), Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1) << qPrintable(tag);
+        list.setCurrentItem(found.first());
+        emit list.itemClicked(found.first());
+    }
+
+    // The song table's rows of a bank file, by its bank row's BSNR: each
+    // row's kind, memory and name.
+    QByteArray songRowsOf(const QByteArray& bankFile)
+    {
+        platform::dbf::Table regs(context.settings.setup.dbFolder + QStringLiteral("/regs.dbf"));
+        if (!regs.open() || !regs.Locate("BANK", bankFile))
+            return "no row of " + bankFile + '\n';
+        const QByteArray bsnr = regs.value("BSNR");
+        QByteArray rows;
+        for (bool more = regs.first(); more && !regs.eof(); more = regs.next()) {
+            if (regs.value("BSNR") == bsnr)
+                rows += regs.value("REG").trimmed() + ' ' + regs.value("MEM").trimmed() + ' '
+                        + regs.value("BANK").trimmed() + '\n';
+        }
+        return rows;
+    }
+
+    // "Convert registrations" of the bank's folder to a model: what it told and
+    // the banks it wrote (a bank of eight memories keeps memories 9 and 10 in
+    // a second bank).
+    QByteArray convertTo(const QString& model)
+    {
+        main().MenuItem24Click();
+        batch::ui::TForm21& window = *windows->Form21;
+        control<QLineEdit>(window, "Edit2").setText(usb() + QStringLiteral("Bank/Pop"));
+        control<QLineEdit>(window, "Edit3").setText(usb() + QStringLiteral("Out"));
+        QComboBox& models = control<QComboBox>(window, "ComboBox1");
+        models.setCurrentIndex(models.findText(model));
+        EXPECT_GE(models.currentIndex(), 0) << qPrintable(model);
+        control<QPushButton>(window, "Button3").click();
+        const QString out = usb() + QStringLiteral("Out/") + QFileInfo(bankPath()).completeBaseName();
+        return told() + readFileBytes(out + QStringLiteral(".RGT")) + readFileBytes(out + QStringLiteral("-2.rgt"));
+    }
+
     // "Set Hex Code" run twice: the scan lists the places, the write run
     // writes them.
     QByteArray scanAndWriteHexCode(QWidget& window)
@@ -173,29 +248,36 @@ public:
 
 };
 
+// The memories that hold items but no name item first: no reader takes such
+// a memory (Create Database leaves it out as damaged).
+QString namelessMemories(const QByteArray& bank)
+{
+    QStringList nameless;
+    for (int m = 1; m <= 10; ++m) {
+        const QList<QByteArray> items = memoryItems(bank, m);
+        if (!items.isEmpty() && (items.first().size() < 4 || items.first().at(3) != 1))
+            nameless << QString::number(m);
+    }
+    return nameless.join(QLatin1Char(','));
+}
+
 struct Tool {
     const char* name;
     // Drives the tool's window over the bank just started with and gives
     // what it told and the bytes it wrote.
     std::function<QByteArray(WalkedBankProgram&)> run;
+    // False for a tool that reads the bank and shows what it found.
+    bool writes = true;
 };
 
 TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGivesOnOtherLetters)
 {
     using T = WalkedBankProgram;
     const Tool tools[] = {
-        {"Convert registrations to PSR-SX900",
-         [](T& t) {
-             t.main().MenuItem24Click();
-             batch::ui::TForm21& window = *t.windows->Form21;
-             T::control<QLineEdit>(window, "Edit2").setText(t.usb() + QStringLiteral("Bank/Pop"));
-             T::control<QLineEdit>(window, "Edit3").setText(t.usb() + QStringLiteral("Out"));
-             T::control<QComboBox>(window, "ComboBox1").setCurrentIndex(3); // PSR-SX900
-             T::control<QPushButton>(window, "Button3").click();
-             // A PSR-SX bank holds eight memories: memories 9 and 10 go into a second bank.
-             const QString out = t.usb() + QStringLiteral("Out/") + QFileInfo(t.bankPath()).completeBaseName();
-             return t.told() + readFileBytes(out + QStringLiteral(".RGT")) + readFileBytes(out + QStringLiteral("-2.rgt"));
-         }},
+        {"Convert registrations to PSR-SX900", [](T& t) { return t.convertTo(QStringLiteral("PSR-SX900")); }},
+        {"Convert registrations to Genos 2", [](T& t) { return t.convertTo(QStringLiteral("Genos 2")); }},
+        {"Convert registrations to Tyros 5/76", [](T& t) { return t.convertTo(QStringLiteral("Tyros 5/76")); }},
+        {"Convert registrations to PSR-S975", [](T& t) { return t.convertTo(QStringLiteral("PSR-S975")); }},
         {"Set Hex Code: a byte of memory 10's style item written",
          [](T& t) {
              t.main().MenuItem14Click();
@@ -229,6 +311,17 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QPushButton>(window, "Button3").click();
              return t.told() + t.bankBytes();
          }},
+        {"Delete/Import content: the songs of every memory deleted",
+         [](T& t) {
+             t.main().MenuItem23Click();
+             bank::ui::TForm19& window = *t.windows->Form19;
+             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(0);
+             T::control<QCheckBox>(window, "CheckBox18").setChecked(true);
+             t.messages.answerNext(true);
+             T::control<QPushButton>(window, "Button3").click();
+             return t.told() + t.bankBytes();
+         }},
         {"Delete/Import content: memory 2's style imported into memory 9",
          [](T& t) {
              t.main().MenuItem23Click();
@@ -243,6 +336,21 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QPushButton>(window, "Button8").click();
              return t.told() + t.bankBytes();
          }},
+        {"Delete/Import content: an import into the unused memory 3 writes nothing",
+         [](T& t) {
+             t.main().MenuItem23Click();
+             bank::ui::TForm19& window = *t.windows->Form19;
+             T::control<QPushButton>(window, "ToggleBox1").click();
+             t.dialogs.answers = {t.usb() + QStringLiteral("Source/Quelle.RGT")};
+             T::control<QPushButton>(window, "Button9").click();
+             T::control<QSpinBox>(window, "SpinEdit2").setValue(2);
+             T::control<QCheckBox>(window, "CheckBox31").setChecked(true);
+             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(3);
+             T::control<QPushButton>(window, "Button8").click();
+             return t.told() + t.bankBytes();
+         },
+         false},
         {"Import FNR / MIDI / MP3: the bank's MIDI song linked into memory 9, which has none",
          [](T& t) {
              t.main().MenuItem9Click();
@@ -253,6 +361,21 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QPushButton>(window, "Button1").click();
              return t.told() + t.bankBytes();
          }},
+        // Memory 3 is an unused, empty block, and no memory holds the settings a
+        // blank memory would take over: it stays unused, and the end says it
+        // took no link.
+        {"Import FNR / MIDI / MP3: the empty memory 3, with no memory to fill it from, takes no song",
+         [](T& t) {
+             t.main().MenuItem9Click();
+             batch::ui::TForm9& window = *t.windows->Form9;
+             T::control<QRadioButton>(window, "RadioButton2").click();
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(3);
+             T::control<QCheckBox>(window, "CheckBox1").setChecked(true); // "Insert missing memory."
+             T::control<QPushButton>(window, "Button4").click();
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + t.bankBytes();
+         },
+         false},
         {"Import FNR / MIDI / MP3: an FNR file over memory 10's song link",
          [](T& t) {
              t.main().MenuItem9Click();
@@ -297,6 +420,41 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QPushButton>(window, "Button2").click();
              return t.told() + t.bankBytes();
          }},
+        {"main window: the bank's links shown in its lists",
+         [](T& t) {
+             t.showBank();
+             return t.told() + t.linkListEntries() + t.bankBytes();
+         },
+         false},
+        {"main window: Import a bank file enters its memories in the song table",
+         [](T& t) {
+             t.dialogs.answers = {t.usb() + QStringLiteral("Source/Quelle.RGT"), t.usb() + QStringLiteral("Bank/Pop")};
+             t.messages.answerNext(true); // add one bank?
+             t.main().findChild<QAction*>(QStringLiteral("MenuItem20"))->trigger();
+             return t.told() + t.songRowsOf("Quelle.RGT") + readFileBytes(t.usb() + QStringLiteral("Bank/Pop/Quelle.RGT"));
+         },
+         false},
+        {"main window: Set Tag writes the bank's tags",
+         [](T& t) {
+             t.main().show();
+             t.main().findChild<QPushButton*>(QStringLiteral("Button17"))->click();
+             t.main().findChild<QRadioButton*>(QStringLiteral("RadioButton5"))->setChecked(true);
+             t.clickBankCell();
+             t.clickTag(QStringLiteral("Jazz"));
+             t.main().findChild<QPushButton*>(QStringLiteral("BitBtn14"))->click();
+             return t.told() + t.bankBytes();
+         }},
+        {"Change directory entries: the MIDI links of the sub-folder's banks moved",
+         [](T& t) {
+             t.main().MenuItem11Click();
+             batch::ui::TForm10& window = *t.windows->Form10;
+             T::control<QLineEdit>(window, "Edit1").setText(QStringLiteral("I:/SONG/"));
+             T::control<QLineEdit>(window, "Edit2").setText(QStringLiteral("J:\\LIEDER\\"));
+             T::control<QCheckBox>(window, "CheckBox1").setChecked(true); // "Midi"
+             t.messages.answerNext(true);
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + t.bankBytes();
+         }},
         {"main window: memory 2 renamed in the grid",
          [](T& t) {
              t.chooseRow("Song 2", true);
@@ -331,11 +489,13 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
         const QByteArray expected = tool.run(*std::make_unique<WalkedBankProgram>(false));
         const qsizetype firstBank = expected.indexOf("RGST01");
         ASSERT_GE(firstBank, 0) << expected.constData();
-        EXPECT_TRUE(expected.mid(firstBank) != eveningBank(false)) << "the tool changed nothing; it told:\n"
-                                                                  << expected.left(firstBank).constData();
+        EXPECT_EQ(expected.mid(firstBank) != eveningBank(false), tool.writes)
+            << "whether the tool changed the bank; it told:\n" << expected.left(firstBank).constData();
         for (qsizetype at = firstBank; at >= 0;) {
             const qsizetype next = expected.indexOf("RGST01", at + 6);
-            EXPECT_EQ(bankLengthErrors(expected.mid(at, next < 0 ? -1 : next - at)), QString()) << "bank at " << at;
+            const QByteArray bank = expected.mid(at, next < 0 ? -1 : next - at);
+            EXPECT_EQ(bankLengthErrors(bank), QString()) << "bank at " << at;
+            EXPECT_EQ(namelessMemories(bank), QString()) << "bank at " << at;
             at = next;
         }
         EXPECT_EQ(twinned(tool.run(*std::make_unique<WalkedBankProgram>(true))), expected);
