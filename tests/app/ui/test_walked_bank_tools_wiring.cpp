@@ -11,7 +11,6 @@
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
 #include "foundation/last_config.h"
-#include "foundation/startup_steps.h"
 #include "foundation/ui/db_navigator.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -223,12 +222,12 @@ public:
                + bankBytes();
     }
 
-    // The bank's row chosen and its links shown in the main window's lists.
+    // The bank's row clicked in the grid, which shows its links in the main
+    // window's lists.
     void showBank()
     {
-        chooseRow(kBankName);
         main().ExpandMainLayout();
-        main().songList().AnalyzeBankFile(bankPath(), 0);
+        clickBankCell();
     }
 
     // A double-click on the song list's entry of a memory.
