@@ -372,6 +372,8 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QCheckBox>(window, "CheckBox1").setChecked(true); // "Insert missing memory."
              T::control<QPushButton>(window, "Button4").click();
              T::control<QPushButton>(window, "Button1").click();
+             EXPECT_TRUE(t.messages.anyTextContains(QStringLiteral("memory 3 stayed unused in: Pop/")))
+                 << t.told().constData();
              return t.told() + t.bankBytes();
          },
          false},
