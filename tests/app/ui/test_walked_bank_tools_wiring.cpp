@@ -16,6 +16,7 @@
 #include "songdb/song_database.h"
 #include "songdb/ui/song_filter_handlers.h"
 #include "songdb/ui/song_grid.h"
+#include "songdb/ui/tform25.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
@@ -65,7 +66,7 @@ public:
         createConfigurationFolders(1);
         foundation::writeLastConfig(home.path(), 1);
         const QByteArray bank = eveningBank(markers);
-        for (const char* folder : {"Bank/Pop", "Source", "Midi/Pop", "Out"})
+        for (const char* folder : {"Bank/Pop", "Source", "Midi/Pop", "Out", "Letters"})
             QDir().mkpath(usb() + QLatin1String(folder));
         SongTableBuilder songs;
         songs.bank("Pop", kBankName, {"Tr\xC3\xA4ume & Lieder", "Song 2", "Song 3", "Song 4", "Song 5", "Song 6",
@@ -408,6 +409,23 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              T::control<QPushButton>(window, "Button1").click();
              return t.told() + readFileBytes(t.usb() + QStringLiteral("Bank/Pop/Fresh.rgt")) + t.bankBytes();
          }},
+        {"Create directories/assign files: the bank copied into its letter folder",
+         [](T& t) {
+             t.main().MenuItem25Click();
+             songdb::ui::TForm25& window = *t.windows->Form25;
+             T::control<QRadioButton>(window, "RadioButton7").click(); // "Any directory"
+             t.dialogs.answers = {t.usb() + QStringLiteral("Letters")};
+             T::control<QPushButton>(window, "Button3").click();
+             T::control<QPushButton>(window, "Button1").click(); // the letter folders made
+             T::control<QLineEdit>(window, "Edit8").setText(QStringLiteral("*.rgt"));
+             t.dialogs.answers = {t.usb() + QStringLiteral("Source")};
+             T::control<QPushButton>(window, "Button4").click();
+             t.dialogs.answers = {t.usb() + QStringLiteral("Letters")};
+             T::control<QPushButton>(window, "Button6").click();
+             T::control<QPushButton>(window, "Button2").click(); // sorted
+             return t.told() + readFileBytes(t.usb() + QStringLiteral("Letters/Qa-Qz/Quelle.RGT"));
+         },
+         false},
         {"Change entries: a blank memory inserted after memory 10's settings",
          [](T& t) {
              t.main().MenuItem13Click();
