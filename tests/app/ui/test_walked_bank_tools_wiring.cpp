@@ -66,7 +66,7 @@ public:
         createConfigurationFolders(1);
         foundation::writeLastConfig(home.path(), 1);
         const QByteArray bank = eveningBank(markers);
-        for (const char* folder : {"Bank/Pop", "Source", "Midi/Pop", "Out", "Letters"})
+        for (const char* folder : {"Bank/Pop", "Source", "Midi/Pop", "Audio/Pop", "Out", "Letters"})
             QDir().mkpath(usb() + QLatin1String(folder));
         SongTableBuilder songs;
         songs.bank("Pop", kBankName, {"Tr\xC3\xA4ume & Lieder", "Song 2", "Song 3", "Song 4", "Song 5", "Song 6",
@@ -378,6 +378,19 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              return t.told() + t.bankBytes();
          },
          false},
+        {"Import FNR / MIDI / MP3: the bank's MP3 song linked as song B of memory 10",
+         [](T& t) {
+             writeFileBytes(t.usb() + QStringLiteral("Audio/Pop/") + QFileInfo(t.bankPath()).completeBaseName()
+                                + QStringLiteral(".mp3"),
+                            QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00", 10));
+             t.main().MenuItem9Click();
+             batch::ui::TForm9& window = *t.windows->Form9;
+             T::control<QRadioButton>(window, "RadioButton3").click();
+             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
+             T::control<QPushButton>(window, "Button4").click();
+             T::control<QPushButton>(window, "Button1").click();
+             return t.told() + t.bankBytes();
+         }},
         {"Import FNR / MIDI / MP3: an FNR file over memory 10's song link",
          [](T& t) {
              t.main().MenuItem9Click();
