@@ -139,6 +139,11 @@ WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id
     return found;
 }
 
+bool memoryInUse(const QByteArray& data, const WalkedPart& memory)
+{
+    return memory.pos >= 0 && walkedItem(data, memory, 1).pos >= 0;
+}
+
 bool walkEndsAtEndMarker(const QByteArray& data, qint64 size)
 {
     const BankWalk walk = walkBank(data, size);

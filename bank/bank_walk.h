@@ -59,6 +59,12 @@ WalkedPart walkedMemory(const QByteArray& data, qint64 size, int n);
 // The first item of id `id` in a walked block; pos -1 when it holds none.
 WalkedPart walkedItem(const QByteArray& data, const WalkedPart& block, quint8 id);
 
+// Whether a walked memory is in use: it holds its name item. A memory block
+// without one is an unused memory (empty, as a keyboard keeps one for each
+// memory not stored); an item put into it would make a memory no reader takes,
+// so it becomes used only whole, as a blank memory is inserted.
+bool memoryInUse(const QByteArray& data, const WalkedPart& memory);
+
 // Whether data[0, size) is a whole bank: its walk arrives at its end marker,
 // the whole marker inside the bytes. The only bytes a writer may put over a
 // bank file, and what a bank read must be to be taken as one.

@@ -116,7 +116,8 @@ BankEdit WriteTypedChunk(const QString& BankFile, int Memory, quint8 ItemId)
         return failure;
     const BankWalk walked = image.walk();
     const WalkedPart memory = walkedMemory(walked, Memory);
-    if (memory.pos < 0 || memory.end < 0)
+    // An unused memory takes its name first, nothing else.
+    if (memory.end < 0 || (id != 1 && !memoryInUse(image.data(), memory)))
         return BankEdit::Unchanged;
 
     qint64 insertAt = memory.end;
@@ -200,6 +201,12 @@ bool BankHoldsNoMemory(const QString& BankFile)
     const QList<WalkedPart> memories = walked.memories();
     return std::none_of(memories.begin(), memories.end(),
                         [](const WalkedPart& memory) { return memory.actualLength() != 0; });
+}
+
+bool MemoryInUse(const QString& BankFile, int Memory)
+{
+    BankImage image;
+    return image.read(BankFile) && memoryInUse(image.data(), walkedMemory(image.walk(), Memory));
 }
 
 QString GetMemoryChunkSummary(const QString& BankFile, int Memory)

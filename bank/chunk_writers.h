@@ -53,6 +53,9 @@ std::optional<BankMemoryPresent> ScanReadableBankMemories(const QString& BankFil
 // byte: the only kind of bank that may be replaced by the default bank. A
 // memory with a damaged name item still holds bytes and keeps its bank.
 bool BankHoldsNoMemory(const QString& BankFile);
+// Whether memory n of the bank file is in use (memoryInUse); false when the
+// bank does not open or holds fewer memories.
+bool MemoryInUse(const QString& BankFile, int Memory);
 // Eleven characters, "*" or blank: the ids of SummaryItemIds, then whether the
 // memory is still named "NewRegist"; "ERROR" first when the bank did not open.
 QString GetMemoryChunkSummary(const QString& BankFile, int Memory);

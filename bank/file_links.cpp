@@ -455,7 +455,9 @@ bool FileLinks::LinkMidiToMemory(const QString& BankFile, const QString& MidiFil
                                           : bankEditMessage(failure, bankFile));
         return false;
     }
-    if (!image.locateMemory(memory).found())
+    // A memory in use only: the song items would make an unused one a memory
+    // no reader takes.
+    if (!memoryInUse(image.data(), walkedMemory(image.walk(), memory)))
         return false;
     const bool newFormat = IsNewFormatModel(image.variant(), image.model());
     const quint8 model = image.model();

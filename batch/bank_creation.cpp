@@ -136,11 +136,8 @@ bool CanInsertMemory(const QString& BankPath, int SourceMemory, int TargetMemory
     if (SourceMemory == TargetMemory)
         return false;
 
-    // A memory is used when it holds a name item; a memory the bank lacks is
-    // empty.
-    const auto named = [&image](int m) {
-        return walkedItem(image.data(), nthMemory(image, m), 1).pos >= 0;
-    };
+    // A memory the bank lacks is empty.
+    const auto named = [&image](int m) { return bank::memoryInUse(image.data(), nthMemory(image, m)); };
     const bool sourceUsed = named(SourceMemory);
     const bool targetEmpty = !named(TargetMemory);
     return sourceUsed && targetEmpty;

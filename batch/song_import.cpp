@@ -273,9 +273,18 @@ void songImportInsertMissing(const QString& BankPath, int memory, const QString&
         bank::WriteTypedChunk(BankPath, memory, id);
 }
 
-bool songImportTextWritten(bank::BankEdit edit)
+// The link text is in the memory: written now, or there already. Nothing to
+// do also stands for an item the memory lacks (an unused memory takes none),
+// which links nothing.
+bool songImportTextWritten(bank::BankEdit edit, const QString& BankPath, int memory, quint8 id)
 {
-    return edit == bank::BankEdit::Written || edit == bank::BankEdit::Unchanged;
+    if (edit == bank::BankEdit::Written)
+        return true;
+    if (edit != bank::BankEdit::Unchanged)
+        return false;
+    const int at = songImportSummaryIndex(id);
+    const QString summary = bank::GetMemoryChunkSummary(BankPath, memory);
+    return at >= 0 && at < summary.size() && summary.at(at) == QLatin1Char('*');
 }
 
 class SongImportModeView final : public ImportWindowMode {
@@ -328,7 +337,8 @@ bool LinkSongIntoMemory(const SongLinkServices& services, const SongLinkBank& ba
         if (Kind == song_slot::SongB)
             songImportInsertMissing(BankPath, memory, summary, 101);
         songImportInsertMissing(BankPath, memory, summary, 102);
-        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, static_cast<quint8>(Kind)));
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, static_cast<quint8>(Kind)), BankPath,
+                                   memory, static_cast<quint8>(Kind));
         if (Ok && tempoMode) {
             setValue(41);
             setValue(4);
@@ -341,7 +351,7 @@ bool LinkSongIntoMemory(const SongLinkServices& services, const SongLinkBank& ba
         songImportInsertMissing(BankPath, memory, summary, 5);
         if (tempoMode)
             songImportInsertMissing(BankPath, memory, summary, 41);
-        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 5));
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 5), BankPath, memory, 5);
         if (Ok && tempoMode) {
             setValue(41);
             setValue(4);
@@ -349,7 +359,7 @@ bool LinkSongIntoMemory(const SongLinkServices& services, const SongLinkBank& ba
     } else {
         songImportInsertMissing(BankPath, memory, summary, 58);
         songImportInsertMissing(BankPath, memory, summary, 71);
-        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 58));
+        Ok = songImportTextWritten(bank::WriteTextChunk(BankPath, text, memory, 58), BankPath, memory, 58);
         if (Ok)
             setValue(71);
     }
@@ -384,6 +394,11 @@ bool InsertMemoryAndLinkSong(const SongLinkServices& services, const SongLinkBan
     const SongImportModeView modeView(bank.mode);
     InsertBlankMemory(BankPath, source, memory, bank.mode == SongImportMode::SongMidi, &modeView,
                       ImportRebuildDatabase);
+    // The insertion refuses a block that holds items already (a memory the
+    // analysis does not list): that memory takes the link as it is. An empty
+    // block left unused takes none.
+    if (!bank::MemoryInUse(BankPath, memory))
+        return false;
 
     bool Ok = true;
     if (bank.mode == SongImportMode::FnrMidi)

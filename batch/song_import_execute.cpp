@@ -223,6 +223,8 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
         m_window.tell(drive);
     if (const foundation::UserMessage notLinked = notLinkedNote(m_walker.tally, memory, s); !notLinked.isEmpty())
         m_window.tell(notLinked);
+    if (const foundation::UserMessage unused = unusedMemoryNote(m_walker.tally, memory); !unused.isEmpty())
+        m_window.tell(unused);
     m_window.setRunControlsEnabled(true);
     endImportLayout();
     if (m_main.importRebuildDatabase())
@@ -273,6 +275,14 @@ foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory, 
     static constexpr std::array<const char*, 8> kKeys = {"7956", "7957", "7958", "7959",
                                                          "7961", "7962", "7963", "7955"};
     return foundation::UserMessage::note(QLatin1String(kKeys[size_t(unticked)]), namedBanks(tally.notLinked),
+                                         QString::number(memory));
+}
+
+foundation::UserMessage unusedMemoryNote(const SongImportTally& tally, int memory)
+{
+    if (tally.memoryUnused.isEmpty())
+        return {};
+    return foundation::UserMessage::note(QStringLiteral("7965"), namedBanks(tally.memoryUnused),
                                          QString::number(memory));
 }
 

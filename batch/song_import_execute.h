@@ -73,6 +73,9 @@ foundation::UserMessage endOfRunNote(const SongImportTally& tally, int memory);
 foundation::UserMessage driveNote(const SongImportTally& tally, const SongImportSettings& settings);
 foundation::UserMessage notLinkedNote(const SongImportTally& tally, int memory,
                                       const SongImportSettings& settings = {});
+// The banks whose memory stayed unused although its insertion was asked for;
+// empty when there are none.
+foundation::UserMessage unusedMemoryNote(const SongImportTally& tally, int memory);
 
 // Exit while no walk runs: the problem list, the main window's sub-folder
 // list and the window go, the busy name and the long job with them, and banks

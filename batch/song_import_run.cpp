@@ -3,6 +3,7 @@
 #include "bank/bank_of_row.h"
 
 #include "bank/bank_format.h"
+#include "bank/chunk_writers.h"
 #include "bank/song_link_queries.h"
 #include "batch/bank_buffer.h"
 #include "platform/codepage/codepage.h"
@@ -203,6 +204,8 @@ void SongImporter::ImportSongsForBank(const SongImportSettings& s)
         tally.banksWritten = true;
     if (Linked) {
         ++tally.banksLinked;
+    } else if (!Skip && s.insertMissing && !bank::MemoryInUse(bankPath, m_memory)) {
+        tally.memoryUnused << subDir + QLatin1Char('/') + bankName;
     } else if (!memoryLinksSong(state.lists.midiLinks + state.lists.audioLinks, m_memory, LinkText)) {
         // The song is there, yet the memory took no link: the user learns
         // which banks, as a count of nought says nothing about why.

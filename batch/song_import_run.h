@@ -64,6 +64,9 @@ struct SongImportTally {
     bool banksWritten = false;  // a bank file changed: a link, or a memory inserted
     QStringList songsNotFound;  // "SubDir/Bank" of the banks without a song file of their name
     QStringList notLinked;      // "SubDir/Bank" of the banks whose song was found but not linked
+    // "SubDir/Bank" of the banks whose memory stayed unused although "Insert
+    // missing memory." was ticked: no new memory could be made there.
+    QStringList memoryUnused;
 };
 
 class SongImporter {

@@ -126,15 +126,22 @@ TEST_F(ChunkWriters, WriteTypedChunkTemplates)
         {102, bankItem(102, QByteArray::fromHex("640000006400000000006400000064000000000000"))},
     };
     for (const Case& c : cases) {
-        const QString file = put(BankBuilder::genos().memory().memory({bankNameItem("X")}).build());
+        // A name goes into an unused memory, any other item into one in use.
+        QList<QByteArray> items;
+        if (c.id > 1)
+            items << bankNameItem("Y");
+        const QString file = put(BankBuilder::genos().memory(items).memory({bankNameItem("X")}).build());
         EXPECT_EQ(WriteTypedChunk(file, 1, c.id), BankEdit::Written) << int(c.id);
         EXPECT_EQ(readFileBytes(file),
-                  BankBuilder::genos().memory(c.item).memory({bankNameItem("X")}).build())
+                  BankBuilder::genos().memory(items << c.item).memory({bankNameItem("X")}).build())
             << int(c.id);
     }
-    const QByteArray bank = BankBuilder::genos().memory().build();
+    // No template for the id; and the unused memory, which a song item would
+    // turn into a memory without a name.
+    const QByteArray bank = BankBuilder::genos().memory().memory({bankNameItem("X")}).build();
     const QString file = put(bank);
-    EXPECT_EQ(WriteTypedChunk(file, 1, 9), BankEdit::Unchanged);
+    EXPECT_EQ(WriteTypedChunk(file, 2, 9), BankEdit::Unchanged);
+    EXPECT_EQ(WriteTypedChunk(file, 1, 100), BankEdit::Unchanged);
     EXPECT_EQ(readFileBytes(file), bank);
 }
 

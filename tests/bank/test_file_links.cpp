@@ -605,6 +605,14 @@ TEST_F(LinkMidi, NothingToDoOrNothingToReadOrNoRoom)
     EXPECT_EQ(readFileBytes(file), full);
     EXPECT_EQ(told, QStringList{QStringLiteral("2492:") + file});
     EXPECT_TRUE(compact);
+
+    // An unused memory: the song items would make it a memory without a name.
+    told.clear();
+    const QByteArray unused = BankBuilder::genos().memory({bankNameItem("One")}).memory().build();
+    putBank(unused);
+    EXPECT_FALSE(link(2));
+    EXPECT_EQ(readFileBytes(file), unused);
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(LinkMidi, BankNamesAreFoundInAnyLetterCase)

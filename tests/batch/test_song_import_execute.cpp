@@ -289,11 +289,11 @@ TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
     EXPECT_FALSE(f.views.calls.contains("create database"));
     EXPECT_TRUE(f.views.windowShown);
 
-    const foundation::UserMessage note = endOfRunNote({0, false, {"Rock/Loud.RGT"}, {}}, 2);
+    const foundation::UserMessage note = endOfRunNote({0, false, {"Rock/Loud.RGT"}, {}, {}}, 2);
     EXPECT_EQ(note.key, "7953");
     EXPECT_EQ(note.p2, "2");
     EXPECT_EQ(note.p3, "Rock/Loud.RGT");
-    SongImportTally many{5, true, {}, {}};
+    SongImportTally many{5, true, {}, {}, {}};
     for (int i = 1; i <= 23; ++i)
         many.songsNotFound << QStringLiteral("Pop/B%1.RGT").arg(i);
     const QStringList named = endOfRunNote(many, 1).p3.split(", ");
@@ -301,10 +301,10 @@ TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
     EXPECT_EQ(named.first(), "Pop/B1.RGT");
     EXPECT_EQ(named.last(), QString::fromUtf8("… (+3)"));
     EXPECT_EQ(endOfRunNote(many, 1).key, "7953");
-    EXPECT_EQ(endOfRunNote({5, true, {}, {}}, 1).key, "7952");
-    EXPECT_EQ(endOfRunNote({5, true, {}, {}}, 1).p1, "5");
-    EXPECT_TRUE(notLinkedNote({5, true, {}, {}}, 1).isEmpty());
-    const foundation::UserMessage notLinked = notLinkedNote({0, false, {}, {"Pop/A.RGT", "Rock/B.RGT"}}, 2);
+    EXPECT_EQ(endOfRunNote({5, true, {}, {}, {}}, 1).key, "7952");
+    EXPECT_EQ(endOfRunNote({5, true, {}, {}, {}}, 1).p1, "5");
+    EXPECT_TRUE(notLinkedNote({5, true, {}, {}, {}}, 1).isEmpty());
+    const foundation::UserMessage notLinked = notLinkedNote({0, false, {}, {"Pop/A.RGT", "Rock/B.RGT"}, {}}, 2);
     EXPECT_EQ(notLinked.key, "7958"); // "Insert missing memory." is ticked by default
     EXPECT_EQ(notLinked.p1, "Pop/A.RGT, Rock/B.RGT");
     EXPECT_EQ(notLinked.p2, "2");
@@ -326,7 +326,7 @@ TEST(SongImportExecute, ARunThatFindsNoSongSaysSoAndLeavesTheTablesAlone)
         s.overwrite = c.overwrite;
         s.playersEnabled = c.playersEnabled;
         s.playerB = c.playerB;
-        EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}}, 2, s).key, c.key)
+        EXPECT_EQ(notLinkedNote({0, false, {}, {"Pop/A.RGT"}, {}}, 2, s).key, c.key)
             << c.insertMissing << c.overwrite << c.playersEnabled << c.playerB;
     }
 }
@@ -383,12 +383,12 @@ TEST(SongImportExecute, TheEndNamesTheFolderTakenForTheKeyboardsDrive)
     s.mode = SongImportMode::SongMidi;
     s.keyboardMidiFolder = QStringLiteral("I:/Midi");
     s.keyboardDriveFolder = QStringLiteral("/media/Stick Über & Co");
-    const foundation::UserMessage drive = driveNote({3, true, {}, {}}, s);
+    const foundation::UserMessage drive = driveNote({3, true, {}, {}, {}}, s);
     EXPECT_EQ(drive.key, "7964");
     EXPECT_EQ(drive.p2, "I:");
-    EXPECT_TRUE(driveNote({0, false, {"Pop/A.RGT"}, {}}, s).isEmpty()) << "no link, nothing to name";
+    EXPECT_TRUE(driveNote({0, false, {"Pop/A.RGT"}, {}, {}}, s).isEmpty()) << "no link, nothing to name";
     s.mode = SongImportMode::FnrMidi;
-    EXPECT_TRUE(driveNote({3, true, {}, {}}, s).isEmpty()) << "FNR links name no drive";
+    EXPECT_TRUE(driveNote({3, true, {}, {}, {}}, s).isEmpty()) << "FNR links name no drive";
 }
 
 TEST(SongImportExecute, FnrRunEndsWithCreateDatabaseBeforeItsNote)

@@ -14,6 +14,7 @@
 #include "batch/song_import_run.h"
 #include "platform/dbf/table.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/evening_bank.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/real_header_bank.h"
 #include "tests/support/song_table_builder.h"
@@ -29,61 +30,10 @@
 namespace brenkolt::batch {
 namespace {
 
-using test::bankItem;
-using test::bankNameItem;
-using test::bankTextItem;
+using test::eveningBank;
+using test::twinned;
 using test::readFileBytes;
 using test::writeFileBytes;
-
-const QByteArray kRoad = "I:/SONG/FEnd of the Road.mid";
-const QByteArray kRoadTwin = "I:/SONG/XEnd of the Road.mid";
-// "GPm" with the id of song A ('d' = $64), and "BHd" with a memory's kind.
-const QByteArray kStyle("E:/Styles/GPmd BHd\0.sty", 23);
-const QByteArray kStyleTwin("E:/Styles/XPmd XHd\0.sty", 23);
-
-// A Genos bank of ten memories as a keyboard saves it. Memories 2 and 10 link
-// the road song and name a style whose file name holds the markers; memory 3
-// is empty, memory 8 still "NewRegist", memory 9 has no song. Names in
-// Windows-1252 with umlauts and "&".
-QByteArray eveningBank(bool markers)
-{
-    const QList<int> marked = {2, 10};
-    const QByteArray road = markers ? kRoad : kRoadTwin;
-    const QByteArray style = markers ? kStyle : kStyleTwin;
-    QList<QByteArray> memories;
-    for (int m = 1; m <= 10; ++m) {
-        const QByteArray n = QByteArray::number(m);
-        QByteArray name = "Song " + n;
-        if (m == 1)
-            name = "Tr\xE4ume & Lieder";
-        else if (m == 10)
-            name = "Stra\xDF" "e & Mond";
-        else if (m == 8)
-            name = "NewRegist";
-        if (m == 3) {
-            memories << QByteArray();
-            continue;
-        }
-        QByteArray items = bankNameItem(name) + bankItem(0x02, QByteArray::fromHex("0102030405"));
-        // Memory 1's song is a MIDI file: the memory holds its own items too.
-        if (m == 1)
-            items += bankItem(0x03, QByteArray(4, '\0')) + bankItem(0x04, QByteArray(8, '\0'))
-                     + bankTextItem(0x05, "I:/SONG/Song 1.mid");
-        if (marked.contains(m))
-            items += bankTextItem(0x09, style);
-        if (m != 9)
-            items += bankTextItem(0x64, marked.contains(m) ? road : "I:/SONG/Song " + n + ".mid")
-                     + bankItem(0x66, QByteArray(16, '\0'));
-        memories << items;
-    }
-    return test::rgstGenosBank(memories);
-}
-
-// A tool's result with the marker texts turned into their twins.
-QByteArray twinned(QByteArray bytes)
-{
-    return bytes.replace("FEnd of the Road", "XEnd of the Road").replace("GPmd BHd", "XPmd XHd");
-}
 
 class WalkedBanks : public ::testing::Test {
 public:
