@@ -74,7 +74,15 @@ TEST_F(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     x.movePointer(over.x(), over.y());
     x.movePointer(over.x() + 3, over.y() + 2);
     EXPECT_TRUE(settle([&] { return x.activeWindow() == script().winId(); }))
-        << "the active window is " << x.activeWindow() << ", the script window " << script().winId();
+        << "the active window is " << x.activeWindow() << ", the script window " << script().winId() << " at "
+        << script().frameGeometry().x() << "," << script().frameGeometry().y() << " "
+        << script().frameGeometry().width() << "x" << script().frameGeometry().height() << ", the other window "
+        << other.winId() << " at " << other.frameGeometry().x() << "," << other.frameGeometry().y() << ", the pointer at "
+        << over.x() << "," << over.y() << " over "
+        << [&] {
+               const QWidget* under = QApplication::widgetAt(over);
+               return under ? under->window()->windowTitle().toStdString() : std::string("no window of the program");
+           }();
 }
 
 // A click on the words "Loop num." opens the stored loops as a click on its
