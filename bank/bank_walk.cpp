@@ -10,8 +10,11 @@ namespace brenkolt::bank {
 
 namespace {
 
-// The registration sequence block starts within the file's first 257 bytes.
+// The registration sequence block starts within the file's first 257 bytes,
+// after the header's fields, the file's length at bytes 16-19 the last of
+// them: header bytes that read as a block's marker are no block.
 constexpr qint64 kSequenceSearch = 257;
+constexpr qint64 kFirstBlockPos = kFileLengthPos + 4;
 
 bool isBlockOrEnd(const QByteArray& data, qint64 pos, qint64 size)
 {
@@ -75,7 +78,7 @@ BankWalk walkBank(const QByteArray& data, qint64 size)
     BankWalk walk;
     size = std::min<qint64>(size, data.size());
     const char sequence[4] = {'B', 'H', 'd', char(kSequenceBlock)};
-    qint64 pos = findFrom(data, 0, std::min(size, kSequenceSearch), QByteArrayView(sequence, 4), size);
+    qint64 pos = findFrom(data, kFirstBlockPos, std::min(size, kSequenceSearch), QByteArrayView(sequence, 4), size);
     if (pos < 0)
         return walk;
     // Looked for only once a field leads nowhere: a whole image is long.

@@ -25,7 +25,7 @@ RegistrationSequenceInfo registrationSequenceFromBytes(const QByteArray& head)
     qint64 block = -1;
     if (!walked.blocks.isEmpty()) {
         const qint64 pos = walked.blocks.first().pos;
-        if (pos >= 16 && readU16(head, pos + 4) == kSequenceLength && pos + 6 + kSequenceLength <= head.size())
+        if (readU16(head, pos + 4) == kSequenceLength && pos + 6 + kSequenceLength <= head.size())
             block = pos;
     }
     if (block < 0)

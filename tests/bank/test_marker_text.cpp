@@ -7,6 +7,7 @@
 #include "bank/bank_analyzer.h"
 #include "bank/bank_image.h"
 #include "bank/bank_names_tags.h"
+#include "bank/bank_walk.h"
 #include "bank/catalogues.h"
 #include "bank/chunk_writers.h"
 #include "bank/content_engine.h"
@@ -268,6 +269,28 @@ TEST_F(MarkerText, AFileCutAfterAMarkerIsReadWithinItsBytes)
         BankAnalyzer analyzer(builtInCatalogues());
         EXPECT_EQ(analyzer.AnalyzeBankFile(file, 0, AnalyzerSettings{}).message.key, QStringLiteral("2383"));
     }
+}
+
+// Header bytes before the file's length field that read as the sequence
+// block's marker: no block starts inside the header's fields, so the walk
+// begins at the real sequence block and a rename keeps the header and every
+// length right.
+TEST_F(MarkerText, AHeaderHoldingTheSequenceMarkerIsNoBlock)
+{
+    QByteArray bank = tenMemoryBank(false);
+    const qsizetype sequence = bank.indexOf(QByteArray("BHd\x01", 4));
+    ASSERT_GE(sequence, 20);
+    bank.replace(8, 4, QByteArray("BHd\x01", 4));
+    const BankWalk walk = walkBank(bank, bank.size());
+    ASSERT_FALSE(walk.blocks.isEmpty());
+    EXPECT_EQ(walk.blocks.first().pos, sequence);
+    EXPECT_EQ(bankLengthErrors(bank), QString());
+
+    const QString file = put(bank);
+    ASSERT_EQ(WriteTextChunk(file, "Neu", 1, 1), BankEdit::Written);
+    const QByteArray after = readFileBytes(file);
+    EXPECT_EQ(after.left(16), bank.left(16));
+    EXPECT_EQ(bankLengthErrors(after), QString());
 }
 
 } // namespace
