@@ -85,6 +85,9 @@ QByteArray formatPlaylistLine(const PlaylistEntry& entry);
 class PlaylistLineReader {
 public:
     explicit PlaylistLineReader(QByteArrayView content) : m_content(content) {}
+    // The reader keeps a view: bytes that end with the statement would be
+    // read after they are gone.
+    explicit PlaylistLineReader(QByteArray&&) = delete;
     bool next(QByteArrayView& line);
     bool atEnd() const { return m_pos >= m_content.size(); }
     // Whether the line `next` gave last is the file's first.

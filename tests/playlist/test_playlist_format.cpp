@@ -56,7 +56,8 @@ TEST(PlaylistFormat, OnlyTheFirstLineIsTheHeader)
                                     QByteArray("\xEF\xBB\xBFTITLE\tFILEPATH\tREGIST\tOPENVIEWER\r\n")}) {
         SCOPED_TRACE(header.toStdString());
         EXPECT_EQ(readPlaylistEntries(header + entries), (QList<PlaylistEntry>{mainTitle, title}));
-        PlaylistLineReader reader(header + entries);
+        const QByteArray list = header + entries;
+        PlaylistLineReader reader(list);
         QByteArrayView line;
         QList<bool> headers;
         while (reader.next(line))
