@@ -478,6 +478,11 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
 
 WindowSet::~WindowSet()
 {
+    // Put away while every window is whole: a window's hide reaches the other
+    // windows' filters and handlers, which look at their fellow windows.
+    for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
+        if (*window && (*window)->isVisible())
+            (*window)->hide();
     while (!m_windows.empty())
         m_windows.pop_back();
     m_onScreen.reset();

@@ -269,6 +269,24 @@ TEST_F(ToolWindowLifecycle, NoBusyNameOutlivesAToolWindowClosedByItsTitleBar)
     }
 }
 
+// The program ends (a restart after an import's Create Database) with "Import
+// FNR / MIDI / MP3" still up: its hide meets the main window's handler while
+// every window is whole. (Where a handler read a window already gone, the
+// sanitizer build stops here.)
+TEST_F(ToolWindowLifecycle, TheProgramEndsWithABankToolUp)
+{
+    setPartChannels(1, 2, 3, 4, 5);
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    start();
+    for (const MenuTool& tool : menuTools())
+        if (tool.window(windows()) == windows().Form9)
+            openFromMenu(tool);
+    ASSERT_TRUE(windows().Form9->isVisible());
+    wiring.reset();
+    f.windows.reset();
+}
+
 // A tool of the menu that the program places nowhere else opens over the
 // main window, wherever that stands, inside the screen and off its "Menu":
 // left to the window system it opened in the screen's corner, over the menu.
