@@ -448,8 +448,14 @@ protected:
             back = [&] { x.typeKey("Escape"); };
         } else if (which == Press::FinderExitThenEsc || which == Press::FinderExitThenPageKey) {
             x.typeKey("m");
-            // Up with the keys, its note of the missing table (at its first
-            // activation) answered, and so for a moment.
+            // Its first activation in the run notes the missing table: the
+            // note answered, as the program may read the activation late.
+            if (!finderNoteAnswered) {
+                ASSERT_TRUE(waitUntil([&] { return answerNote(x); }, kStartWaitMs))
+                    << "no note of the missing table: " << qPrintable(said());
+                finderNoteAnswered = true;
+            }
+            // Up with the keys, and so for a moment.
             QDeadlineTimer steadySince;
             ASSERT_TRUE(waitUntil([&] {
                 const ClientWindow finder = now(x, kFinderTitle);
@@ -578,6 +584,7 @@ protected:
     QStringList home;
     QPoint editModeBack;
     int editModeHeight = 0;
+    bool finderNoteAnswered = false;
     QPoint addListFirst;
     int addRowHeight = 0;
     int listsMade = 0;
