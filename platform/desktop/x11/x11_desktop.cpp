@@ -930,10 +930,12 @@ bool X11Desktop::eventFilter(QObject* watched, QEvent* event)
     // Keys the program makes itself carry no keycode.
     if (keycode == 0)
         return false;
+    // The repeats and the release of a key taken stay away from the window too.
     if (type == kQtKeyRelease || key->isAutoRepeat()) {
+        const bool taken = m_impl->takenDown.contains(keycode);
         if (type == kQtKeyRelease && !key->isAutoRepeat())
-            return m_impl->takenDown.erase(keycode) > 0;
-        return m_impl->takenDown.contains(keycode);
+            m_impl->takenDown.erase(keycode);
+        return taken;
     }
     const quint32 time = quint32(key->timestamp());
     if (m_impl->forgetTimedKey(m_impl->hookReported, keycode, time))

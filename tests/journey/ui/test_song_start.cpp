@@ -414,8 +414,6 @@ protected:
         }
     }
 
-    static bool isWayBack(Press which) { return which >= Press::ScriptExitThenEsc; }
-
     // Where the bar's "Mouse off, back to programme control" lies in its edit
     // mode in the real program: the same bar laid out by the same code, with
     // one monitor button for the one screen.
