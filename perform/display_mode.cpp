@@ -143,12 +143,24 @@ void DisplayMode::InstallDisplayHooks()
 
 void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
 {
+    // A key pressed with the step that went back (Esc in the script window,
+    // the bar's button, the Music Finder's close) came before the keyboard
+    // hook: it reaches the window being left, which has done with keys. Such
+    // keys are taken from the program's windows for the way back and act
+    // after it, with the ones the hook reports, in their order.
+    const bool outermost = m_resuming == 0;
+    if (outermost)
+        m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
+    ++m_resuming;
     inTurn(step);
+    --m_resuming;
+    if (outermost)
+        m_windows.takeOwnWindowKeys({});
 }
 
 void DisplayMode::StartDisplayHooks(const std::function<void()>& andThen)
 {
-    inTurn([&] {
+    ResumeDisplayMode([&] {
         resumeDisplayHooks();
         if (andThen)
             andThen();

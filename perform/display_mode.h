@@ -58,7 +58,8 @@ public:
     // Every way back into display mode runs through here: the step (hooks in,
     // the pointer moved, which runs the program's events) runs whole, and the
     // keys and clicks that arrive meanwhile act after it, in their order, on
-    // the display mode it has brought back.
+    // the display mode it has brought back; so do the keys pressed on the
+    // program's own windows that the keyboard hook did not see.
     void ResumeDisplayMode(const std::function<void()>& step);
     // Installs both hooks once and enters display mode; always resets the
     // script window and the monitor status. What the caller still does to
@@ -175,6 +176,8 @@ private:
     int m_openModalWindows = 0;
     // "Add to playlist" is open from key A: Esc still ends display mode.
     bool m_addToPlaylistOpen = false;
+    // Ways back into display mode running, one inside another.
+    int m_resuming = 0;
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

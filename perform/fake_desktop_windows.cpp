@@ -137,6 +137,14 @@ void FakeDesktopWindows::pressKey(const HookKeyEvent& event)
     m_keyHandler(pressed);
 }
 
+bool FakeDesktopWindows::pressKeyOnOwnWindow(const HookKeyEvent& event)
+{
+    if (!m_windowKeyHandler)
+        return false;
+    m_windowKeyHandler(event);
+    return true;
+}
+
 void FakeDesktopWindows::mouseEvent(const HookMouseEvent& event)
 {
     if (m_mouseHandler)

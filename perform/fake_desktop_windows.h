@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace brenkolt::perform {
 
 // Recording stand-in for the desktop's windows; every request is appended to calls().
@@ -23,6 +25,10 @@ public:
     QString hooksUnavailable() const override { return m_hooksUnavailable; }
     bool startKeyboardHook(std::function<void(const HookKeyEvent&)> handler) override;
     void stopKeyboardHook() override;
+    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler) override
+    {
+        m_windowKeyHandler = std::move(handler);
+    }
     bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override { return static_cast<bool>(m_mouseHandler); }
@@ -35,6 +41,10 @@ public:
     void setHooksUnavailable(const QString& reason) { m_hooksUnavailable = reason; }
     // Delivers an event to the installed hook, as the desktop would.
     void pressKey(const HookKeyEvent& event);
+    // A key pressed on one of the program's own windows before the hook came
+    // in: handed to the taker of those keys; false when none takes them (the
+    // window keeps it).
+    bool pressKeyOnOwnWindow(const HookKeyEvent& event);
     void mouseEvent(const HookMouseEvent& event);
 
     bool isVisible(WindowId window) const;
@@ -51,6 +61,7 @@ private:
     WindowId m_nextId = 100;
     QString m_hooksUnavailable;
     std::function<void(const HookKeyEvent&)> m_keyHandler;
+    std::function<void(const HookKeyEvent&)> m_windowKeyHandler;
     std::function<void(const HookMouseEvent&)> m_mouseHandler;
     QStringList m_calls;
     int m_windowListReads = 0;
@@ -72,6 +83,7 @@ public:
     QString hooksUnavailable() const override;
     bool startKeyboardHook(std::function<void(const HookKeyEvent&)>) override { return false; }
     void stopKeyboardHook() override {}
+    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)>) override {}
     bool startMouseHook(std::function<void(const HookMouseEvent&)>) override { return false; }
     void stopMouseHook() override {}
     bool mouseHookActive() const override { return false; }

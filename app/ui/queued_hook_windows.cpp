@@ -45,6 +45,19 @@ void QueuedHookWindows::stopKeyboardHook()
     m_target.stopKeyboardHook();
 }
 
+void QueuedHookWindows::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler)
+{
+    if (!handler) {
+        m_target.takeOwnWindowKeys({});
+        return;
+    }
+    // Taken while the way back into display mode runs, such a key acts after
+    // it, also when it is handed on after the taking has ended.
+    m_target.takeOwnWindowKeys([this, handler = std::move(handler)](const platform::HookKeyEvent& event) {
+        QMetaObject::invokeMethod(this, [handler, event] { handler(event); }, Qt::QueuedConnection);
+    });
+}
+
 bool QueuedHookWindows::startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler)
 {
     const quint64 generation = ++m_mouseGeneration;

@@ -87,6 +87,11 @@ public:
     // still reach the focused window.
     virtual bool startKeyboardHook(std::function<void(const HookKeyEvent&)> handler) = 0;
     virtual void stopKeyboardHook() = 0;
+    // The keys pressed on the program's own windows that the keyboard hook
+    // does not report (pressed before it came in, or with none in) go to the
+    // handler as hook keys instead of to those windows, until an empty
+    // handler gives them back. Each key is reported once, by one of the two.
+    virtual void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler) = 0;
     // Holds the pointer still and gives buttons, wheel and side buttons to the
     // program only, until stopMouseHook. The program's own pointer moves work.
     virtual bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) = 0;

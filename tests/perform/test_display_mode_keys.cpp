@@ -259,7 +259,10 @@ TEST_F(DisplayModeTest, EscWhileAddToPlaylistHandsBackEndsDisplayModeAfterTheRes
 
 // Every way back into display mode moves the pointer to the bar, which runs
 // the program's events: an Esc pressed then ends display mode once it has
-// come back whole, on each road, with the road's own legend on the bar.
+// come back whole, on each road, with the road's own legend on the bar. It
+// arrives through the hook, or, pressed with the step that went back and so
+// before the hook came in, on the program's window being left, which gives
+// it up for the way back (and for no longer).
 TEST_F(DisplayModeTest, EscDuringEveryWayBackEndsDisplayModeAfterTheResume)
 {
     struct Road {
@@ -278,26 +281,38 @@ TEST_F(DisplayModeTest, EscDuringEveryWayBackEndsDisplayModeAfterTheResume)
          },
          [this] { mode.StartDisplayHooks([this] { texts.ShowMonitorFunctions(); }); }},
     };
-    for (const Road& road : roads) {
-        SCOPED_TRACE(road.name);
-        state.ShortcutEditMode = false;
-        enter();
-        exits.taken.clear();
-        road.away();
-        ASSERT_FALSE(state.DisplayModeActive);
-        dm.pointerMoves.clear();
-        dm.onPointerMove = [this] { press(vk::kEscape); };
-        bool resumedWhole = false;
-        const int legends = texts.monitorFunctionsShown;
-        exits.onCall = [&](Way) {
-            resumedWhole = state.DisplayModeActive && texts.monitorFunctionsShown == legends + 1;
-        };
-        road.back();
-        ASSERT_FALSE(dm.pointerMoves.isEmpty()) << "the pointer was not moved to the bar";
-        EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
-        EXPECT_TRUE(resumedWhole);
-        exits.onCall = nullptr;
-        mode.EndDisplayModeWhole();
+    const platform::HookKeyEvent esc{vk::kEscape, false, false, 0};
+    for (const bool onTheWindow : {false, true}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (onTheWindow ? ", on the window left" : ", through the hook"));
+            state.ShortcutEditMode = false;
+            enter();
+            exits.taken.clear();
+            road.away();
+            ASSERT_FALSE(state.DisplayModeActive);
+            EXPECT_FALSE(windows.pressKeyOnOwnWindow(esc)) << "a window's key taken away from display mode";
+            dm.pointerMoves.clear();
+            bool taken = false;
+            dm.onPointerMove = [&] {
+                if (onTheWindow)
+                    taken = windows.pressKeyOnOwnWindow(esc);
+                else
+                    press(vk::kEscape);
+            };
+            bool resumedWhole = false;
+            const int legends = texts.monitorFunctionsShown;
+            exits.onCall = [&](Way) {
+                resumedWhole = state.DisplayModeActive && texts.monitorFunctionsShown == legends + 1;
+            };
+            road.back();
+            ASSERT_FALSE(dm.pointerMoves.isEmpty()) << "the pointer was not moved to the bar";
+            EXPECT_EQ(taken, onTheWindow);
+            EXPECT_EQ(exits.taken, (Ways{Way::ByKey}));
+            EXPECT_TRUE(resumedWhole);
+            EXPECT_FALSE(windows.pressKeyOnOwnWindow(esc)) << "the windows' keys still taken after the way back";
+            exits.onCall = nullptr;
+            mode.EndDisplayModeWhole();
+        }
     }
 }
 

@@ -12,9 +12,17 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
+
+namespace {
+// Qt's names, before X11's macros of the same names take them.
+constexpr QEvent::Type kQtKeyPress = QEvent::KeyPress;
+constexpr QEvent::Type kQtKeyRelease = QEvent::KeyRelease;
+} // namespace
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -122,6 +130,47 @@ struct X11Desktop::Impl {
             ownKeyClock.start();
         ownKeys.push_back({keycode, window, ownKeyClock.elapsed()});
     }
+    // While the program's own windows' keys are taken: who takes them, and
+    // the presses known by their keycode and server time for a moment, the
+    // ones the hook reported (their window keeps them, as it keeps every key
+    // pressed while the hook runs) and the ones taken from the windows (the
+    // hook reports them no more).
+    std::function<void(const platform::HookKeyEvent&)> windowKeyHandler;
+    struct TimedKey {
+        int keycode = 0;
+        quint32 time = 0;
+        qint64 notedAtMs = 0;
+    };
+    std::vector<TimedKey> hookReported;
+    std::vector<TimedKey> windowsGave;
+    // The keys taken from the windows whose release is still to come.
+    std::unordered_set<int> takenDown;
+
+    qint64 keyClockMs()
+    {
+        if (!ownKeyClock.isValid())
+            ownKeyClock.start();
+        return ownKeyClock.elapsed();
+    }
+
+    void noteTimedKey(std::vector<TimedKey>& keys, int keycode, quint32 time)
+    {
+        const qint64 nowMs = keyClockMs();
+        std::erase_if(keys, [nowMs](const TimedKey& key) { return nowMs - key.notedAtMs > kOwnKeyLifeMs; });
+        keys.push_back({keycode, time, nowMs});
+    }
+
+    bool forgetTimedKey(std::vector<TimedKey>& keys, int keycode, quint32 time)
+    {
+        const auto found = std::find_if(keys.begin(), keys.end(), [&](const TimedKey& key) {
+            return key.keycode == keycode && key.time == time;
+        });
+        if (found == keys.end())
+            return false;
+        keys.erase(found);
+        return true;
+    }
+
     int repeatKeycode = 0;
     int repeatVirtualKey = 0;
     QTimer repeatTimer;
@@ -506,7 +555,7 @@ void X11Desktop::processPendingEvents()
     }
 }
 
-void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus)
+int X11Desktop::virtualKeyOf(int keycode) const
 {
     const KeySym keysym = XkbKeycodeToKeysym(m_impl->display, KeyCode(keycode), 0, 0);
     int virtualKey = virtualKeyFromKeysym(keysym);
@@ -516,6 +565,12 @@ void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus)
         if ((numeric >= XK_KP_0 && numeric <= XK_KP_9) || numeric == XK_KP_Decimal)
             virtualKey = virtualKeyFromKeysym(numeric);
     }
+    return virtualKey;
+}
+
+void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus, quint32 time)
+{
+    const int virtualKey = virtualKeyOf(keycode);
     const bool isAlt = virtualKey == platform::vk::kLMenu || virtualKey == platform::vk::kRMenu;
     if (isAlt) {
         if (press)
@@ -532,8 +587,13 @@ void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus)
     }
     if (m_impl->takeOwnKey(keycode, Window(focus)))
         return;
+    // Taken from the program's window that got it, and reported then.
+    if (m_impl->forgetTimedKey(m_impl->windowsGave, keycode, time))
+        return;
     if (virtualKey == 0)
         return;
+    if (m_impl->windowKeyHandler)
+        m_impl->noteTimedKey(m_impl->hookReported, keycode, time);
     // Raw events carry no auto-repeat; the held key repeats here at the
     // keyboard's own rate, like the repeats a focused window would see.
     const bool modifier = isAlt || (virtualKey >= platform::vk::kLShift && virtualKey <= platform::vk::kRControl);
@@ -818,7 +878,7 @@ bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEve
             this,
             [this, generation, key] {
                 if (generation == m_impl->keyGeneration)
-                    handleRawKey(key.keycode, key.press, key.focus);
+                    handleRawKey(key.keycode, key.press, key.focus, key.time);
             },
             Qt::QueuedConnection);
     });
@@ -840,6 +900,57 @@ void X11Desktop::stopKeyboardHook()
     m_impl->ownKeys.clear();
     m_impl->repeatTimer.stop();
     m_impl->repeatKeycode = 0;
+}
+
+void X11Desktop::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler)
+{
+    const bool taking = static_cast<bool>(m_impl->windowKeyHandler);
+    m_impl->windowKeyHandler = std::move(handler);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || taking == static_cast<bool>(m_impl->windowKeyHandler))
+        return;
+    if (m_impl->windowKeyHandler) {
+        app->installEventFilter(this);
+        return;
+    }
+    app->removeEventFilter(this);
+    m_impl->hookReported.clear();
+    m_impl->takenDown.clear();
+}
+
+bool X11Desktop::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A key comes to the window first, and from there to its widgets.
+    if (!m_impl->windowKeyHandler || (type != kQtKeyPress && type != kQtKeyRelease)
+        || !watched->isWindowType())
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const int keycode = int(key->nativeScanCode());
+    // Keys the program makes itself carry no keycode.
+    if (keycode == 0)
+        return false;
+    // The repeats and the release of a key taken stay away from the window too.
+    if (type == kQtKeyRelease || key->isAutoRepeat()) {
+        const bool taken = m_impl->takenDown.contains(keycode);
+        if (type == kQtKeyRelease && !key->isAutoRepeat())
+            m_impl->takenDown.erase(keycode);
+        return taken;
+    }
+    const quint32 time = quint32(key->timestamp());
+    if (m_impl->forgetTimedKey(m_impl->hookReported, keycode, time))
+        return false;
+    const int virtualKey = virtualKeyOf(keycode);
+    if (virtualKey == 0)
+        return false;
+    // The hook, in now or soon, would still report a key it saw: once is enough.
+    if (m_impl->keyWatch)
+        m_impl->noteTimedKey(m_impl->windowsGave, keycode, time);
+    m_impl->takenDown.insert(keycode);
+    const auto handler = m_impl->windowKeyHandler;
+    handler({virtualKey, key->modifiers().testFlag(Qt::AltModifier), false,
+             WindowId(static_cast<const QWindow*>(watched)->winId())});
+    return true;
 }
 
 Desktop::WindowId X11Desktop::keyboardHookFocus() const

@@ -56,6 +56,7 @@ public:
     QString hooksUnavailable() const override;
     bool startKeyboardHook(std::function<void(const platform::HookKeyEvent&)> handler) override;
     void stopKeyboardHook() override;
+    void takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler) override;
     bool startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override;
@@ -70,10 +71,15 @@ public:
     // it cannot tell or no hook runs.
     WindowId keyboardHookFocus() const;
 
+protected:
+    // The program's own windows' keys while they are taken.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Impl;
     explicit X11Desktop(std::unique_ptr<Impl> impl);
-    void handleRawKey(int keycode, bool press, WindowId focus);
+    void handleRawKey(int keycode, bool press, WindowId focus, quint32 time);
+    int virtualKeyOf(int keycode) const;
     void repeatKey();
 
     std::unique_ptr<Impl> m_impl;

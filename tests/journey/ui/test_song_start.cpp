@@ -22,7 +22,11 @@
 // left by the pointer) holds the stage alone, and Esc then ends it whole;
 // after the whole road of "Add to playlist" (the song added, added again, a
 // new list named) Esc ends it whole too, pressed as the pointer leaves the
-// window or with the window still up. What the musician sees six
+// window or with the window still up. Every other way back into display
+// mode (the script window's Esc, the Music Finder's Exit, the bar's edit
+// mode left by its button) is one step too: Esc pressed with it or once
+// display mode holds the pointer again ends the song whole, Page Down turns
+// the score one page. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
@@ -31,14 +35,19 @@
 #include "tests/journey/x11_clients.h"
 
 #include "playlist/ui/tform18.h"
+#include "script/ui/tform17.h"
 #include "songdb/ui/song_grid.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QFile>
 #include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -55,6 +64,14 @@ constexpr int kScoreUp = -1;
 // to it (FNR mode), and the note is answered after the press.
 constexpr int kUnderTheFolderNote = -2;
 constexpr int kNoteUpBeforePressMs = 500;
+// The moments of a way back into display mode, the score up: the key pressed
+// at once with the step that goes back (the script window's Esc, the finder's
+// close, the bar's button clicked), or as soon as display mode's hold of the
+// pointer is back, while the rest of the way back may still run.
+constexpr int kAsItGoesBack = -3;
+constexpr int kOnceBack = -4;
+const std::vector<int> kWayBack = {kAsItGoesBack, kOnceBack};
+constexpr int kKeyAfterTheStepMs = 50;
 constexpr int kPedalPressesApartMs = 20;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
@@ -63,6 +80,7 @@ const QString kListName = QStringLiteral("Vier");
 const QString kAddedToList = QStringLiteral("Zugaben");
 const QString kScriptTitle = QStringLiteral("Monitor / Create script");
 const QString kFinderTitle = QStringLiteral("Music Finder");
+const QString kStageBarTitle = QStringLiteral("Shortcut keys top");
 
 // The roads into a song: the song list's double-click, the Playlist window's
 // double-click on its entry, display mode's "n" over the song before.
@@ -92,7 +110,18 @@ enum class Press {
     // window at the same moment, or with the window still up right after
     // the name.
     AddRoadThenEscAsItCloses,
-    AddRoadThenEscAfterTheName
+    AddRoadThenEscAfterTheName,
+    // A way back into display mode once the score is up, and a key at the
+    // row's moment of it (kAsItGoesBack, kOnceBack): "e" and Esc in the script
+    // window; "m" and the Music Finder's Exit (its title bar's close); "o"
+    // and the bar's "Mouse off, back to programme control". Then Esc, or
+    // Page Down.
+    ScriptExitThenEsc,
+    ScriptExitThenPageKey,
+    FinderExitThenEsc,
+    FinderExitThenPageKey,
+    EditModeLeftThenEsc,
+    EditModeLeftThenPageKey
 };
 
 struct Row {
@@ -129,6 +158,18 @@ const Row kRows[] = {
      {kScoreUp, kScoreUp, 300, 300}, "the main window alone; the viewer got: "},
     {Road::Grid, Press::AddRoadThenEscAfterTheName, "the road of Add to playlist and Esc after the name",
      {kScoreUp, kScoreUp, 300, 300}, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::ScriptExitThenEsc, "\"e\", the script window's Esc and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::ScriptExitThenPageKey, "\"e\", the script window's Esc and Page Down", kWayBack,
+     "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::FinderExitThenEsc, "\"m\", the Music Finder's Exit and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitThenPageKey, "\"m\", the Music Finder's Exit and Page Down", kWayBack,
+     "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::EditModeLeftThenEsc, "\"o\", the bar's edit mode left and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::EditModeLeftThenPageKey, "\"o\", the bar's edit mode left and Page Down", kWayBack,
+     "the score in display mode; the viewer got: Next"},
     {Road::Grid, Press::PedalBurst, "the foot switch's Next, Next, Prior 20 ms apart", {kScoreUp},
      "the score in display mode; the viewer got: Next Next Prior"},
     {Road::Playlist, Press::PageKey, "Page Down", kScoreOnItsWay, "the score in display mode; the viewer got: Next"},
@@ -150,7 +191,9 @@ std::string rowName(const Row& row)
     static const char* const presses[] = {"PageKey",    "FootSwitchNext", "Esc",        "MiddleButton", "AddKey",
                                           "PedalBurst", "NextKey",        "MonitorKey", "FinderKey",    "FinderKeyThenExit",
                                           "AddKeyThenEsc", "RefusedMonitorKeyThenEsc", "AddRoadThenEscAsItCloses",
-                                          "AddRoadThenEscAfterTheName"};
+                                          "AddRoadThenEscAfterTheName", "ScriptExitThenEsc", "ScriptExitThenPageKey",
+                                          "FinderExitThenEsc", "FinderExitThenPageKey", "EditModeLeftThenEsc",
+                                          "EditModeLeftThenPageKey"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -311,7 +354,7 @@ protected:
         waitUntil([&] { return since.elapsed() >= ms; }, ms + kWaitMs);
     }
 
-    void press(X11Clients& x, Press which)
+    void press(X11Clients& x, Press which, int moment)
     {
         switch (which) {
         case Press::PageKey:
@@ -353,6 +396,14 @@ protected:
         case Press::AddRoadThenEscAfterTheName:
             addRoadThenEsc(x, which);
             break;
+        case Press::ScriptExitThenEsc:
+        case Press::ScriptExitThenPageKey:
+        case Press::FinderExitThenEsc:
+        case Press::FinderExitThenPageKey:
+        case Press::EditModeLeftThenEsc:
+        case Press::EditModeLeftThenPageKey:
+            wayBackThenKey(x, which, moment);
+            break;
         case Press::PedalBurst:
             peer->send(QStringLiteral("b0407f"));
             waitMs(kPedalPressesApartMs);
@@ -361,6 +412,87 @@ protected:
             peer->send(QStringLiteral("b0417f"));
             break;
         }
+    }
+
+    // Where the bar's "Mouse off, back to programme control" lies in its edit
+    // mode in the real program: the same bar laid out by the same code, with
+    // one monitor button for the one screen.
+    void placeTheEditModeButton()
+    {
+        script::ui::TForm17& bar = *windows().Form17;
+        bar.layOutEditMode(1);
+        editModeBack = bar.Button1->geometry().translated(bar.GroupBox1->pos()).center();
+        editModeHeight = bar.GroupBox1->height();
+    }
+
+    // The way out of display mode the press takes, with the window it opens
+    // up and holding the keys; then the way back into display mode and the
+    // key at the moment.
+    void wayBackThenKey(X11Clients& x, Press which, int moment)
+    {
+        const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+        const ClientWindow score = shownEndingWith(x, kScore);
+        const bool esc = which == Press::ScriptExitThenEsc || which == Press::FinderExitThenEsc
+            || which == Press::EditModeLeftThenEsc;
+        std::function<void()> back;
+        if (which == Press::ScriptExitThenEsc || which == Press::ScriptExitThenPageKey) {
+            x.typeKey("e");
+            ASSERT_TRUE(waitUntil([&] {
+                const ClientWindow script = now(x, kScriptTitle);
+                if (script.id != 0 && x.activeWindow() != script.id)
+                    x.activate(script.id);
+                return script.id != 0 && over(x, kScriptTitle, score.id) && x.activeWindow() == script.id;
+            }, kStartWaitMs)) << "no script window over the score with the keys: " << qPrintable(said());
+            back = [&] { x.typeKey("Escape"); };
+        } else if (which == Press::FinderExitThenEsc || which == Press::FinderExitThenPageKey) {
+            x.typeKey("m");
+            // Its first activation in the run notes the missing table: the
+            // note answered, as the program may read the activation late.
+            if (!finderNoteAnswered) {
+                ASSERT_TRUE(waitUntil([&] { return answerNote(x); }, kStartWaitMs))
+                    << "no note of the missing table: " << qPrintable(said());
+                finderNoteAnswered = true;
+            }
+            // Up with the keys, and so for a moment.
+            QDeadlineTimer steadySince;
+            ASSERT_TRUE(waitUntil([&] {
+                const ClientWindow finder = now(x, kFinderTitle);
+                const bool up = !answerNote(x) && over(x, kFinderTitle, score.id) && x.activeWindow() == finder.id;
+                if (!up)
+                    steadySince = QDeadlineTimer(500);
+                return up && steadySince.hasExpired();
+            }, kStartWaitMs)) << "no Music Finder over the score with the keys: " << qPrintable(said());
+            back = [&] { x.close(now(x, kFinderTitle).id); };
+        } else {
+            x.typeKey("o");
+            ClientWindow bar;
+            ASSERT_TRUE(waitUntil([&] {
+                bar = now(x, kStageBarTitle);
+                return bar.id != 0 && bar.client.height() >= editModeHeight && !x.pointerHoldShown();
+            }, kStartWaitMs)) << "no edit mode on the bar: " << qPrintable(said());
+            ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
+            bar = now(x, kStageBarTitle);
+            back = [&, bar] { x.click(bar.client.left() + editModeBack.x(), bar.client.top() + editModeBack.y()); };
+        }
+        ASSERT_FALSE(x.pointerHoldShown()) << "display mode holds the pointer with the window up: " << qPrintable(said());
+        const char* const key = esc ? "Escape" : "Next";
+        if (moment == kOnceBack) {
+            back();
+            ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs))
+                << "the way back gave no display mode: " << qPrintable(said());
+            x.typeKey(key);
+            return;
+        }
+        // At once: the program, held still a moment as a busy machine holds
+        // it, finds the key behind the step in its queue. The key comes a few
+        // milliseconds later, as a hand presses it: a second press of the same
+        // key at the same instant is no press of its own but the key's repeat.
+        ASSERT_EQ(::kill(pid_t(real->pid()), SIGSTOP), 0);
+        back();
+        waitMs(kKeyAfterTheStepMs);
+        x.typeKey(key);
+        waitMs(kKeyAfterTheStepMs);
+        ASSERT_EQ(::kill(pid_t(real->pid()), SIGCONT), 0);
     }
 
     bool isAddRoad(Press which) const
@@ -448,6 +580,9 @@ protected:
     }
 
     QStringList home;
+    QPoint editModeBack;
+    int editModeHeight = 0;
+    bool finderNoteAnswered = false;
     QPoint addListFirst;
     int addRowHeight = 0;
     int listsMade = 0;
@@ -462,10 +597,13 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     const Row& row = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc) {
+    if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc
+        || row.press == Press::ScriptExitThenEsc || row.press == Press::ScriptExitThenPageKey) {
         tickInSetup({16}); // "Script"
         ASSERT_FALSE(HasFatalFailure());
     }
+    if (row.press == Press::EditModeLeftThenEsc || row.press == Press::EditModeLeftThenPageKey)
+        placeTheEditModeButton();
     if (isAddRoad(row.press)) {
         tickInSetup({18}); // "Beat On"
         ASSERT_FALSE(HasFatalFailure());
@@ -570,7 +708,10 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     ASSERT_TRUE(throughOnce(doubleClickTheSong)) << "the first start showed no score: " << qPrintable(said());
 
     for (const int moment : row.moments) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 ms after the start").arg(QLatin1String(row.name)).arg(moment).toStdString());
+        const QString when = moment == kAsItGoesBack ? QStringLiteral("at once with the way back")
+            : moment == kOnceBack                    ? QStringLiteral("once display mode is back")
+                                                     : QStringLiteral("%1 ms after the start").arg(moment);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(row.name), when).toStdString());
         // On the road of "n", the song before it in display mode.
         if (row.road == Road::NextSong) {
             doubleClickTheSong();
@@ -591,7 +732,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         QElapsedTimer sinceStart;
         sinceStart.start();
         ClientWindow note;
-        if (moment == kScoreUp) {
+        if (moment == kScoreUp || moment == kAsItGoesBack || moment == kOnceBack) {
             ASSERT_TRUE(scoreUp()) << "no score: " << qPrintable(said());
             ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
         } else if (moment == kUnderTheFolderNote) {
@@ -603,7 +744,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         } else {
             waitMs(moment);
         }
-        press(x, row.press);
+        press(x, row.press, moment);
         ASSERT_FALSE(HasFatalFailure());
         // The note answered as the musician answers it, once the press is made.
         if (moment == kUnderTheFolderNote) {
@@ -647,7 +788,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         // "a") reaches the score too once it is there.
         const QStringList pageKeys = QStringList(viewerKeys().mid(keysBefore))
                                          .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
-        EXPECT_EQ(seen(x, pageKeys), QString::fromLatin1(row.expected)) << qPrintable(said());
+        EXPECT_EQ(seen(x, pageKeys).toStdString(), std::string(row.expected)) << qPrintable(said());
         // Left before its score came: the score never showed.
         if ((row.press == Press::Esc || row.press == Press::MiddleButton) && moment != kScoreUp && moment < 1000) {
             EXPECT_EQ(viewerLogLines("mapped").size(), mapsBefore) << "the score showed after the song was left";
