@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace brenkolt::test {
@@ -207,6 +208,25 @@ public:
         return told() + readFileBytes(out + QStringLiteral(".RGT")) + readFileBytes(out + QStringLiteral("-2.rgt"));
     }
 
+    // "Import FNR / MIDI / MP3" of the bank's folder: the kind of song (its
+    // radio button) into a memory, with the boxes given ticked; `beforeRun`
+    // answers what the run will ask. What it told and the bank's bytes.
+    QByteArray importSongs(const char* kind, int memory, std::initializer_list<const char*> ticked = {},
+                           const std::function<void()>& beforeRun = {})
+    {
+        main().MenuItem9Click();
+        batch::ui::TForm9& window = *windows->Form9;
+        control<QRadioButton>(window, kind).click();
+        control<QSpinBox>(window, "SpinEdit1").setValue(memory);
+        for (const char* box : ticked)
+            control<QCheckBox>(window, box).setChecked(true);
+        control<QPushButton>(window, "Button4").click();
+        if (beforeRun)
+            beforeRun();
+        control<QPushButton>(window, "Button1").click();
+        return told() + bankBytes();
+    }
+
     // "Set Hex Code" run twice: the scan lists the places, the write run
     // writes them.
     QByteArray scanAndWriteHexCode(QWidget& window)
@@ -352,30 +372,16 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
          },
          false},
         {"Import FNR / MIDI / MP3: the bank's MIDI song linked into memory 9, which has none",
-         [](T& t) {
-             t.main().MenuItem9Click();
-             batch::ui::TForm9& window = *t.windows->Form9;
-             T::control<QRadioButton>(window, "RadioButton2").click();
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(9);
-             T::control<QPushButton>(window, "Button4").click();
-             T::control<QPushButton>(window, "Button1").click();
-             return t.told() + t.bankBytes();
-         }},
+         [](T& t) { return t.importSongs("RadioButton2", 9); }},
         // Memory 3 is an unused, empty block, and no memory holds the settings a
         // blank memory would take over: it stays unused, and the end says it
         // took no link.
         {"Import FNR / MIDI / MP3: the empty memory 3, with no memory to fill it from, takes no song",
          [](T& t) {
-             t.main().MenuItem9Click();
-             batch::ui::TForm9& window = *t.windows->Form9;
-             T::control<QRadioButton>(window, "RadioButton2").click();
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(3);
-             T::control<QCheckBox>(window, "CheckBox1").setChecked(true); // "Insert missing memory."
-             T::control<QPushButton>(window, "Button4").click();
-             T::control<QPushButton>(window, "Button1").click();
+             const QByteArray result = t.importSongs("RadioButton2", 3, {"CheckBox1"}); // "Insert missing memory."
              EXPECT_TRUE(t.messages.anyTextContains(QStringLiteral("memory 3 stayed unused in: Pop/")))
                  << t.told().constData();
-             return t.told() + t.bankBytes();
+             return result;
          },
          false},
         {"Import FNR / MIDI / MP3: the bank's MP3 song linked as song B of memory 10",
@@ -383,25 +389,12 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              writeFileBytes(t.usb() + QStringLiteral("Audio/Pop/") + QFileInfo(t.bankPath()).completeBaseName()
                                 + QStringLiteral(".mp3"),
                             QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00", 10));
-             t.main().MenuItem9Click();
-             batch::ui::TForm9& window = *t.windows->Form9;
-             T::control<QRadioButton>(window, "RadioButton3").click();
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
-             T::control<QPushButton>(window, "Button4").click();
-             T::control<QPushButton>(window, "Button1").click();
-             return t.told() + t.bankBytes();
+             return t.importSongs("RadioButton3", 10);
          }},
         {"Import FNR / MIDI / MP3: an FNR file over memory 10's song link",
          [](T& t) {
-             t.main().MenuItem9Click();
-             batch::ui::TForm9& window = *t.windows->Form9;
-             T::control<QRadioButton>(window, "RadioButton1").click();
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
-             T::control<QCheckBox>(window, "CheckBox2").setChecked(true); // "Overwrite"
-             T::control<QPushButton>(window, "Button4").click();
-             t.messages.answerNext(false); // the tables built again? No
-             T::control<QPushButton>(window, "Button1").click();
-             return t.told() + t.bankBytes();
+             // "Overwrite"; the tables built again? No.
+             return t.importSongs("RadioButton1", 10, {"CheckBox2"}, [&t] { t.messages.answerNext(false); });
          }},
         {"Import FNR / MIDI / MP3: Create Bank copies the default bank and links memory 9",
          [](T& t) {
