@@ -208,6 +208,38 @@ public:
         return told() + readFileBytes(out + QStringLiteral(".RGT")) + readFileBytes(out + QStringLiteral("-2.rgt"));
     }
 
+    // "Delete/Import content" on the bank: the items of the boxes given
+    // deleted from a memory (0: every memory), the deletion confirmed.
+    QByteArray deleteContent(int memory, std::initializer_list<const char*> ticked)
+    {
+        main().MenuItem23Click();
+        bank::ui::TForm19& window = *windows->Form19;
+        control<QLineEdit>(window, "Edit1").setText(bankPath());
+        control<QSpinBox>(window, "SpinEdit1").setValue(memory);
+        for (const char* box : ticked)
+            control<QCheckBox>(window, box).setChecked(true);
+        messages.answerNext(true);
+        control<QPushButton>(window, "Button3").click();
+        return told() + bankBytes();
+    }
+
+    // "Delete/Import content": memory 2's style of the source bank imported
+    // into a memory of the bank.
+    QByteArray importStyleInto(int memory)
+    {
+        main().MenuItem23Click();
+        bank::ui::TForm19& window = *windows->Form19;
+        control<QPushButton>(window, "ToggleBox1").click();
+        dialogs.answers = {usb() + QStringLiteral("Source/Quelle.RGT")};
+        control<QPushButton>(window, "Button9").click();
+        control<QSpinBox>(window, "SpinEdit2").setValue(2);
+        control<QCheckBox>(window, "CheckBox31").setChecked(true);
+        control<QLineEdit>(window, "Edit1").setText(bankPath());
+        control<QSpinBox>(window, "SpinEdit1").setValue(memory);
+        control<QPushButton>(window, "Button8").click();
+        return told() + bankBytes();
+    }
+
     // "Import FNR / MIDI / MP3" of the bank's folder: the kind of song (its
     // radio button) into a memory, with the boxes given ticked; `beforeRun`
     // answers what the run will ask. What it told and the bank's bytes.
@@ -320,56 +352,13 @@ TEST(WalkedBankTools, EachToolThroughItsWindowGivesOnTextsHoldingMarkersWhatItGi
              return t.scanAndWriteHexCode(window);
          }},
         {"Delete/Import content: memory 10's style and song deleted",
-         [](T& t) {
-             t.main().MenuItem23Click();
-             bank::ui::TForm19& window = *t.windows->Form19;
-             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(10);
-             T::control<QCheckBox>(window, "CheckBox2").setChecked(true);
-             T::control<QCheckBox>(window, "CheckBox18").setChecked(true);
-             t.messages.answerNext(true);
-             T::control<QPushButton>(window, "Button3").click();
-             return t.told() + t.bankBytes();
-         }},
+         [](T& t) { return t.deleteContent(10, {"CheckBox2", "CheckBox18"}); }},
         {"Delete/Import content: the songs of every memory deleted",
-         [](T& t) {
-             t.main().MenuItem23Click();
-             bank::ui::TForm19& window = *t.windows->Form19;
-             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(0);
-             T::control<QCheckBox>(window, "CheckBox18").setChecked(true);
-             t.messages.answerNext(true);
-             T::control<QPushButton>(window, "Button3").click();
-             return t.told() + t.bankBytes();
-         }},
+         [](T& t) { return t.deleteContent(0, {"CheckBox18"}); }},
         {"Delete/Import content: memory 2's style imported into memory 9",
-         [](T& t) {
-             t.main().MenuItem23Click();
-             bank::ui::TForm19& window = *t.windows->Form19;
-             T::control<QPushButton>(window, "ToggleBox1").click();
-             t.dialogs.answers = {t.usb() + QStringLiteral("Source/Quelle.RGT")};
-             T::control<QPushButton>(window, "Button9").click();
-             T::control<QSpinBox>(window, "SpinEdit2").setValue(2);
-             T::control<QCheckBox>(window, "CheckBox31").setChecked(true);
-             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(9);
-             T::control<QPushButton>(window, "Button8").click();
-             return t.told() + t.bankBytes();
-         }},
+         [](T& t) { return t.importStyleInto(9); }},
         {"Delete/Import content: an import into the unused memory 3 writes nothing",
-         [](T& t) {
-             t.main().MenuItem23Click();
-             bank::ui::TForm19& window = *t.windows->Form19;
-             T::control<QPushButton>(window, "ToggleBox1").click();
-             t.dialogs.answers = {t.usb() + QStringLiteral("Source/Quelle.RGT")};
-             T::control<QPushButton>(window, "Button9").click();
-             T::control<QSpinBox>(window, "SpinEdit2").setValue(2);
-             T::control<QCheckBox>(window, "CheckBox31").setChecked(true);
-             T::control<QLineEdit>(window, "Edit1").setText(t.bankPath());
-             T::control<QSpinBox>(window, "SpinEdit1").setValue(3);
-             T::control<QPushButton>(window, "Button8").click();
-             return t.told() + t.bankBytes();
-         },
+         [](T& t) { return t.importStyleInto(3); },
          false},
         {"Import FNR / MIDI / MP3: the bank's MIDI song linked into memory 9, which has none",
          [](T& t) { return t.importSongs("RadioButton2", 9); }},
