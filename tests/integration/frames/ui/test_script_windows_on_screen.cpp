@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,7 +74,22 @@ TEST_F(ScriptWindowOnTheScreen, ThePointerOverItsTableMakesItTheActiveWindow)
     // Two steps, so that the pointer moves inside the table and not only enters it.
     x.movePointer(over.x(), over.y());
     x.movePointer(over.x() + 3, over.y() + 2);
-    EXPECT_TRUE(settle([&] { return x.activeWindow() == script().winId(); }))
+    // The hand goes on moving over the table while it waits, as a musician's
+    // does: a window manager may turn down an activation that comes within a
+    // moment of the user's last act in another window, and takes the next.
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    int step = 0;
+    EXPECT_TRUE(settle([&] {
+        if (x.activeWindow() == script().winId())
+            return true;
+        if (sinceMove.elapsed() >= 300) {
+            ++step;
+            x.movePointer(over.x() + 3 + step % 4, over.y() + 2);
+            sinceMove.restart();
+        }
+        return false;
+    }))
         << "the active window is " << x.activeWindow() << ", the script window " << script().winId() << " at "
         << script().frameGeometry().x() << "," << script().frameGeometry().y() << " "
         << script().frameGeometry().width() << "x" << script().frameGeometry().height() << ", the other window "
