@@ -166,6 +166,8 @@ quint32 colourListSwatch(const ColourScheme& scheme, int entry)
     return scheme.item(entry);
 }
 
+ColourScheme::ColourScheme() { DefaultColors(*this); }
+
 void DefaultColors(ColourScheme& scheme)
 {
     for (int i = 0; i < kColourCount; ++i)

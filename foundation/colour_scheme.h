@@ -22,7 +22,12 @@ inline constexpr int kNoColourGroup = -1;
 inline constexpr int kOldColourSetLineCount = 41;
 
 // Colours are kept as the settings files hold them: 0x00BBGGRR, red in the low byte.
+// A scheme starts with the built-in colours: a settings file that lacks its
+// colour lines (emptied by a crash or a full disk) must leave them, never
+// black, which every later Exit would store.
 struct ColourScheme {
+    ColourScheme();
+
     quint32 ColorTableFrame = 0;
     quint32 ColorTableGridLines = 0;
     quint32 ColorTableDefault = 0;

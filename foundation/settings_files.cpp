@@ -576,27 +576,25 @@ QStringList newMainSettingsLines(Settings& settings)
     return lines;
 }
 
-bool readMainSettingsLines(const QStringList& lines, Settings& settings, int monitorCount)
+bool readMainSettingsLines(const QStringList& fileLines, Settings& settings, int monitorCount)
 {
+    // A file cut short (emptied by a crash or a full disk) leaves every setting
+    // it lacks as the program holds it: a missing line reads as the line the
+    // writer makes of the setting's value, so no setting takes a value it
+    // never had (colours 0, options switched by "unselected") and the next
+    // Exit writes what the program had.
+    QStringList lines = fileLines.mid(0, kMainLineCount);
+    if (lines.size() < kMainLineCount)
+        lines += mainSettingsLines(settings).mid(lines.size());
     bool modelKnown = true;
-    // Past the end of the file the line keeps the last text read.
-    QString line = kUnselectedText;
     for (int n = 1; n <= kLastHeadMainLine; ++n) {
-        if (n <= lines.size()) {
-            line = lines[n - 1];
-            if (n <= kLastTrimmedMainLine)
-                line = line.trimmed();
-        }
-        if (!readHeadLine(n, line, settings, monitorCount))
+        const QString& line = lines[n - 1];
+        if (!readHeadLine(n, n <= kLastTrimmedMainLine ? line.trimmed() : line, settings, monitorCount))
             modelKnown = false;
     }
-    for (int n = lineNumber(MainLine::FirstColour); n <= std::min<int>(kMainLineCount, lines.size()); ++n)
+    for (int n = lineNumber(MainLine::FirstColour); n <= kMainLineCount; ++n)
         readTailLine(n, lines[n - 1], settings);
-    // A file without the line leaves "Use SysEx" as it is.
-    bool useSysEx = settings.setup.useSysEx;
-    if (lines.size() >= lineNumber(MainLine::UseSysEx))
-        useSysEx = lineNumberValue(lines[lineNumber(MainLine::UseSysEx) - 1]) == 1;
-    afterMainRead(settings, useSysEx);
+    afterMainRead(settings, lineNumberValue(lines[lineNumber(MainLine::UseSysEx) - 1]) == 1);
     return modelKnown;
 }
 
@@ -625,24 +623,30 @@ void readDirSettingsLines(const QStringList& lines, Settings& s)
     SetupValues& c = s.setup;
     const bool fullForm = lines.size() > kOldDirMaxLineCount;
     int next = 0;
-    // A file shorter than its form reads empty lines, as a text-file read does.
-    auto take = [&]() { return next < lines.size() ? lines[next++].trimmed() : (++next, QString()); };
+    // A file shorter than its form leaves the folders it lacks as they are:
+    // an empty line would read as a folder chosen, and be written so.
+    auto take = [&](QString& folder) {
+        if (next < lines.size())
+            folder = lines[next].trimmed();
+        ++next;
+    };
     auto workstation = [&](QString& folder) {
-        const QString text = take();
+        QString text = folder;
+        take(text);
         if (text != kUnselectedText)
             folder = text;
     };
-    c.dbFolder = take();
-    c.bankFolder = take();
+    take(c.dbFolder);
+    take(c.bankFolder);
     if (c.bankFolder.size() > 3)
         c.infoFolder = infoFolderFor(c.bankFolder);
-    c.midiFolder = take();
-    c.audioFolder = take();
-    c.styleFolder = take();
-    c.mpadFolder = take();
-    c.textFolder = take();
+    take(c.midiFolder);
+    take(c.audioFolder);
+    take(c.styleFolder);
+    take(c.mpadFolder);
+    take(c.textFolder);
     if (fullForm) {
-        c.playlistFolder = take();
+        take(c.playlistFolder);
     } else {
         c.playlistFolder = QLatin1String(kPlaylistFolderPrompt);
         s.TemplatePlaylistDir = kUnselectedText;

@@ -236,51 +236,83 @@ TEST_F(SettingsRoundTrip, TextIsWrittenInWindows1252)
 
 using SettingsReader = SettingsFixture;
 
-TEST_F(SettingsReader, EmptyFileLeavesTemplatesUnselectedAndPicksFallbacks)
+// A settings file emptied by a crash or a full disk, or cut anywhere: what
+// it lacks keeps the program's start values, and Exit writes them back,
+// never a black colour or an option the program did not have.
+TEST_F(SettingsReader, AnEmptyOrCutFileKeepsTheStartValuesOfWhatItLacks)
 {
-    home.write(QStringLiteral("BrenkoltV13.ini"), QByteArray());
-    const quint32 colourBefore = settings.colours.ColorSetup;
-    read();
-    EXPECT_EQ(settings.TemplateBankDir, QStringLiteral("unselected"));
-    EXPECT_EQ(settings.MidiOutPortName, QStringLiteral(" "));
-    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("0"));
-    EXPECT_EQ(settings.setup.keyboardType, 0);
-    EXPECT_EQ(settings.ForeignOn, QLatin1Char('0'));
-    EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
-    EXPECT_TRUE(settings.setup.midiInput);
-    EXPECT_TRUE(settings.setup.musicFinder);
-    EXPECT_EQ(settings.colours.ColorSetup, colourBefore);
-    EXPECT_EQ(settings.HintSeconds, 1);
+    // The file an earlier run's Exit left.
+    Settings earlier = freshSettings();
+    SetupFile(QLatin1Char('R'), earlier, env);
+    earlier.colours.ColorSetup = 0x123456;
+    earlier.setup.beep = false;
+    earlier.TemplateBankDir = QStringLiteral("Bank");
+    SetupFile(QLatin1Char('W'), earlier, env);
+    // Read and written once more, as the next start and Exit do: a port line
+    // of one blank reads as none and is written empty from then on.
+    Settings again = freshSettings();
+    SetupFile(QLatin1Char('R'), again, env);
+    SetupFile(QLatin1Char('W'), again, env);
+    const QStringList complete = decodeSettingsLines(home.read(QStringLiteral("BrenkoltV13.ini")));
+    ASSERT_EQ(complete.size(), kMainLineCount);
+    // What Exit writes of the start values, the model chosen as a new file
+    // chooses it.
+    QStringList startLines = mainSettingsLines(freshSettings());
+    startLines[lineNumber(MainLine::KeyboardModel) - 1] = QStringLiteral("PSR-S700");
+    Settings defaults = freshSettings();
+    const QStringList newFile = newMainSettingsLines(defaults);
+
+    for (const int kept : {0, 20, 43, 60, 126}) {
+        SCOPED_TRACE(kept);
+        const QByteArray cutBytes = encodeSettingsLines(complete.mid(0, kept));
+        home.write(QStringLiteral("BrenkoltV13.ini"), cutBytes);
+        Settings s = freshSettings();
+        const SetupFileResult result = SetupFile(QLatin1Char('R'), s, env);
+
+        // The player hears of it, and the damaged file stays beside it.
+        EXPECT_EQ(result.shortFileAlert.key, QStringLiteral("1165"));
+        EXPECT_EQ(result.shortFileAlert.p2, QString::number(kept));
+        EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini.bak")), cutBytes);
+        EXPECT_TRUE(result.modelAlert.isEmpty());
+        EXPECT_EQ(s.colours.ColorBrenkolt, 0xFCA503u);
+        EXPECT_EQ(s.colours.ColorWarningBackgr, 0x014DFEu);
+        EXPECT_EQ(s.colours.ColorWarningFont, 0x80FFFFu);
+
+        // Exit's bytes: the lines the file had, and the start values for the rest.
+        SetupFile(QLatin1Char('W'), s, env);
+        const QStringList written = decodeSettingsLines(home.read(QStringLiteral("BrenkoltV13.ini")));
+        ASSERT_EQ(written.size(), kMainLineCount);
+        for (int n = 1; n <= kMainLineCount; ++n) {
+            if (n == lineNumber(MainLine::LanguageToggleCaption))
+                continue;
+            EXPECT_EQ(written[n - 1], n <= kept ? complete[n - 1] : startLines[n - 1]) << "line " << n;
+        }
+    }
+    // The start values' colours are the built-in ones a new file holds.
+    for (const MainLine line : {MainLine::FirstColour, MainLine::LastBlockColour, MainLine::ColorWarningBackgr,
+                                MainLine::ColorWarningFont, MainLine::ColorCreateDirAssignFile})
+        EXPECT_EQ(startLines[lineNumber(line) - 1], newFile[lineNumber(line) - 1]) << lineNumber(line);
 }
 
-TEST_F(SettingsReader, ShortFileRepeatsTheLastTrimmedLine)
+TEST_F(SettingsReader, ACutFileTakesTheLinesItHasAndKeepsTheRest)
 {
-    QStringList lines;
-    for (int n = 1; n <= 19; ++n)
-        lines << QStringLiteral("unselected");
-    lines << QStringLiteral("  1  "); // line 20, the MFD folder
+    Settings defaults = freshSettings();
+    QStringList lines = newMainSettingsLines(defaults).mid(0, 40);
+    lines[lineNumber(MainLine::MfdFolder) - 1] = QStringLiteral("  /home/mfd  ");
+    lines[lineNumber(MainLine::KeyboardModel) - 1] = QStringLiteral("Genos 2");
     home.write(QStringLiteral("BrenkoltV13.ini"), encodeSettingsLines(lines));
-    const SetupFileResult result = read();
-    // The next write fills in 107 lines: the user hears of it, and the
-    // original stays beside the file.
-    EXPECT_EQ(result.shortFileAlert.key, QStringLiteral("1165"));
-    EXPECT_EQ(result.shortFileAlert.p1, home.file(QStringLiteral("BrenkoltV13.ini")));
-    EXPECT_EQ(result.shortFileAlert.p2, QStringLiteral("20"));
-    EXPECT_EQ(home.read(QStringLiteral("BrenkoltV13.ini.bak")), encodeSettingsLines(lines));
-    EXPECT_EQ(settings.setup.musicFinderFolder, QStringLiteral("1"));
-    EXPECT_EQ(settings.MidiOutputOn, QLatin1Char('1'));
-    EXPECT_EQ(settings.SyncPlaylist, QLatin1Char('1'));
-    EXPECT_EQ(settings.setup.documentExtension, QStringLiteral("1"));
-    EXPECT_EQ(settings.CurrentSongNo, QStringLiteral("1"));
-    EXPECT_EQ(settings.FormMonitorBits, 1);
-    EXPECT_EQ(settings.HelpOff, QLatin1Char('1'));
-    EXPECT_TRUE(settings.setup.helpOff);
-    EXPECT_EQ(settings.FnrCounter, 1);
-    EXPECT_EQ(settings.SetFnrOn, QLatin1Char('1'));
-    EXPECT_TRUE(settings.PdfWordSetup);
-    // Line 36 reads "1", which names no model.
-    EXPECT_EQ(settings.setup.keyboardType, 0);
-    EXPECT_EQ(settings.setup.keyboardTypeColour, 0x0000FFu);
+    settings.colours.ColorSetup = 0x123456; // a colour the program holds
+    settings.setup.midiInput = false;
+    read();
+    EXPECT_EQ(settings.setup.musicFinderFolder, QStringLiteral("/home/mfd"));
+    EXPECT_EQ(settings.setup.keyboardType, 19);
+    // Lines 41 onward are missing: they leave what the program held, where a
+    // repeated line 40 or a 0 would have switched "Input" on or coloured black.
+    EXPECT_FALSE(settings.setup.midiInput);
+    EXPECT_EQ(settings.colours.ColorSetup, 0x123456u);
+    EXPECT_EQ(settings.colours.ColorTableFrame, 0xE2E2E2u);
+    EXPECT_EQ(settings.MusicFinderEffect, QStringLiteral("Select an effect"));
+    EXPECT_EQ(settings.ShortcutBarMonitor, 255);
 }
 
 struct LineCase {
@@ -438,6 +470,29 @@ TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
     EXPECT_EQ(settings.TemplatePlaylistDir, QStringLiteral("unselected"));
     EXPECT_EQ(settings.setup.playlistFolder, QLatin1String(kPlaylistFolderPrompt));
     EXPECT_EQ(settings.setup.infoFolder, QStringLiteral("old/InfoFile"));
+}
+
+// Ten lines are enough to read; the workstation folders the file lacks keep
+// their values, and the next write stores them, not empty lines.
+TEST_F(SettingsConfigFile, TenLinesLeaveTheFoldersTheyLackAsTheyWere)
+{
+    QStringList lines;
+    for (int n = 1; n <= 10; ++n)
+        lines << QStringLiteral("/old/%1").arg(n);
+    home.write(QStringLiteral("3_DirectoryV13.ini"), encodeSettingsLines(lines));
+    settings.ConfigFileName = QStringLiteral("3_DirectoryV13.ini");
+    settings.WorkstationAudioDir = QStringLiteral("Audio");
+    const SetupFileResult result = read();
+    EXPECT_FALSE(result.endProgram);
+    EXPECT_EQ(settings.WorkstationBankDir, QStringLiteral("/old/8"));
+    EXPECT_EQ(settings.WorkstationStyleDir, QStringLiteral("/old/10"));
+    EXPECT_EQ(settings.WorkstationAudioDir, QStringLiteral("Audio"));
+    EXPECT_EQ(settings.WorkstationTextDir, QStringLiteral("unselected"));
+    write();
+    const QStringList written = fileLines(home, QStringLiteral("3_DirectoryV13.ini"));
+    ASSERT_EQ(written.size(), kDirLineCount);
+    EXPECT_EQ(written.mid(11), (QStringList{QStringLiteral("Audio"), QStringLiteral("unselected"),
+                                            QStringLiteral("unselected"), QStringLiteral("unselected")}));
 }
 
 TEST_F(SettingsConfigFile, NineLinesEndTheProgramWithoutWriting)

@@ -3,6 +3,8 @@
 // models outlive the windows that show them.
 
 #include "foundation/last_config.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_lines.h"
 #include "app/session.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/main_viewer_host.h"
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace brenkolt::test {
@@ -139,6 +142,46 @@ TEST_F(ProgramWiring, SetupFindsAndClosesTheBeatDisplay)
     setupCalls.CloseBeatDisplay();
     EXPECT_FALSE(wiring->beatDisplay()->BeatDisplayExists());
     EXPECT_FALSE(setupCalls.beatDisplayPosition(left, top));
+}
+
+// A BrenkoltV13.ini emptied by a crash or a full disk: the program starts in
+// its built-in colours, says so in an alert that can be read, and its Exit
+// writes those colours, so the next start is not black either.
+TEST_F(ProgramWiring, AnEmptiedSettingsFileStartsInTheBuiltInColours)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    writeConfiguration(1);
+    foundation::writeLastConfig(home.path(), 1);
+    home.write(QStringLiteral("BrenkoltV13.ini"), QByteArray());
+    const foundation::ColourScheme builtIn;
+
+    startProgram();
+
+    const auto& records = messages.records();
+    const auto alert = std::find_if(records.begin(), records.end(), [](const ScriptedMessages::Record& r) {
+        return r.text.contains(QStringLiteral("BrenkoltV13.ini"));
+    });
+    ASSERT_NE(alert, records.end()) << messages.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(alert->backColour, builtIn.ColorWarningBackgr);
+    EXPECT_EQ(alert->fontColour, builtIn.ColorWarningFont);
+    const auto colourOf = [](quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); };
+    QWidget* client = main().findChild<QWidget*>(QStringLiteral("ClientArea"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->palette().color(QPalette::Window), colourOf(builtIn.ColorBrenkolt));
+
+    main().MenuItem2Click(); // Exit
+    ASSERT_TRUE(terminated);
+    foundation::Settings fresh = foundation::Settings::initial([](const QString& key) { return key; });
+    const QStringList newFile = foundation::newMainSettingsLines(fresh);
+    const QStringList written =
+        foundation::decodeSettingsLines(home.read(QStringLiteral("BrenkoltV13.ini")));
+    ASSERT_EQ(written.size(), foundation::kMainLineCount);
+    for (int n = foundation::lineNumber(foundation::MainLine::FirstColour);
+         n <= foundation::lineNumber(foundation::MainLine::LastBlockColour); ++n)
+        EXPECT_EQ(written[n - 1], newFile[n - 1]) << "line " << n;
+    EXPECT_EQ(written[foundation::lineNumber(foundation::MainLine::ColorWarningBackgr) - 1],
+              QString::number(builtIn.ColorWarningBackgr));
 }
 
 // A start that a defective per-configuration file ends writes nothing into the
