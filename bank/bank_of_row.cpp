@@ -296,11 +296,27 @@ QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pa
            + '"';
 }
 
-QByteArray subDirFilterClause(const QByteArray& storedSubDir)
+bool keepsNameKeys(const platform::dbf::Table& table)
+{
+    return table.fieldIndex(QLatin1String(kSubDirKeyField)) >= 0;
+}
+
+namespace {
+// The key clause beside a folder clause; the key is hex, so it holds no quote.
+QByteArray withSubDirKey(QByteArray clause, const QByteArray& key)
+{
+    if (!key.isEmpty())
+        clause += QByteArray(" and ") + kSubDirKeyField + "=\"" + key + '"';
+    return clause;
+}
+} // namespace
+
+QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed)
 {
     const QByteArray ext = platform::ReplaceUmlauts(storedSubDir);
-    return nameFilterClause(NameField::SubDir, false,
-                            withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));
+    const QByteArray clause = nameFilterClause(
+        NameField::SubDir, false, withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));
+    return withSubDirKey(clause, keyed ? nameKey(platform::fromUtf8OrCp1252(storedSubDir), kSubDirWidth) : QByteArray());
 }
 
 bool tableKeepsBankName(const platform::dbf::Table* table, const QString& name)
@@ -526,7 +542,7 @@ QByteArray folderFilterClauseOfRow(const platform::dbf::Table& table, int recNo)
 {
     QByteArray ext = withoutTrailingBlanks(fieldOf(table, "SUBDIREXT", recNo));
     ext.replace('"', QByteArray());
-    return "SubDirExt=\"" + ext + '"';
+    return withSubDirKey("SubDirExt=\"" + ext + '"', keyOf(table, kSubDirKeyField, recNo));
 }
 
 bool rowHasLink(const platform::dbf::Table& table, LinkField field, int recNo)

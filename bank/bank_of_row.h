@@ -164,10 +164,16 @@ bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const
 // so that no name can change the expression. notEqual gives "<>".
 enum class NameField { SubDir, Bank };
 QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pattern);
+// True when a song table keeps the keys of cut names (tables written before
+// the keys lack their fields).
+bool keepsNameKeys(const platform::dbf::Table& table);
 // The clause that admits the rows of one folder, named whole in the form the
-// table stores names in: what its SubDirExt field keeps of it. Two folders
-// that agree up to the cut both pass; rowInSubDir tells them apart.
-QByteArray subDirFilterClause(const QByteArray& storedSubDir);
+// table stores names in, by the rule bankOfRow tells a row's folder by: what
+// its SubDirExt field keeps of the name and, where the name was cut and the
+// table keeps keys (keyed), the key of the whole name, so that two folders
+// that agree up to the cut admit each only its own rows. In a table without
+// keys both pass; rowInSubDir tells them apart.
+QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed);
 
 // The document links of a row: the PDF field names a score or book in the
 // PDF folder, the TXT field a text document in the Doc folder.
@@ -224,8 +230,10 @@ bool rowHasStoredFolder(const platform::dbf::Table& table, const StoredFolder& f
 int bankRowOfNames(const QString& bankFolder, const platform::dbf::Table& table, const QString& subDir,
                    const QString& bankFile);
 // The filter clause that admits the rows of record recNo's folder (the
-// current row when 0), as its SubDirExt field keeps the folder; two folders
-// that agree up to the cut both pass, rowHasStoredFolder tells them apart.
+// current row when 0), as its SubDirExt field keeps the folder, with the key
+// the row keeps of a cut name, so that it admits no other folder's rows
+// where the table keeps keys (without them rowHasStoredFolder tells the
+// folders apart). subDirFilterClause gives the same text for the folder.
 QByteArray folderFilterClauseOfRow(const platform::dbf::Table& table, int recNo = 0);
 // True when a link field of record recNo (the current row when 0) names a
 // document at all.

@@ -398,7 +398,8 @@ ContentsWalk walkBanks(platform::dbf::Table& regsi, BankReader& reader, const Co
         if (hooks.stopRequested && hooks.stopRequested())
             return walk;
         const QString& subDir = file.subDir;
-        const QString bankPath = songdb::joinPath(settings.bankFolder, subDir, bankExt);
+        // A path names the file: the whole name, never the title's transliterated form.
+        const QString bankPath = songdb::joinPath(settings.bankFolder, subDir, file.bank);
         if (withoutExtensions(bankExt).isEmpty()) {
             walk.stoppedAt = bankPath;
             return walk;

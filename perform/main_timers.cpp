@@ -505,7 +505,7 @@ void MainTimers::followReportedFnr()
     parts.RegCondition = keptReg;
     parts.SubDirCondition = pending.isEmpty() || admitsEverySubDir(keptSubDir)
                                 ? QByteArray(kAllSubDirs)
-                                : bank::subDirFilterClause(storedForm(pending));
+                                : parts.subDirClause(pending);
     setComposedFilter(parts.BankCondition, parts.SubDirCondition);
     rows.setFiltered(true);
 }
@@ -559,11 +559,6 @@ void MainTimers::restoreToggles()
     m_views.songList.setRowToggle(kNewRegistToggle,
                         {perf.savedNewRegistCaption, perf.savedNewRegistChecked, perf.savedNewRegistEnabled});
     m_views.songList.setRowToggle(kMemoryToggle, {perf.savedMemoryCaption, perf.savedMemoryChecked, perf.savedMemoryEnabled});
-}
-
-QByteArray MainTimers::storedForm(const QString& text) const
-{
-    return m_views.songList.songRows().filterParts().namesInCp1252 ? platform::toCp1252(text) : text.toUtf8();
 }
 
 void MainTimers::RestoreAfterReceivedSong()

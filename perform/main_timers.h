@@ -113,7 +113,6 @@ private:
     void restoreToggles();
     void keepToggles();
     void setComposedFilter(const QByteArray& bankPart, const QByteArray& subDirPart);
-    QByteArray storedForm(const QString& text) const;
     bool windowVisible(ProgramWindow window) const;
     void setWindowVisible(ProgramWindow window, bool visible);
     void bringToFront(ProgramWindow window);

@@ -97,13 +97,7 @@ QByteArray SongFilter::chooseSubDir(const QString& item, const QByteArray& store
     if (name == QLatin1String(kNoFilterItem)) {
         SubDirCondition = "SubDirExt=\"*\"";
     } else {
-        // The list names the real folder whole. Where that is the name as
-        // stored, the stored bytes compare exactly (the table's form may be
-        // unknown); a name the table keeps cut is taken in the table's form.
-        const QByteArray kept = storedName.trimmed();
-        const QByteArray stored =
-            !kept.isEmpty() && platform::fromUtf8OrCp1252(kept) == name ? kept : storedForm(name);
-        SubDirCondition = brenkolt::bank::subDirFilterClause(stored);
+        SubDirCondition = subDirClause(name, storedName);
     }
     // The name pattern with its CallPages exclusion is a valid expression on its
     // own; of the tag clauses only the leading " and " must go before the join.
@@ -111,6 +105,16 @@ QByteArray SongFilter::chooseSubDir(const QString& item, const QByteArray& store
     if (GenreCondition.isEmpty())
         return threeParts();
     return fourParts();
+}
+
+QByteArray SongFilter::subDirClause(const QString& name, const QByteArray& storedName) const
+{
+    // The list names the real folder whole. Where that is the name as
+    // stored, the stored bytes compare exactly (the table's form may be
+    // unknown); a name the table keeps cut is taken in the table's form.
+    const QByteArray kept = storedName.trimmed();
+    const QByteArray stored = !kept.isEmpty() && platform::fromUtf8OrCp1252(kept) == name ? kept : storedForm(name);
+    return brenkolt::bank::subDirFilterClause(stored, namesKeyed);
 }
 
 QByteArray SongFilter::applyTags(const std::array<int, kTagSlotCount>& tagSlots, bool filterChoice)

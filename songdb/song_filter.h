@@ -48,6 +48,8 @@ public:
     // The table stores names beyond ASCII in Windows-1252 rather than UTF-8, so
     // typed patterns must take that form to match them.
     bool namesInCp1252 = false;
+    // The table keeps the keys of cut names: a folder's clause names its key.
+    bool namesKeyed = false;
 
     // BankCondition, SubDirCondition and RegCondition joined by " and ".
     QByteArray threeParts() const;
@@ -60,6 +62,9 @@ public:
     // A folder chosen in the sub-folder list ("No Filter" for none), with its
     // name as the table stores it when known; returns the filter to reapply.
     QByteArray chooseSubDir(const QString& item, const QByteArray& storedName = {});
+    // The clause that admits the rows of the folder named whole (storedName:
+    // its SubDir as the table keeps it, where known), and no other folder's.
+    QByteArray subDirClause(const QString& name, const QByteArray& storedName = {}) const;
 
     // The tag panel's tagSlots (-1 = empty). Returns the filter to set: with the
     // tag clauses when the panel's "Filter" choice is on.

@@ -6,7 +6,9 @@
 # document gets another's extension, a bank row is taken for a memory. This
 # check fails on any other source that names those fields to the table
 # engine: as an argument ("SUBDIR", {"BANK", …}) or in a filter clause
-# (SubDirExt="…"; the all-matching ="*" is no read of a name). A line whose
+# (SubDirExt="…"; the all-matching ="*" is no read of a name). The keys of
+# the whole names count too: a folder is chosen by its key only beside its
+# cut name, in the module's clause. A line whose
 # text only looks so (a caption "Bank", the word TXT in a bank's bytes) says
 # "not a song-table field" in its comment. No source is let off.
 
@@ -31,7 +33,7 @@ function(brk_any_case word out_var)
 endfunction()
 
 set(names "")
-foreach(word SUBDIREXT SUBDIR BANKEXT BANK PDF TXT)
+foreach(word SUBDIREXT SUBDIRKEY SUBDIR BANKEXT BANKKEY BANK PDF TXT)
   brk_any_case(${word} w)
   list(APPEND names "${w}")
 endforeach()

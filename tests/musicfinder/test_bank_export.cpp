@@ -6,7 +6,9 @@
 #include "musicfinder/bank_export.h"
 #include "musicfinder/export_choice.h"
 #include "platform/dbf/table.h"
+#include "songdb/song_filter.h"
 #include "songdb/song_tables.h"
+#include "bank/bank_of_row.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/song_table_builder.h"
@@ -414,6 +416,50 @@ TEST_F(BankWalk, RealAnalyserFindsTheStylesOfBuiltBanks)
         expected.append(";" + entry + ";");
     EXPECT_EQ(result.lines, expected);
     EXPECT_TRUE(result.lines.join('\n').contains(QStringLiteral("1 D:/MIDI/x.mid")));
+}
+
+// The contents export walks the banks the song filter lets through: a folder
+// chosen by its whole name gives its own banks only where two folders share
+// the 20 bytes their field keeps, and each path names the bank whole, never
+// by the transliterated name the filter compares.
+TEST_F(BankWalk, ContentsListOfAChosenFolderHoldsItsOwnBanksByTheirWholeNames)
+{
+    const QString koeln = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e aus K\xc3\xb6ln");
+    const QString schoene = QString::fromUtf8("Sch\xc3\xb6" "ne Stunden.S917.RGT");
+    SongTableBuilder b;
+    for (const char* file : {"Eins.S917.RGT", "Zwei.S917.RGT", "Drei.S917.RGT", "Vier.S917.RGT"})
+        b.bank("Schlager & Volksmusik!", file);
+    b.bank("Schlager & Volksmusik 2", "Anderes.S917.RGT");
+    b.bank(koeln.toUtf8(), schoene.toUtf8());
+    build(b);
+    for (const QString& file : {QStringLiteral("Eins.S917.RGT"), QStringLiteral("Zwei.S917.RGT"),
+                                QStringLiteral("Drei.S917.RGT"), QStringLiteral("Vier.S917.RGT"),
+                                QStringLiteral("Anderes.S917.RGT"), schoene})
+        reader.banks[file] = styles({"1 D:/MIDI/" + file + ".mid"});
+    settings.kind = QStringLiteral("MIDI-Song_A");
+    songdb::SongFilter songFilter;
+    songFilter.namesKeyed = bank::keepsNameKeys(*regsi);
+    const auto exported = [&](const QString& folder) {
+        const QByteArray filter = songFilter.BankCondition + " and " + songFilter.subDirClause(folder) + " and "
+                                  + songdb::kRegBanksOnly;
+        EXPECT_TRUE(regsi->setFilterText(bankFilterFor(filter)));
+        regsi->setFiltered(true);
+        return fileBytes(walk().lines);
+    };
+    const auto contents = [&](const QString& folder, const QString& file) {
+        return QStringList{QString(), bankPath(folder, file) + ";Memory;", ";1 D:/MIDI/" + file + ".mid;"};
+    };
+    const QString title = QStringLiteral("Export of the bank contents \"MIDI-Song_A\"");
+
+    EXPECT_EQ(exported(QStringLiteral("Schlager & Volksmusik 2")),
+              fileBytes(QStringList{title} + contents(QStringLiteral("Schlager & Volksmusik 2"),
+                                                      QStringLiteral("Anderes.S917.RGT"))));
+    const QByteArray bytes = exported(QStringLiteral("Schlager & Volksmusik!"));
+    EXPECT_EQ(bytes.count("Schlager & Volksmusik!/"), 4) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Volksmusik 2")) << bytes.toStdString();
+
+    EXPECT_EQ(exported(koeln), fileBytes(QStringList{title} + contents(koeln, schoene)));
+    EXPECT_TRUE(QFileInfo::exists(bankPath(koeln, schoene)));
 }
 
 TEST(BankExportFiles, AnalysisPathPrefersTheRealName)

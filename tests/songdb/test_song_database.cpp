@@ -52,6 +52,40 @@ TEST_F(SongDbTest, ValuesWithDoubleQuotesStayInsideTheirPattern)
               QByteArray("BankExt=\"*\" and SubDirExt=\"Pop and REG=*\" and REG=\"BF\" and GEN1=\"*\""));
 }
 
+// Two folders that agree in the 20 bytes their field keeps: the sub-folder
+// list names each whole, and choosing one shows its banks only, as the row's
+// key tells its folder; "No Filter" shows both again.
+TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCut)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Pop", "Abba.S917.RGT");
+    for (const char* file : {"Eins.S917.RGT", "Zwei.S917.RGT", "Drei.S917.RGT", "Vier.S917.RGT"})
+        b.bank("Schlager & Volksmusik!", file, {"Lied"});
+    b.bank("Schlager & Volksmusik 2", "Anderes.S917.RGT", {"Lied"});
+    open(b);
+    db->filter().setRowView(true, true);
+
+    const QList<SongDatabase::SubDirItem> list = db->subDirList();
+    QStringList names;
+    for (const SongDatabase::SubDirItem& item : list)
+        names << item.text;
+    ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+                                  QStringLiteral("Schlager & Volksmusik!"), QStringLiteral("Schlager & Volksmusik 2")}));
+    ASSERT_EQ(list.at(2).stored, list.at(3).stored) << "the table keeps both cut alike";
+
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(3).text, list.at(3).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"10", "11"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4", "5", "6", "7", "8", "9"}));
+    // The bank table takes the song filter's folder clause the same way.
+    platform::dbf::Table& index = *db->Dbf2();
+    ASSERT_TRUE(index.setFilterText("Bank=\"*\" and " + db->filter().subDirClause(list.at(3).text)));
+    index.setFiltered(true);
+    EXPECT_EQ(index.recordCount(), 1);
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("No Filter"))));
+    EXPECT_EQ(visibleSnrs().size(), 11);
+}
+
 struct JumpCase {
     bool memory;
     bool newRegist;

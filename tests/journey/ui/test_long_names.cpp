@@ -286,5 +286,29 @@ TEST_F(LongNames, TheJumpListOpensWithEveryFolderWhole)
     checkStep("jump list shown");
 }
 
+// "Select SubDir" lists the two folders that agree on their first 20 bytes
+// whole; clicked through the X server, each shows its own bank only.
+TEST_F(LongNames, ChoosingOneOfTwoFoldersThatShareTheCutShowsItsOwnBanks)
+{
+    prepareGermanEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    QListWidget* folders = control<QListWidget>(&main(), "ListBox2");
+    ASSERT_NE(folders, nullptr);
+    for (const char* chosen : {"Volksmusik und Schlager B", "Volksmusik und Schlager A"}) {
+        SCOPED_TRACE(chosen);
+        click(&main(), "Button4"); // "Select SubDir"
+        ASSERT_TRUE(waitUntil([&] { return folders->isVisible() && folders->count() > 2; }));
+        const QList<QListWidgetItem*> items = folders->findItems(QLatin1String(chosen), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << "the list names the folder whole";
+        clickIn(*folders, folders->indexFromItem(items.first()));
+        ASSERT_TRUE(waitUntil([&] { return !folders->isVisible(); }));
+        const QString own = QStringLiteral("Nur in %1.RGT").arg(QLatin1Char(chosen[24]));
+        const QString other = QStringLiteral("Nur in %1.RGT").arg(QLatin1Char(chosen[24] == 'A' ? 'B' : 'A'));
+        EXPECT_GE(gridRow(own), 0) << qPrintable(gridText());
+        EXPECT_LT(gridRow(other), 0) << qPrintable(gridText());
+        checkStep("a folder chosen");
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test

@@ -2,7 +2,7 @@
 
 void planted(Table& t, const QByteArray& name)
 {
-    // Reads, writes and a held name that the check must name (6-8, 12):
+    // Reads, writes, a held name and a key clause that the check must name (6-8, 12, 15):
     t.value("SubDir");
     t.setValue("BANKEXT", name);
     t.setFilterText("SubDirExt=\"" + name + "\"");
@@ -12,4 +12,5 @@ void planted(Table& t, const QByteArray& name)
     constexpr const char* kSongBank = "BANK";
     constexpr const char* kListenBankField = "Bank";
     const bool same = name == "PDF";
+    t.setFilterText("SubDirKey=\"" + key + "\"");
 }
