@@ -154,7 +154,8 @@ TEST_F(ProgramWiring, AnEmptiedSettingsFileStartsInTheBuiltInColours)
     writeConfiguration(1);
     foundation::writeLastConfig(home.path(), 1);
     home.write(QStringLiteral("BrenkoltV13.ini"), QByteArray());
-    const foundation::ColourScheme builtIn;
+    foundation::ColourScheme builtIn;
+    foundation::DefaultColors(builtIn);
 
     startProgram();
 
