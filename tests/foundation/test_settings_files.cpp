@@ -48,6 +48,16 @@ struct SettingsFixture : ::testing::Test {
     Settings settings = freshSettings();
 
     SetupFileResult read() { return SetupFile(QLatin1Char('R'), settings, env); }
+    // A per-configuration file of count lines, line n reading pattern with n,
+    // as the configuration in use.
+    void useConfigFile(const QString& name, int count, const QString& pattern)
+    {
+        QStringList lines;
+        for (int n = 1; n <= count; ++n)
+            lines << pattern.arg(n);
+        home.write(name, encodeSettingsLines(lines));
+        settings.ConfigFileName = name;
+    }
     SetupFileResult write() { return SetupFile(QLatin1Char('W'), settings, env); }
 };
 
@@ -456,11 +466,7 @@ TEST_F(SettingsConfigFile, TwoDigitNameIsShortened)
 
 TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
 {
-    QStringList lines;
-    for (int n = 1; n <= 14; ++n)
-        lines << QStringLiteral(" old/%1 ").arg(n);
-    home.write(QStringLiteral("2_DirectoryV13.ini"), encodeSettingsLines(lines));
-    settings.ConfigFileName = QStringLiteral("2_DirectoryV13.ini");
+    useConfigFile(QStringLiteral("2_DirectoryV13.ini"), 14, QStringLiteral(" old/%1 "));
     settings.TemplatePlaylistDir = QStringLiteral("PL");
     read();
     EXPECT_EQ(settings.setup.textFolder, QStringLiteral("old/7"));
@@ -476,11 +482,7 @@ TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
 // their values, and the next write stores them, not empty lines.
 TEST_F(SettingsConfigFile, TenLinesLeaveTheFoldersTheyLackAsTheyWere)
 {
-    QStringList lines;
-    for (int n = 1; n <= 10; ++n)
-        lines << QStringLiteral("/old/%1").arg(n);
-    home.write(QStringLiteral("3_DirectoryV13.ini"), encodeSettingsLines(lines));
-    settings.ConfigFileName = QStringLiteral("3_DirectoryV13.ini");
+    useConfigFile(QStringLiteral("3_DirectoryV13.ini"), 10, QStringLiteral("/old/%1"));
     settings.WorkstationAudioDir = QStringLiteral("Audio");
     const SetupFileResult result = read();
     EXPECT_FALSE(result.endProgram);
