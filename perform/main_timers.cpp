@@ -405,7 +405,10 @@ void MainTimers::setComposedFilter(const QByteArray& bankPart, const QByteArray&
     const songdb::SongFilter& parts = rows.filterParts();
     rows.setFiltered(false);
     rows.setFilterText(bankPart + " and " + subDirPart + " and " + parts.RegCondition);
-    m_views.songList.showSearchFolderText(songdb::fieldText(shownBankPart(bankPart) + " and " + subDirPart));
+    // A folder's clause may carry the key of its whole name: no text for the player.
+    const qsizetype keyClause = subDirPart.indexOf(" and ");
+    m_views.songList.showSearchFolderText(
+        songdb::fieldText(shownBankPart(bankPart) + " and " + (keyClause < 0 ? subDirPart : subDirPart.left(keyClause))));
 }
 
 // A reported song is looked up over every bank and sub-folder; the filter and
