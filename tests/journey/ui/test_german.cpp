@@ -128,7 +128,8 @@ protected:
             clickInto(control<QWidget>(w.Form6, "Panel1")); // "Voice Off"
         }
         read(QStringLiteral("Form6 voice-set panel/CheckBox4 caption"), showings.value(0));
-        EXPECT_EQ(showings.value(1), showings.value(0)) << "the volume box at the voice-set panel's second showing";
+        EXPECT_EQ(showings.value(1).toStdString(), showings.value(0).toStdString())
+            << "the volume box at the voice-set panel's second showing";
         w.Form6->close();
         QCoreApplication::processEvents();
 
