@@ -3,6 +3,7 @@
 
 #include "script/script_editor.h"
 #include "foundation/event_pump.h"
+#include "foundation/language_texts.h"
 
 #include "foundation/text_cuts.h"
 #include "script/script_lines.h"
@@ -46,6 +47,23 @@ ScriptEditor::ScriptEditor() : m_runner(std::make_unique<ScriptRunner>(*this))
 void ScriptEditor::setSettings(foundation::Settings* settings)
 {
     m_settings = settings ? settings : &m_ownSettings;
+}
+
+void ScriptEditor::setTexts(std::function<QString(const QString& key)> text)
+{
+    m_text = std::move(text);
+}
+
+QString ScriptEditor::text(const QString& key) const
+{
+    if (m_text)
+        return m_text(key);
+    static const foundation::LanguageTexts english = [] {
+        foundation::LanguageTexts texts;
+        texts.load(QStringLiteral("EN"));
+        return texts;
+    }();
+    return english.text(key);
 }
 
 void ScriptEditor::setView(ScriptView* view)

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,10 @@ public:
     // The session's pump; without one the long walks run straight through.
     void setEventPump(foundation::EventPump* pump) { m_pump = pump; }
     foundation::EventPump* eventPump() const { return m_pump; }
+    // The language text of a key, for what the editor writes into the script
+    // in the program's language (the loop lines' comments); English without.
+    void setTexts(std::function<QString(const QString& key)> text);
+    QString text(const QString& key) const;
     ~ScriptEditor();
 
     foundation::Settings& settings() { return *m_settings; }
@@ -283,6 +288,7 @@ private:
     midi::MidiPortSelection* m_ports = nullptr;
     QStringList m_storedLines; // the table as last saved or loaded
     foundation::EventPump* m_pump = nullptr;
+    std::function<QString(const QString& key)> m_text;
     std::unique_ptr<ScriptRunner> m_runner;
     // Made on first use; shared, so that this header needs no complete type.
     std::shared_ptr<BeatDisplayControl> m_beat;

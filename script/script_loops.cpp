@@ -37,6 +37,17 @@ std::optional<int> integerOf(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// The comments of the lines "Set loop" and "To loop" write, in the program's
+// language. Nothing reads them back: the lines are found by their code.
+constexpr char kLoopLineComment[] = "17301";
+constexpr char kLoopTimeLineComment[] = "17302";
+constexpr char kLoopEntryLineComment[] = "17303";
+
+QString loopComment(const ScriptEditor& editor, const char* key)
+{
+    return QLatin1Char(';') + editor.text(QLatin1String(key));
+}
+
 using foundation::cutBefore;
 
 // The line without its number and comment, as the jump button reads marks.
@@ -348,7 +359,7 @@ void ScriptEditor::setLoopToggled()
         s.LoopJumpKey = QStringLiteral("$ 0,") + startBeat + QLatin1Char(',');
         const QString loopLine = endNumber + QStringLiteral(": ")
             + FormatScriptLine(QStringLiteral("$ 0,") + startBeat + QLatin1Char(',') + QString::number(startIndex)
-                               + QStringLiteral(";Do not edit this loop line!"));
+                               + loopComment(*this, kLoopLineComment));
         scriptTable.insertLine(endIndex + 1, loopLine);
         s.LoopLineText = loopLine;
         s.LoopStartBeat = startBeat;
@@ -428,7 +439,7 @@ void ScriptEditor::toLoopToggled()
     if (k == kNoLoopLine) {
         scriptTable.insertLine(1, QStringLiteral("00000: ")
                                       + FormatScriptLine(QStringLiteral("* ") + n
-                                                         + QStringLiteral(";Loop TimeLine. Do not edit this line!")));
+                                                         + loopComment(*this, kLoopTimeLineComment)));
         s.LoopTimeLineIndex = 1;
         k = 1;
     }
@@ -440,12 +451,12 @@ void ScriptEditor::toLoopToggled()
     if (start != kNoLoopLine)
         scriptTable.setLine(s.LoopEntryLineIndex,
                             QStringLiteral("00000: ")
-                                + FormatScriptLine(target + QStringLiteral(";Jump to the loop. Do not edit this line!")));
+                                + FormatScriptLine(target + loopComment(*this, kLoopEntryLineComment)));
     if (loopLine >= 0) {
         s.LoopLineIndex = loopLine;
         const QString old = scriptTable.line(loopLine);
         scriptTable.setLine(loopLine, old.left(old.indexOf(QLatin1Char(':')) + 1) + QLatin1Char(' ')
-                                          + FormatScriptLine(target + QStringLiteral(";Do not edit this loop line!")));
+                                          + FormatScriptLine(target + loopComment(*this, kLoopLineComment)));
     }
     s.ScriptModified = false;
     changed();

@@ -3,6 +3,7 @@
 
 #include "songdb/link_lists.h"
 
+#include "foundation/captions.h"
 #include "foundation/text_cuts.h"
 #include "platform/dbf/table.h"
 #include "songdb/song_database.h"
@@ -156,30 +157,31 @@ LinkDecision decideFile(const LinkRequest& r, const QString& upper, const QStrin
     return d;
 }
 
-// The Path help notes, line by line, blanks and all.
+// The Path help notes, line by line, blanks and all. A name in brackets is a
+// control of "Change directory entries", named as the window shows it.
 const char16_t* const kPathHelpEnglish[] = {
     u"In the following window, please select the function to be applied.",
     u"",
-    u"1. Remove directory: Press the \"Delete directory\" button and then double click on an entry in the",
+    u"1. Remove directory: Press the \"[Delete directory]\" button and then double click on an entry in the",
     u"    lower windows.",
-    u"2. Rename directory:  In the \"New directory\" input, select a directory from the USB stick or ",
-    u"    manually enter a directory in the form Drive:\\Directory. Then in \"New external Device\"",
-    u"    select the keyboard USB drive. Then press the \"Rename Directory\" button.",
-    u"3. Rename drive:  Activate \"Change drive only\" and select a drive. Then press the button",
-    u"    \"Rename directory\".",
+    u"2. Rename directory:  In the \"[New directory]\" input, select a directory from the USB stick or ",
+    u"    manually enter a directory in the form Drive:\\Directory. Then in \"[New external device]\"",
+    u"    select the keyboard USB drive. Then press the \"[Rename directory]\" button.",
+    u"3. Rename drive:  Activate \"[Change drive only]\" and select a drive. Then press the button",
+    u"    \"[Rename directory]\".",
     u"",
     u"Now double-click on the entries to be changed in the respective lower windows.",
 };
 const char16_t* const kPathHelpGerman[] = {
     u"Im folgenden Fenster wählen Sie bitte die Funktion aus, die Sie anwenden möchten.",
     u"",
-    u"1. Verzeichnis entfernen: Drücken Sie die Schaltfläche \"Delete directory\" und doppelklicken Sie dann ",
+    u"1. Verzeichnis entfernen: Drücken Sie die Schaltfläche \"[Delete directory]\" und doppelklicken Sie dann ",
     u"    auf einen Eintrag im unteren Fenster.",
-    u"2. Verzeichnis umbenennen:  Wählen Sie in der Eingabe \"New directory\" ein Verzeichnis vom USB-Stick oder ",
-    u"    editieren Sie ein Verzeichnis in der Form \"Laufwerk:\\Verzeichnis\". Wählen Sie dann mit \"New external Device\"",
-    u"    das USB-Laufwerk des Keyboard aus. Drücken Sie anschießend die Schaltfläche \"Rename Directory\".",
-    u"3. Laufwerk umbenennen:  Aktivieren Sie \"Change drive only\" und wählen Sie ein Laufwerk aus.",
-    u"    Drücken Sie dann die Schaltfläche  \"Rename directory\".",
+    u"2. Verzeichnis umbenennen:  Wählen Sie in der Eingabe \"[New directory]\" ein Verzeichnis vom USB-Stick oder ",
+    u"    editieren Sie ein Verzeichnis in der Form \"Laufwerk:\\Verzeichnis\". Wählen Sie dann mit \"[New external device]\"",
+    u"    das USB-Laufwerk des Keyboard aus. Drücken Sie anschließend die Schaltfläche \"[Rename directory]\".",
+    u"3. Laufwerk umbenennen:  Aktivieren Sie \"[Change drive only]\" und wählen Sie ein Laufwerk aus.",
+    u"    Drücken Sie dann die Schaltfläche  \"[Rename directory]\".",
     u"",
     u"Doppelklicken Sie nun in den jeweiligen unteren Fenstern auf die zu ändernden Einträge.",
 };
@@ -446,7 +448,11 @@ QString pathHelpNote(bool german)
         for (const char16_t* line : kPathHelpEnglish)
             lines << QString::fromUtf16(line);
     }
-    return lines.join(QStringLiteral("\r\n"));
+    QString note = lines.join(QStringLiteral("\r\n"));
+    static const QRegularExpression control(QStringLiteral("\\[([^\\]]+)\\]"));
+    for (QRegularExpressionMatch found = control.match(note); found.hasMatch(); found = control.match(note))
+        note.replace(found.capturedStart(), found.capturedLength(), foundation::caption(found.captured(1)));
+    return note;
 }
 
 } // namespace brenkolt::songdb

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <!-- The German captions of the windows. Captions that the program compares
-     with its English words (KeyOn/KeyOff, German, Restore, Jump Rec.)
+     with its English words (KeyOn/KeyOff, German, Restore)
      are not listed; the others it compares go through the catalogue on both
      sides.
      "Playlist" and "Music Finder" are the keyboard's own feature names, which
@@ -1907,6 +1907,10 @@
         <translation>Gewählter Satz</translation>
     </message>
     <message>
+        <source>Jump Rec.</source>
+        <translation>Gehe zu Satz</translation>
+    </message>
+    <message>
         <source>Selected directory</source>
         <translation>Gewähltes Verzeichnis</translation>
     </message>
@@ -3615,15 +3619,15 @@
     </message>
     <message>
         <source>TablesCellBF</source>
-        <translation>Tabellenzelle BF</translation>
+        <translation>Tabelle REG-Feld BF</translation>
     </message>
     <message>
         <source>TablesCellMT</source>
-        <translation>Tabellenzelle MT</translation>
+        <translation>Tabelle REG-Feld MT</translation>
     </message>
     <message>
         <source>TablesCellMNN</source>
-        <translation>Tabellenzelle MNN</translation>
+        <translation>Tabelle REG-Feld MNN</translation>
     </message>
     <message>
         <source>TableFont</source>

@@ -101,7 +101,9 @@ void TForm2::FormCreate()
     ToggleBox3->setText(QLatin1String(kGermanCaption));
     if (m_windows.Form26)
         m_windows.Form26->Button6->setText(QLatin1String(kGermanCaption));
-    MusicFinderGridHint = musicFinderGridHintText(false);
+    // The Music Finder grid's hint reads German in a German program, however
+    // German was chosen.
+    MusicFinderGridHint = musicFinderGridHintText(m_context.LanguageCode == QLatin1String("DE"));
     if (commandLineAsksGerman(m_context.arguments)) {
         ToggleBox3->setText(QLatin1String(kEnglishCaption));
         if (m_windows.Form26)

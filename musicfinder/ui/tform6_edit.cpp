@@ -10,6 +10,7 @@
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
 #include "foundation/ui/db_navigator.h"
+#include "foundation/ui/shown_caption.h"
 #include "musicfinder/browsing.h"
 #include "musicfinder/music_finder_table.h"
 #include "musicfinder/workstation_list.h"
@@ -428,7 +429,7 @@ void TForm6::endEditing()
 
 void TForm6::Edit3Click()
 {
-    Button7->setText(foundation::caption("Selected Rec."));
+    foundation::ui::setShownCaption(Button7, QStringLiteral("Selected Rec."));
 }
 
 // --- The Info editor

@@ -7,6 +7,7 @@
 #include "capture/xg_reset_table.h"
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
+#include "foundation/ui/text_start.h"
 #include "foundation/ui/title_room.h"
 #include "foundation/message_service.h"
 #include "foundation/settings.h"
@@ -33,11 +34,13 @@ namespace brenkolt::musicfinder::ui {
 
 namespace {
 
-constexpr int kVolumeCaptionShortLimit = 24;
 // The effect row under the voice-set tree: its margin at the window's edges,
 // and the effect list's width and the least it gives up to.
 constexpr int kEffectRowMargin = 8;
 constexpr int kEffectListWidth = 160;
+// The box's caption, and the tail it carries while the slider beside it
+// shows; both are set whole each time, so a second showing adds nothing.
+constexpr const char* kVolumeCaption = "Adjust Voice   Volume";
 const QString kVolumeCaptionTail = QStringLiteral("   -");
 // "Adjust Voice Volume" and the slider beside it.
 constexpr int kVolumeBoxWidth = 160;
@@ -81,14 +84,13 @@ void TForm6::buildEffectControls()
     ComboBox1->setEditText(foundation::caption(capture::kNoEffectChosen));
     // A name longer than the list shows its beginning, not its end, however
     // it came there.
-    connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { ComboBox1->lineEdit()->setCursorPosition(0); });
-    ComboBox1->lineEdit()->setCursorPosition(0);
+    foundation::ui::keepTextStartShown(ComboBox1->lineEdit());
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     Button31 = effectControl<QPushButton>(this, "Button31", QStringLiteral("Send-Eff."));
     Button34 = effectControl<QPushButton>(this, "Button34", QStringLiteral("Clear-Eff."));
     Button33 = effectControl<QPushButton>(this, "Button33", QStringLiteral("Reload Eff."));
-    CheckBox4 = effectControl<QCheckBox>(this, "CheckBox4", QStringLiteral("Adjust Voice   Volume"));
+    CheckBox4 = effectControl<QCheckBox>(this, "CheckBox4", QLatin1String(kVolumeCaption));
     TrackBar1 = effectControl<QSlider>(this, "TrackBar1");
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(-40, 40);
@@ -286,7 +288,6 @@ void TForm6::ShowEffectSetName(const QString& Name)
         return;
     const QFileInfo file(capture::effectSetFile(programDir(), Name));
     ComboBox1->setEditText(!Name.isEmpty() && file.isFile() ? Name : foundation::caption(capture::kNoEffectChosen));
-    ComboBox1->lineEdit()->setCursorPosition(0);
 }
 
 // What the effect list needs to show its text whole: the text, the field's
@@ -310,11 +311,9 @@ void TForm6::ShowVoiceVolumeControls(bool Show)
         Label13->setVisible(true);
         Label12->setVisible(true);
         Label13->setText(volumeText(value));
-        if (CheckBox4->text().size() < kVolumeCaptionShortLimit)
-            CheckBox4->setText(CheckBox4->text() + kVolumeCaptionTail);
+        CheckBox4->setText(foundation::caption(kVolumeCaption) + kVolumeCaptionTail);
     } else {
-        if (CheckBox4->text().size() > kVolumeCaptionShortLimit)
-            CheckBox4->setText(CheckBox4->text().chopped(kVolumeCaptionTail.size()));
+        CheckBox4->setText(foundation::caption(kVolumeCaption));
         TrackBar1->setVisible(false);
         Label13->setVisible(false);
         Label12->setVisible(false);

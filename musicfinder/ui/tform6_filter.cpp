@@ -6,6 +6,7 @@
 #include "foundation/app_context.h"
 #include "foundation/captions.h"
 #include "foundation/event_pump.h"
+#include "foundation/ui/shown_caption.h"
 #include "musicfinder/browsing.h"
 #include "musicfinder/finder_keyboard.h"
 #include "musicfinder/music_finder_table.h"
@@ -253,7 +254,7 @@ void TForm6::Button3Click()
 
 void TForm6::Edit13Click()
 {
-    Button7->setText(QStringLiteral("Jump Rec.")); // kept in English
+    foundation::ui::setShownCaption(Button7, QStringLiteral("Jump Rec."));
 }
 
 void TForm6::Button7Click()
@@ -261,7 +262,7 @@ void TForm6::Button7Click()
     if (!tableOpen())
         return;
     platform::dbf::Table& t = m_links.table->table();
-    if (Button7->text() != QLatin1String("Jump Rec.")) {
+    if (foundation::ui::shownCaptionOf(Button7) != QLatin1String("Jump Rec.")) {
         Edit3->setText(recordCounts(t));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "musicfinder/ui/tform7.h"
 #include "foundation/captions.h"
+#include "foundation/ui/text_start.h"
 #include "foundation/ui/window_places.h"
 
 #include "foundation/app_context.h"
@@ -30,12 +31,16 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brenkolt::musicfinder::ui {
 
 namespace {
 
 constexpr char kLoadCsvFilter[] = "Select a *.csv or *.mfd file (*.csv *.txt *.mfd *.CSV *.TXT *.MFD)";
 
+// What a field takes around its text: its frame and Qt's margins.
+constexpr int kFieldTextMargins = 12;
 const char* const kSetModelModels[] = {"*",      "Tyros1", "Tyros2", "Tyros3", "Tyros4", "Tyros5",
                                         "Genos1", "PSR700", "PSR900", "PSR710", "PSR910", "PSR750",
                                         "PSR950", "PSR770", "PSR970", "PSR775", "PSR975", "SX600",
@@ -123,6 +128,7 @@ void TForm7::buildControls()
         auto* sample = loadCsvControl<QLineEdit>(GroupBox1, QLatin1String(row.sample));
         sample->setReadOnly(true);
         sample->setPalette(yellow);
+        foundation::ui::keepTextStartShown(sample);
         grid->addWidget(field, line, 0);
         grid->addWidget(box, line, 1);
         grid->addWidget(sample, line, 2);
@@ -141,6 +147,16 @@ void TForm7::buildControls()
     ComboBox5 = m_columnBoxes[7];
     ComboBox11 = m_columnBoxes[8];
     Edit15 = m_sampleEdits[6];
+    // The Workstation field's own texts name a model: each shows whole, in
+    // either language.
+    int widest = 0;
+    for (const char* model : kSetModelModels) {
+        for (const QString& text : {foundation::caption("Use all workstations"),
+                                    foundation::caption("Converts to ") + QLatin1String(model),
+                                    foundation::caption("Filter for ") + QLatin1String(model)})
+            widest = std::max(widest, Edit15->fontMetrics().horizontalAdvance(text));
+    }
+    Edit15->setMinimumWidth(widest + kFieldTextMargins);
     Edit18 = m_sampleEdits[8];
     ComboBox11->setItemDelegate(new InfoItemDelegate(this, ComboBox11));
 

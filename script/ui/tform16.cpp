@@ -274,6 +274,7 @@ void TForm16::setServices(const ScriptWindowServices& services)
     m_editor.setHost(services.host);
     m_editor.setRecordSettings(services.record);
     m_editor.setPorts(services.ports);
+    m_editor.setTexts(services.text);
     ScriptRunner& runner = m_editor.runner();
     runner.setHost(services.runnerHost);
     runner.setBeatDisplay(services.beatDisplay);

@@ -84,7 +84,8 @@ struct ScriptWindowServices {
     ScriptBeatCounters* beatCounters = nullptr;
     // The language the program runs in; it chooses the vocal-harmony list.
     QString languageCode = QStringLiteral("EN");
-    // The language text of a key, for the controls' hints; null: no hints.
+    // The language text of a key, for the controls' hints (null: no hints) and
+    // the comments the editor writes into the script (null: English).
     std::function<QString(const QString&)> text = {};
     // "Create OTS": the part settings it completes and the catalogue naming
     // the voices; without them the button does nothing.

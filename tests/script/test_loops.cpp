@@ -8,6 +8,7 @@
 #include "script/beat_display_control.h"
 #include "script/script_editor.h"
 #include "script/script_runner.h"
+#include "foundation/language_texts.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_home.h"
 
@@ -283,6 +284,46 @@ TEST_F(Loops, ToLoopAddsTheEntryAndRestoresExactly)
     EXPECT_TRUE(l.at(3).contains("$ 0,17,4\t"));
     toLoop(false);
     EXPECT_EQ(editor.scriptTable.lines(), withMark);
+}
+
+// The loop lines' comments are written in the program's language; nothing
+// reads them, so a loop line set by the English program is found and
+// rewritten by the German one as its own.
+TEST_F(Loops, LoopLinesSpeakTheProgramsLanguageAndAreFoundInEither)
+{
+    foundation::LanguageTexts german;
+    ASSERT_TRUE(german.load(QStringLiteral("DE")));
+    const auto speakGerman = [&] { editor.setTexts([&german](const QString& key) { return german.text(key); }); };
+    writeSlots("*17;*33\n");
+
+    speakGerman();
+    setLoop(true);
+    EXPECT_TRUE(editor.scriptTable.line(6).endsWith(QString::fromUtf8(";Diese Schleifenzeile nicht ändern!")))
+        << editor.scriptTable.line(6).toStdString();
+    const QStringList germanLoop = editor.scriptTable.lines();
+    toLoop(true);
+    QStringList l = editor.scriptTable.lines();
+    ASSERT_EQ(l.size(), germanLoop.size() + 2);
+    EXPECT_TRUE(l.at(1).endsWith(QString::fromUtf8(";Zeitzeile der Schleife. Diese Zeile nicht ändern!")));
+    EXPECT_TRUE(l.at(2).endsWith(QString::fromUtf8(";Sprung in die Schleife. Diese Zeile nicht ändern!")));
+    EXPECT_TRUE(l.at(8).startsWith("00005:  $ 0,17,4\t")) << l.at(8).toStdString();
+    toLoop(false);
+    EXPECT_EQ(editor.scriptTable.lines(), germanLoop);
+    setLoop(false);
+    EXPECT_EQ(editor.scriptTable.lines(), kScript);
+
+    // Set by the English program, taken to the loop by the German one.
+    editor.setTexts({});
+    setLoop(true);
+    ASSERT_TRUE(editor.scriptTable.line(6).endsWith(";Do not edit this loop line!"));
+    speakGerman();
+    toLoop(true);
+    l = editor.scriptTable.lines();
+    EXPECT_TRUE(l.at(8).startsWith("00005:  $ 0,17,4\t")) << l.at(8).toStdString();
+    EXPECT_TRUE(l.at(8).endsWith(QString::fromUtf8(";Diese Schleifenzeile nicht ändern!")));
+    toLoop(false);
+    setLoop(false);
+    EXPECT_EQ(editor.scriptTable.lines(), kScript);
 }
 
 TEST_F(Loops, ToLoopRefusals)

@@ -178,17 +178,21 @@ TEST_F(Interpreter, LoopJumpsRepeatUntilATimeMarkAndNeverForEver)
 {
     // A loop (J 0) is taken in every pass and leaves the pass counter alone;
     // its target line as BarResetLine restarts the bar count.
-    load({kBeatLine, "00001: * 1", "00002: 90 30 7F", "00003: * 5", "00004: $ 0,1,1\t;Do not edit this loop line!"});
-    editor.state.BarResetLine = 1;
-    counters.bar = 7;
-    counters.beat = 5;
-    runFrom(4);
-    EXPECT_EQ(takeSent(), QStringList{"90 30 7F"});
-    EXPECT_EQ(editor.state.NextJumpNumber, 1);
-    EXPECT_EQ(counters.beat, 1);
-    EXPECT_EQ(counters.bar, 1);
-    EXPECT_EQ(editor.state.ScriptResumeLine, 4);
-    EXPECT_EQ(editor.state.ScriptWaitBeat, 5);
+    // The loop line's comment as the English and the German program write it.
+    for (const char* comment : {";Do not edit this loop line!", ";Diese Schleifenzeile nicht ändern!"}) {
+        load({kBeatLine, "00001: * 1", "00002: 90 30 7F", "00003: * 5",
+              QStringLiteral("00004: $ 0,1,1\t") + QString::fromUtf8(comment)});
+        editor.state.BarResetLine = 1;
+        counters.bar = 7;
+        counters.beat = 5;
+        runFrom(4);
+        EXPECT_EQ(takeSent(), QStringList{"90 30 7F"}) << comment;
+        EXPECT_EQ(editor.state.NextJumpNumber, 1);
+        EXPECT_EQ(counters.beat, 1);
+        EXPECT_EQ(counters.bar, 1);
+        EXPECT_EQ(editor.state.ScriptResumeLine, 4);
+        EXPECT_EQ(editor.state.ScriptWaitBeat, 5);
+    }
 
     // Without a time mark inside, the loop would never end on the user
     // interface thread: the second arrival ends the run.

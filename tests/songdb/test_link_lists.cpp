@@ -278,7 +278,7 @@ TEST(LinkHandOver, PathHelpNotesLineByLine)
     EXPECT_TRUE(english[1].isEmpty());
     EXPECT_EQ(english[3], QStringLiteral("    lower windows."));
     EXPECT_TRUE(english[4].endsWith(QStringLiteral("USB stick or ")));
-    EXPECT_EQ(english[5], QStringLiteral("    manually enter a directory in the form Drive:\\Directory. Then in \"New external Device\""));
+    EXPECT_EQ(english[5], QStringLiteral("    manually enter a directory in the form Drive:\\Directory. Then in \"New external device\""));
 
     const QStringList german = pathHelpNote(true).split(QStringLiteral("\r\n"));
     ASSERT_EQ(german.size(), 11);

@@ -21,6 +21,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextDocument>
@@ -250,6 +252,31 @@ QStringList overlappingControls(const QWidget* window, const QList<AllowedOverla
     return faults;
 }
 
+QStringList fieldsCuttingTheirText(const QWidget* window)
+{
+    QStringList found;
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(window) || !field->isReadOnly() || field->text().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        // Qt's own margin of two pixels on each side of a field's text.
+        const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                             .marginsRemoved(field->textMargins())
+                             .width()
+            - 4;
+        const QFontMetrics metrics = field->fontMetrics();
+        if (metrics.horizontalAdvance(field->text().left(field->cursorPosition())) > room)
+            found << QStringLiteral("%1: \"%2\" shows its end, its start hidden")
+                         .arg(controlPath(field, window), field->text());
+        else if (metrics.horizontalAdvance(field->text()) > room)
+            found << QStringLiteral("%1: \"%2\" is cut at its end").arg(controlPath(field, window), field->text());
+    }
+    return found;
+}
+
 QStringList messageFaults(const QWidget* message, const QRect& screen)
 {
     QStringList faults;
@@ -328,7 +355,7 @@ bool keptInEnglish(const QTranslator& catalogue, const QString& text)
 {
     static const QStringList compared = {
         QStringLiteral("KeyOn"),   QStringLiteral("KeyOff"),   QStringLiteral("German"),
-        QStringLiteral("Restore"), QStringLiteral("Jump Rec."),
+        QStringLiteral("Restore"),
         // The on-screen keyboards' keys.
         QStringLiteral("Shift"),   QStringLiteral("Space"),     QStringLiteral("Del"),
         QStringLiteral("A_Shift"),
@@ -362,6 +389,18 @@ QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& germa
         if (it.key().endsWith(QLatin1String(" hint")) && textKey.match(text).hasMatch()) {
             found << QStringLiteral("%1: \"%2\" (a text key)").arg(it.key(), text);
             continue;
+        }
+        if (it.key().endsWith(QLatin1String(" hint"))) {
+            const QString control = it.key().chopped(5);
+            const QString englishCaption = english.value(control + QStringLiteral(" caption")).trimmed();
+            const QString germanCaption = german.value(control + QStringLiteral(" caption")).trimmed();
+            const QString named = englishCaption + QLatin1Char(':');
+            if (!englishCaption.isEmpty() && germanCaption != englishCaption && text.startsWith(named)
+                && english.value(it.key()).startsWith(named)) {
+                found << QStringLiteral("%1: \"%2\" (names the control \"%3\" by its English caption)")
+                             .arg(it.key(), text, germanCaption);
+                continue;
+            }
         }
         if (english.value(it.key()) != text || !word.match(text).hasMatch() || (kept && kept(text)))
             continue;

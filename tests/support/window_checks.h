@@ -60,6 +60,11 @@ QStringList overlappingControls(const QWidget* window, const QList<AllowedOverla
 // of its text, a line of its text wider than its label.
 QStringList messageFaults(const QWidget* message, const QRect& screen);
 
+// One line per read-only field of the window whose text does not show whole:
+// the end of a text longer than the field with its start hidden ("andeln in
+// Tyros5"), or its start with the end cut.
+QStringList fieldsCuttingTheirText(const QWidget* window);
+
 // Every caption and hint the window shows, keyed by where it shows it:
 // "<window>/<box>/<label> caption" -> "Title", "<window>/<button> hint" -> "...",
 // each step an object name.
@@ -72,8 +77,9 @@ ShownTexts shownTexts(const QWidget* window);
 // The places where the German window shows the very text the English one
 // shows there, one line each ("<window>/<button> caption: \"Set Workstations\""),
 // except texts without a word (numbers, arrows, single letters) and those
-// kept accepts (keptInEnglish below); and every hint that shows a text key ("19002")
-// instead of its text.
+// kept accepts (keptInEnglish below); every hint that shows a text key ("19002")
+// instead of its text; and every hint that opens with its control's English
+// caption ("Exit: ...") where the German control reads otherwise.
 QStringList textsStillEnglish(const ShownTexts& english, const ShownTexts& german,
                               const std::function<bool(const QString& text)>& kept);
 

@@ -5,6 +5,8 @@
 #include "tests/app/ui/test_main_window_fixture.h"
 #include "tests/support/control_of.h"
 #include "tests/support/window_checks.h"
+#include "tests/musicfinder/finder_records.h"
+#include "tests/support/part_channels.h"
 
 #include "app/language_choice.h"
 #include "app/ui/dialog_service.h"
@@ -40,6 +42,7 @@
 #include "script/ui/tform17.h"
 #include "songdb/bank_check.h"
 #include "songdb/create_db_log.h"
+#include "songdb/link_lists.h"
 #include "songdb/ui/create_database_progress.h"
 #include "songdb/ui/create_database_runner.h"
 #include "songdb/ui/tform25.h"
@@ -61,6 +64,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,6 +290,160 @@ TEST(WindowLanguagesTest, StatesTheMusicianReachesSpeakGerman)
     ASSERT_TRUE(both.german.contains(QStringLiteral("Select Voice Part CheckBoxDialogForm title")));
     EXPECT_TRUE(both.left.isEmpty()) << both.left.size() << " texts still English in German:\n  "
                                      << both.left.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Captions a click or a second showing sets, read with what each shows at
+// that moment, and the faults a reader meets there: a caption that differs at
+// its second showing (a tail added twice) and a field that hides the start of
+// its text.
+struct ClickedAndShownAgain {
+    ShownTexts texts;
+    QStringList faults;
+};
+
+ClickedAndShownAgain clickedAndShownAgain(WindowsInLanguage& windows)
+{
+    ClickedAndShownAgain read;
+    app::ui::WindowSet& w = *windows.f.windows;
+    const auto clickInto = [](QWidget* control) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(control, &click);
+        }
+    };
+
+    // The Music Finder's record button, after a click into the record number
+    // field and one into the record count field.
+    foundation::Settings& settings = windows.f.context.settings;
+    settings.setup.musicFinderFolder = windows.f.home.file(QStringLiteral("MusicFinder"));
+    musicfinder::test::FinderRecord song;
+    song.title = "Beat It";
+    musicfinder::test::writeFinderTable(settings.setup.musicFinderFolder, {song});
+    givePartsTheirChannels(settings.setup);
+    musicfinder::ui::TForm6& finder = *w.Form6;
+    finder.show();
+    QApplication::processEvents();
+    auto* record = controlOf<QPushButton>(finder, "Button7");
+    clickInto(controlOf<QLineEdit>(finder, "Edit13"));
+    read.texts.insert(QStringLiteral("Form6 record number clicked/Button7 caption"), record->text());
+    clickInto(controlOf<QLineEdit>(finder, "Edit3"));
+    read.texts.insert(QStringLiteral("Form6 record count clicked/Button7 caption"), record->text());
+
+    // The voice-set panel shown, closed and shown again: its volume box reads
+    // at the second showing as at the first.
+    auto* volume = controlOf<QCheckBox>(finder, "CheckBox4");
+    volume->setChecked(true);
+    QStringList showings;
+    for (int showing = 0; showing < 2; ++showing) {
+        finder.Panel1Click(); // "Voice On"
+        showings << volume->text();
+        finder.Panel1Click(); // "Voice Off"
+    }
+    read.texts.insert(QStringLiteral("Form6 voice-set panel/CheckBox4 caption"), showings.value(0));
+    if (showings.value(0) != showings.value(1))
+        read.faults << QStringLiteral("Form6/CheckBox4 reads \"%1\" at the voice-set panel's first showing, \"%2\" at its second")
+                           .arg(showings.value(0), showings.value(1));
+    finder.hide();
+
+    // "Load csv file" with a model set for the Workstation field.
+    musicfinder::ui::TForm7& load = *w.Form7;
+    load.show();
+    QApplication::processEvents();
+    auto* models = controlOf<QComboBox>(load, "ComboBox6");
+    const int tyros5 = models->findText(QStringLiteral("Tyros5"));
+    models->setCurrentIndex(tyros5);
+    emit models->activated(tyros5);
+    QApplication::processEvents();
+    read.texts.insert(QStringLiteral("Form7 model set/Edit15 text"), controlOf<QLineEdit>(load, "Edit15")->text());
+    read.faults << fieldsCuttingTheirText(&load);
+    load.hide();
+    return read;
+}
+
+TEST(WindowLanguagesTest, CaptionsAClickOrASecondShowingSetsReadGermanAndWhole)
+{
+    ClickedAndShownAgain english;
+    {
+        WindowsInLanguage windows("EN");
+        english = clickedAndShownAgain(windows);
+    }
+    WindowsInLanguage windows("DE");
+    const ClickedAndShownAgain german = clickedAndShownAgain(windows);
+    ASSERT_EQ(german.texts.keys(), english.texts.keys());
+    EXPECT_EQ(english.texts.value(QStringLiteral("Form6 record number clicked/Button7 caption")), QStringLiteral("Jump Rec."));
+    EXPECT_EQ(english.texts.value(QStringLiteral("Form7 model set/Edit15 text")), QStringLiteral("Converts to Tyros5"));
+    const QStringList left = textsStillEnglish(english.texts, german.texts,
+                                               [&](const QString& text) { return keptInEnglish(windows.captions, text); });
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " texts still English in German:\n  "
+                                << left.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(english.faults.isEmpty()) << english.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(german.faults.isEmpty()) << german.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Setup's colour list names every colour apart in German: no two entries
+// differ only by a letter or two inside one word ("Tabellenzeile BF",
+// "Tabellenzelle BF"), which a reader takes for the same entry twice.
+TEST(WindowLanguagesTest, GermanColourListNamesEveryColourApart)
+{
+    WindowsInLanguage windows("DE");
+    const QComboBox* colours = windows.f.windows->Form1->comboBox(3);
+    const auto nearlyEqual = [](const QString& a, const QString& b) {
+        const QStringList x = a.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList y = b.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (a == b)
+            return true;
+        if (x.size() != y.size())
+            return false;
+        int differing = -1;
+        for (int i = 0; i < x.size(); ++i) {
+            if (x[i] == y[i])
+                continue;
+            if (differing >= 0)
+                return false;
+            differing = i;
+        }
+        // One word differs: a long one that differs in two letters or less.
+        const QString& u = x[differing];
+        const QString& v = y[differing];
+        if (u.size() != v.size() || u.size() < 4)
+            return false;
+        int letters = 0;
+        for (int i = 0; i < u.size(); ++i)
+            letters += u[i] != v[i] ? 1 : 0;
+        return letters <= 2;
+    };
+    QStringList alike;
+    for (int i = 0; i < colours->count(); ++i)
+        for (int j = i + 1; j < colours->count(); ++j)
+            if (nearlyEqual(colours->itemText(i), colours->itemText(j)))
+                alike << colours->itemText(i) + QStringLiteral(" / ") + colours->itemText(j);
+    EXPECT_TRUE(alike.isEmpty()) << alike.join(QLatin1Char('\n')).toStdString();
+}
+
+// The German note of "Change directory entries"' Path mode names the window's
+// controls as the German window shows them.
+TEST(WindowLanguagesTest, GermanPathNoteNamesTheControlsAsShown)
+{
+    WindowsInLanguage windows("DE");
+    QWidget& entries = *windows.f.windows->Form10;
+    entries.show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (const QString& text : shownTexts(&entries))
+        shown << text.trimmed();
+    const QString note = songdb::pathHelpNote(true);
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    QStringList named;
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(note))
+        named << m.captured(1);
+    ASSERT_GE(named.size(), 5) << note.toStdString();
+    for (const QString& name : named) {
+        if (name.contains(QLatin1Char(':')))
+            continue; // "Laufwerk:\Verzeichnis", the form of a path
+        EXPECT_TRUE(shown.contains(name)) << "the note names \"" << name.toStdString()
+                                          << "\", which the German window does not show";
+    }
 }
 
 // The German texts name the Music Finder's fields as its German grid heads

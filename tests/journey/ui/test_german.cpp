@@ -16,6 +16,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+#include "tests/musicfinder/finder_records.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/window_checks.h"
 
@@ -75,8 +76,9 @@ protected:
     // What the windows show once the musician has used them: the Music
     // Finder after a letter is typed, the cleaner's folder button after
     // "External file extensions" went to ".TSV" and back, the Music Finder's
-    // record button after a click in its record field, the status and
-    // message of "Change entries" run without a function.
+    // record button after a click in either record field and its volume box at
+    // the voice-set panel's second showing, the status and message of "Change
+    // entries" run without a function.
     ShownTexts readUsedWindows(const char* language)
     {
         SCOPED_TRACE(language);
@@ -95,15 +97,39 @@ protected:
         }
         type(control<QLineEdit>(w.Form6, "Edit1"), QStringLiteral("Bl"));
         read(QStringLiteral("Form6 typed/Button12 caption"), control<QPushButton>(w.Form6, "Button12")->text());
-        // A click in the record number field names the record button anew.
-        if (QLineEdit* record = control<QLineEdit>(w.Form6, "Edit3")) {
+        const auto clickInto = [](QWidget* control) {
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QMouseEvent click(type, QPointF(5, 5), record->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                QMouseEvent click(type, QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(record, &click);
+                QApplication::sendEvent(control, &click);
             }
-            read(QStringLiteral("Form6 record field/Button7 caption"), control<QPushButton>(w.Form6, "Button7")->text());
+            QCoreApplication::processEvents();
+        };
+        // A click in the record number field names the record button for the
+        // jump, one in the record count field for the count.
+        for (const char* field : {"Edit13", "Edit3"}) {
+            clickInto(control<QLineEdit>(w.Form6, field));
+            read(QStringLiteral("Form6 %1 clicked/Button7 caption").arg(QLatin1String(field)),
+                 control<QPushButton>(w.Form6, "Button7")->text());
         }
+        // The voice-set panel shown twice: the volume box reads at its second
+        // showing as at its first.
+        foundation::SetupValues& setup = settings().setup;
+        setup.r1Channel = 1;
+        setup.r2Channel = 2;
+        setup.r3Channel = 3;
+        setup.leftChannel = 4;
+        auto* volume = control<QCheckBox>(w.Form6, "CheckBox4");
+        volume->setChecked(true);
+        QStringList showings;
+        for (int showing = 0; showing < 2; ++showing) {
+            clickInto(control<QWidget>(w.Form6, "Panel1")); // "Voice On"
+            showings << volume->text();
+            clickInto(control<QWidget>(w.Form6, "Panel1")); // "Voice Off"
+        }
+        read(QStringLiteral("Form6 voice-set panel/CheckBox4 caption"), showings.value(0));
+        EXPECT_EQ(showings.value(1).toStdString(), showings.value(0).toStdString())
+            << "the volume box at the voice-set panel's second showing";
         w.Form6->close();
         QCoreApplication::processEvents();
 
@@ -180,6 +206,8 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
+    // A Music Finder table, so that its voice-set panel opens.
+    musicfinder::test::writeFinderTable(settings().setup.musicFinderFolder, {{"Amazing Grace", "Tyros5", "1"}});
     ShownTexts english = readEveryWindow("English");
     english.insert(readUsedWindows("English"));
 
@@ -194,6 +222,8 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
     ShownTexts german = readEveryWindow("German");
     german.insert(readUsedWindows("German"));
     ASSERT_TRUE(german.contains(QStringLiteral("Form14 .TSV/Button9 caption")));
+    ASSERT_TRUE(german.contains(QStringLiteral("Form6 voice-set panel/CheckBox4 caption")));
+    EXPECT_EQ(english.value(QStringLiteral("Form6 Edit13 clicked/Button7 caption")), QStringLiteral("Jump Rec."));
     // What reads the same in German, or is compared by the program in
     // English, is kept; the README names it.
     const QStringList faults = textsStillEnglish(
