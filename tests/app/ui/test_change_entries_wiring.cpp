@@ -203,7 +203,28 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("changed nothing in"))) << qPrintable(messages.texts().join('|'));
     EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
 
+    // Memory 2 with no FNR number in its row: the page file stays, one note
+    // says why, and none says that the memory links no page file.
     source->setValue(2);
+    songs().setFiltered(false);
+    ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
+    songs().edit();
+    songs().setValue("FNR", "");
+    ASSERT_TRUE(songs().post());
+    songs().setFiltered(true);
+    messages.clear();
+    controlOf<QPushButton>(entries(), "Button2")->click();
+    EXPECT_EQ(readFileBytes(abba), before);
+    EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
+    ASSERT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
+    EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("has no FNR number"))) << qPrintable(messages.texts().join('|'));
+    songs().setFiltered(false);
+    ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
+    songs().edit();
+    songs().setValue("FNR", "000123");
+    ASSERT_TRUE(songs().post());
+    songs().setFiltered(true);
+
     messages.clear();
     controlOf<QPushButton>(entries(), "Button2")->click();
     const QByteArray after = readFileBytes(abba);
