@@ -205,25 +205,23 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
 
     // Memory 2 with no FNR number in its row: the page file stays, one note
     // says why, and none says that the memory links no page file.
+    const auto setFnrOfMemoryRow = [this](const char* fnr) {
+        songs().setFiltered(false);
+        ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
+        songs().edit();
+        songs().setValue("FNR", fnr);
+        ASSERT_TRUE(songs().post());
+        songs().setFiltered(true);
+    };
     source->setValue(2);
-    songs().setFiltered(false);
-    ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
-    songs().edit();
-    songs().setValue("FNR", "");
-    ASSERT_TRUE(songs().post());
-    songs().setFiltered(true);
+    setFnrOfMemoryRow("");
     messages.clear();
     controlOf<QPushButton>(entries(), "Button2")->click();
     EXPECT_EQ(readFileBytes(abba), before);
     EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
     ASSERT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
     EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("has no FNR number"))) << qPrintable(messages.texts().join('|'));
-    songs().setFiltered(false);
-    ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
-    songs().edit();
-    songs().setValue("FNR", "000123");
-    ASSERT_TRUE(songs().post());
-    songs().setFiltered(true);
+    setFnrOfMemoryRow("000123");
 
     messages.clear();
     controlOf<QPushButton>(entries(), "Button2")->click();
