@@ -491,12 +491,13 @@ PlaylistRunOutcome PlaylistBuilder::merge(const PlaylistJob& job)
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), job.mergeSource));
         return outcome;
     }
+    // The target's entries: its header, where it has one, is none of them.
     int count = 0;
-    for (const QByteArray& line : playlistLines(target)) {
-        if (!line.trimmed().isEmpty())
+    const QList<QByteArray> targetLines = playlistLines(target);
+    for (qsizetype i = 0; i < targetLines.size(); ++i) {
+        if (!targetLines.at(i).trimmed().isEmpty() && !isPlaylistHeaderLine(targetLines.at(i), i == 0))
             ++count;
     }
-    count = std::max(0, count - 1);
     QByteArray out = target;
     endLastLine(out);
     const QList<QByteArray> sourceLines = playlistLines(source);

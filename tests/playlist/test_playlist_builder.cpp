@@ -200,6 +200,17 @@ TEST_F(Builder, MergeAppendsTheSecondPlaylistAndOffersToDeleteIt)
     EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16204"), QStringLiteral("16223")}));
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Source.tsv")));
 
+    // A target without a header line: each of its lines is an entry, and the
+    // count says so.
+    f.write(QStringLiteral("Playlist/Plain.tsv"), "b\tI:/B/x.RGT\tOFF\tOFF\nc\tI:/C/z.RGT\tOFF\tOFF\n");
+    f.write(QStringLiteral("Playlist/Source.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA\tI:/A/y.RGT\t1\tTEXT\n");
+    job.mergeTarget = f.path(QStringLiteral("Playlist/Plain.tsv"));
+    f.sink.messages.clear();
+    f.sink.answers = {false};
+    EXPECT_EQ(builder.RunPlaylistFunction(job).count, 3);
+    ASSERT_FALSE(f.sink.messages.empty());
+    EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("3"));
+
     // A target that cannot be read is reported, and nothing is offered.
     f.write(QStringLiteral("Playlist/Source.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA\tI:/A/y.RGT\t1\tTEXT\n");
     job.mergeTarget = f.path(QStringLiteral("Playlist/Gone.tsv"));
