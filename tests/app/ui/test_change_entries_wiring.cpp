@@ -236,6 +236,49 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
         << qPrintable(messages.texts().join('|'));
 }
 
+// "Insert" into memory 7 of a sound Genos 2 bank that holds six memories:
+// nothing is tried and the bank keeps its bytes; the alert says that the bank
+// does not hold memory 7 and how many it holds, not that it cannot be read.
+TEST_F(ChangeEntriesWiring, InsertIntoAMemoryTheBankLacksSaysSoAndLeavesTheBank)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    BankBuilder six(0, 185); // Genos 2
+    six.withTagBlock().memory({bankNameItem("Dancing"), kMemoryItem});
+    for (int m = 2; m <= 6; ++m)
+        six.memory();
+    const QByteArray before = six.build();
+    writeFileBytes(abba, before);
+    main().MenuItem13Click();
+    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
+    const QAbstractItemModel* model = main().songGrid()->model();
+    int memoryRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        songs().setRecNo(songs().recNoAt(row));
+        if (songs().value("BANK").trimmed() == "Dancing Queen")
+            memoryRow = row;
+    }
+    ASSERT_GE(memoryRow, 1);
+    songs().setRecNo(songs().recNoAt(memoryRow));
+    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton11")->click(); // "Insert"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    controlOf<QSpinBox>(entries(), "SpinEdit2")->setValue(7);
+    ASSERT_EQ(controlOf<QSpinBox>(entries(), "SpinEdit2")->value(), 7);
+    messages.clear();
+    messages.answerNext(true);
+    controlOf<QPushButton>(entries(), "Button2")->click(); // "Execute"
+    EXPECT_EQ(readFileBytes(abba), before);
+    const QString said = messages.texts().join('|');
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Memory 7 is not in the bank"))) << qPrintable(said);
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("it holds 6 memories"))) << qPrintable(said);
+    EXPECT_FALSE(messages.anyTextContains(QStringLiteral("cannot be read"))) << qPrintable(said);
+}
+
 // The musician's road: the window steps aside from the sub-folder list its
 // "Get SubDir" reads while that list shows; a bank row clicked in the grid
 // (the memory rows not shown) ticks the memories that bank holds, and so does
