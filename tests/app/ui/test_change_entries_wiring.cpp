@@ -65,6 +65,23 @@ protected:
         settingsFile.SetupFile(QLatin1Char('W'));
     }
     batch::ui::TForm11& entries() { return *windows->Form11; }
+    // "Change entries" opened from the menu, the memory rows shown in the
+    // grid, and the row of the registration clicked: its bank is chosen.
+    void chooseMemoryRow(const QByteArray& registration)
+    {
+        main().MenuItem13Click();
+        main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click();
+        const QAbstractItemModel* model = main().songGrid()->model();
+        int memoryRow = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            songs().setRecNo(songs().recNoAt(row));
+            if (songs().value("BANK").trimmed() == registration)
+                memoryRow = row;
+        }
+        ASSERT_GE(memoryRow, 1) << registration.constData();
+        songs().setRecNo(songs().recNoAt(memoryRow));
+        main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    }
     platform::dbf::Table& songs() { return *session->songDatabase().Dbf1(); }
 
     QString bankFolder;
@@ -176,18 +193,8 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
     ASSERT_TRUE(songs().post());
     songs().setFiltered(true);
 
-    main().MenuItem13Click();
-    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
-    const QAbstractItemModel* model = main().songGrid()->model();
-    int memoryRow = -1;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        songs().setRecNo(songs().recNoAt(row));
-        if (songs().value("BANK").trimmed() == "Highway Star M2")
-            memoryRow = row;
-    }
-    ASSERT_GE(memoryRow, 1);
-    songs().setRecNo(songs().recNoAt(memoryRow));
-    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    chooseMemoryRow("Highway Star M2");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
 
     controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"
@@ -250,18 +257,8 @@ TEST_F(ChangeEntriesWiring, InsertIntoAMemoryTheBankLacksSaysSoAndLeavesTheBank)
         six.memory();
     const QByteArray before = six.build();
     writeFileBytes(abba, before);
-    main().MenuItem13Click();
-    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
-    const QAbstractItemModel* model = main().songGrid()->model();
-    int memoryRow = -1;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        songs().setRecNo(songs().recNoAt(row));
-        if (songs().value("BANK").trimmed() == "Dancing Queen")
-            memoryRow = row;
-    }
-    ASSERT_GE(memoryRow, 1);
-    songs().setRecNo(songs().recNoAt(memoryRow));
-    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    chooseMemoryRow("Dancing Queen");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
 
     controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"

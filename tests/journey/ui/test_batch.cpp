@@ -65,6 +65,14 @@ protected:
                 EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
         }
     }
+    // "Delete/Import content" opened from the menu, once it shows.
+    bank::ui::TForm19& openContentTool()
+    {
+        menu("MenuItem23");
+        bank::ui::TForm19& content = *windows().Form19;
+        waitUntil([&] { return content.isVisible(); });
+        return content;
+    }
     // Every bank's bytes by its file name.
     QHash<QString, QByteArray> bankBytes()
     {
@@ -301,9 +309,8 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
     ASSERT_FALSE(HasFatalFailure());
     const QHash<QString, QByteArray> before = bankBytes();
 
-    menu("MenuItem23"); // "Delete/Import content"
-    bank::ui::TForm19& content = *windows().Form19;
-    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
     EXPECT_EQ(control<QLineEdit>(&content, "Edit1")->text(), settings().setup.bankFolder);
     checkStep("Delete/Import content opened");
 
@@ -351,9 +358,8 @@ TEST_F(BatchTools, DeleteImportContentStartsEveryNewTargetWithNoGroupTicked)
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     const QHash<QString, QByteArray> before = bankBytes();
-    menu("MenuItem23"); // "Delete/Import content"
-    bank::ui::TForm19& content = *windows().Form19;
-    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
     const JourneySong& rock = journeySongs().at(5);
     const JourneySong& pop = journeySongs().at(4);
     program->dialogs.answers.push_back(settings().setup.bankFolder + QLatin1Char('/') + rock.subDir);
@@ -403,9 +409,8 @@ TEST_F(BatchTools, DeleteImportContentCopiesASourceVoiceIntoEveryBank)
                                .memory({bankNameItem("Strings"), voice, voiceSettings})
                                .build());
 
-    menu("MenuItem23"); // "Delete/Import content"
-    bank::ui::TForm19& content = *windows().Form19;
-    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
     click(&content, "ToggleBox1"); // "Activate Voice Replace"
     program->dialogs.answers.push_back(source);
     click(&content, "Button9"); // "Source file"
