@@ -89,23 +89,43 @@ bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemo
     BankImage image;
     BankEdit edit = BankEdit::NotRead;
     if (!bank::ReadBankForEdit(image, BankPath, edit)) {
-        report(why, edit, BankPath);
+        if (why)
+            *why = edit == BankEdit::NotRead ? foundation::UserMessage::alert(QStringLiteral("7800"), BankPath)
+                                             : bank::bankEditMessage(edit, BankPath);
+        return false;
+    }
+
+    // Only an empty block ("BHd" 00 00 00 with the next block or the end right
+    // behind it) may be replaced; anything else would end up inside the new one.
+    const bank::BankWalk walk = bank::walkBank(image.data(), image.count());
+    const bank::WalkedPart targetMemory = bank::walkedMemory(walk, TargetMemory);
+    const qint64 target = targetMemory.pos;
+    const QString memory = QString::number(TargetMemory);
+    if (target < 0) {
+        if (why)
+            *why = foundation::UserMessage::alert(QStringLiteral("7808"), memory, BankPath,
+                                                  QString::number(walk.memories().size()));
+        return false;
+    }
+    if (!targetMemory.fieldRight) {
+        if (why)
+            *why = foundation::UserMessage::alert(QStringLiteral("7810"), memory, BankPath);
+        return false;
+    }
+    if (bank::readU16(image.data(), target + 4) != 0) {
+        if (why)
+            *why = foundation::UserMessage::alert(QStringLiteral("7809"), memory, BankPath);
         return false;
     }
 
     QByteArray block = QByteArray("BHd\0\0\0GPm\x01\x00\x09", 12)
                        + (callPages ? QByteArray("CallPages") : QByteArray("NewRegist"));
     block += copiedItems(image, nthMemory(image, SourceMemory));
-    if (block.size() - 6 > 0xFFFF)
+    if (block.size() - 6 > 0xFFFF) {
+        report(why, BankEdit::DoesNotFit, BankPath);
         return false;
+    }
     bank::writeU16(block, 4, quint16(block.size() - 6));
-
-    // Only an empty block ("BHd" 00 00 00 with the next block or the end right
-    // behind it) may be replaced; anything else would end up inside the new one.
-    const bank::WalkedPart targetMemory = nthMemory(image, TargetMemory);
-    const qint64 target = targetMemory.pos;
-    if (target < 0 || bank::readU16(image.data(), target + 4) != 0 || !targetMemory.fieldRight)
-        return false;
     if (!image.replaceAt(target, 6, block)) {
         report(why, BankEdit::DoesNotFit, BankPath);
         return false;

@@ -28,7 +28,7 @@ bool CreateBankFromDefault(const QString& TargetPath, const QString& DefaultBank
 // memory TargetMemory, with the basic setting items of SourceMemory. Sets
 // ImportRebuildDatabase when it wrote the bank. False when the bank was not
 // written: unreadable, too large, no such target, a target that is not empty,
-// or no room.
+// or no room; `why` then says which.
 bool InsertBlankMemory(const QString& BankPath, int SourceMemory, int TargetMemory, bool ForceNewRegist,
                        const ImportWindowMode* importMode, bool& ImportRebuildDatabase,
                        foundation::UserMessage* why = nullptr);

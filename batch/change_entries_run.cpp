@@ -280,6 +280,7 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
     m_walkEnded = {};
     m_detached.clear();
     m_movedPages = 0;
+    m_leftWithReason = 0;
     const QString directory = m_in.directory;
 
     m_includeForeign = false;
@@ -550,6 +551,7 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
     }
     // Without a number the file would be parked under no name at all.
     if (fnr.isEmpty()) {
+        ++m_leftWithReason;
         m_main.tell(foundation::UserMessage::note(QStringLiteral("7803"), QString::number(m), BankFile));
         return;
     }
@@ -557,6 +559,7 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
     if (QFileInfo::exists(parked))
         QFile::remove(parked);
     if (platform::moveFileNoReplace(linkFile, parked) != platform::RenameResult::Ok) {
+        ++m_leftWithReason;
         m_main.tell(foundation::UserMessage::alert(QStringLiteral("7804"), linkFile, parked));
         return;
     }
@@ -580,7 +583,9 @@ void ChangeEntriesRun::DetachFnrLink(const QString& BankFile, int Memory)
 void ChangeEntriesRun::tellDetachSummary(const QString& where)
 {
     if (m_detached.isEmpty()) {
-        m_main.tell(foundation::UserMessage::note(QStringLiteral("7805"), where));
+        // What was left has been said with its reason; nothing more is true.
+        if (m_leftWithReason == 0)
+            m_main.tell(foundation::UserMessage::note(QStringLiteral("7805"), where));
         return;
     }
     int count = 0;
@@ -709,11 +714,9 @@ void ChangeEntriesRun::insertBlank(const QString& bank, bool folder)
     bool& rebuildFlag = m_services.importRebuildDatabase ? *m_services.importRebuildDatabase : importRebuild;
     foundation::UserMessage why;
     if (!InsertBlankMemory(bank, s, t, true, nullptr, rebuildFlag, &why)) {
-        const foundation::UserMessage failed =
-            why.isEmpty() ? foundation::UserMessage::alert(QStringLiteral("7801"), bank) : why;
         if (folder)
             return;
-        m_main.tell(failed);
+        m_main.tell(why);
         finish();
         return;
     }

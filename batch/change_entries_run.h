@@ -176,6 +176,10 @@ private:
     // How many of their page files it moved into the pool: a link whose file
     // was already gone moves nothing, and the note must not say it did.
     int m_movedPages = 0;
+    // Memories it left with their reason said (a page file without an FNR
+    // number, one that could not be moved): the run did look at a chosen
+    // memory, so "no chosen memory links a page file" would be untrue.
+    int m_leftWithReason = 0;
 };
 
 } // namespace brenkolt::batch

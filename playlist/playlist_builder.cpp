@@ -450,13 +450,16 @@ PlaylistRunOutcome PlaylistBuilder::appendBanks(const PlaylistJob& job, const QS
                                    [&](const QString& p) { return listedKeys.contains(bankKey(p)); }),
                     banks.end());
     }
-    if (banks.size() < listed && banks.size() > 1)
-        tell(foundation::UserMessage::note(QStringLiteral("16221"), QString::number(banks.size() - 1)));
+    // The note gives the number appended: the list holds the banks alone (no
+    // header line to take off), as many as the playlist has room for.
+    const qsizetype appended = std::clamp<qsizetype>(kMaxPlaylistEntries - entries, 0, banks.size());
+    if (banks.size() < listed && appended > 0)
+        tell(foundation::UserMessage::note(QStringLiteral("16221"), QString::number(appended)));
 
     QByteArray out = content;
     endLastLine(out);
     int count = entries;
-    for (qsizetype i = banks.size() - 1; i >= 0 && count < kMaxPlaylistEntries; --i) {
+    for (qsizetype i = banks.size() - 1; i >= banks.size() - appended; --i) {
         out += BuildPlaylistLine(job, banks.at(i), QString()) + '\n';
         ++count;
     }
@@ -488,12 +491,13 @@ PlaylistRunOutcome PlaylistBuilder::merge(const PlaylistJob& job)
         tell(foundation::UserMessage::alert(QStringLiteral("16226"), job.mergeSource));
         return outcome;
     }
+    // The target's entries: its header, where it has one, is none of them.
     int count = 0;
-    for (const QByteArray& line : playlistLines(target)) {
-        if (!line.trimmed().isEmpty())
+    const QList<QByteArray> targetLines = playlistLines(target);
+    for (qsizetype i = 0; i < targetLines.size(); ++i) {
+        if (!targetLines.at(i).trimmed().isEmpty() && !isPlaylistHeaderLine(targetLines.at(i), i == 0))
             ++count;
     }
-    count = std::max(0, count - 1);
     QByteArray out = target;
     endLastLine(out);
     const QList<QByteArray> sourceLines = playlistLines(source);

@@ -2,6 +2,8 @@
 
 #include "songdb/letter_folders.h"
 
+#include "songdb/cleanup_passes.h"
+
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/whole_file.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace brenkolt::songdb {
 
@@ -235,14 +239,31 @@ private:
     QSet<QString> m_placed; // copied, or already at a destination
 };
 
+// The program's own folders of a Bank folder ("Create Dir" makes them):
+// DELETED keeps the banks the player removed, _FOREIGN_ those of another
+// keyboard. They are no letter range, and no sorted file belongs in them or
+// in a folder below them.
+bool insideProgramsOwnFolder(const QString& root, const QString& folder)
+{
+    const QStringList parts = QDir(root).relativeFilePath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return std::any_of(parts.cbegin(), parts.cend(), [](const QString& part) {
+        return part.compare(QLatin1String(kDeletedFolder), Qt::CaseInsensitive) == 0
+               || part.compare(QLatin1String(kForeignFolder), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The destination folders below root, the program's own left out.
 QStringList foldersBelow(const QString& root)
 {
     QStringList folders;
     if (root.isEmpty())
         return folders;
     QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
+    while (it.hasNext()) {
+        const QString folder = it.next();
+        if (!insideProgramsOwnFolder(root, folder))
+            folders << folder;
+    }
     return folders;
 }
 

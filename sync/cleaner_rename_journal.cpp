@@ -3,6 +3,7 @@
 
 #include "sync/cleaner_rename_journal.h"
 
+#include "foundation/captions.h"
 #include "foundation/settings.h"
 #include "platform/paths/file_names.h"
 #include "platform/paths/paths.h"
@@ -221,6 +222,9 @@ constexpr QByteArrayView kJournalEnd = "end";
 // rename's note, score and text files moved, "playlist\t<SHA-1>\t<name>"
 // before a playlist is replaced by that content.
 constexpr QByteArrayView kFilesStep = "files";
+// "refused\t<the rename's text, percent-encoded>" for a line of the list
+// refused before the run began, written with the journal.
+constexpr QByteArrayView kRefusedStep = "refused";
 constexpr QByteArrayView kPlaylistStep = "playlist";
 // "playlists" once the playlists the completion reaches are fixed, followed
 // by "wait\t<name>" for each of them; "waiting\t<SHA-1 or ->\t<name>" for a
@@ -397,6 +401,10 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
             journal.playlists.insert(QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2)), parts[1]);
             continue;
         }
+        if (parts.size() == 2 && parts[0] == kRefusedStep) {
+            journal.refused.append(QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1])));
+            continue;
+        }
         if (line == kPlaylistsFixed) {
             journal.playlistsFixed = true;
             continue;
@@ -483,7 +491,7 @@ foundation::UserMessage readOwedRenameNote(const QString& dbFolder)
 bool isOwedRenameNote(const foundation::UserMessage& message)
 {
     return message.key == QLatin1String("15249") || message.key == QLatin1String("15256")
-           || message.key == QLatin1String("15257");
+           || message.key == QLatin1String("15257") || message.key == QLatin1String("15258");
 }
 
 void owedRenameNoteShown(const QString& dbFolder)
@@ -500,6 +508,8 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
         bytes += "bank\t" + relativePath(bankFolder, r.oldPath) + '\t' + relativePath(bankFolder, r.newPath) + '\t'
                  + stateWord(r.state) + '\n';
     bytes += kJournalEnd.toByteArray() + '\n';
+    for (const QString& refused : journal.refused)
+        bytes += kRefusedStep.toByteArray() + '\t' + refused.toUtf8().toPercentEncoding() + '\n';
     for (qsizetype i = 0; i < journal.renames.size(); ++i)
         if (journal.renames.at(i).filesCarried)
             bytes += kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n';
@@ -613,10 +623,19 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
 namespace {
 
 // What a stopped run owes the player: how many renames it carried out and
-// which it did not, each part only where it has any.
+// which it did not, each part only where it has any. Where it refused any,
+// the note counts every rename it planned and marks the refused ones, so
+// that none of the list goes unsaid.
 foundation::UserMessage stoppedRunNote(const CleanerRenameCompletion& done)
 {
     const QString carried = QString::number(done.carried.size());
+    if (!done.refused.isEmpty()) {
+        QStringList lines = done.notCarriedOut;
+        for (const QString& refused : done.refused)
+            lines << foundation::caption("%1 (refused)").arg(refused);
+        return foundation::UserMessage::alert(QStringLiteral("15258"), QString::number(done.planned),
+                                              listedRenames(lines), carried);
+    }
     const QString left = QString::number(done.notCarriedOut.size());
     if (done.notCarriedOut.isEmpty())
         return done.carried.isEmpty() ? foundation::UserMessage{}
@@ -639,9 +658,15 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         return done;
     };
     CleanerRenameJournal settled = journal;
+    done.planned = int(journal.renames.size() + journal.refused.size());
     for (CleanerBankRename& r : settled.renames) {
         if (r.state == CleanerRenameState::Started && writes.killed())
             return stop();
+        // The run noted it refused before the stop: a rename no stop left.
+        if (r.state == CleanerRenameState::Failed) {
+            done.refused.append(renameText(r));
+            continue;
+        }
         const bool planned = r.state == CleanerRenameState::Planned;
         const bool inHand = planned || r.state == CleanerRenameState::Started;
         if (r.state == CleanerRenameState::Left) {
@@ -657,6 +682,7 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
             done.notCarriedOut.append(renameText(r));
         }
     }
+    done.refused += journal.refused;
     // A completion that ended leaves its playlists waiting with what they held.
     done.runInterrupted = journal.waitingContent.isEmpty();
     // What is done is noted before the next step, so that a later start does
@@ -862,7 +888,9 @@ CleanerRepair RepairCleanerRename(const playlist::PlaylistContext& context, cons
     const foundation::UserMessage owed = readOwedRenameNote(context.dbFolder());
     if (!owed.isEmpty()) {
         repair.said.append(owed);
-        repair.songTablesStale = owed.key != QLatin1String("15257");
+        // 15258 names the renames carried out in its third argument.
+        repair.songTablesStale = owed.key == QLatin1String("15258") ? owed.p3 != QLatin1String("0")
+                                                                     : owed.key != QLatin1String("15257");
     }
     for (const foundation::UserMessage& message : {done.playlistsPassedOver, done.playlistsKept})
         if (!message.isEmpty())

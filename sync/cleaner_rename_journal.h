@@ -70,6 +70,10 @@ struct CleanerRenameJournal {
     // since, is named, never given the renames blind. A journal of an older
     // program holds none.
     QHash<QString, QByteArray> waitingContent;
+    // "<old> >> <new>" of each rename of the list refused before the run
+    // began (a new name that is no file name): not a rename of the journal,
+    // but the note after a stop names it with those the run refused.
+    QStringList refused;
     QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable,
                         // 15245 a rename outside the Bank folder or across folders, 15246 a name no file can
                         // have (problemDetail names the entry)
@@ -122,6 +126,10 @@ struct CleanerRenameCompletion {
     bool runInterrupted = false;
     // "<old> >> <new>" of each rename the stopped run never carried out.
     QStringList notCarriedOut;
+    // "<old> >> <new>" of each rename the run refused (the new name taken,
+    // in any letter case, or no file name), and how many it planned.
+    QStringList refused;
+    int planned = 0;
     bool stopped = false; // by the stop a test injects, as a kill would
     // Alert 15237: the journal could not be settled, noted or removed (the
     // Db folder cannot be written); the completion stopped there, so that no
@@ -142,8 +150,8 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
                                                const JournalWriter& write = {}, const CleanerStopAt& stopAt = {},
                                                CompletionOf of = CompletionOf::Run);
 
-// The note a stopped run owes (alert 15249, 15256 or 15257): never "0
-// renames", and said until owedRenameNoteShown.
+// The note a stopped run owes (alert 15249, 15256, 15257, or 15258 where it
+// refused any): never "0 renames", and said until owedRenameNoteShown.
 bool isOwedRenameNote(const foundation::UserMessage& message);
 // Called once the owed note has been shown: the list it names may go.
 void owedRenameNoteShown(const QString& dbFolder);

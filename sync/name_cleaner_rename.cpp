@@ -256,9 +256,17 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             journal.append(plan.at(i).rename);
         }
     }
-    const auto runJournal = [&journal] {
+    // The lines refused before the run stay in its journal, so that a note
+    // after a stop still names them.
+    QStringList refusedNow;
+    for (const Planned& planned : std::as_const(plan))
+        if (planned.badName)
+            refusedNow << QDir::toNativeSeparators(planned.rename.oldPath) + QStringLiteral(" >> ")
+                              + planned.rename.newPath.mid(planned.rename.oldPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const auto runJournal = [&journal, &refusedNow] {
         CleanerRenameJournal run;
         run.renames = journal;
+        run.refused = refusedNow;
         return run;
     };
     const auto journalProblem = [&](const QString& problem) {

@@ -3261,6 +3261,10 @@
         <translation>Übersprungen (mit FNR-Verknüpfung) %1 %2</translation>
     </message>
     <message>
+        <source>%1 (refused)</source>
+        <translation>%1 (abgelehnt)</translation>
+    </message>
+    <message>
         <source>File: %1 &gt;&gt; %2 could not be renamed</source>
         <translation>Datei: %1 &gt;&gt; %2 konnte nicht umbenannt werden</translation>
     </message>

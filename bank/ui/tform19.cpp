@@ -132,8 +132,6 @@ TForm19::TForm19(QWidget* parent) : QWidget(parent), m_tool(std::make_unique<Con
         if (control.number == 1)
             row = 8; // the Tyros/PSR-S songs under their heading
         groups->addWidget(box, row++, control.column);
-        // A box the player ticks or unticks makes every tick his choice.
-        connect(box, &QCheckBox::clicked, this, [this] { m_ticksFromScan = false; });
     }
     groups->addWidget(new QLabel(QStringLiteral("/Arpeggio"), GroupBox1), rows[4], 4);
     Button7 = makeButton(GroupBox1, "Button7", QStringLiteral("All off"));
@@ -253,6 +251,8 @@ TForm19::TForm19(QWidget* parent) : QWidget(parent), m_tool(std::make_unique<Con
     connect(Button3, &QPushButton::clicked, this, &TForm19::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm19::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm19::Button5Click);
+    // A target typed is a new target as much as one chosen.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { SetDeleteGroupChecks(false); });
     connect(Button6, &QPushButton::clicked, this, &TForm19::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm19::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm19::Button8Click);
@@ -306,6 +306,9 @@ void TForm19::setLinks(ContentToolLinks links)
 
 void TForm19::startFromMenu(int memories, const QString& bankFolder)
 {
+    // The menu's target is a new one only where it differs from the last.
+    if (Edit1->text() != bankFolder)
+        SetDeleteGroupChecks(false);
     SpinEdit1->setMaximum(memories);
     Edit1->setText(bankFolder);
 }
@@ -490,7 +493,6 @@ void TForm19::Button7Click()
     Button7->setText(foundation::caption(tick ? "All off" : "All on"));
     SetDeleteGroupChecks(tick);
     SetImportGroupChecks(tick);
-    m_ticksFromScan = false;
     SpinEdit1->setMaximum(kAllMemories);
 }
 
@@ -597,7 +599,6 @@ void TForm19::Button6Click()
         if (QCheckBox* control = groupBox(box))
             control->setChecked(true);
     }
-    m_ticksFromScan = true;
     SetControlsEnabled(true);
     showMessages(messages);
 }
@@ -704,11 +705,10 @@ void TForm19::Button4Click()
 
 void TForm19::targetChosen()
 {
-    // What a Scan found belongs to the banks it scanned; the groups the player
-    // ticked are what he wants done to the new target, and stay.
-    if (m_ticksFromScan)
-        SetDeleteGroupChecks(false);
-    m_ticksFromScan = false;
+    // The ticks of a Scan name what it found in the banks it scanned, and a
+    // hand tick beside them cannot tell them apart: a new target starts with
+    // no group ticked, so that a Delete removes only what was ticked for it.
+    SetDeleteGroupChecks(false);
     SpinEdit1->setMaximum(kAllMemories);
 }
 

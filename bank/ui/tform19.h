@@ -154,7 +154,7 @@ private:
     void untickAndDisable(QCheckBox* box);
     void setSourceMemory(int value, int maximum);
     // After "Select directory" or "Select file": the target memory's range,
-    // and only a Scan's ticks given up.
+    // and every delete group unticked.
     void targetChosen();
 
     foundation::AppContext* m_context = nullptr;
@@ -164,8 +164,6 @@ private:
     ContentToolOptions m_voiceFilter; // the chosen voice's numbers
     QString TargetDir;
     bool GlobalVoiceImport = false;
-    // The delete groups' ticks are a Scan's findings until the player changes one.
-    bool m_ticksFromScan = false;
 };
 
 } // namespace brenkolt::bank::ui

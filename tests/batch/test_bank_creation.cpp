@@ -161,21 +161,33 @@ TEST_F(BlankMemory, RefusesWhatItCannotPlace)
     const QByteArray full = nearly.build();
     ASSERT_EQ(full.size(), bank::kMaxBankSize - 10);
 
+    // Each refusal says its own reason: a memory the bank lacks names how
+    // many it holds, and none says that a sound bank cannot be read.
     struct Case {
         QByteArray bank;
         int target;
+        const char* key;
+        QString held;
     };
-    const QList<Case> cases = {{used, 2}, {used, 5}, {full, 9}, {full, 8},
-                               {BankBuilder::tyros().memory({blankName("A")}).memory().withoutEnd().build(), 2}};
+    const QList<Case> cases = {{used, 2, "7809", {}},
+                               {used, 5, "7808", QStringLiteral("2")},
+                               {full, 9, "2492", {}},
+                               {full, 8, "7809", {}},
+                               {BankBuilder::tyros().memory({blankName("A")}).memory().withoutEnd().build(), 2, "2493", {}}};
     for (const Case& c : cases) {
         const QString file = put(c.bank);
         bool rebuild = false;
-        EXPECT_FALSE(InsertBlankMemory(file, 1, c.target, true, nullptr, rebuild)) << c.target;
+        foundation::UserMessage why;
+        EXPECT_FALSE(InsertBlankMemory(file, 1, c.target, true, nullptr, rebuild, &why)) << c.target;
+        EXPECT_EQ(why.key, QLatin1String(c.key)) << c.target;
+        EXPECT_EQ(why.p3, c.held) << c.target;
         EXPECT_FALSE(rebuild) << "nothing was written, so the song tables need no rebuild";
         EXPECT_EQ(readFileBytes(file), c.bank) << c.target;
     }
     bool rebuild = false;
-    EXPECT_FALSE(InsertBlankMemory(m_dir.filePath(QStringLiteral("none.rgt")), 1, 2, true, nullptr, rebuild));
+    foundation::UserMessage why;
+    EXPECT_FALSE(InsertBlankMemory(m_dir.filePath(QStringLiteral("none.rgt")), 1, 2, true, nullptr, rebuild, &why));
+    EXPECT_EQ(why.key, QStringLiteral("7800"));
 }
 
 TEST_F(BlankMemory, CanInsertMemory)

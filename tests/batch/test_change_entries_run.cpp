@@ -31,6 +31,7 @@ using test::readFileBytes;
 using test::writeFileBytes;
 
 constexpr quint8 kPsrModel = 217;
+constexpr quint8 kGenos2Model = 185;
 
 // Every verb the run uses, in order, as one line each.
 class RecordingViews : public ChangeEntriesMainWindow, public ChangeEntriesRunWindow {
@@ -312,6 +313,7 @@ struct RefusalCase {
     QList<QByteArray> memories;
     qint64 fileSize; // 0: the bank as built; -1: no file
     QString key;
+    int blocks = 0; // memory blocks of the bank; 0: as many as the model has
 };
 
 class RefusalTest : public ChangeEntriesRunTest, public testing::WithParamInterface<RefusalCase> {};
@@ -321,7 +323,7 @@ TEST_P(RefusalTest, AlertsFinishesAndLeavesTheBank)
     const RefusalCase& c = GetParam();
     writeTable(test::SongTableBuilder().bank("Rock", "Song.RGT", {"M1", "M2"}));
     const QString path = bankPath("Rock", "Song.RGT");
-    QByteArray bytes = bankWith(c.model, c.memories, c.model == 0x42 ? 10 : 8);
+    QByteArray bytes = bankWith(c.model, c.memories, c.blocks > 0 ? c.blocks : c.model == 0x42 ? 10 : 8);
     if (c.fileSize > 0)
         bytes = bytes.leftJustified(c.fileSize, '\xFF');
     if (c.fileSize >= 0)
@@ -362,7 +364,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"memory exchange with an empty memory", EntryKindChoice::Memory, EntryFunction::Exchange, 1, 2,
                     kPsrModel, {"M1"}, 0, "14215"},
         RefusalCase{"blank memory into a filled memory", EntryKindChoice::Memory, EntryFunction::Insert, 1, 2,
-                    kPsrModel, {"M1", "M2"}, 0, "14215"}),
+                    kPsrModel, {"M1", "M2"}, 0, "14215"},
+        // A Genos 2 bank of six memories is sound: the insert says that it
+        // lacks memory 7, not that it cannot be read or written.
+        RefusalCase{"blank memory into a memory the bank lacks", EntryKindChoice::Memory, EntryFunction::Insert, 1,
+                    7, kGenos2Model, {"M1", "M2"}, 0, "7808", 6}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::to_string(info.index); });
 
 // What each choice does to a bank is what the mover it names does to a copy
@@ -790,7 +796,8 @@ TEST_F(ChangeEntriesRunTest, DetachWithoutAnFnrNumberParksNothingAndSaysWhichMem
     builder.memory({bankNameItem("M1"), bankTextItem(0x05, "E:/Song@1.S835.MID")});
     for (int m = 2; m <= 8; ++m)
         builder.memory();
-    writeFileBytes(bankPath("Rock", "Song.RGT"), builder.build());
+    const QByteArray bank = builder.build();
+    writeFileBytes(bankPath("Rock", "Song.RGT"), bank);
     writeFileBytes(bankPath("Rock", "Song@1.S835.mid"), "page");
     state.SelectedBankSnr = QStringLiteral("1");
     choice.entry = EntryKindChoice::Memory;
@@ -799,10 +806,12 @@ TEST_F(ChangeEntriesRunTest, DetachWithoutAnFnrNumberParksNothingAndSaysWhichMem
     choice.target = 2;
     run().Execute(input(QStringLiteral("\\Rock\\Song.RGT")));
     EXPECT_TRUE(QFileInfo::exists(bankPath("Rock", "Song@1.S835.mid")));
+    EXPECT_EQ(readFileBytes(bankPath("Rock", "Song.RGT")), bank);
     EXPECT_TRUE(removed.isEmpty());
     EXPECT_TRUE(named.isEmpty());
-    // Why this memory was left, then that the run changed nothing.
-    EXPECT_EQ(views.messages, QStringList({"7803", "7805"}));
+    // Why this memory was left, and nothing more: the chosen memory does link
+    // a page file, so "no chosen memory links one" would be untrue.
+    EXPECT_EQ(views.messages, QStringList({"7803"}));
 }
 
 TEST_F(ChangeEntriesRunTest, FolderDetachOfAllMemoriesResetsTheCounterAndNeverTouchesTheNextBank)

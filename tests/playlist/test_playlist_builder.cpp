@@ -139,7 +139,9 @@ TEST_F(Builder, AppendAddsOnlyTheBanksThePlaylistLacks)
     EXPECT_EQ(playlist(), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\n"
                           "A\tI:/Bank/Pop/A.RGT\tOFF\tOFF\n"
                           "B\tI:/Bank/Rock/B.RGT\tOFF\tOFF\n");
-    EXPECT_EQ(f.sink.keys(), QStringList{QStringLiteral("16204")});
+    // One bank of the two is added, and the note says one.
+    EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16221"), QStringLiteral("16204")}));
+    EXPECT_EQ(f.sink.messages[0].p1, QStringLiteral("1"));
 
     f.sink.messages.clear();
     const QByteArray before = playlist();
@@ -152,6 +154,31 @@ TEST_F(Builder, AppendAddsOnlyTheBanksThePlaylistLacks)
     f.sink.messages.clear();
     EXPECT_EQ(builder.RunPlaylistFunction(job).count, 4);
     EXPECT_TRUE(playlist().endsWith("B (1)\tI:/Bank/Rock/B.RGT\t0\tOFF\nA (1)\tI:/Bank/Pop/A.RGT\t0\tOFF\n"));
+}
+
+// The note before an Append names the number of banks it appends: three new
+// banks of a folder whose fourth is listed already are three, not two (the
+// bank list holds no header line to take off).
+TEST_F(Builder, AppendSaysHowManyBanksItAppends)
+{
+    f.writeBank(QStringLiteral("Bank/Pop & Rock/Alt.RGT"), {true});
+    PlaylistJob job = createJob();
+    job.MemoryNew = QStringLiteral("OFF");
+    job.source = f.path(QStringLiteral("Bank/Pop & Rock"));
+    builder.RunPlaylistFunction(job);
+    for (const char* name : {"Über.RGT", "Zwei.RGT", "Drei!.RGT"})
+        f.writeBank(QStringLiteral("Bank/Pop & Rock/") + QString::fromUtf8(name), {true});
+    const QByteArray before = playlist();
+
+    job.function = PlaylistFunction::Append;
+    f.sink.messages.clear();
+    EXPECT_EQ(builder.RunPlaylistFunction(job).count, 4);
+    ASSERT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16221"), QStringLiteral("16204")}));
+    EXPECT_EQ(f.sink.messages[0].p1, QStringLiteral("3"));
+    const QByteArray after = playlist();
+    EXPECT_EQ(after.count('\n'), before.count('\n') + 3);
+    for (const char* name : {"Über", "Zwei", "Drei!"})
+        EXPECT_TRUE(after.contains(QByteArray(name) + "\tI:/Bank/Pop & Rock/")) << name;
 }
 
 TEST_F(Builder, MergeAppendsTheSecondPlaylistAndOffersToDeleteIt)
@@ -172,6 +199,17 @@ TEST_F(Builder, MergeAppendsTheSecondPlaylistAndOffersToDeleteIt)
               "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA\tI:/A/y.RGT\t1\tTEXT\nb\tI:/B/x.RGT\tOFF\tOFF\n");
     EXPECT_EQ(f.sink.keys(), (QStringList{QStringLiteral("16204"), QStringLiteral("16223")}));
     EXPECT_FALSE(f.exists(QStringLiteral("Playlist/Source.tsv")));
+
+    // A target without a header line: each of its lines is an entry, and the
+    // count says so.
+    f.write(QStringLiteral("Playlist/Plain.tsv"), "b\tI:/B/x.RGT\tOFF\tOFF\nc\tI:/C/z.RGT\tOFF\tOFF\n");
+    f.write(QStringLiteral("Playlist/Source.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA\tI:/A/y.RGT\t1\tTEXT\n");
+    job.mergeTarget = f.path(QStringLiteral("Playlist/Plain.tsv"));
+    f.sink.messages.clear();
+    f.sink.answers = {false};
+    EXPECT_EQ(builder.RunPlaylistFunction(job).count, 3);
+    ASSERT_FALSE(f.sink.messages.empty());
+    EXPECT_EQ(f.sink.messages[0].p2, QStringLiteral("3"));
 
     // A target that cannot be read is reported, and nothing is offered.
     f.write(QStringLiteral("Playlist/Source.tsv"), "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nA\tI:/A/y.RGT\t1\tTEXT\n");

@@ -200,6 +200,31 @@ TEST_F(LetterFolderTree, SortingIntoLetterRangeAndDigitFolders)
     EXPECT_TRUE(out.logLines.isEmpty());
 }
 
+// DELETED and _FOREIGN_ are the program's own folders of a Bank folder: no
+// letter range, and no sorted bank goes into them or below them; a plain
+// folder beside them still takes every bank.
+TEST_F(LetterFolderTree, TheProgramsOwnFoldersTakeNoSortedFile)
+{
+    for (const char* f : {"src/Apple.rgt", "src/Udo & Co.RGT"})
+        touch(path(f));
+    for (const char* d : {"dst/Aa-Az", "dst/Pop", "dst/DELETED", "dst/_FOREIGN_/Aa-Az", "dst/Deleted/Old"})
+        QDir().mkpath(path(d));
+    SortRequest r{path("src"), path("dst"), QStringLiteral("*.rgt"), false, path("FileSorting.Log")};
+    const SortOutcome out = sortFilesIntoFolders(r);
+    EXPECT_EQ(out.foldersFound, (QStringList{path("dst/Aa-Az"), path("dst/Pop")}));
+    EXPECT_EQ(out.copied, 3);
+    EXPECT_EQ(entries(path("dst/Aa-Az")), QStringList{"Apple.rgt"});
+    EXPECT_EQ(entries(path("dst/Pop")), (QStringList{"Apple.rgt", "Udo & Co.RGT"}));
+    for (const char* own : {"dst/DELETED", "dst/_FOREIGN_", "dst/_FOREIGN_/Aa-Az", "dst/Deleted/Old"})
+        EXPECT_EQ(QDir(path(own)).entryList(QDir::Files).size(), 0) << own;
+
+    // Only the program's own folders: there is nowhere to sort to.
+    QDir(path("dst/Aa-Az")).removeRecursively();
+    QDir(path("dst/Pop")).removeRecursively();
+    EXPECT_EQ(sortFilesIntoFolders(r).resultKey, QStringLiteral("26204"));
+    EXPECT_EQ(QDir(path("dst/DELETED")).entryList(QDir::Files).size(), 0);
+}
+
 TEST_F(LetterFolderTree, EmptyPatternNothingFoundAndALogThatCannotBeWritten)
 {
     touch(path("src/apple.any"));

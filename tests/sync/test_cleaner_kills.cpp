@@ -344,5 +344,64 @@ TEST(CleanerKills, EveryKillPointCompletedOnceOrTwiceEndsAsAWholeRunOfTheRenames
     EXPECT_TRUE(sawAllCarried);
 }
 
+// A list of four whose second line is refused as the run comes to it (a bank
+// of that name is there in other letter case) and whose third is refused
+// before the run (a new name that moves the bank into a folder): stopped at
+// every write point, the next start counts the four planned renames, those
+// carried out and those not, and marks each refused one, from the moment the
+// run refused it; after the last bank rename it is no "all renames".
+TEST(CleanerKills, TheNoteAfterAStopCountsEveryPlannedRenameAndNamesTheRefusedOnes)
+{
+    const RenameSequence s{{QStringLiteral("Song01"), QStringLiteral("Song02"), QStringLiteral("Song03"),
+                            QStringLiteral("Süß & Co")},
+                           {{QStringLiteral("Song01"), QStringLiteral("Neu & Eins")},
+                            {QStringLiteral("Song02"), QStringLiteral("song03")},
+                            {QStringLiteral("Song03"), QStringLiteral("Rock/Song03")},
+                            {QStringLiteral("Süß & Co"), QStringLiteral("Süß & Zwei")}}};
+    // Each line of the note names the bank by its whole path.
+    const auto endsAs = [](const QString& line, const char* end) {
+        return line.endsWith(QDir::toNativeSeparators(QStringLiteral("/Bank/Pop/")) + QString::fromUtf8(end));
+    };
+    const char* caseRefused = "Song02.rgt >> song03.rgt (refused)";
+    const char* nameRefused = "Song03.rgt >> Rock/Song03.rgt (refused)";
+    int writePoints = 0;
+    {
+        KilledRun whole(s);
+        writePoints = whole.run(0).first;
+        EXPECT_TRUE(whole.complete().isEmpty()) << "a run that ended owes no note";
+    }
+    ASSERT_GT(writePoints, 4);
+    bool sawStopAfterTheLastRename = false;
+    for (int kill = 1; kill <= writePoints; ++kill) {
+        SCOPED_TRACE("killed before write " + std::to_string(kill));
+        KilledRun killed(s);
+        const int renamedBefore = killed.run(kill).second;
+        const CleanerRepair repair = killed.complete();
+        if (repair.said.isEmpty()) {
+            EXPECT_EQ(renamedBefore, 0) << "killed before the journal was written";
+            continue;
+        }
+        ASSERT_EQ(repair.said.size(), 1) << repair.said.value(1).key.toStdString();
+        const foundation::UserMessage& note = repair.said.front();
+        ASSERT_EQ(note.key, QStringLiteral("15258"));
+        EXPECT_EQ(note.p1, QStringLiteral("4"));
+        const QStringList listed = note.p2.split(QLatin1Char('\n'));
+        const int carried = note.p3.toInt();
+        EXPECT_TRUE(carried == renamedBefore || carried == renamedBefore + 1) << carried;
+        EXPECT_EQ(carried + listed.size(), 4) << note.p2.toStdString();
+        EXPECT_TRUE(endsAs(listed.back(), nameRefused)) << note.p2.toStdString();
+        if (renamedBefore == 2) {
+            sawStopAfterTheLastRename = true;
+            ASSERT_EQ(listed.size(), 2) << note.p2.toStdString();
+            EXPECT_TRUE(endsAs(listed.front(), caseRefused)) << note.p2.toStdString();
+        }
+        // The refused banks keep their names and bytes.
+        EXPECT_EQ(killed.f.read(QStringLiteral("Bank/Pop/Song02.rgt")), killed.real + "Song02");
+        EXPECT_EQ(killed.f.read(QStringLiteral("Bank/Pop/Song03.rgt")), killed.real + "Song03");
+        EXPECT_EQ(repair.songTablesStale, carried > 0);
+    }
+    EXPECT_TRUE(sawStopAfterTheLastRename);
+}
+
 } // namespace
 } // namespace brenkolt::sync

@@ -65,6 +65,23 @@ protected:
         settingsFile.SetupFile(QLatin1Char('W'));
     }
     batch::ui::TForm11& entries() { return *windows->Form11; }
+    // "Change entries" opened from the menu, the memory rows shown in the
+    // grid, and the row of the registration clicked: its bank is chosen.
+    void chooseMemoryRow(const QByteArray& registration)
+    {
+        main().MenuItem13Click();
+        main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click();
+        const QAbstractItemModel* model = main().songGrid()->model();
+        int memoryRow = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            songs().setRecNo(songs().recNoAt(row));
+            if (songs().value("BANK").trimmed() == registration)
+                memoryRow = row;
+        }
+        ASSERT_GE(memoryRow, 1) << registration.constData();
+        songs().setRecNo(songs().recNoAt(memoryRow));
+        main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    }
     platform::dbf::Table& songs() { return *session->songDatabase().Dbf1(); }
 
     QString bankFolder;
@@ -176,18 +193,8 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
     ASSERT_TRUE(songs().post());
     songs().setFiltered(true);
 
-    main().MenuItem13Click();
-    main().findChild<QPushButton*>(QStringLiteral("ToggleBox2"))->click(); // the memory rows join the grid
-    const QAbstractItemModel* model = main().songGrid()->model();
-    int memoryRow = -1;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        songs().setRecNo(songs().recNoAt(row));
-        if (songs().value("BANK").trimmed() == "Highway Star M2")
-            memoryRow = row;
-    }
-    ASSERT_GE(memoryRow, 1);
-    songs().setRecNo(songs().recNoAt(memoryRow));
-    main().songGrid()->DBGrid1CellClick(model->index(memoryRow, 1));
+    chooseMemoryRow("Highway Star M2");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
 
     controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"
@@ -203,7 +210,26 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("changed nothing in"))) << qPrintable(messages.texts().join('|'));
     EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
 
+    // Memory 2 with no FNR number in its row: the page file stays, one note
+    // says why, and none says that the memory links no page file.
+    const auto setFnrOfMemoryRow = [this](const char* fnr) {
+        songs().setFiltered(false);
+        ASSERT_TRUE(songs().Locate("BANK", "Highway Star M2"));
+        songs().edit();
+        songs().setValue("FNR", fnr);
+        ASSERT_TRUE(songs().post());
+        songs().setFiltered(true);
+    };
     source->setValue(2);
+    setFnrOfMemoryRow("");
+    messages.clear();
+    controlOf<QPushButton>(entries(), "Button2")->click();
+    EXPECT_EQ(readFileBytes(abba), before);
+    EXPECT_TRUE(QFileInfo::exists(bankFolder + QStringLiteral("Pop/Abba@2.S835.mid")));
+    ASSERT_EQ(messages.records().size(), 1u) << qPrintable(messages.texts().join('|'));
+    EXPECT_TRUE(messages.records()[0].text.contains(QStringLiteral("has no FNR number"))) << qPrintable(messages.texts().join('|'));
+    setFnrOfMemoryRow("000123");
+
     messages.clear();
     controlOf<QPushButton>(entries(), "Button2")->click();
     const QByteArray after = readFileBytes(abba);
@@ -215,6 +241,39 @@ TEST_F(ChangeEntriesWiring, DelFnrNamesTheDetachedMemoryNewRegistAndSaysWhatItDi
     EXPECT_EQ(readFileBytes(home.file(QStringLiteral("MidiPagePool/000123.S835.mid"))), QByteArray("page"));
     EXPECT_TRUE(messages.anyTextContains(QStringLiteral("removed 1 FNR link: Abba.S917.RGT (2)")))
         << qPrintable(messages.texts().join('|'));
+}
+
+// "Insert" into memory 7 of a sound Genos 2 bank that holds six memories:
+// nothing is tried and the bank keeps its bytes; the alert says that the bank
+// does not hold memory 7 and how many it holds, not that it cannot be read.
+TEST_F(ChangeEntriesWiring, InsertIntoAMemoryTheBankLacksSaysSoAndLeavesTheBank)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    const QString abba = bankFolder + QStringLiteral("Pop/Abba.S917.RGT");
+    BankBuilder six(0, 185); // Genos 2
+    six.withTagBlock().memory({bankNameItem("Dancing"), kMemoryItem});
+    for (int m = 2; m <= 6; ++m)
+        six.memory();
+    const QByteArray before = six.build();
+    writeFileBytes(abba, before);
+    chooseMemoryRow("Dancing Queen");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(controlOf<QLineEdit>(entries(), "Edit1")->text(), QStringLiteral("\\Pop\\Abba.S917.RGT"));
+
+    controlOf<QRadioButton>(entries(), "RadioButton4")->click();  // "Memory"
+    controlOf<QRadioButton>(entries(), "RadioButton11")->click(); // "Insert"
+    controlOf<QSpinBox>(entries(), "SpinEdit1")->setValue(1);
+    controlOf<QSpinBox>(entries(), "SpinEdit2")->setValue(7);
+    ASSERT_EQ(controlOf<QSpinBox>(entries(), "SpinEdit2")->value(), 7);
+    messages.clear();
+    messages.answerNext(true);
+    controlOf<QPushButton>(entries(), "Button2")->click(); // "Execute"
+    EXPECT_EQ(readFileBytes(abba), before);
+    const QString said = messages.texts().join('|');
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("Memory 7 is not in the bank"))) << qPrintable(said);
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("it holds 6 memories"))) << qPrintable(said);
+    EXPECT_FALSE(messages.anyTextContains(QStringLiteral("cannot be read"))) << qPrintable(said);
 }
 
 // The musician's road: the window steps aside from the sub-folder list its

@@ -192,31 +192,52 @@ TEST_F(ContentToolWiring, DeleteWithoutAGroupOrATargetIsRefused)
     EXPECT_TRUE(controlOf<QPushButton>(content(), "Button3")->isEnabled());
 }
 
-// Choosing the target keeps the groups the musician ticked, and the Delete
-// asks its question instead of refusing; a refusal for no group at all names
-// the target buttons, which drop only what a Scan ticked.
-TEST_F(ContentToolWiring, ChoosingTheTargetKeepsTheTickedGroupsAndTheRefusalSaysWhatItDrops)
+// The musician's way from the menu: "Scan" of the Rock folder ticks "Style",
+// found there, "Tempo" is ticked by hand, then "Select file" takes a Pop bank.
+// The new target starts with no group ticked: "Delete" refuses and the bank
+// keeps every byte; the groups ticked for it are all that a Delete removes.
+TEST_F(ContentToolWiring, AfterAScanAndAHandTickANewTargetKeepsEveryGroupUntilItsOwnAreTicked)
 {
+    const QByteArray style = bankItem(7, QByteArray::fromHex("0034aabb"));
+    const QString rock = context.settings.setup.bankFolder + QStringLiteral("/Rock");
+    QDir().mkpath(rock);
+    bank(QStringLiteral("Rock/Rock & Roll.RGT"), BankBuilder::tyros().memory({bankNameItem("R"), style}).build());
+    BankBuilder hello = BankBuilder::tyros();
+    for (const char* name : {"Hallo", "Grüße", "Tschüss", "Ende"})
+        hello.memory({bankNameItem(name), style, tempo});
+    const QByteArray before = hello.build();
+    const QString file = bank(QStringLiteral("Pop/Hello!.RGT"), before);
     openFromMenu();
-    QCheckBox* style = controlOf<QCheckBox>(content(), "CheckBox2");
-    style->click();
-    ASSERT_TRUE(style->isChecked());
-    dialogs.answers.push_back(context.settings.setup.bankFolder + QStringLiteral("/Pop"));
-    controlOf<QPushButton>(content(), "Button4")->click();
-    EXPECT_TRUE(style->isChecked());
-    messages.clear();
-    messages.answerNext(false); // delete? No
-    controlOf<QPushButton>(content(), "Button3")->click();
-    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
-    EXPECT_EQ(messages.pendingAnswers(), 0);
+    dialogs.answers.push_back(rock);
+    controlOf<QPushButton>(content(), "Button4")->click(); // "Select directory"
+    controlOf<QPushButton>(content(), "Button6")->click(); // "Scan"
+    QCheckBox* styleBox = controlOf<QCheckBox>(content(), "CheckBox2");
+    QCheckBox* tempoBox = controlOf<QCheckBox>(content(), "CheckBox7");
+    ASSERT_TRUE(styleBox->isChecked());
+    tempoBox->click();
+    dialogs.answers.push_back(file);
+    controlOf<QPushButton>(content(), "Button5")->click(); // "Select file"
+    EXPECT_EQ(controlOf<QLineEdit>(content(), "Edit1")->text(), file);
+    EXPECT_FALSE(styleBox->isChecked());
+    EXPECT_FALSE(tempoBox->isChecked());
 
-    style->click();
     messages.clear();
+    messages.answerNext(true); // were it asked, the Delete would run
     controlOf<QPushButton>(content(), "Button3")->click();
     ASSERT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
     const QString said = messages.texts().join(QLatin1Char('|'));
     for (const char* button : {"Button4", "Button5", "Button6"})
         EXPECT_TRUE(said.contains(controlOf<QPushButton>(content(), button)->text())) << qPrintable(said);
+    EXPECT_EQ(readFileBytes(file), before);
+
+    tempoBox->click();
+    messages.clear();
+    messages.answerNext(true);
+    controlOf<QPushButton>(content(), "Button3")->click();
+    BankBuilder withoutTempo = BankBuilder::tyros();
+    for (const char* name : {"Hallo", "Grüße", "Tschüss", "Ende"})
+        withoutTempo.memory({bankNameItem(name), style});
+    EXPECT_EQ(readFileBytes(file), withoutTempo.build());
 }
 
 // A log that cannot be written out (a full disk) is named with the system's

@@ -8,12 +8,15 @@
 #include "songdb/ui/tform25.h"
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform3.h"
+#include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "tests/app/ui/program_wiring_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QListWidget>
 #include <QEvent>
 #include <QDir>
 #include <QFile>
@@ -140,6 +143,57 @@ TEST_F(ProgramWiring, ChoosingAFolderKeepsTheLastLetterOfTheLetterRow)
     controlOf<QLineEdit>(tool, "Edit6")->setText(QStringLiteral("Cz"));
     pointerLeaves("Edit6");
     EXPECT_EQ(last->currentText(), QStringLiteral("C"));
+    tool.Button5Click();
+}
+
+// The import guide's second way: Setup's "Create Dir" makes the program's own
+// DELETED and _FOREIGN_ in the Bank folder, the letter row is made there, and
+// the banks of another folder are sorted into it. Each bank lands once, whole,
+// in its letter folder; the program's own folders take none (a folder named
+// like a range, Pop, below them included), while a plain folder still takes
+// every bank.
+TEST_F(ProgramWiring, SortingBanksLeavesTheProgramsOwnFoldersAlone)
+{
+    writeConfigurationWithSongs(1);
+    foundation::writeLastConfig(home.path(), 1);
+    const QByteArray apple = QByteArray("RGST01\0apple & pie", 18);
+    const QByteArray over = QByteArray("RGST01\0\xc3\x9c" "ber", 12);
+    home.write(QStringLiteral("Import/Pop/Apple & Pie.RGT"), apple);
+    home.write(QString::fromUtf8("Import/Über den Wolken.rgt"), over);
+    startProgram();
+    openSongTable();
+    const QString bank = settings().setup.bankFolder;
+    messages.answerNext(true); // Setup's "Create Dir": create the folders?
+    windows->Form1->findChild<QPushButton*>(QStringLiteral("Button21"))->click();
+    ASSERT_TRUE(QFileInfo(bank + QStringLiteral("/DELETED")).isDir());
+    ASSERT_TRUE(QFileInfo(bank + QStringLiteral("/_FOREIGN_")).isDir());
+    QDir().mkpath(bank + QStringLiteral("/_FOREIGN_/Pop"));
+    QDir().mkpath(bank + QStringLiteral("/Pop"));
+
+    songdb::ui::TForm25& tool = *windows->Form25;
+    main().MenuItem25Click();
+    ASSERT_TRUE(tool.isVisible());
+    controlOf<QRadioButton>(tool, "RadioButton1")->click(); // "Bank"
+    tool.Button1Click();
+    dialogs.answers = {home.file(QStringLiteral("Import"))};
+    tool.Button4Click();
+    ASSERT_TRUE(controlOf<QPushButton>(tool, "Button2")->isEnabled());
+    messages.clear();
+    tool.Button2Click();
+
+    EXPECT_EQ(readFileBytes(bank + QStringLiteral("/Aa-Az/Apple & Pie.RGT")), apple);
+    EXPECT_EQ(readFileBytes(bank + QString::fromUtf8("/Ua-Uz/Über den Wolken.rgt")), over);
+    EXPECT_EQ(readFileBytes(bank + QStringLiteral("/Pop/Apple & Pie.RGT")), apple) << "a plain folder takes every bank";
+    for (const char* own : {"DELETED", "_FOREIGN_"}) {
+        QDirIterator it(bank + QLatin1Char('/') + QLatin1String(own), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(it.hasNext()) << own << " took " << it.next().toStdString();
+    }
+    const QListWidget& found = *controlOf<QListWidget>(tool, "ListBox2"); // "Directory found"
+    ASSERT_GT(found.count(), 0);
+    for (int row = 0; row < found.count(); ++row)
+        EXPECT_FALSE(found.item(row)->text().contains(QLatin1String("DELETED"))
+                     || found.item(row)->text().contains(QLatin1String("_FOREIGN_")))
+            << found.item(row)->text().toStdString();
     tool.Button5Click();
 }
 

@@ -239,6 +239,29 @@ TEST_F(PlaylistEditorWiring, OtherWindowsLeaveThePlaylistsBusyNameAndItsExitKeep
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
+// "Append" of the Bank folder to a playlist that lists Abba: the three banks
+// it lacks are appended, and the note before says three.
+TEST_F(PlaylistEditorWiring, AppendSaysTheNumberOfBanksItAppends)
+{
+    context.texts.load(QStringLiteral("EN"));
+    messages.setTexts(&context.texts);
+    writeFileBytes(settings().setup.bankFolder + QString::fromUtf8("/Pop/Über & Co!.S917.RGT"),
+                   BankBuilder::tyros().memory({bankNameItem("Grüße")}).build());
+    const QByteArray listed = "TITLE\tFILEPATH\tREGIST\tOPENVIEWER\nAbba\tI:/ws/Bank/Pop/Abba.S917.RGT\tOFF\tOFF\n";
+    home.write(QStringLiteral("Usb1/PlayList/Haupt.tsv"), listed);
+    main().MenuItem17Click();
+    ASSERT_TRUE(editor().isVisible());
+    editor().RadioButton4->setChecked(true); // append
+    editor().Edit2->setText(home.path() + QStringLiteral("Usb1/PlayList/Haupt.tsv"));
+    messages.clear();
+    editor().Button2Click();
+    const QByteArray after = home.read(QStringLiteral("Usb1/PlayList/Haupt.tsv"));
+    EXPECT_EQ(after.count('\n'), listed.count('\n') + 3) << after.toStdString();
+    EXPECT_TRUE(messages.anyTextContains(QStringLiteral("3 banks of the folder are not in the playlist yet")))
+        << qPrintable(messages.texts().join('|'));
+    editor().BitBtn1Click();
+}
+
 // A playlist appended to and then changed is read for each run alone: the
 // Playlist window, which the player never opened, holds no list afterwards,
 // and the end of the next performance brings back the main window, not a

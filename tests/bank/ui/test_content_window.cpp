@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brenkolt::test {
 namespace {
 
@@ -371,33 +373,69 @@ TEST_F(ContentWindowTest, ClosingRunsExitOnlyWhileExitIsEnabled)
 namespace brenkolt::test {
 namespace {
 
-// The groups the player ticks stay ticked when he then chooses the target
-// (after setting the target memory too), and "Delete" runs with them; what a
-// Scan ticked belongs to the banks it scanned and goes with a new target.
-TEST_F(ContentWindowTest, ChoosingTheTargetKeepsThePlayersTicksAndDropsAScansFindings)
+// A new target starts with no delete group ticked, whichever road leads to
+// it: what a Scan ticked names what it found in the banks it scanned, and a
+// hand tick beside it does not make it the player's choice for the new one.
+// The Delete that follows refuses and leaves the bank; ticked for the new
+// target, it removes that group alone.
+TEST_F(ContentWindowTest, EveryRoadToANewTargetStartsWithNoDeleteGroupTicked)
 {
-    const QString target = bank(QStringLiteral("Pop & Rock/Über den Wolken.RGT"), source);
-    box(3).click(); // "Voice"
-    box(9).click(); // "Text"
-    controlOf<QSpinBox>(form, "SpinEdit1")->setValue(1); // "Target Mem."
-    chosenFolder = home.file(QStringLiteral("Bank/Pop & Rock"));
-    controlOf<QPushButton>(form, "Button4")->click(); // "Select directory"
-    EXPECT_EQ(ticked(), QStringList({"CheckBox3", "CheckBox9"}));
-    chosenFile = target;
-    controlOf<QPushButton>(form, "Button5")->click(); // "Select file"
-    EXPECT_EQ(ticked(), QStringList({"CheckBox3", "CheckBox9"}));
+    const QByteArray style = bankItem(7, QByteArray::fromHex("0034aabb"));
+    const QByteArray tempo = bankItem(41, QByteArray::fromHex("0090"));
+    bank(QStringLiteral("Rock/Stil & Tempo.RGT"), BankBuilder::tyros().memory({bankNameItem("R"), style}).build());
+    const QByteArray hello = BankBuilder::tyros().memory({bankNameItem("H"), style, tempo}).memory({bankNameItem("I"), style, tempo}).build();
+    const QString target = bank(QStringLiteral("Pop & Rock/Hello!.RGT"), hello);
+    const auto deleteGroupsTicked = [this] {
+        QStringList list;
+        for (int n = 1; n <= 25; ++n) {
+            if (n != 20 && box(n).isChecked())
+                list.append(box(n).objectName());
+        }
+        return list;
+    };
+    QLineEdit& edit = *controlOf<QLineEdit>(form, "Edit1");
+    struct Road {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Road roads[] = {
+        {"Select file",
+         [&] {
+             chosenFile = target;
+             controlOf<QPushButton>(form, "Button5")->click();
+         }},
+        {"Select directory",
+         [&] {
+             chosenFolder = home.file(QStringLiteral("Bank/Pop & Rock"));
+             controlOf<QPushButton>(form, "Button4")->click();
+         }},
+        {"typed",
+         [&] {
+             edit.setText(target);
+             emit edit.textEdited(target);
+         }},
+    };
+    for (const Road& road : roads) {
+        edit.setText(home.file(QStringLiteral("Bank/Rock")));
+        controlOf<QPushButton>(form, "Button6")->click(); // "Scan" ticks "Style", found there
+        ASSERT_EQ(deleteGroupsTicked(), QStringList({"CheckBox2"})) << road.what;
+        box(7).click(); // "Tempo" by hand
+        road.take();
+        EXPECT_TRUE(deleteGroupsTicked().isEmpty()) << road.what << ": " << deleteGroupsTicked().join(' ').toStdString();
+        messages.clear();
+        controlOf<QPushButton>(form, "Button3")->click(); // "Delete"
+        EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("20205")))) << road.what;
+        EXPECT_EQ(messages.pendingAnswers(), 0) << road.what;
+        EXPECT_EQ(readFileBytes(target), hello) << road.what;
+    }
 
+    box(7).click();
+    controlOf<QSpinBox>(form, "SpinEdit1")->setValue(1);
     messages.clear();
     messages.answerNext(true, QStringLiteral("Continue"));
-    controlOf<QPushButton>(form, "Button3")->click(); // "Delete"
-    EXPECT_FALSE(messages.anyTextContains(context.text(QStringLiteral("20205"))));
-    EXPECT_EQ(messages.pendingAnswers(), 0);
-    EXPECT_NE(readFileBytes(target), source) << "the voice went from memory 1";
-
-    controlOf<QPushButton>(form, "Button6")->click(); // "Scan" ticks what it finds
-    ASSERT_FALSE(ticked().isEmpty());
-    controlOf<QPushButton>(form, "Button4")->click();
-    EXPECT_TRUE(ticked().isEmpty()) << ticked().join(' ').toStdString();
+    controlOf<QPushButton>(form, "Button3")->click();
+    EXPECT_EQ(readFileBytes(target),
+              BankBuilder::tyros().memory({bankNameItem("H"), style}).memory({bankNameItem("I"), style, tempo}).build());
 }
 
 TEST_F(ContentWindowTest, DeleteRefusesBeforeItAsksWhenNothingCanBeDeleted)

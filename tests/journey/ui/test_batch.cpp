@@ -65,6 +65,14 @@ protected:
                 EXPECT_EQ(memoryItems(bank, m), memoryItems(old, m)) << m;
         }
     }
+    // "Delete/Import content" opened from the menu, once it shows.
+    bank::ui::TForm19& openContentTool()
+    {
+        menu("MenuItem23");
+        bank::ui::TForm19& content = *windows().Form19;
+        waitUntil([&] { return content.isVisible(); });
+        return content;
+    }
     // Every bank's bytes by its file name.
     QHash<QString, QByteArray> bankBytes()
     {
@@ -301,9 +309,8 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
     ASSERT_FALSE(HasFatalFailure());
     const QHash<QString, QByteArray> before = bankBytes();
 
-    menu("MenuItem23"); // "Delete/Import content"
-    bank::ui::TForm19& content = *windows().Form19;
-    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
     EXPECT_EQ(control<QLineEdit>(&content, "Edit1")->text(), settings().setup.bankFolder);
     checkStep("Delete/Import content opened");
 
@@ -342,6 +349,49 @@ TEST_F(BatchTools, DeleteImportContentScansThenDeletesTheSongLinks)
     checkStep("Delete/Import content left");
 }
 
+// A Scan of the "Rock & Roll!" folder ticks what it found there, "Tempo" is
+// ticked by hand, then "Select file" takes a bank of "Pop Hits!": the new
+// target starts with no group ticked, so "Delete" refuses before it asks and
+// every bank keeps its bytes.
+TEST_F(BatchTools, DeleteImportContentStartsEveryNewTargetWithNoGroupTicked)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QHash<QString, QByteArray> before = bankBytes();
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
+    const JourneySong& rock = journeySongs().at(5);
+    const JourneySong& pop = journeySongs().at(4);
+    program->dialogs.answers.push_back(settings().setup.bankFolder + QLatin1Char('/') + rock.subDir);
+    click(&content, "Button4"); // "Select directory"
+    watcher->take();
+    click(&content, "Button6"); // "Scan"
+    watcher->take();
+    QCheckBox* found = control<QCheckBox>(&content, "CheckBox18");
+    QCheckBox* tempo = control<QCheckBox>(&content, "CheckBox7");
+    ASSERT_TRUE(found->isChecked()) << "the scan found the Genos songs";
+    tempo->click(); // "Tempo", by hand
+    ASSERT_TRUE(tempo->isChecked());
+    checkStep("scanned and ticked by hand");
+
+    program->dialogs.answers.push_back(bankPath(pop));
+    click(&content, "Button5"); // "Select file"
+    EXPECT_EQ(control<QLineEdit>(&content, "Edit1")->text(), bankPath(pop));
+    EXPECT_FALSE(found->isChecked());
+    EXPECT_FALSE(tempo->isChecked());
+    watcher->answer(text("20207").left(30), true);
+    click(&content, "Button3"); // "Delete"
+    const QString said = watcher->take().join('\n');
+    EXPECT_TRUE(said.contains(text("20205").left(30))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(text("20207").left(30))) << "asked to delete: " << qPrintable(said);
+    for (const JourneySong& s : journeySongs())
+        EXPECT_EQ(readFileBytes(bankPath(s)), before.value(s.bank)) << qPrintable(s.bank);
+    checkStep("new target, nothing deleted");
+
+    click(&content, "Button1"); // "Exit"
+    expectNotBusyAfterClosing("Delete/Import content");
+}
+
 // The import half: a Genos bank whose memory 1 holds a Right 1 voice is the
 // source; with "Add Voice" its voice items go into memory 1 of every bank of
 // the folder, in the order of the items' ids, and nothing else changes.
@@ -359,9 +409,8 @@ TEST_F(BatchTools, DeleteImportContentCopiesASourceVoiceIntoEveryBank)
                                .memory({bankNameItem("Strings"), voice, voiceSettings})
                                .build());
 
-    menu("MenuItem23"); // "Delete/Import content"
-    bank::ui::TForm19& content = *windows().Form19;
-    ASSERT_TRUE(waitUntil([&] { return content.isVisible(); }));
+    bank::ui::TForm19& content = openContentTool();
+    ASSERT_TRUE(content.isVisible());
     click(&content, "ToggleBox1"); // "Activate Voice Replace"
     program->dialogs.answers.push_back(source);
     click(&content, "Button9"); // "Source file"
