@@ -21,39 +21,128 @@ bool isBlockOrEnd(const QByteArray& data, qint64 pos, qint64 size)
     return isAnyBlockAt(data, pos, size) || isEndAt(data, pos, size);
 }
 
-// Where a block whose length field leads nowhere really ends: at the next
-// block that stands as a block does (a memory opening with an item or empty,
-// another kind whose own length field leads to the next block or the end),
-// failing that at the next memory block, else at the bank's last end marker.
-// An end marker before the last is text. Only the bytes at a candidate
-// decide, never the fields after it, so that a walk over the bank with those
-// fields mended finds the same blocks.
-qint64 blockBoundaryAfter(const QByteArray& data, qint64 pos, qint64 size, qint64 lastEnd)
+// The end marker that closes the bank: the last "FEnd" 00 00, the whole
+// marker; -1 when there is none (a cut bank, whose last text may end in
+// "FEnd").
+qint64 closingEndMarker(const QByteArray& data, qint64 size)
 {
-    const qint64 limit = lastEnd >= 0 ? lastEnd : size;
-    qint64 firstMemory = -1;
-    for (qint64 at = findFrom(data, pos + 6, limit, QByteArrayView(kBlockMarker, 3), size); at >= 0;
-         at = findFrom(data, at + 1, limit, QByteArrayView(kBlockMarker, 3), size)) {
-        if (!isBlockAt(data, at, kMemoryBlock, size)) {
-            if (isBlockOrEnd(data, at + 6 + readU16(data, at + 4), size))
-                return at;
-            continue;
-        }
-        if (firstMemory < 0)
-            firstMemory = at;
-        if (isItemAt(data, at + 6, size) || isBlockOrEnd(data, at + 6, size))
+    size = std::min<qint64>(size, data.size());
+    for (qint64 at = lastEndBefore(data, size); at >= 0; at = lastEndBefore(data, at + 3)) {
+        if (at + 6 <= size && data.at(at + 4) == '\0' && data.at(at + 5) == '\0')
             return at;
     }
-    if (firstMemory >= 0)
-        return firstMemory;
-    return lastEnd >= pos + 6 ? lastEnd : -1;
+    return -1;
 }
 
-// The same for an item inside a block ending at `end`: the next item.
-qint64 itemBoundaryAfter(const QByteArray& data, qint64 pos, qint64 end)
+// Whether a block of a kind the format knows stands at pos: a memory opens
+// with an item or is empty.
+bool blockOpensAt(const QByteArray& data, qint64 pos, qint64 size)
 {
-    const qint64 next = findFrom(data, pos + 6, end, QByteArrayView(kItemMarker, 3), end);
-    return next >= 0 ? next : end;
+    if (!isAnyBlockAt(data, pos, size) || pos + 6 > size || byteAt(data, pos + 3) > kTagBlock)
+        return false;
+    return byteAt(data, pos + 3) != kMemoryBlock || readU16(data, pos + 4) == 0 || isItemAt(data, pos + 6, size);
+}
+
+// Whether the blocks from pos lead by their own length fields to `closing`.
+bool blocksChainTo(const QByteArray& data, qint64 pos, qint64 closing, qint64 size)
+{
+    while (pos < closing) {
+        if (!blockOpensAt(data, pos, size))
+            return false;
+        pos += 6 + readU16(data, pos + 4);
+    }
+    return pos == closing;
+}
+
+// Where a block whose length field leads nowhere really ends: at the first
+// block from which the blocks chain by their own fields to the end marker
+// that closes the bank, or at that marker. Unclear when there is none, or
+// when the bytes passed over hold a block whose own field leads on to a block
+// or to that marker (two wrong fields, or text that reads as a block).
+WalkedPart blockEndAfter(const QByteArray& data, WalkedPart block, qint64 size, qint64 closing)
+{
+    block.fieldRight = false;
+    block.end = -1;
+    block.endClear = false;
+    if (closing < block.pos + 6)
+        return block;
+    const QByteArrayView marker(kBlockMarker, 3);
+    qint64 boundary = closing;
+    for (qint64 at = findFrom(data, block.pos + 6, closing, marker, size); at >= 0;
+         at = findFrom(data, at + 1, closing, marker, size)) {
+        if (blocksChainTo(data, at, closing, size)) {
+            boundary = at;
+            break;
+        }
+    }
+    block.end = boundary;
+    block.endClear = true;
+    // A block passed over that stands as one (its own field leads on to a
+    // block, or it opens as a memory does) may be real, with a wrong field of
+    // its own: the walk goes on there, as readers that mend every length
+    // expect, but the end is not clear.
+    for (qint64 at = findFrom(data, block.pos + 6, boundary, marker, size); at >= 0;
+         at = findFrom(data, at + 1, boundary, marker, size)) {
+        const quint8 kind = byteAt(data, at + 3);
+        const bool stands = kind == kMemoryBlock
+                                ? isItemAt(data, at + 6, size) || isBlockOrEnd(data, at + 6, size)
+                                : kind <= kTagBlock && isBlockOrEnd(data, at + 6 + readU16(data, at + 4), size);
+        if (stands) {
+            block.end = at;
+            block.endClear = false;
+            break;
+        }
+    }
+    return block;
+}
+
+// Whether an item's own field leads to the next item or to `end`.
+bool itemStands(const QByteArray& data, qint64 pos, qint64 end)
+{
+    if (pos + 6 > end || !isItemAt(data, pos, end))
+        return false;
+    const qint64 next = pos + 6 + readU16(data, pos + 4);
+    return next == end || (next < end && isItemAt(data, next, end));
+}
+
+// The same for an item inside a block ending at `end`: it ends at the first
+// item from which the items chain by their own fields to the block's end, or
+// at that end. Unclear when the bytes passed over hold an item that stands as
+// one, or one whose id has its place between the two (items stand in the
+// order of their ids): a second wrong field would read the same.
+void itemEndAfter(const QByteArray& data, WalkedPart& item, qint64 end)
+{
+    item.fieldRight = false;
+    const QByteArrayView marker(kItemMarker, 3);
+    // The item markers after the item's head, and which of them chain to the
+    // end, worked out from the last: each leads where its field says.
+    QList<qint64> at;
+    for (qint64 p = findFrom(data, item.pos + 6, end, marker, end); p >= 0; p = findFrom(data, p + 1, end, marker, end))
+        at << p;
+    QList<bool> chains(at.size(), false);
+    for (qsizetype i = at.size() - 1; i >= 0; --i) {
+        if (at[i] + 6 > end)
+            continue;
+        const qint64 next = at[i] + 6 + readU16(data, at[i] + 4);
+        if (next == end) {
+            chains[i] = true;
+        } else if (next < end) {
+            const auto found = std::lower_bound(at.begin() + i + 1, at.end(), next);
+            chains[i] = found != at.end() && *found == next && chains[found - at.begin()];
+        }
+    }
+    item.end = end;
+    for (qsizetype i = 0; i < at.size(); ++i) {
+        if (chains[i]) {
+            item.end = at[i];
+            break;
+        }
+    }
+    const int nextId = item.end < end ? byteAt(data, item.end + 3) : 256;
+    item.endClear = std::none_of(at.begin(), at.end(), [&](qint64 p) {
+        const int id = byteAt(data, p + 3);
+        return p < item.end && (itemStands(data, p, end) || (id > item.kind && id < nextId));
+    });
 }
 
 } // namespace
@@ -82,7 +171,7 @@ BankWalk walkBank(const QByteArray& data, qint64 size)
     if (pos < 0)
         return walk;
     // Looked for only once a field leads nowhere: a whole image is long.
-    qint64 lastEnd = -2;
+    qint64 closing = -2;
     while (pos >= 0) {
         if (isEndAt(data, pos, size)) {
             walk.endMarker = pos;
@@ -90,10 +179,9 @@ BankWalk walkBank(const QByteArray& data, qint64 size)
         }
         WalkedPart block{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
         if (!isBlockOrEnd(data, block.end, size)) {
-            block.fieldRight = false;
-            if (lastEnd == -2)
-                lastEnd = lastEndBefore(data, size);
-            block.end = blockBoundaryAfter(data, pos, size, lastEnd);
+            if (closing == -2)
+                closing = closingEndMarker(data, size);
+            block = blockEndAfter(data, block, size, closing);
         }
         walk.blocks << block;
         pos = block.end;
@@ -168,10 +256,8 @@ WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end)
     if (pos >= end || !isItemAt(data, pos, end))
         return {};
     WalkedPart item{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
-    if (item.end != end && !(item.end < end && isItemAt(data, item.end, end))) {
-        item.fieldRight = false;
-        item.end = itemBoundaryAfter(data, pos, end);
-    }
+    if (item.end != end && !(item.end < end && isItemAt(data, item.end, end)))
+        itemEndAfter(data, item, end);
     return item;
 }
 

@@ -3,9 +3,10 @@
 // block by its length field to the next, and a memory's items the same way.
 // "FEnd" is the end only where the walk arrives, so a link such as
 // "I:/SONG/FEnd of the Road.mid" is text like any other. Where a length field
-// is wrong, the walk goes on at the next block that stands as a block does
-// (an end marker before the bank's last is text), and within a memory at the
-// next item.
+// is wrong, the part ends where the parts that follow chain by their own
+// length fields to the end: the blocks to the end marker that ends the file,
+// a memory's items to the memory's end. A "GPm", "BHd" or "FEnd" inside a
+// name or a link is text, as no such chain starts there.
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +24,10 @@ struct WalkedPart {
     quint8 kind = 0; // block kind, or item id
     qint64 end = -1;
     bool fieldRight = true;
+    // False where the bytes leave the end open: no chain of the parts that
+    // follow reaches the end, or the bytes passed over hold a part that stands
+    // as one (a second wrong field). Nothing may be mended on such a reading.
+    bool endClear = true;
     // The payload length the part really has (end - pos - 6).
     qint64 actualLength() const { return end - pos - 6; }
 };

@@ -329,8 +329,9 @@ QStringList LinkPassTexts(int pass, const bank::AnalysisLists& lists)
     for (const QString& line : *source) {
         if (withoutBrackets && line.contains(QLatin1Char('[')))
             continue;
-        // The pass texts hold at most 100 characters each.
-        texts << (isVoicePass(pass) ? voiceText(line) : line).left(100);
+        // Whole, however long: a link cut to a length would lose its
+        // extension or its name and never match the link in the bank.
+        texts << (isVoicePass(pass) ? voiceText(line) : line);
     }
     return texts;
 }

@@ -106,6 +106,28 @@ bool blocksSound(const QByteArray& image, quint32 length)
               });
 }
 
+// Whether the walk tells where every block and every item of the bank ends.
+bool endsClear(const QByteArray& image, quint32 length)
+{
+    const bank::BankWalk walk = bank::walkBank(image, length);
+    if (walk.endMarker < 0)
+        return false;
+    for (const bank::WalkedPart& block : walk.blocks) {
+        if (!block.endClear)
+            return false;
+        if (block.kind != bank::kMemoryBlock)
+            continue;
+        bool clear = true;
+        bank::forEachItem(image, block, [&clear](const bank::WalkedPart& item) {
+            clear = item.endClear;
+            return clear;
+        });
+        if (!clear)
+            return false;
+    }
+    return true;
+}
+
 enum class Surplus { None, Removed, Kept };
 
 // The memory blocks beyond the model's number go when they hold nothing. One
@@ -198,6 +220,14 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
                           const QByteArray& original, int memories)
 {
     BankRepairPlan plan;
+    // A bank whose blocks or items the length fields leave open (no chain of
+    // the parts after a wrong field reaches the end, or two ways to read it)
+    // has nothing a repair could write with certainty: it is kept and said.
+    if (!endsClear(image, length)) {
+        plan.kept = true;
+        plan.alerts << foundation::UserMessage::alert(QStringLiteral("2483"), path);
+        return plan;
+    }
     // A registration sequence or tag block whose length field leads nowhere
     // was passed over by the walk; any byte a repair moves after it could
     // make that field lead somewhere, and the bank read otherwise. Such a
@@ -288,8 +318,11 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
     // A "FEnd" the walk reached only past a wrong length field, with bytes
     // after it, is text: the bank has no end marker, and writing it up to
     // that text would cut the item holding it.
-    if (!bank::walkEndsAtEndMarker(original, original.size()))
-        return keep(0);
+    if (!bank::walkEndsAtEndMarker(original, original.size())) {
+        plan.kept = true;
+        plan.alerts << foundation::UserMessage::alert(QStringLiteral("2483"), path);
+        return plan;
+    }
     if (const qsizetype left = bank::walkBank(image, length).memories().size(); left < memoriesBefore)
         return keep(left);
     plan.image = image;
@@ -408,7 +441,8 @@ bool BankCheck::CheckBankFile(const QString& Path)
             if (end >= 0) {
                 if (actual > kMaxField16)
                     return tooDamaged(Path);
-                bank::writeU16(image, begin + 4, quint16(actual));
+                if (block->endClear)
+                    bank::writeU16(image, begin + 4, quint16(actual));
 
                 quint8 previous = 0;
                 for (const bank::WalkedPart& item : bank::walkItems(image, *block)) {
@@ -429,7 +463,8 @@ bool BankCheck::CheckBankFile(const QString& Path)
                         ok = false;
                         // An item cut by the block's end has no field of its own
                         // to mend: its bytes 4 and 5 belong to the next block.
-                        if (item.actualLength() >= 0 && itemActual <= kMaxField16)
+                        // An end the bytes leave open is no length to write.
+                        if (item.endClear && item.actualLength() >= 0 && itemActual <= kMaxField16)
                             bank::writeU16(image, item.pos + 4, quint16(itemActual));
                     }
                     items << item;

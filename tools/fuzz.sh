@@ -10,7 +10,7 @@ seconds="${1:-60}"
 build=build-fuzz
 CXX=clang++ CC=clang cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBRK_FUZZ=ON -DBRK_BUILD_TESTS=ON
 # Names given after SECONDS run only those targets.
-targets=(bank bankcheck dbf settings playlist script midi taglist scriptlists rtf mfd csvprep filescan voiceset pd2 namerules synclists convertbank)
+targets=(bank bankcheck bankrepair dbf settings playlist script midi taglist scriptlists rtf mfd csvprep filescan voiceset pd2 namerules synclists convertbank)
 if [ "$#" -gt 1 ]; then
   targets=("${@:2}")
 fi

@@ -83,6 +83,17 @@ int main(int argc, char** argv)
     put(check, QStringLiteral("tyros"),
         BankBuilder::tyros().withTagBlock().memory({bankTextItem(5, "A.mid"), bankNameItem("\xC3\x84rger")}).memory().build());
 
+    // The repair against the sound bank: each input describes a bank and one
+    // damage; these pick each model, item texts of every token and each kind
+    // of damage.
+    const QString repair = dir + QStringLiteral("/bankrepair");
+    for (int seed = 0; seed < 12; ++seed) {
+        QByteArray description;
+        for (int i = 0; i < 96; ++i)
+            description += char((seed * 37 + i * (seed + 3)) % 251);
+        put(repair, QStringLiteral("bank%1").arg(seed), description);
+    }
+
     // The converter's edits: the same sound bank, one whose style text holds
     // "GPm" and "BHd", and a Tyros bank.
     const QString convert = dir + QStringLiteral("/convertbank");

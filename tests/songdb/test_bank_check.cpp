@@ -490,7 +490,84 @@ TEST_F(BankCheckTest, ARepairWritesTheBankToItsEndMarkerOrKeepsABankWithoutOne)
     EXPECT_TRUE(repairing.repairedBanks().isEmpty());
     EXPECT_EQ(repairing.keptBanks(), QStringList{file});
     EXPECT_TRUE(repairing.repairableBanks().isEmpty());
-    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2488:") + file});
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
+}
+
+// A text holding "FEnd", "GPm" and "BHd" in an item whose length field is
+// wrong: the item ends where the items after it chain by their own lengths to
+// the memory's end, never at the first marker inside its text, so the repair
+// gives back the sound bank byte for byte, in names, song links, style links
+// and text documents alike, wherever the item stands in its memory.
+TEST_F(BankCheckTest, AWrongItemLengthEndsWhereTheItemsAfterItChainToTheMemorysEnd)
+{
+    const QByteArray text("FEnd\xC3\xA4GPm\x01" "BHd\0Song", 18);
+    const auto item = [&text](quint8 id) { return id == 1 ? bankNameItem(text) : bankTextItem(id, text); };
+    const QByteArray style = bankItem(28, QByteArray(5, '\0'));
+    struct Case {
+        const char* name;
+        int memory;
+        quint8 id;      // the item whose length is wrong
+        QByteArray before; // the items before it in the memory
+        QByteArray after;  // and after it
+    };
+    const Case cases[] = {
+        {"a name followed by items", 2, 1, {}, style + bankTextItem(100, "I:/SONG/A.mid")},
+        {"a name alone", 2, 1, {}, {}},
+        {"song A followed by song B", 2, 100, bankNameItem("Two"), bankTextItem(101, "I:/SONG/B.wav")},
+        {"song A last", 2, 100, bankNameItem("Two") + style, {}},
+        {"song B last", 2, 101, bankNameItem("Two") + bankTextItem(100, "I:/SONG/A.mid"), {}},
+        {"a style link followed by a text", 2, 9, bankNameItem("Two"), bankTextItem(57, "I:/TEXT/Words.txt")},
+        {"a style link last", 2, 9, bankNameItem("Two"), {}},
+        {"a text followed by song A", 2, 57, bankNameItem("Two"), bankTextItem(100, "I:/SONG/A.mid")},
+        {"a text last in the last memory", 10, 57, bankNameItem("Ten"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.alerts.clear();
+        QByteArray sound = genosTen({{c.memory, c.before + item(c.id) + c.after}});
+        sound[bank::kModelPos] = char(185); // Genos 2
+        const qint64 at = memoryPos(sound, c.memory) + 6 + c.before.size();
+        ASSERT_EQ(sound.mid(at, 4), QByteArray("GPm") + char(c.id));
+        QByteArray damaged = sound;
+        bank::writeU16(damaged, at + 4, 0xFFF0);
+
+        const QString file = bankFile(damaged);
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        EXPECT_FALSE(repairing.CheckBankFile(file));
+        EXPECT_EQ(readFileBytes(file), sound);
+        EXPECT_EQ(repairing.repairedBanks(), QStringList{file});
+        EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+        bool ok = false;
+        EXPECT_EQ(check(file, &ok), QStringList());
+    }
+}
+
+// A PSR-SX720 bank cut by the last five bytes of its end marker, whose last
+// text ends in "FEnd&" and holds a "BHd" that opens like an empty memory: no
+// chain of blocks leads to an end marker that ends the file, so neither the
+// text's "FEnd" nor its "BHd" is taken for the bank's; the repair keeps the
+// bank as it is and says so.
+TEST_F(BankCheckTest, ACutBankWhoseTextEndsInFEndIsKeptAndSaid)
+{
+    BankBuilder sx(0, 194);
+    sx.withTagBlock();
+    for (int m = 1; m <= 7; ++m)
+        sx.memory({bankNameItem("M" + QByteArray::number(m)), bankTextItem(100, "I:/SONG/S.mid")});
+    sx.memory({bankNameItem("Acht"), bankTextItem(57, QByteArray("Refrain BHd\0\0\0GPm\x01 und FEnd&", 28))});
+    const QByteArray sound = sx.build();
+    ASSERT_TRUE(sound.endsWith(QByteArray("FEnd&FEnd\0\0", 11)));
+    const QByteArray cut = sound.left(sound.size() - 5);
+
+    const QString file = bankFile(cut);
+    BankCheck repairing(settings, view);
+    repairing.RepairBanks = true;
+    EXPECT_FALSE(repairing.CheckBankFile(file));
+    EXPECT_EQ(readFileBytes(file), cut);
+    EXPECT_TRUE(repairing.repairedBanks().isEmpty());
+    EXPECT_EQ(repairing.keptBanks(), QStringList{file});
+    EXPECT_TRUE(repairing.repairableBanks().isEmpty());
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
 }
 
 // A memory that holds a registration but no name item gets an empty name

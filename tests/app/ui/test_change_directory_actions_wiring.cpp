@@ -424,5 +424,112 @@ TEST_F(ChangeDirectoryOnTheDevice, AFolderOutsideEveryDeviceIsRefusedByName)
         << qPrintable(messages.records()[0].text);
 }
 
+// Song links of 97, 98 and 99 characters and more, in a folder whose name
+// the song table keeps cut: "Rename directory" moves every one of them, byte
+// for byte as the main window's "Path" would, and the same rename again finds
+// nothing left under the old folder.
+class LongLinksOnTheDevice : public ProgramWiring {
+protected:
+    struct Case {
+        const char* sub;
+        const char* bank;
+        const char* oldDir;
+        QByteArray first;  // memory 1's song, below oldDir
+        QByteArray second; // memory 2's song, below oldDir
+    };
+
+    void SetUp() override
+    {
+        writeConfiguration(1);
+        createConfigurationFolders(1);
+        usb = home.path() + QStringLiteral("Usb1/");
+        SongTableBuilder songs;
+        for (const Case& c : cases()) {
+            songs.bank(c.sub, c.bank, {"Kurz1", "Kurz2"});
+            QDir().mkpath(usb + "Bank/" + QString::fromUtf8(c.sub));
+            writeFileBytes(bankPath(c), songBank(QByteArray(c.oldDir) + '/', c));
+        }
+        QString error;
+        ASSERT_TRUE(songs.write(usb + QStringLiteral("DB"), &error)) << qPrintable(error);
+        foundation::writeLastConfig(home.path(), 1);
+        startOverSongTable();
+        main().MenuItem11Click();
+        ASSERT_TRUE(window().isVisible());
+        messages.clear();
+    }
+
+    static QList<Case> cases()
+    {
+        // "I:/MIDI/Pop/" and 83 "X" and ".mid": 99 characters; memory 2: 97.
+        const QByteArray pop99 = QByteArray(83, 'X') + ".mid";
+        const QByteArray pop97 = QByteArray(81, 'Y') + ".mid";
+        // 99 characters, 100 bytes: the umlaut takes two.
+        const QByteArray fluss = "Ein wundersch\xC3\xB6ner Sommerabend mit Freunden und Liedern, am Fluss.mid";
+        return {{"Pop", "Kurz.RGT", "I:/MIDI/Pop", pop99, pop97},
+                {"Schlager & Volksmusik!", "Am Fluss.S917.RGT", "I:/MIDI/Schlager & Volksmusik!", fluss,
+                 QByteArray(160, 'Z') + ".mid"}};
+    }
+
+    static QByteArray songBank(const QByteArray& folder, const Case& c)
+    {
+        const QByteArray style = bankItem(28, QByteArray(5, '\0'));
+        return BankBuilder(0, 185)
+            .withTagBlock()
+            .memory({bankNameItem("Kurz1"), style, bankTextItem(100, folder + c.first)})
+            .memory({bankNameItem("Kurz2"), style, bankTextItem(100, folder + c.second)})
+            .build();
+    }
+    QString bankPath(const Case& c) const
+    {
+        return usb + "Bank/" + QString::fromUtf8(c.sub) + "/" + QString::fromUtf8(c.bank);
+    }
+    batch::ui::TForm10& window() { return *windows->Form10; }
+    QLineEdit& edit(const char* name) { return *controlOf<QLineEdit>(window(), name); }
+
+    QString usb;
+};
+
+TEST_F(LongLinksOnTheDevice, RenameDirectoryMovesEveryLinkWhateverItsLength)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.sub);
+        ASSERT_EQ(QString::fromUtf8(QByteArray(c.oldDir) + '/' + c.first).size(), 99);
+        const QList<QByteArray> others = [&] {
+            QList<QByteArray> bytes;
+            for (const Case& o : cases())
+                bytes << readFileBytes(bankPath(o));
+            return bytes;
+        }();
+        edit("Edit1").setText(QString::fromUtf8(c.oldDir));
+        edit("Edit2").setText(QStringLiteral("I:/MIDI/Neu"));
+        controlOf<QCheckBox>(window(), "CheckBox1")->setChecked(true); // "MIDI"
+        main().ActiveFunctionName = QStringLiteral("Change path entries");
+        messages.clear();
+        messages.answerNext(true);
+        window().Button1Click();
+        EXPECT_EQ(readFileBytes(bankPath(c)), songBank("I:/MIDI/Neu/", c));
+        for (qsizetype i = 0; i < cases().size(); ++i) {
+            if (qstrcmp(cases()[i].sub, c.sub) != 0) {
+                EXPECT_EQ(readFileBytes(bankPath(cases()[i])), others[i]) << "another folder's bank";
+            }
+        }
+        ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+        EXPECT_EQ(messages.records()[1].text.trimmed(),
+                  context.text(QStringLiteral("7917")).replace(QStringLiteral("%%%"), QStringLiteral("2")).trimmed());
+
+        // Again: nothing is left under the old folder, and the note says so.
+        const QByteArray moved = readFileBytes(bankPath(c));
+        main().ActiveFunctionName = QStringLiteral("Change path entries");
+        messages.clear();
+        messages.answerNext(true);
+        window().Button1Click();
+        EXPECT_EQ(readFileBytes(bankPath(c)), moved);
+        ASSERT_EQ(messages.records().size(), 2u) << qPrintable(messages.texts().join('|'));
+        EXPECT_EQ(messages.records()[1].text.trimmed(), context.text(QStringLiteral("7916"))
+                                                            .replace(QStringLiteral("%%%"), QString::fromUtf8(c.oldDir))
+                                                            .trimmed());
+    }
+}
+
 } // namespace
 } // namespace brenkolt::test
