@@ -481,6 +481,11 @@ void TForm16::build()
 
     GroupBox4 = make<QGroupBox>(this, "GroupBox4");
     Label6 = make<QLabel>(this, "Label6");
+    // It shows and hides with the script's run (Record On hides it): its
+    // place stays, so that the buttons under the player's hand do not move.
+    QSizePolicy keepsPlace = Label6->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    Label6->setSizePolicy(keepsPlace);
     Panel1 = make<QWidget>(this, "Panel1");
     add(GroupBox4, Label6);
     ListBox1 = make<QListWidget>(this, "ListBox1");

@@ -98,7 +98,8 @@ TEST_F(RecordSettingsWiring, RecordingContinuesTheNumberingAndKeepsOneResetPair)
 
 // "Record On" with "Part change" hides the table while it puts the resets on
 // top; the window stays under the player's hand as it does without it: the
-// focus where Record On leaves it, the panel not scrolled.
+// focus where Record On leaves it, the panel not scrolled, "Record Off"
+// where "Record On" was.
 TEST_F(RecordSettingsWiring, RecordOnWithPartChangeKeepsTheFocusAndTheViewOfTheWindow)
 {
     script::ui::TForm16& window = form();
@@ -119,11 +120,14 @@ TEST_F(RecordSettingsWiring, RecordOnWithPartChangeKeepsTheFocusAndTheViewOfTheW
         QCoreApplication::processEvents();
         panel->ensureWidgetVisible(window.ToggleBox2);
         const int scrolled = panel->verticalScrollBar()->value();
+        const QPoint hand = window.ToggleBox2->mapTo(&window, QPoint());
         window.ToggleBox2->setFocus(Qt::MouseFocusReason);
         window.ToggleBox2->click(); // "Record On"
         QCoreApplication::processEvents();
         const View view{QApplication::focusWidget(), panel->verticalScrollBar()->value()};
         EXPECT_EQ(view.scrolled, scrolled) << (partChange ? "with" : "without") << " Part change";
+        EXPECT_EQ(window.ToggleBox2->mapTo(&window, QPoint()), hand)
+            << "\"Record Off\" is not where \"Record On\" was, " << (partChange ? "with" : "without") << " Part change";
         window.ToggleBox2->click(); // "Record Off"
         QCoreApplication::processEvents();
         return view;
