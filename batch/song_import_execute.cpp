@@ -8,6 +8,7 @@
 
 #include <array>
 #include <QDir>
+#include <QScopeGuard>
 
 namespace brenkolt::batch {
 
@@ -153,6 +154,8 @@ SongImportRun::Outcome SongImportRun::Execute(const SongImportRequest& request)
         return Outcome::NoScope;
     }
     m_main.keepFilterLine();
+    // Every way out of the run, refusals too, gives the line and "Tag" back.
+    const QScopeGuard giveBackFilterLine([this] { m_main.giveBackFilterLine(); });
     if (s.mode != SongImportMode::FnrMidi) {
         const Outcome collected = collectSongs(request);
         if (collected != Outcome::Ended)

@@ -16,9 +16,11 @@ namespace brenkolt::batch {
 // What the run asks of the main window beyond the walk.
 class SongImportRunMainWindow : public SongImportMainWindow {
 public:
-    // The "Tag" button hidden, the filter line and its place kept; the end of
-    // the import layout brings them back.
+    // The "Tag" button hidden, the filter line and its place kept, for one
+    // run: giveBackFilterLine (and the end of the import layout) brings them
+    // back.
     virtual void keepFilterLine() = 0;
+    virtual void giveBackFilterLine() = 0;
     // The grid under the busy picture, the compact layout, the progress bar
     // under the grid, the filter line over the filter box, the main window
     // locked. false undoes it, brings the detail layout back and clears the

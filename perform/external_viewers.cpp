@@ -185,9 +185,18 @@ void ExternalViewers::preferScoreWindow()
     }
 }
 
-void ExternalViewers::ClearDisplayRequests()
+void ExternalViewers::clearPageTurns()
 {
     m_state.pageRequests.clear();
+    // A rewind asked for is a request too: with no viewer to take it, it must
+    // not wait for the next song's first turn and take that turn for itself.
+    m_state.PrevPageButtonDown = false;
+    m_state.NextPageButtonDown = false;
+}
+
+void ExternalViewers::ClearDisplayRequests()
+{
+    clearPageTurns();
     m_state.ExitDisplayRequest = false;
     m_state.NextSongRequest = false;
 }

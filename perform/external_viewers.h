@@ -93,6 +93,8 @@ public:
     // a next song or the end of display mode.
     void TurnViewerPage();
     void ClearDisplayRequests();
+    // The page turns and the rewind asked for, not the end of display mode.
+    void clearPageTurns();
     void EndHooksAndHideViewer();
     void CloseDocumentViewers(bool ClosePdf, bool CloseDoc);
     // The main window's "Display" button.

@@ -418,7 +418,7 @@ MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showSearchFolder)
     SongRows& rows = m_views.songList.songRows();
     songdb::SongFilter& parts = rows.filterParts();
     m_state.performance.SavedSongFilter = keptFilter(rows.filterText());
-    const KeptFilterParts kept{parts.BankCondition, parts.SubDirCondition, parts.RegCondition};
+    const KeptFilterParts kept{parts.BankCondition, parts.SubDirCondition, parts.RegCondition, rows.value("SNR")};
     if (kept.bank != kAllBanks || !admitsEverySubDir(kept.subDir)) {
         m_views.songList.setGridEnabled(false);
         parts.BankCondition = kAllBanks;
@@ -432,6 +432,23 @@ MainTimers::KeptFilterParts MainTimers::widenSongFilter(bool showSearchFolder)
         m_views.songList.setGridEnabled(true);
     }
     return kept;
+}
+
+void MainTimers::putBackSongList(const KeptFilterParts& kept)
+{
+    SongRows& rows = m_views.songList.songRows();
+    songdb::SongFilter& parts = rows.filterParts();
+    parts.BankCondition = kept.bank;
+    parts.SubDirCondition = kept.subDir;
+    parts.RegCondition = kept.reg;
+    rows.setFiltered(false);
+    rows.setFilterText(restoredFilter(m_state.performance.SavedSongFilter));
+    rows.setFiltered(true);
+    // Filtering again puts the list on its first row: back to the song.
+    if (!kept.songNo.trimmed().isEmpty())
+        rows.locate("SNR", kept.songNo);
+    m_views.songList.BuildBankFilterText();
+    m_views.songList.repaintSongList();
 }
 
 void MainTimers::followReportedBank()
@@ -466,8 +483,13 @@ void MainTimers::followReportedBank()
         if (!setup.noFileDisplay)
             m_views.callPages.ShowCallPages(false);
         rows.DisableControls();
-        SelectReceivedSong(QLatin1Char('S'));
+        const bool followed = SelectReceivedSong(QLatin1Char('S'));
         received.ReceivedBankName.clear();
+        if (!followed) {
+            putBackSongList(kept);
+            rows.EnableControls();
+            return;
+        }
         rows.EnableControls();
     }
 
@@ -499,7 +521,10 @@ void MainTimers::followReportedFnr()
     const QByteArray& keptSubDir = kept.subDir;
     const QByteArray& keptReg = kept.reg;
     m_performance.flags().RestoreFormsPending = false;
-    SelectReceivedSong(QLatin1Char('F'));
+    if (!SelectReceivedSong(QLatin1Char('F'))) {
+        putBackSongList(kept);
+        return;
+    }
 
     // A song chosen by number narrows a sub-folder filter to its own folder;
     // a filter on every sub-folder stays.
@@ -573,16 +598,16 @@ void MainTimers::RestoreAfterReceivedSong()
     m_views.songList.setGridEnabled(true);
 }
 
-void MainTimers::SelectReceivedSong(QChar Mode)
+bool MainTimers::SelectReceivedSong(QChar Mode)
 {
     const QString tool = m_views.app.ActiveFunctionName();
     if (!tool.isEmpty() && tool != QLatin1String("Playlist") && tool != QLatin1String("Monitor/Create scripts")) {
         m_views.app.ShowTimedNote(timedNote(QStringLiteral("2405"), tool), kFollowNoteMs);
-        return;
+        return false;
     }
     SongRows& rows = m_views.songList.songRows();
     if (!rows.isOpen())
-        return;
+        return false;
 
     PerformanceState& perf = m_state.performance;
     midi::ReceivedRegistration& received = m_state.received;
@@ -611,10 +636,9 @@ void MainTimers::SelectReceivedSong(QChar Mode)
         // No number (0, or the song the viewers show already): nothing to
         // follow, so display mode stays and no "not found" note appears.
         if (number.isEmpty()) {
-            rows.setFiltered(false);
+            RestoreAfterReceivedSong();
             rows.setFiltered(true);
-            m_views.songList.repaintSongList();
-            return;
+            return false;
         }
         found = rows.locate("FNR", number.toLatin1());
     } else {
@@ -644,7 +668,7 @@ void MainTimers::SelectReceivedSong(QChar Mode)
                                  kFollowNoteMs);
         rows.setFilterText(restoredFilter(perf.SavedSongFilter));
     } else if (!performFoundSong()) {
-        return; // the song on show is not performed again
+        return false; // the song on show is not performed again
     }
 
     restoreToggles();
@@ -656,6 +680,7 @@ void MainTimers::SelectReceivedSong(QChar Mode)
     setStepButtonEnabled(StepButton::PlaylistNext, true);
     m_views.songList.setGridEnabled(true);
     received.RegMemoryText = QStringLiteral("-1");
+    return found;
 }
 
 // A reported song that is not in the list: display mode ends and the

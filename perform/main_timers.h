@@ -88,7 +88,9 @@ public:
     void followingTick();
     void endInputPause();
 
-    void SelectReceivedSong(QChar Mode);
+    // Whether the reported song became the song on show; otherwise the song
+    // list is left to be put back as it was.
+    bool SelectReceivedSong(QChar Mode);
     // The SNR of the reported bank and memory, empty when there is none.
     QString FindReceivedBankRow();
     // The reported FNR number as text, empty when it is to be ignored.
@@ -99,8 +101,12 @@ public:
 private:
     struct KeptFilterParts {
         QByteArray bank, subDir, reg;
+        QByteArray songNo; // the row the song list stood on
     };
     KeptFilterParts widenSongFilter(bool showSearchFolder);
+    // A reported song that is not followed leaves the song list as it was:
+    // its filter, its filter line and its row.
+    void putBackSongList(const KeptFilterParts& kept);
     void handleViewerRequest();
     void endViewerRequestPause();
     // The end song trigger, else the next song's.

@@ -317,6 +317,9 @@ void SongPerformer::beginStart(Start& start)
     display.MonitorWasVisible = display.MonitorWasVisible || views.script.MonitorVisible();
 
     viewer.ViewerAwaitedUntilMs = 0;
+    // Turns asked for before this song (a rewind with no viewer to take it)
+    // belong to no score of this song.
+    m_l.viewers.clearPageTurns();
     viewer.PerformanceStarting = true;
     // The viewers are arranged by hand with "Pdf/Word setup", and "No file
     // display" takes no keys: neither enters display mode.
@@ -689,7 +692,7 @@ void SongPerformer::enterDisplayMode(bool viewerStarted, int foregroundMonitor, 
             views.beat.CloseBeatDisplay();
         display.ScriptOnlyDisplayMode = true;
         // Without a viewer the page presses of the start have nothing to turn.
-        m_l.viewers.state().pageRequests.clear();
+        m_l.viewers.clearPageTurns();
         if (!setup.noFileDisplay)
             views.callPages.ShowCallPages(true);
     }

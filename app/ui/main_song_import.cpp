@@ -22,9 +22,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace brenkolt::app::ui {
 
@@ -59,7 +61,47 @@ batch::SongImportRun::Outcome MainSongImportWindow::execute(const batch::SongImp
     m_running = &run;
     const batch::SongImportRun::Outcome outcome = run.Execute(request);
     m_running = nullptr;
+    using Outcome = batch::SongImportRun::Outcome;
+    // A run that ended has cleared the filter for the banks it made; a
+    // refused one leaves the song list as it was before the tool filtered it.
+    if (outcome == Outcome::Ended || outcome == Outcome::Stopped)
+        m_songListBefore.reset();
+    else
+        putBackSongList();
     return outcome;
+}
+
+MainSongImportWindow::KeptSongList MainSongImportWindow::keptSongList() const
+{
+    const songdb::SongDatabase& database = m_session.songDatabase();
+    const platform::dbf::Table* table = database.Dbf1();
+    const bool open = database.songTableOpen();
+    return {database.filter(),
+            open ? table->filterText() : QByteArray(),
+            open ? table->RecNo() : 0,
+            m_main.Edit1->text(),
+            m_main.Edit2->text(),
+            m_main.ComboBox2->isEnabled()};
+}
+
+void MainSongImportWindow::putBackSongList()
+{
+    const std::optional<KeptSongList> kept = std::exchange(m_songListBefore, std::nullopt);
+    if (!kept)
+        return;
+    songdb::SongDatabase& database = m_session.songDatabase();
+    database.filter() = kept->parts;
+    if (database.songTableOpen()) {
+        database.reapplyFilter(kept->filterText);
+        database.Dbf1()->setRecNo(kept->recNo);
+    }
+    {
+        // The typed pattern filters as it changes: the filter is put back whole above.
+        const QSignalBlocker quiet(m_main.Edit1);
+        m_main.Edit1->setText(kept->namePattern);
+    }
+    m_main.Edit2->setText(kept->filterLine);
+    m_main.ComboBox2->setEnabled(kept->subDirBoxEnabled);
 }
 
 void MainSongImportWindow::exit(batch::SongImportWindowView& window)
@@ -68,11 +110,16 @@ void MainSongImportWindow::exit(batch::SongImportWindowView& window)
         m_running->Exit();
         return;
     }
+    putBackSongList();
     batch::closeSongImportWindow(*this, window);
 }
 
 void MainSongImportWindow::placeSubFolderList(const QString& title, const QStringList& names)
 {
+    // A click in the list also filters the song list to that folder, for as
+    // long as the tool needs it.
+    if (!m_songListBefore)
+        m_songListBefore = keptSongList();
     m_main.GroupBox14->setGeometry(878, 48, 188, 375);
     m_main.GroupBox14->setTitle(foundation::ui::captionShownAsWritten(title));
     m_main.GroupBox14->show();
@@ -139,6 +186,16 @@ void MainSongImportWindow::keepFilterLine()
     m_filterLinePlace = m_main.Edit2->geometry();
 }
 
+void MainSongImportWindow::giveBackFilterLine()
+{
+    if (!std::exchange(m_filterLineKept, false))
+        return;
+    m_main.Edit2->setText(m_filterLine);
+    m_main.Edit2->setGeometry(m_filterLinePlace);
+    m_main.Edit1->show();
+    m_main.Button17->setVisible(m_tagButtonShown);
+}
+
 void MainSongImportWindow::setImportLayout(bool start)
 {
     if (start) {
@@ -155,13 +212,7 @@ void MainSongImportWindow::setImportLayout(bool start)
         // Unlocks the main window too, so that no refusal leaves it locked.
         m_tools.endProgress();
     }
-    if (m_filterLineKept) {
-        m_filterLineKept = false;
-        m_main.Edit2->setText(m_filterLine);
-        m_main.Edit2->setGeometry(m_filterLinePlace);
-        m_main.Edit1->show();
-        m_main.Button17->setVisible(m_tagButtonShown);
-    }
+    giveBackFilterLine();
     m_main.ProgressBar1->hide();
     m_main.ExpandMainLayout();
     songdb::SongFilter& filter = m_session.songDatabase().filter();

@@ -7,10 +7,12 @@
 // same for the bank import.
 
 #include "batch/song_import_execute.h"
+#include "songdb/song_filter.h"
 
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 namespace brenkolt::foundation {
 class AppContext;
@@ -53,6 +55,7 @@ public:
     void runPending() override;
     void setLongJobRunning(bool on) override;
     void keepFilterLine() override;
+    void giveBackFilterLine() override;
     void setImportLayout(bool start) override;
     void setGridShown(bool shown) override;
     void hideProgress() override;
@@ -66,6 +69,18 @@ public:
     void tell(const foundation::UserMessage& message) override;
 
 private:
+    // The song list as the import's sub-folder list found it.
+    struct KeptSongList {
+        songdb::SongFilter parts;
+        QByteArray filterText;
+        int recNo = 0;
+        QString namePattern; // the filter box
+        QString filterLine;
+        bool subDirBoxEnabled = true;
+    };
+    KeptSongList keptSongList() const;
+    void putBackSongList();
+
     foundation::AppContext& m_context;
     TForm2& m_main;
     MainBankToolsWindow& m_tools;
@@ -79,6 +94,8 @@ private:
     QString m_filterLine;
     QRect m_filterLinePlace;
     bool m_layoutOn = false;
+    // From the list's placing to the end of the next run or the window's close.
+    std::optional<KeptSongList> m_songListBefore;
 };
 
 } // namespace brenkolt::app::ui

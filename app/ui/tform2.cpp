@@ -297,7 +297,7 @@ void TForm2::buildControls()
     auto* side = make<QWidget>(c, "SidePanel", 840, 66, 251, 283);
     ToggleBox3 = makeToggle(side, "ToggleBox3", 0, 6, 84, 26, QStringLiteral("German"));
     connect(ToggleBox3, &QPushButton::clicked, this, &TForm2::ToggleBox3Change);
-    GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, 40);
+    GroupBox14 = make<QGroupBox>(side, "GroupBox14", 90, 0, 161, kSideTopRowHeight);
     GroupBox13 = make<QGroupBox>(side, "GroupBox13", 0, 43, 251, 240, QStringLiteral("Tag search"));
     GroupBox13->hide();
     // The playlist chooser, also the list of bank scripts; hidden until used.

@@ -94,6 +94,9 @@ public:
     static constexpr int kNextSongTallHeight = 45;
     // The Memory toggles' top inside their group box, under its title.
     static constexpr int kMemoryTogglesTop = 17;
+    // The side's top row: the language toggle and, beside it, the frame the
+    // sub-folder list rests in while it is not shown.
+    static constexpr int kSideTopRowHeight = 40;
 
     TForm2(foundation::AppContext& context, MainWindowServices& services, WindowSet& windows);
     ~TForm2() override;
@@ -415,8 +418,9 @@ public:
     // The on-screen keyboard's tab row is shown.
     bool onScreenKeyboardShown() const;
     // The playlist chooser (also the list of bank scripts) with its search
-    // field and button, below the language toggle and the box beside it, so
-    // that it covers neither them nor the "Lists" buttons.
+    // field and button, below the side's top row, so that it covers neither
+    // the language toggle nor the "Lists" buttons. Its own place: the frame
+    // the sub-folder list enlarges for a while does not move it.
     void placePlaylistChooser();
     // The target-screen panel.
     QGroupBox* panel3() const { return Panel3; }

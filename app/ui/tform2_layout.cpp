@@ -239,8 +239,7 @@ void TForm2::placePlaylistChooser()
 {
     // Above the on-screen keyboard when it is shown.
     const int searchTop = onScreenKeyboardShown() ? 353 : 383;
-    const QWidget* side = ToggleBox3->parentWidget();
-    const int listTop = side->y() + qMax(ToggleBox3->geometry().bottom(), GroupBox14->geometry().bottom()) + 4;
+    const int listTop = ToggleBox3->parentWidget()->y() + kSideTopRowHeight + 3;
     Edit17->setGeometry(913, searchTop, 100, Edit17->height());
     ListBox7->setGeometry(912, listTop, 156, searchTop - 3 - listTop);
     Button19->move(Edit17->x() + Edit17->width(), searchTop);

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -46,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace brenkolt::script::ui {
 
@@ -125,7 +127,7 @@ public:
     bool isWindowVisible() const override { return m_form.isVisible(); }
     void setWindowVisible(bool visible) override { m_form.setVisible(visible); }
     bool isTableVisible() const override { return !m_form.Memo1->isHidden(); }
-    void setTableVisible(bool visible) override { m_form.Memo1->setVisible(visible); }
+    void setTableVisible(bool visible) override { m_form.setTableShown(visible); }
     void showProgress(int maximum) override
     {
         m_form.ProgressBar1->setRange(0, qMax(0, maximum));
@@ -480,6 +482,11 @@ void TForm16::build()
 
     GroupBox4 = make<QGroupBox>(this, "GroupBox4");
     Label6 = make<QLabel>(this, "Label6");
+    // It shows and hides with the script's run (Record On hides it): its
+    // place stays, so that the buttons under the player's hand do not move.
+    QSizePolicy keepsPlace = Label6->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    Label6->setSizePolicy(keepsPlace);
     Panel1 = make<QWidget>(this, "Panel1");
     add(GroupBox4, Label6);
     ListBox1 = make<QListWidget>(this, "ListBox1");
@@ -700,6 +707,34 @@ void TForm16::waitForEndOfTurn()
         return;
     m_linesWaiting = true;
     QMetaObject::invokeMethod(this, &TForm16::showWaitingLines, Qt::QueuedConnection);
+}
+
+// A step hides the table while it rewrites it (Record On with "Part change"
+// puts the resets on top); the window around it stays as the player left it.
+// A hidden control that holds the focus hands it to the next one, and the
+// panel scrolls to that one: here the table keeps the focus to itself until
+// it is back, and the panel stays where it stood.
+void TForm16::setTableShown(bool shown)
+{
+    if (Memo1->isHidden() != shown)
+        return;
+    QScrollBar* across = m_scroll->horizontalScrollBar();
+    QScrollBar* down = m_scroll->verticalScrollBar();
+    const QScopeGuard keepView([across, down, x = across->value(), y = down->value()] {
+        across->setValue(x);
+        down->setValue(y);
+    });
+    if (shown) {
+        Memo1->show();
+        // Nothing took the focus while the table was away: it is the table's.
+        if (std::exchange(m_hiddenTableHadFocus, false) && !focusWidget())
+            Memo1->setFocus();
+        return;
+    }
+    m_hiddenTableHadFocus = focusWidget() == Memo1;
+    if (m_hiddenTableHadFocus)
+        Memo1->clearFocus();
+    Memo1->hide();
 }
 
 void TForm16::showWaitingLines()

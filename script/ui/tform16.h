@@ -492,6 +492,8 @@ private:
     // The controls; they scroll inside the window on a screen too low for them.
     QScrollArea* m_scroll = nullptr;
     void showTable();
+    // The table out of sight while a step rewrites it, and back.
+    void setTableShown(bool shown);
     // Lines added after the ones the memo shows wait for the end of this turn
     // of the event loop and then go in together.
     void waitForEndOfTurn();
@@ -513,6 +515,7 @@ private:
     int m_shownLines = 0;         // the table's first lines, which the memo shows
     int m_tableLines = 0;         // the table's lines after its last change
     bool m_linesWaiting = false;  // lines after the shown ones wait for showWaitingLines
+    bool m_hiddenTableHadFocus = false; // from setTableShown(false) to setTableShown(true)
 };
 
 } // namespace brenkolt::script::ui

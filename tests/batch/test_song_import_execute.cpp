@@ -40,6 +40,7 @@ struct RecordingExecuteViews final : SongImportRunMainWindow {
     }
     void setLongJobRunning(bool on) override { longJob = on; }
     void keepFilterLine() override {}
+    void giveBackFilterLine() override {}
     void setImportLayout(bool start) override
     {
         layout = start;

@@ -431,6 +431,46 @@ TEST_F(Following, AnFnrNumberNotFoundLeavesDisplayModeWithANote)
     EXPECT_FALSE(host.songNavigation.contains(false)) << "Setup's Input is on";
 }
 
+// The keyboard names a song no row holds, by number or by bank: display
+// mode ends on the song list as it was, on its row (where "Next song" goes
+// on from), under its filter and its filter line, as from a fresh start.
+TEST_F(Following, ASongTheListLacksLeavesTheSongListOnItsRowUnderItsFilter)
+{
+    for (const bool sysEx : {false, true}) {
+        SCOPED_TRACE(sysEx ? "bank" : "number");
+        host.forget();
+        host.notes.clear();
+        performanceState = {};
+        display = {};
+        display.DisplayModeActive = true;
+        settings.setup.useSysEx = sysEx;
+        chooseSubDir("SubDir=\"*\""); // the grid's start value
+        ASSERT_TRUE(database->Dbf1()->last());
+        const QByteArray songNo = database->value("SNR");
+        ASSERT_NE(songNo, QByteArray());
+        const QByteArray filter = filterText();
+        const songdb::SongFilter parts = database->filter();
+        host.searchFolderText.clear();
+
+        if (sysEx)
+            reportBank(QStringLiteral("USB1:/Pop/Missing.S999.RGT"));
+        else
+            reportFnr(80);
+        timers->followingTick();
+
+        ASSERT_EQ(host.noteKeys(), QStringList({"2407"}));
+        EXPECT_TRUE(host.displayModeLeft.contains(true));
+        EXPECT_EQ(database->value("SNR"), songNo) << "the list went to another row";
+        EXPECT_EQ(filterText(), filter);
+        EXPECT_TRUE(database->Dbf1()->isFiltered());
+        EXPECT_EQ(database->filter().BankCondition, parts.BankCondition);
+        EXPECT_EQ(database->filter().SubDirCondition, parts.SubDirCondition);
+        EXPECT_EQ(database->filter().RegCondition, parts.RegCondition);
+        EXPECT_EQ(host.searchFolderText, QString()) << "the filter line shows the search's filter";
+        EXPECT_TRUE(host.nextSongEnabled && host.gridEnabled);
+    }
+}
+
 TEST_F(Following, ARepeatedOrEmptyFnrNumberIsIgnoredSilently)
 {
     settings.setup.useSysEx = false;

@@ -186,6 +186,24 @@ TEST_F(PerformSongMain, APagePressWhileTheFolderNoteIsUpIsKeptForTheScore)
     EXPECT_GE(host.displayRequests, 1);
 }
 
+// A rewind a script asked for with no viewer there (Record On's "First
+// line") belongs to no song: the next song starts with no turn waiting.
+TEST_F(PerformSongMain, ASongStartsWithNoPageTurnLeftFromBefore)
+{
+    viewers->state().PrevPageButtonDown = true;
+    viewers->state().NextPageButtonDown = true;
+    viewers->state().pageRequests.add(false);
+    bool leftOver = true;
+    host.onMessage = [&](const foundation::UserMessage&) {
+        leftOver = viewers->state().PrevPageButtonDown || viewers->state().NextPageButtonDown
+            || !viewers->state().pageRequests.isEmpty();
+    };
+    doubleClick(3);
+    ASSERT_EQ(host.shownKeys(), QStringList{QStringLiteral("2211")});
+    EXPECT_FALSE(leftOver) << "under the folder's note";
+    EXPECT_FALSE(viewers->state().PrevPageButtonDown || viewers->state().NextPageButtonDown);
+}
+
 TEST_F(PerformSongMain, WithoutOutputTheFolderNoteIsNotShownNorRemembered)
 {
     settings.setup.midiOutput = false;

@@ -335,6 +335,34 @@ TEST_F(PageTurnTest, BothButtonsRewindByTheCountWithPauses)
     }
 }
 
+// A script's rewind ("First line", Record On) with no viewer there: nothing
+// waits for the next song's viewer, whose first turn turns its page.
+TEST_F(PageTurnTest, ARewindWithNoViewerLeavesNothingForTheNextSongsFirstTurn)
+{
+    windows.removeWindow(viewer);
+    viewers.state().PrevPageButtonDown = true;
+    viewers.state().NextPageButtonDown = true;
+    viewers.state().pageRequests.add(false);
+    viewers.TurnViewerPage();
+    EXPECT_FALSE(viewers.state().PrevPageButtonDown);
+    EXPECT_FALSE(viewers.state().NextPageButtonDown);
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
+
+    // The next song's score in display mode.
+    const WindowId next = windows.addWindow(QStringLiteral("Song.pdf - Viewer"));
+    performance.state.PdfViewerStarted = true;
+    viewers.state().PdfTitle = QStringLiteral("Song.pdf");
+    host.displayModeActive = true;
+    host.mouseHookInstalled = true;
+    viewers.state().ViewerPageNumber = 0;
+    viewers.state().pageRequests.add(true);
+    viewers.TurnViewerPage();
+    EXPECT_EQ(viewers.state().ViewerKeyTarget, next);
+    EXPECT_EQ(keyPosts(Qt::Key_PageDown), 1);
+    EXPECT_EQ(keyPosts(Qt::Key_PageUp), 0);
+    EXPECT_EQ(viewers.state().ViewerPageNumber, 1);
+}
+
 TEST_F(PageTurnTest, NoWindowEndsDisplayModeAndOurViewersOnly)
 {
     windows.removeWindow(viewer);

@@ -13,13 +13,17 @@
 #include "tests/app/ui/wired_keyboard_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/part_channels.h"
+#include "tests/support/wait_for.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -90,6 +94,51 @@ TEST_F(RecordSettingsWiring, RecordingContinuesTheNumberingAndKeepsOneResetPair)
     EXPECT_EQ(count(lines, QStringLiteral("7E 7F 09 01")), 1);
     EXPECT_EQ(count(lines, QStringLiteral("4C 00 00 7E")), 1);
     EXPECT_EQ(form().Memo1->toPlainText(), lines.join(QLatin1Char('\n')));
+}
+
+// "Record On" with "Part change" hides the table while it puts the resets on
+// top; the window stays under the player's hand as it does without it: the
+// focus where Record On leaves it, the panel not scrolled, "Record Off"
+// where "Record On" was.
+TEST_F(RecordSettingsWiring, RecordOnWithPartChangeKeepsTheFocusAndTheViewOfTheWindow)
+{
+    script::ui::TForm16& window = form();
+    auto* panel = window.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    window.show();
+    window.resize(window.width(), 420); // lower than its controls: the panel scrolls
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(test::waitFor([&] { return window.isActiveWindow(); }, 5000));
+    struct View {
+        QWidget* focus;
+        int scrolled;
+        bool operator==(const View&) const = default;
+    };
+    const auto recordOn = [&](bool partChange) {
+        c().partChange.checked = partChange;
+        script().scriptTable.setLines({QStringLiteral("00041: 90 3E 64")});
+        QCoreApplication::processEvents();
+        panel->ensureWidgetVisible(window.ToggleBox2);
+        const int scrolled = panel->verticalScrollBar()->value();
+        const QPoint hand = window.ToggleBox2->mapTo(&window, QPoint());
+        window.ToggleBox2->setFocus(Qt::MouseFocusReason);
+        window.ToggleBox2->click(); // "Record On"
+        QCoreApplication::processEvents();
+        const View view{QApplication::focusWidget(), panel->verticalScrollBar()->value()};
+        EXPECT_EQ(view.scrolled, scrolled) << (partChange ? "with" : "without") << " Part change";
+        EXPECT_EQ(window.ToggleBox2->mapTo(&window, QPoint()), hand)
+            << "\"Record Off\" is not where \"Record On\" was, " << (partChange ? "with" : "without") << " Part change";
+        window.ToggleBox2->click(); // "Record Off"
+        QCoreApplication::processEvents();
+        return view;
+    };
+    const View fresh = recordOn(false);
+    ASSERT_GT(fresh.scrolled, 0) << "the panel must scroll for the test to tell";
+    const View withPartChange = recordOn(true);
+    EXPECT_EQ(withPartChange.focus, fresh.focus)
+        << qPrintable(withPartChange.focus ? withPartChange.focus->objectName() : QStringLiteral("none")) << " has the focus";
+    EXPECT_EQ(withPartChange.scrolled, fresh.scrolled);
+    EXPECT_TRUE(window.Memo1->isVisible());
 }
 
 TEST_F(RecordSettingsWiring, TheSettingsDecideWhichNotesReachTheRecorder)

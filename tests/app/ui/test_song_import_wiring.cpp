@@ -253,6 +253,38 @@ TEST_F(SongImportWiring, FnrModeLinksNumberedFilesIntoOneFolderAndRebuilds)
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
+// A click in the import's sub-folder list filters the song list to that
+// folder; a run refused then (the keyboard's song folder not chosen) leaves
+// the main window as it was before the tool: its filter, its filter line,
+// its "Tag" button, and "Clear filter" clears all.
+TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
+{
+    platform::dbf::Table& songs = *session->songDatabase().Dbf1();
+    QAbstractItemModel& grid = *main().dbGrid1()->model();
+    QPushButton& tag = *main().findChild<QPushButton*>(QStringLiteral("Button17"));
+    const auto mainWindowNow = [&] {
+        return QStringList{QString::fromLatin1(songs.filterText()), main().edit2()->text(), main().edit1()->text(),
+                           QString::number(grid.rowCount()), QString::number(songs.RecNo()),
+                           tag.isVisibleTo(&main()) ? QStringLiteral("Tag shown") : QStringLiteral("Tag hidden")};
+    };
+    const QStringList before = mainWindowNow();
+
+    context.settings.WorkstationMidiDir = QStringLiteral("unselected");
+    control<QRadioButton>("RadioButton2").click();
+    control<QCheckBox>("CheckBox7").setChecked(true);
+    control<QPushButton>("Button3").click();
+    clickSubFolder(QStringLiteral("Pop"));
+    ASSERT_NE(QString::fromLatin1(songs.filterText()), before.first()) << "the click filters the song list";
+    messages.clear();
+    control<QPushButton>("Button1").click();
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_TRUE(window().isVisible());
+
+    EXPECT_EQ(mainWindowNow(), before);
+    main().songList().filterHandlers().Button5Click(); // "Clear filter"
+    EXPECT_FALSE(songs.filterText().contains("Pop")) << songs.filterText().toStdString();
+}
+
 TEST_F(SongImportWiring, RefusalsChangeNoBankAndKeepTheWindow)
 {
     const QByteArray abba = bank("Pop/Abba.S917.RGT");

@@ -39,6 +39,7 @@
 #include <QTabBar>
 
 #include <set>
+#include <functional>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,46 @@ protected:
             wiring->performance()->timers->followingTick();
     }
 };
+
+// The sub-folder list enlarges its frame for a while; the chooser opened
+// after it, whichever way the list was left, lies where it lies from a fresh
+// start, with its playlists in sight.
+TEST_F(StageControls, TheChooserAfterTheSubFolderListOpensAsFromAFreshStart)
+{
+    startWithSongs();
+    QPushButton& playlistButton = *main().button9();
+    QListWidget& chooser = *main().listBox7();
+    const auto openChooser = [&] {
+        followingTicks(3);
+        playlistButton.click();
+        EXPECT_FALSE(chooser.isHidden());
+        EXPECT_EQ(chooserEntries(), (QStringList{"Live", "+ New list"}));
+        const QRect place = chooser.geometry();
+        followingTicks(3);
+        playlistButton.click(); // "List cancel"
+        EXPECT_TRUE(chooser.isHidden());
+        return place;
+    };
+    const QRect fresh = openChooser();
+    ASSERT_GT(fresh.height(), 100);
+
+    QPushButton& subDirButton = *control<QPushButton>(main(), "Button4"); // "Select SubDir"
+    QListWidget& subDirs = *control<QListWidget>(main(), "ListBox2");
+    const std::function<void()> waysOut[] = {
+        [&] { subDirButton.click(); }, // "List cancel"
+        [&] {
+            subDirs.setCurrentRow(0); // "No Filter"
+            emit subDirs.itemClicked(subDirs.item(0));
+        },
+    };
+    for (const std::function<void()>& leave : waysOut) {
+        subDirButton.click();
+        ASSERT_FALSE(subDirs.isHidden());
+        leave();
+        ASSERT_TRUE(subDirs.isHidden());
+        EXPECT_EQ(openChooser(), fresh);
+    }
+}
 
 TEST_F(StageControls, ThePlaylistButtonOpensTheChooserAndADoubleClickThePlaylist)
 {

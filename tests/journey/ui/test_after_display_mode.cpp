@@ -15,6 +15,7 @@
 #include "tests/support/bank_builder.h"
 
 #include "app/ui/performance_parts.h"
+#include "app/ui/window_wiring.h"
 #include "musicfinder/ui/tform6.h"
 #include "perform/display_mode_state.h"
 #include "playlist/ui/tform4.h"
@@ -22,6 +23,7 @@
 #include "songdb/ui/song_grid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <utility>
 
@@ -912,6 +915,67 @@ TEST_F(AfterDisplayMode, ThePlaylistsPerformancesLeaveTheSongListAsItWas)
     click(&list, "BitBtn4"); // "Exit"
     EXPECT_TRUE(waitUntil([&] { return !list.isVisible(); }));
     EXPECT_EQ(view(), before);
+}
+
+// A song of the song list's middle performed from the grid, then display
+// mode left by Esc, or by the keyboard naming an FNR number no row holds
+// ("No song in the song list matches 80."); then "Next song". Both ways
+// leave the song list on the performed song under its filter line, and
+// "Next song" sends the same song after it to the keyboard.
+TEST_F(AfterDisplayMode, ASongTheKeyboardNamesThatTheListLacksLeavesNextSongWhereEscLeavesIt)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(journeySongs().at(3).bank, 0);
+    ASSERT_GT(row, 0) << qPrintable(gridText());
+    ASSERT_LT(row + 1, grid.model()->rowCount());
+    const auto listNow = [&] {
+        return QStringLiteral("row %1, filter line %2, jump box %3")
+            .arg(grid.currentIndex().row())
+            .arg(main().edit2()->text(), main().edit4()->text().trimmed());
+    };
+    const auto displayModeUntil = [&](bool active) {
+        return waitUntil([&] { return parts.display.DisplayModeActive == active && (active || main().isVisible()); },
+                         kViewerWindowWaitMs);
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"Esc", [&] { x.typeKey("Escape"); }},
+        {"the keyboard naming FNR 80", [&] { chooseOnTheKeyboard(80); }},
+    };
+    QStringList seen;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        grid.setCurrentIndex(grid.model()->index(row, 2));
+        doubleClickIn(grid, grid.model()->index(row, 2));
+        ASSERT_TRUE(displayModeUntil(true)) << "no display mode";
+        heard();
+        waitUntil([] { return false; }, 1000);
+        way.leave();
+        ASSERT_TRUE(displayModeUntil(false)) << "display mode did not end";
+        // The note of the unknown number closes itself.
+        waitUntil([&] { return QApplication::activeModalWidget() == nullptr; });
+        waitUntil([] { return false; }, 3500);
+        const QString list = listNow();
+        checkStep("display mode left");
+        click(&main(), "BitBtn5"); // "Next song"
+        const QList<QByteArray> next = heard();
+        EXPECT_TRUE(displayModeUntil(true)) << "\"Next song\" started no song";
+        x.typeKey("Escape");
+        EXPECT_TRUE(displayModeUntil(false));
+        seen << list + QStringLiteral("; \"Next song\" sent ") + QString::fromStdString(hexLines(next));
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("row %1,").arg(row))) << qPrintable(seen[0]);
+    EXPECT_EQ(seen[1].toStdString(), seen[0].toStdString());
 }
 
 } // namespace

@@ -708,6 +708,63 @@ TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
     checkStep("the export's list left");
 }
 
+// "Create Bank": a click on a folder of the import's sub-folder list also
+// filters the song list to it; the run is then refused (the keyboard's song
+// folder is not chosen in Sync). The main window is as it was before the
+// tool opened, and the musician's next step, "Clear filter", acts on it as
+// from a fresh start: the same filter line, rows and "Tag" button.
+TEST_F(BatchTools, ARefusedSongImportLeavesTheMainWindowAsBeforeTheTool)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    writeJourneyMidiFiles(settings().setup.midiFolder);
+    QPushButton* tag = control(&main(), "Button17");
+    ASSERT_NE(tag, nullptr);
+    const auto mainWindowNow = [&] {
+        return QStringList{main().edit2()->text(), main().edit1()->text(),
+                           QStringLiteral("%1 rows").arg(main().songGrid()->model()->rowCount()),
+                           tag->isVisibleTo(&main()) ? QStringLiteral("Tag shown") : QStringLiteral("Tag hidden")};
+    };
+    const auto clearFilter = [&] {
+        click(&main(), "Button5"); // "Clear filter"
+        return mainWindowNow();
+    };
+    // The main window from a fresh start, its filter cleared.
+    const QStringList freshCleared = clearFilter();
+
+    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
+    batch::ui::TForm9& songImport = *windows().Form9;
+    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
+    QCheckBox* createBank = control<QCheckBox>(&songImport, "CheckBox7");
+    ASSERT_NE(createBank, nullptr);
+    if (!createBank->isChecked())
+        createBank->click(); // "Create Bank"
+    click(&songImport, "Button3"); // the sub-folder
+    QListWidget& subFolders = *main().listBox2();
+    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+    const QString folder = journeySongs().at(2).subDir; // umlauts
+    const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << qPrintable(folder);
+    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    ASSERT_NE(mainWindowNow(), freshCleared) << "the click did not filter the song list";
+    checkStep("a sub-folder chosen for the import");
+
+    // Not chosen in Sync: the links could not name the keyboard's song folder.
+    settings().WorkstationMidiDir.clear();
+    watcher->take();
+    click(&songImport, "Button1"); // "Execute"
+    EXPECT_TRUE(waitUntil([&] { return !watcher->take().isEmpty(); })) << "the run was not refused";
+    EXPECT_TRUE(songImport.isVisible());
+    checkStep("the import refused");
+
+    EXPECT_EQ(mainWindowNow(), freshCleared) << "the refused run left the main window changed";
+    EXPECT_EQ(clearFilter(), freshCleared) << "\"Clear filter\" after the refused run";
+    click(&songImport, "BitBtn1"); // its "Exit"
+    EXPECT_TRUE(waitUntil([&] { return !songImport.isVisible(); }));
+    EXPECT_EQ(mainWindowNow(), freshCleared);
+}
+
 TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
 {
     prepareEvening();

@@ -8,16 +8,22 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "app/ui/performance_parts.h"
+#include "app/ui/window_wiring.h"
 #include "midi/ui/beat_display_form.h"
 #include "script/script_editor.h"
 #include "script/ui/tform16.h"
 #include "songdb/ui/song_grid.h"
+#include "tests/journey/x11_clients.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -239,6 +245,97 @@ TEST_F(Scripts, ExitAsksBeforeDroppingAnUnsavedRecording)
     EXPECT_EQ(watcher->unexpectedQuestions.size(), 1) << "Exit dropped the recording without a question";
     watcher->unexpectedQuestions.clear();
     expectNotBusyAfterClosing("the script window");
+}
+
+// "Record On" and "Record Off" in the script window with no song up, with
+// and without "Part change" (which hides the table while the resets go on
+// top), and the window closed; then a song performed from the song list and
+// its page turned by the foot switch. Each pair acts as from a fresh start:
+// after Record On the panel has not scrolled, "Record Off" lies under the
+// hand that pressed "Record On", the focus is where Record On leaves it
+// without "Part change", and the song's first turn reaches its score.
+TEST_F(Scripts, AfterRecordOnTheWindowStaysUnderTheHandAndTheNextSongsFirstTurnReachesItsScore)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    // The foot switch on the keyboard's own input: sustain on channel 1.
+    settings().setup.triggerNextPage = settings().TriggerNextPage = QStringLiteral("B0407F");
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const JourneySong& song = journeySongs().first();
+
+    // Record On and Off by two clicks at one point of the screen; the focus
+    // after Record On, in the window's words.
+    const auto recordOnAndOff = [&](bool partChange) {
+        openScriptWindow();
+        if (!window().CheckBox9->isChecked())
+            window().CheckBox9->click(); // "All on"
+        if (window().CheckBox2->isChecked() != partChange)
+            window().CheckBox2->click(); // "Part change"
+        QCheckBox& noChord = *window().CheckBox10; // "No Chord Ch 6"
+        const bool noChordBefore = noChord.isChecked();
+        QPushButton& toggle = *window().ToggleBox2;
+        // The musician scrolls the window's panel to the button and clicks it.
+        auto* panel = window().findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+        EXPECT_NE(panel, nullptr);
+        if (!panel)
+            return QString();
+        panel->ensureWidgetVisible(&toggle);
+        QApplication::setActiveWindow(&window());
+        EXPECT_TRUE(waitUntil([&] { return window().isActiveWindow(); }));
+        const QPoint hand = toggle.mapTo(&window(), toggle.rect().center());
+        const int scrolled = panel->verticalScrollBar()->value();
+        toggle.setFocus(Qt::MouseFocusReason);
+        toggle.click(); // "Record On"
+        EXPECT_TRUE(waitUntil([&] { return toggle.isChecked(); })) << "Record On did not take the click";
+        waitUntil([] { return false; }, 300);
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* under = window().childAt(hand);
+        const QString seen = QStringLiteral("the focus on %1, the panel scrolled by %2, under the hand %3")
+                                 .arg(focus ? focus->objectName() : QStringLiteral("nothing"))
+                                 .arg(panel->verticalScrollBar()->value() - scrolled)
+                                 .arg(under ? under->objectName() : QStringLiteral("nothing"));
+        toggle.click(); // "Record Off"
+        EXPECT_TRUE(waitUntil([&] { return !toggle.isChecked(); }));
+        EXPECT_EQ(noChord.isChecked(), noChordBefore);
+        click(&window(), "BitBtn1"); // "Exit"
+        EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+        watcher->unexpectedQuestions.clear(); // the reset lines are not kept
+        checkStep("script window left");
+        return seen;
+    };
+    // The song from the song list, its score in display mode, one foot
+    // switch press, Esc: the keys its viewer got.
+    const auto firstTurn = [&] {
+        const int row = gridRow(song.bank, 0);
+        EXPECT_GE(row, 0);
+        const qsizetype viewersBefore = viewerStarts().size();
+        doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
+        EXPECT_TRUE(waitUntil([&] {
+            answerNote(x);
+            return viewerStarts().size() > viewersBefore && parts.display.DisplayModeActive
+                && !shownWindow(x, song.title() + QStringLiteral(".pdf - Fake Viewer"), 0).title.isEmpty();
+        }, kViewerWindowWaitMs)) << "no display mode over the score";
+        waitForSteadyStacking(x);
+        const std::string keys = viewerKeysFor([&] { peer->send(QStringLiteral("b0407f")); }, 1, 500);
+        x.typeKey("Escape");
+        EXPECT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive && main().isVisible(); }))
+            << "Esc did not end display mode";
+        checkStep("the song left");
+        return keys;
+    };
+
+    const std::string fresh = firstTurn();
+    ASSERT_EQ(fresh, "Next") << "the first turn from a fresh start";
+    const QString recordOnAlone = recordOnAndOff(false);
+    EXPECT_TRUE(recordOnAlone.endsWith(QLatin1String("scrolled by 0, under the hand ToggleBox2"))) << qPrintable(recordOnAlone);
+    for (const bool partChange : {false, true}) {
+        SCOPED_TRACE(partChange ? "Record On with Part change" : "Record On");
+        EXPECT_EQ(recordOnAndOff(partChange).toStdString(), recordOnAlone.toStdString());
+        EXPECT_EQ(firstTurn(), fresh) << "the song's first turn after Record On";
+    }
 }
 
 // Plays on the keyboard as soon as a timed note with the text shows: the

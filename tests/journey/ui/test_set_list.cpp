@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace brenkolt::test {
 namespace {
@@ -248,6 +249,72 @@ protected:
     // raised by its title before "Next", or left as Esc brought it back.
     void walkAOneEntryListPastItsEnd(bool raiseListByTitle);
 };
+
+// The main window's "Select SubDir" left each way it is left, then
+// "Playlist": the chooser opens as from a fresh start, in its place, in
+// sight and holding the evening's lists, and opens the list.
+TEST_F(SetList, AfterTheSubFolderListThePlaylistChooserOpensAsFromAFreshStart)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QListWidget& chooser = *main().listBox7();
+    QListWidget& subFolders = *main().listBox2();
+    // "Playlist" takes a click only a moment after the last one.
+    const auto playlistButtonUntil = [&](bool shown) {
+        return waitUntil([&] {
+            if (chooser.isVisible() != shown)
+                control(&main(), "Button9")->click();
+            return chooser.isVisible() == shown;
+        });
+    };
+    const auto chooserSeen = [&] {
+        EXPECT_TRUE(playlistButtonUntil(true)) << "the chooser did not open";
+        QStringList entries;
+        for (int i = 0; i < chooser.count(); ++i)
+            entries << chooser.item(i)->text();
+        const QRect place = chooser.geometry();
+        const QString seen = QStringLiteral("%1x%2 at %3,%4, %5 in sight: %6")
+                                 .arg(place.width())
+                                 .arg(place.height())
+                                 .arg(place.x())
+                                 .arg(place.y())
+                                 .arg(chooser.visibleRegion().boundingRect().height())
+                                 .arg(entries.join(QStringLiteral(", ")));
+        checkStep("chooser open");
+        EXPECT_TRUE(playlistButtonUntil(false)) << "\"List cancel\" did not close the chooser";
+        return seen;
+    };
+    const QString fresh = chooserSeen();
+    ASSERT_TRUE(fresh.contains(QStringLiteral("Abend"))) << qPrintable(fresh);
+    ASSERT_GT(chooser.height(), 100) << qPrintable(fresh);
+
+    struct Step {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Step steps[] = {
+        {"\"Select SubDir\" opened and closed by \"List cancel\"", [&] { click(&main(), "Button4"); }},
+        {"a folder chosen in \"Select SubDir\"",
+         [&] {
+             const QList<QListWidgetItem*> found = subFolders.findItems(journeySongs().at(2).subDir, Qt::MatchExactly);
+             ASSERT_EQ(found.size(), 1);
+             clickIn(subFolders, subFolders.indexFromItem(found.first()));
+             click(&main(), "Button5"); // "Clear filter"
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        click(&main(), "Button4"); // "Select SubDir"
+        ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+        step.leave();
+        ASSERT_TRUE(waitUntil([&] { return !subFolders.isVisible(); })) << "the sub-folder list stayed";
+        checkStep("sub-folder list left");
+        EXPECT_EQ(chooserSeen().toStdString(), fresh.toStdString());
+    }
+    EXPECT_NE(openFromChooser(QStringLiteral("Abend")), nullptr);
+}
 
 TEST_F(SetList, AWholeBankPlaylistBuiltByTheProgramPlaysEveryEntryWithNext)
 {
