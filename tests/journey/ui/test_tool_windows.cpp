@@ -7,8 +7,11 @@
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
+#include "batch/ui/tform9.h"
 #include "playlist/ui/tform15.h"
+#include "sync/ui/tform14.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -97,9 +100,9 @@ protected:
         const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
         const QRect batchItem = popup->actionGeometry(batch);
         const QRect first = tools->actionGeometry(tools->actions().first());
-        const std::pair<const char*, QWidget*> forms[] = {{"MenuItem13", windows().Form11},
-                                                          {"MenuItem23", windows().Form19},
-                                                          {"MenuItem17", windows().Form15}};
+        const std::pair<const char*, QWidget*> forms[] = {
+            {"MenuItem13", windows().Form11}, {"MenuItem23", windows().Form19}, {"MenuItem17", windows().Form15},
+            {"MenuItem11", windows().Form10}, {"MenuItem15", windows().Form14}, {"MenuItem9", windows().Form9}};
         for (const auto& pair : forms) {
             const char* item = pair.first;
             QWidget* form = pair.second;
@@ -167,10 +170,11 @@ protected:
     QList<ToolRoute> m_routes;
 };
 
-// Delete/Import content and Create/edit playlist, kept above, open over the
-// main window and leave its "Menu" in reach; Change entries, which steps the
+// Delete/Import content, Create/edit playlist and the name cleaner, kept
+// above, open over the main window and leave its "Menu" in reach; Change
+// entries, Change path entries and Import FNR / MIDI / MP3, which step the
 // main window aside where the screen has no room beside its bank columns,
-// puts it back when it closes.
+// put it back when they close.
 TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhereItStood)
 {
     prepareInLanguage();
