@@ -235,6 +235,55 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
     }
 }
 
+// "About", a box of several lines, stands centred over the main window as a
+// box of one line does: left to its first size, it stood 30 to 40 px left of
+// the centre once it had laid out its lines.
+TEST_P(ToolWindows, AboutStandsCentredOverTheMainWindow)
+{
+    prepareInLanguage();
+    ASSERT_FALSE(HasFatalFailure());
+    QMenuBar* bar = main().menuBar();
+    auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* about = main().findChild<QAction*>(QStringLiteral("MenuItem6"));
+    ASSERT_TRUE(bar && popup && about);
+    const QRect title = bar->actionGeometry(popup->menuAction());
+    const QPoint menuTitle = bar->mapTo(&main(), title.center());
+    const QPoint aboutItem = bar->mapTo(&main(), title.bottomLeft()) + popup->actionGeometry(about).center();
+    const QString caption = about->text().remove(QLatin1Char('&'));
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow started = startTheRealProgram(x);
+    ASSERT_NE(started.id, 0u);
+    ASSERT_TRUE(waitForSteadyStacking(x));
+    ClientWindow mainWindow;
+    for (const ClientWindow& w : steadyFramesOf(x, real->pid()))
+        if (w.id == started.id)
+            mainWindow = w;
+    ASSERT_NE(mainWindow.id, 0u);
+    ClientWindow box;
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint menuAt = mainWindow.client.topLeft() + menuTitle;
+        const QPoint aboutAt = mainWindow.client.topLeft() + aboutItem;
+        x.click(menuAt.x(), menuAt.y());
+        if (!waitUntil([&] { return x.popupShownAt(aboutAt.x(), aboutAt.y()); }, 5000))
+            return closeMenus(x);
+        x.click(aboutAt.x(), aboutAt.y());
+        return waitUntil([&] { return (box = shownWindow(x, caption, 0)).id != 0; }, 5000) || closeMenus(x);
+    }, kStartWaitMs)) << "no box \"" << qPrintable(caption) << "\": " << qPrintable(stackText(x));
+    ASSERT_TRUE(waitForSteadyStacking(x));
+    for (const ClientWindow& w : steadyFramesOf(x, real->pid()))
+        if (w.id == box.id)
+            box = w;
+    const QPoint off = box.frame.center() - mainWindow.frame.center();
+    EXPECT_LE(std::abs(off.x()), 2) << "the box " << qPrintable(rectText(box.frame)) << " over the main window "
+                                    << qPrintable(rectText(mainWindow.frame));
+    // The window manager's title bar is not counted when the box is placed.
+    EXPECT_LE(std::abs(off.y()), 20) << "the box " << qPrintable(rectText(box.frame)) << " over the main window "
+                                     << qPrintable(rectText(mainWindow.frame));
+    x.typeKey("Return");
+    EXPECT_TRUE(waitUntil([&] { return shownWindow(x, caption, 0).id == 0; }, kStartWaitMs));
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ToolWindows, ::testing::Values("EN", "DE"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
