@@ -1,6 +1,7 @@
 #include "app/ui/main_window_lock.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -18,20 +19,32 @@ bool switchedOn(const QAbstractButton* button)
 
 } // namespace
 
+MainWindowLock::~MainWindowLock()
+{
+    if (m_locked)
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void MainWindowLock::hold(QAbstractButton* button)
+{
+    if (!switchedOn(button))
+        return;
+    if (!m_toEnable.contains(button))
+        m_toEnable << button;
+    button->setEnabled(false);
+}
+
 void MainWindowLock::lock(QWidget* window)
 {
-    m_locked = true;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!m_watched.contains(button)) {
-            m_watched << button;
-            button->installEventFilter(this);
-        }
-        if (switchedOn(button)) {
-            if (!m_toEnable.contains(button))
-                m_toEnable << button;
-            button->setEnabled(false);
-        }
+    if (!m_locked) {
+        // Every button of the window while the lock holds, those a step makes
+        // or puts in meanwhile too (a rebuilt navigator or keyboard).
+        QCoreApplication::instance()->installEventFilter(this);
+        m_locked = true;
     }
+    m_window = window;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        hold(button);
 }
 
 void MainWindowLock::unlock()
@@ -39,11 +52,7 @@ void MainWindowLock::unlock()
     if (!m_locked)
         return;
     m_locked = false;
-    for (const QPointer<QAbstractButton>& button : std::as_const(m_watched)) {
-        if (button)
-            button->removeEventFilter(this);
-    }
-    m_watched.clear();
+    QCoreApplication::instance()->removeEventFilter(this);
     const QList<QPointer<QAbstractButton>> toEnable = std::exchange(m_toEnable, {});
     for (const QPointer<QAbstractButton>& button : toEnable) {
         if (button)
@@ -53,14 +62,14 @@ void MainWindowLock::unlock()
 
 bool MainWindowLock::eventFilter(QObject* watched, QEvent* event)
 {
-    // A step of the job switched a button on: it waits for the lock's end.
-    if (m_locked && event->type() == QEvent::EnabledChange) {
+    // A step of the job switched a button on, showed one or made one: it
+    // waits for the lock's end.
+    const QEvent::Type type = event->type();
+    if (m_locked && m_window
+        && (type == QEvent::EnabledChange || type == QEvent::Show || type == QEvent::ParentChange)) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && switchedOn(button)) {
-            if (!m_toEnable.contains(button))
-                m_toEnable << button;
-            button->setEnabled(false);
-        }
+        if (button && button->window() == m_window)
+            hold(button);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -17,8 +17,12 @@ namespace brenkolt::app::ui {
 
 class MainWindowLock : public QObject {
 public:
-    // Switches off every button in the window; a second lock while locked
-    // takes the buttons made since.
+    MainWindowLock() = default;
+    ~MainWindowLock() override;
+    MainWindowLock(const MainWindowLock&) = delete;
+    MainWindowLock& operator=(const MainWindowLock&) = delete;
+    // Switches off every button in the window; while locked, every button
+    // of the window a step switches on, shows or puts in waits too.
     void lock(QWidget* window);
     // Switches on what the lock switched off or a step asked for; nothing
     // when not locked.
@@ -29,10 +33,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hold(QAbstractButton* button);
+
     bool m_locked = false;
+    QPointer<QWidget> m_window;
     // The buttons to switch on again at the end.
     QList<QPointer<QAbstractButton>> m_toEnable;
-    QList<QPointer<QAbstractButton>> m_watched;
 };
 
 } // namespace brenkolt::app::ui

@@ -38,7 +38,7 @@ void ShortcutBarCommands::HeaderControl1SectionClick(int section)
     case 4: { // " Turn page Script"
         hideScriptWindowOnViewerMonitor();
         const bool next = m_links.messages.show(
-            &m_links.bar, foundation::UserMessage{QStringLiteral("18001"), {}, {}, {}, foundation::UserMessage::Kind::Question});
+            &m_links.script, foundation::UserMessage{QStringLiteral("18001"), {}, {}, {}, foundation::UserMessage::Kind::Question});
         // Yes writes a next-page line, No a previous-page line, one page each.
         script.editor().controls.pageCount = next ? 1 : 0;
         script.showControls();

@@ -109,6 +109,10 @@ public:
     void FormChangeBounds();
 
     void ResetMainLayout();
+    // Where a bank tool ("Change entries", "Import FNR / MIDI / MP3") stands:
+    // clear of the bank picking (bankPickingClearance), the main window
+    // stepping aside where the screen has no room; ToolPlaces calls it.
+    void placeBankToolClearOf(QWidget* tool);
     void LockMainWindow();
     void UnlockMainWindow();
     // The two labels over the filter line: "Read file: " and nothing while a
@@ -599,27 +603,19 @@ private:
     void centreOnRecordedMonitor();
     void firstActivationDatabase();
     void centreImportGuide();
-    void showOverThis(QWidget* tool);
     // What a bank tool ("Change entries", "Import FNR / MIDI / MP3") leaves
     // in sight, on the screen: `must` always, `rather` too where there is room.
     struct BankToolClearance {
         QRect must;
         QRect rather;
     };
-    // The filter line with its buttons and "Memory on" beside them always,
-    // the grid's bank columns too.
+    // The "Menu" titles, the filter line with its buttons and "Memory on"
+    // beside them always, the grid's bank columns too; the sub-folder list
+    // while that list shows (the tool then goes below the menu titles).
     BankToolClearance bankPickingClearance() const;
-    // A shown bank tool moved off what it must leave in sight, on its
-    // monitor's work area.
-    void placeBankToolsClearOf(const BankToolClearance& clearance, std::initializer_list<QWidget*> tools);
-    // Shows a bank tool clear of what it must leave in sight: placed before it
-    // shows, so that the window manager takes that place rather than one of
-    // its own, and again once its real frame is known.
-    void showBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
-    void placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance);
-    void placeBankToolsClearOf(const BankToolClearance& clearance);
     void stepBackAfterBankTools();
-    bool bankToolShown() const;
+    // A bank tool framed on the screen, `besides` not counted.
+    bool bankToolShown(const QWidget* besides = nullptr) const;
     void FormPaint();
     // The window's top and left edge kept, and the import guide centred on it.
     void rememberPlace();

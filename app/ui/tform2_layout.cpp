@@ -18,6 +18,7 @@
 #include "perform/display_mode_state.h"
 #include "perform/performance_state.h"
 #include "app/ui/stage_stacking.h"
+#include "app/ui/tool_places.h"
 #include "app/ui/tform1.h"
 #include "app/ui/tform13.h"
 #include "app/ui/tform22.h"
@@ -424,17 +425,25 @@ QRect onScreen(const QWidget* control)
 }
 } // namespace
 
-// A shown tool by its frame; one not shown yet by its size and the largest
-// frame a window manager draws, so that it is placed before it shows.
-// Clear of all it would rather leave in sight where it can, else of what it
-// must. Where no side of that has room (a tool about as wide as the main
-// window's top row on a screen 1280 or 1366 wide), the main window steps to
-// the work area's top left corner, as it moves up to unfold its panels, and
-// the tool stands beside or below it there; it goes back where it stood once
-// the bank tools have closed.
-void TForm2::placeBankToolClearOf(QWidget* tool, const BankToolClearance& clearance)
+// A tool framed on the screen by its frame; one whose show is under way by
+// its size and the largest frame a window manager draws, so that it is
+// placed before it shows. Clear of all it would rather leave in sight where
+// it can, else of what it must. Where no side of that has room (a tool about
+// as wide as the main window's top row on a screen 1280 or 1366 wide), the
+// main window steps to the work area's top left corner, as it moves up to
+// unfold its panels, and the tool stands beside or below it there; it goes
+// back where it stood once the bank tools have closed.
+void TForm2::placeBankToolClearOf(QWidget* tool)
 {
-    const QRect frame = tool->isVisible()
+    if (!tool)
+        return;
+    if (!foundation::ui::framedOnScreen(tool) && !bankToolShown(tool)) {
+        m_compactBeforeBankTools = CompactLayout;
+        // Its hide steps the main window back.
+        tool->installEventFilter(this);
+    }
+    const BankToolClearance clearance = bankPickingClearance();
+    const QRect frame = foundation::ui::framedOnScreen(tool)
         ? tool->frameGeometry()
         : QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
     const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
@@ -460,34 +469,25 @@ void TForm2::placeBankToolClearOf(QWidget* tool, const BankToolClearance& cleara
     }
     if (placed.isNull())
         placed = foundation::ui::frameBeside(frame, must, workArea);
+    // The menu titles stay in reach beside the sub-folder list too: below them
+    // where that keeps what the tool must leave in sight.
+    const QRect menu = foundation::ui::menuTitlesOf(*this);
+    if (placed.intersects(menu)) {
+        QRect below = placed;
+        below.moveTop(menu.bottom() + 1);
+        below = foundation::ui::fitFrameInside(below, workArea);
+        if (below.size() == placed.size() && !below.intersects(menu) && !below.intersects(must))
+            placed = below;
+    }
     if (placed.topLeft() != frame.topLeft())
         tool->move(placed.topLeft());
 }
 
-void TForm2::placeBankToolsClearOf(const BankToolClearance& clearance, std::initializer_list<QWidget*> tools)
+bool TForm2::bankToolShown(const QWidget* besides) const
 {
-    for (QWidget* tool : tools)
-        if (tool && tool->isVisible())
-            placeBankToolClearOf(tool, clearance);
-}
-
-void TForm2::showBankToolClearOf(QWidget* tool, const BankToolClearance& clearance)
-{
-    if (!tool)
-        return;
-    if (!bankToolShown())
-        m_compactBeforeBankTools = CompactLayout;
-    if (!tool->isVisible())
-        placeBankToolClearOf(tool, clearance);
-    tool->installEventFilter(this);
-    tool->show();
-    placeBankToolClearOf(tool, clearance);
-}
-
-bool TForm2::bankToolShown() const
-{
-    for (const QWidget* tool : {static_cast<QWidget*>(m_windows.Form9), static_cast<QWidget*>(m_windows.Form11)})
-        if (tool && tool->isVisible())
+    for (const QWidget* tool : {static_cast<QWidget*>(m_windows.Form9), static_cast<QWidget*>(m_windows.Form10),
+                                static_cast<QWidget*>(m_windows.Form11)})
+        if (tool && tool != besides && foundation::ui::framedOnScreen(tool))
             return true;
     return false;
 }
@@ -506,21 +506,20 @@ void TForm2::stepBackAfterBankTools()
     m_steppedAside.reset();
 }
 
-void TForm2::placeBankToolsClearOf(const BankToolClearance& clearance)
-{
-    placeBankToolsClearOf(clearance, {m_windows.Form9, m_windows.Form11});
-}
-
 TForm2::BankToolClearance TForm2::bankPickingClearance() const
 {
     const QRect memoryOn = onScreen(ToggleBox2);
-    return {onScreen(GroupBoxFilter) | memoryOn, bankPickingArea() | memoryOn};
+    const QRect menu = foundation::ui::menuTitlesOf(*this);
+    // The sub-folder list, while it shows, is what the musician picks from.
+    if (ListBox2->isVisible())
+        return {onScreen(ListBox2), onScreen(ListBox2) | memoryOn};
+    return {onScreen(GroupBoxFilter) | memoryOn | menu, bankPickingArea() | memoryOn | menu};
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
-        && (watched == m_windows.Form9 || watched == m_windows.Form11)) {
+        && (watched == m_windows.Form9 || watched == m_windows.Form10 || watched == m_windows.Form11)) {
         stepBackAfterBankTools();
     } else if (watched == Button10) {
         if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
@@ -533,10 +532,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress)
             Edit3MouseDown(static_cast<QMouseEvent*>(event)->button());
     } else if (watched == ListBox2) {
-        if (event->type() == QEvent::Show)
-            placeBankToolsClearOf({onScreen(ListBox2), onScreen(ListBox2) | onScreen(ToggleBox2)});
-        else if (event->type() == QEvent::Hide)
-            placeBankToolsClearOf(bankPickingClearance());
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_windows.toolPlaces().placeBankTools();
     } else if (watched == Panel3) {
         if (QWidget* side = findChild<QWidget*>(QStringLiteral("SidePanel"))) {
             if (event->type() == QEvent::Show) {

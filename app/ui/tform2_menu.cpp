@@ -329,17 +329,6 @@ void TForm2::MenuItem4Click()
     releaseBusyName(foundation::busy_names::kSync);
 }
 
-// A tool opened from the menu opens over this window and off its menu, which
-// stays in reach while the tool is kept above.
-void TForm2::showOverThis(QWidget* tool)
-{
-    if (!tool)
-        return;
-    if (!tool->isVisible())
-        foundation::ui::placeOverOpener(tool, this);
-    showInFront(tool);
-}
-
 void TForm2::MenuItem26Click()
 {
     songdb::ui::TForm26* guide = m_windows.Form26;
@@ -364,14 +353,14 @@ void TForm2::MenuItem15Click()
 void TForm2::MenuItem25Click()
 {
     if (openTool(ToolOpener::CreateDirectories, m_windows.Form25))
-        showOverThis(m_windows.Form25);
+        showInFront(m_windows.Form25);
 }
 
 void TForm2::MenuItem9Click()
 {
     if (!openTool(ToolOpener::ImportFnr, m_windows.Form9))
         return;
-    showBankToolClearOf(m_windows.Form9, bankPickingClearance());
+    m_windows.Form9->show();
 }
 
 void TForm2::MenuItem11Click()
@@ -430,8 +419,9 @@ void TForm2::MenuItem13Click()
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     const int memories = workstationMemoryCount(model);
     entries->prepareForModel(memories, changeEntriesModelLabel(model));
-    // Banks are picked in the main window while it shows: it opens beside them.
-    showBankToolClearOf(entries, bankPickingClearance());
+    // Banks are picked in the main window while it shows: it opens beside
+    // them (ToolPlaces).
+    entries->show();
 }
 
 void TForm2::MenuItem23Click()
@@ -442,7 +432,7 @@ void TForm2::MenuItem23Click()
     const QString model = bank::GetWorkstationModelName(m_context.settings.setup.keyboardType);
     content->startFromMenu(workstationMemoryCount(model), m_context.settings.setup.bankFolder);
     foundation::ui::setStayOnTop(this, false);
-    showOverThis(content);
+    showInFront(content);
     foundation::ui::setStayOnTop(content, true);
 }
 
@@ -453,7 +443,7 @@ void TForm2::MenuItem17Click()
         return;
     foundation::ui::setStayOnTop(editor, true);
     runUpdateMemoryCheckHint(*editor);
-    showOverThis(editor);
+    showInFront(editor);
 }
 
 void TForm2::MenuItem24Click()
@@ -463,7 +453,7 @@ void TForm2::MenuItem24Click()
         return;
     m_context.settings.colours.ColorSchemeDirty = true;
     ApplyColorScheme(21, {{21, convert}}, m_context.settings.colours);
-    showOverThis(convert);
+    showInFront(convert);
     foundation::ui::setStayOnTop(convert, true);
     convert->allowConverting();
 }
@@ -495,7 +485,7 @@ void TForm2::MenuItem22Click()
 void TForm2::MenuItem14Click()
 {
     if (openTool(ToolOpener::SetHexCode, m_windows.Form12))
-        showOverThis(m_windows.Form12);
+        showInFront(m_windows.Form12);
 }
 
 void TForm2::MenuItem19Click()

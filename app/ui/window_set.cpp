@@ -18,6 +18,7 @@
 
 #include "app/ui/caption_translation.h"
 #include "app/ui/stage_stacking.h"
+#include "app/ui/tool_places.h"
 #include "app/ui/tform1.h"
 #include "app/ui/main_grid_services.h"
 #include "app/ui/main_song_list.h"
@@ -203,6 +204,8 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     auto main = std::make_unique<TForm2>(context, wired, *this);
     Form2 = main.get();
     m_windows.push_back(std::move(main));
+    m_toolPlaces = std::make_unique<ToolPlaces>(*Form2);
+    m_toolPlaces->setBesideBanks([this](QWidget* tool) { Form2->placeBankToolClearOf(tool); });
     Form2->FormCreate();
     Form2->connectConfigurationHandlers();
     if (created)
@@ -288,10 +291,6 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
                 return dialogs->chooseOpenFile(owner, start, filter);
             };
         importLinks.mainWindow = [this]() -> QWidget* { return Form2; };
-        importLinks.subFolderListRect = [this] {
-            const QListWidget* list = Form2->listBox2();
-            return list->isVisible() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : QRect();
-        };
         importLinks.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
         importLinks.filterLine = [this] { return Form2->edit2()->text(); };
         importLinks.currentBank = [&session]() -> QString {
@@ -328,10 +327,6 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
             return dialogs->chooseFolder(owner, start);
         };
     changeDir.mainPathChoice = [this] { return Form2->radioButton3()->isChecked(); };
-    changeDir.subFolderListRect = [this] {
-        const QListWidget* list = Form2->listBox2();
-        return list->isVisible() ? QRect(list->mapToGlobal(QPoint(0, 0)), list->size()) : QRect();
-    };
     changeDir.openSubFolderChooser = [this] { Form2->songList().filterHandlers().Button4Click(); };
     changeDir.activated = [this] { Form2->ChangeDirectoryActivated(); };
     changeDir.exited = [this] { Form2->ChangeDirectoryExited(); };
@@ -470,6 +465,15 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
         context.settings.colours.ColorSchemeDirty = true;
         ApplyColorScheme(group, colourWindows(), context.settings.colours);
     }
+    // Every tool window is placed by the one routine as it shows. Setup, the
+    // Sync window and the script window open on the monitor Setup chose for
+    // them, the import guide centred over the main window: places of their own.
+    for (QWidget* tool : std::initializer_list<QWidget*>{Form7, Form8, Form12, Form14, Form15, Form19, Form21, Form24,
+                                                         Form25})
+        m_toolPlaces->addTool(tool);
+    // Their banks and sub-folders are picked in the main window while they show.
+    for (QWidget* tool : std::initializer_list<QWidget*>{Form9, Form10, Form11})
+        m_toolPlaces->addTool(tool, true);
     for (const std::unique_ptr<QWidget>& window : m_windows) {
         translateCaptions(window.get());
         showHintTexts(window.get(), [&context](const QString& key) { return context.text(key); });
@@ -483,6 +487,7 @@ WindowSet::~WindowSet()
     for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
         if (*window && (*window)->isVisible())
             (*window)->hide();
+    m_toolPlaces.reset();
     while (!m_windows.empty())
         m_windows.pop_back();
     m_onScreen.reset();

@@ -81,6 +81,7 @@ namespace brenkolt::app::ui {
 
 class DialogService;
 class StageStacking;
+class ToolPlaces;
 class TextPrompt;
 class TForm1;
 class TForm2;
@@ -137,6 +138,8 @@ public:
     foundation::ui::HintDisplay& hintDisplay() { return *m_hints; }
     // Which window lies over which after a change of stage.
     StageStacking& stageStacking() { return *m_stageStacking; }
+    // Where every tool window opens.
+    ToolPlaces& toolPlaces() { return *m_toolPlaces; }
 
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<foundation::ui::DialogsOverTheirOwner> m_dialogsOverOwner;
     std::unique_ptr<foundation::ui::HintDisplay> m_hints;
     std::unique_ptr<StageStacking> m_stageStacking;
+    std::unique_ptr<ToolPlaces> m_toolPlaces;
     template <class T>
     T* create(const std::function<void(QWidget*)>& created);
     // The cleaner's links into the main window, the dialogs and the session.

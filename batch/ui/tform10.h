@@ -35,7 +35,6 @@ namespace brenkolt::batch::ui {
 struct ChangeDirectoryLinks {
     std::function<QString(QWidget* owner, const QString& start)> chooseFolder; // native path, empty when cancelled
     std::function<bool()> mainPathChoice;       // the main window's "Path" choice is checked
-    std::function<QRect()> subFolderListRect;   // the main window's sub-folder list, screen coordinates
     std::function<void()> openSubFolderChooser; // the main window's "Subdirectory"
     std::function<void()> activated;            // the main window's tag group and sub-folder list go
     // Exit: the main window's choices back, the busy name cleared.

@@ -508,12 +508,6 @@ void TForm10::closeEvent(QCloseEvent* event)
 
 void TForm10::Button4Click()
 {
-    if (m_links.subFolderListRect) {
-        const QRect list = m_links.subFolderListRect();
-        const QRect own = frameGeometry();
-        if (list.isValid() && own.intersects(list))
-            move(list.left() - 10 - own.width(), own.top());
-    }
     if (m_links.openSubFolderChooser)
         m_links.openSubFolderChooser();
 }

@@ -30,8 +30,6 @@ struct SongImportLinks {
     // A file picked on this machine; empty when cancelled.
     std::function<QString(QWidget* owner, const QString& start, const QString& filter)> chooseOpenFile;
     std::function<QWidget*()> mainWindow;
-    // The main window's sub-folder list in screen coordinates (empty when hidden).
-    std::function<QRect()> subFolderListRect;
     // The main window's "Select SubDir".
     std::function<void()> openSubFolderChooser;
     // The main window's sub-folder list under Title, holding Names.

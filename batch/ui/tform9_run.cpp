@@ -114,11 +114,6 @@ void TForm9::Button3Click()
 {
     ShowFileProblemList(false);
     Edit2->clear();
-    if (m_links.subFolderListRect) {
-        const QRect list = m_links.subFolderListRect();
-        if (list.isValid() && frameGeometry().intersects(list))
-            move(list.left() - 10 - frameGeometry().width(), y());
-    }
     Button2->setEnabled(false);
     Edit2->setEnabled(false);
     if (CheckBox7->isChecked()) {

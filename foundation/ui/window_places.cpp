@@ -78,6 +78,11 @@ QRect frameToPlace(QWidget* window)
 
 } // namespace
 
+bool framedOnScreen(const QWidget* window)
+{
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
+}
+
 void centreOnMonitorOf(QWidget* window, const QWidget* owner)
 {
     const QScreen* screen = owner ? owner->screen() : nullptr;
@@ -102,9 +107,6 @@ void centreOnOwner(QWidget* window, const QWidget* owner)
     window->move(topLeft);
 }
 
-namespace {
-
-// The opener's menu titles on the screen; empty where it shows no menu bar.
 QRect menuTitlesOf(const QWidget& opener)
 {
     QRect titles;
@@ -120,14 +122,12 @@ QRect menuTitlesOf(const QWidget& opener)
     return titles;
 }
 
-} // namespace
-
 void placeOverOpener(QWidget* tool, const QWidget* opener)
 {
     if (!tool || !opener)
         return;
     const QRect own = frameToPlace(tool);
-    const QSize frameSize = tool->isVisible() ? own.size() : own.marginsAdded(kLargestWindowFrame).size();
+    const QSize frameSize = framedOnScreen(tool) ? own.size() : own.marginsAdded(kLargestWindowFrame).size();
     const QScreen* screen = opener->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QRect frame(opener->frameGeometry().center() - QPoint(frameSize.width() / 2, frameSize.height() / 2), frameSize);

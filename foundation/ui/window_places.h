@@ -36,12 +36,19 @@ QRect bounds(const QWidget* window);
 // work area of the owner's screen; a window that is not shown yet counts its
 // frame as its own size (the window manager's frame is added when shown).
 void centreOnOwner(QWidget* window, const QWidget* owner);
+// The window is shown on the screen with the frame the window manager drew:
+// false for a window hidden, or one whose show is under way (told its Show
+// event), whose frame the window manager has yet to draw.
+bool framedOnScreen(const QWidget* window);
 // Where a tool window opens: over the window it was opened from, centred on
 // it inside the work area of its screen, and off the opener's menu titles
 // (below its menu bar where the work area leaves room): a tool kept above
 // would otherwise take the opener's menu out of reach. A tool not shown yet
-// counts the largest frame a window manager draws around it.
+// counts the largest frame a window manager draws around it. Every tool
+// window of the program is placed so by app::ui::ToolPlaces as it shows.
 void placeOverOpener(QWidget* tool, const QWidget* opener);
+// The window's menu titles on the screen; empty where it shows no menu bar.
+QRect menuTitlesOf(const QWidget& window);
 // Moves the window so that its frame's centre is the centre of the work area
 // of the monitor that holds the owner; counted as centreOnOwner counts.
 void centreOnMonitorOf(QWidget* window, const QWidget* owner);

@@ -228,9 +228,6 @@ void TForm7::attach(const TForm7Links& links)
 
 void TForm7::openFromMusicFinder()
 {
-    // Placed before it shows: a window's first showing is placed by the
-    // window manager otherwise, at the screen's corner.
-    foundation::ui::centreOnMonitorOf(this, m_links.finder);
     show();
     raise();
     FormActivate();

@@ -126,10 +126,6 @@ void TForm8::attach(const TForm8Links& links)
 void TForm8::openFromMusicFinder()
 {
     m_state.openerDefaults();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        adjustSize();
-        move(screen->geometry().center() - rect().center());
-    }
     show();
 }
 

@@ -531,6 +531,7 @@ void TForm16::connectHandlers()
     // Hovering over the table or the group "Other" makes the window the active one.
     Memo1->viewport()->setMouseTracking(true);
     Memo1->viewport()->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
     GroupBox1->setMouseTracking(true);
     GroupBox1->installEventFilter(this);
     Memo2->viewport()->installEventFilter(this);
@@ -830,8 +831,10 @@ void TForm16::showControls()
     Memo1->setReadOnly(c.tableReadOnly);
     // The height is the least the table keeps; a taller window gives it more,
     // after the chord list or an analysis as before them.
-    if (c.tableHeight > 0)
+    if (c.tableHeight > 0) {
         Memo1->setMinimumHeight(c.tableHeight);
+        keepTableInSight();
+    }
     Memo2->setVisible(c.chordListVisible);
     Memo4->setVisible(c.chordHelpVisible);
     TabControl1->setVisible(c.hexKeypadVisible);
@@ -958,9 +961,22 @@ void TForm16::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// The table is never taller than the window shows: the controls beside it
+// (the record panel after a recording) may make the panel taller than the
+// window, and the table, which takes the room its column has, would grow
+// with them and show its empty lower part where the musician looks.
+void TForm16::keepTableInSight()
+{
+    const int shown = m_scroll->viewport()->height() - Memo1->mapTo(m_scroll->widget(), QPoint(0, 0)).y()
+        - m_scroll->widget()->layout()->contentsMargins().bottom();
+    Memo1->setMaximumHeight(std::max(Memo1->minimumHeight(), shown));
+}
+
 bool TForm16::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_scroll->viewport() && type == QEvent::Resize)
+        keepTableInSight();
     if (type == QEvent::ToolTip && !m_editor.controls.editorHintsShown
         && (watched == Memo1->viewport() || watched == Edit1 || watched == Edit4 || watched == Edit5
             || watched == TabControl1))

@@ -482,6 +482,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The table kept no taller than the window shows.
+    void keepTableInSight();
     class View;
     // Moves the window so that its frame stands at m_framePlace.
     void placeFrame();

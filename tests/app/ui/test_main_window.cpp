@@ -266,6 +266,40 @@ TEST(MainWindowTest, LockAndUnlock)
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"))->y(), app::ui::TForm2::kMemoryTogglesTop);
 }
 
+// While the lock holds, a step that switches a button on, shows one it had
+// hidden or makes a new one (a navigator or keyboard built again) leaves it
+// drawn off until the lock ends: every button of the window, not only those
+// there when the lock began.
+TEST(MainWindowTest, TheLockHoldsEveryButtonAStepSwitchesOnShowsOrMakes)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+    w.show();
+    QPushButton* playlist = w.findChild<QPushButton*>(QStringLiteral("Button10"));
+    ASSERT_NE(playlist, nullptr);
+    playlist->hide();
+    w.LockMainWindow();
+    playlist->setEnabled(true);
+    playlist->show();
+    auto* made = new QPushButton(QStringLiteral("Tag"), w.centralWidget() ? w.centralWidget() : &w);
+    made->show();
+    QWidget holder;
+    auto* movedIn = new QPushButton(QStringLiteral("Filter off"), &holder);
+    movedIn->setParent(w.centralWidget() ? w.centralWidget() : &w);
+    movedIn->show();
+    QStringList on;
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&w) && button->isEnabled())
+            on << (button->objectName().isEmpty() ? button->text() : button->objectName());
+    EXPECT_TRUE(on.isEmpty()) << qPrintable(on.join(QStringLiteral(", ")));
+
+    w.UnlockMainWindow();
+    EXPECT_TRUE(playlist->isEnabled());
+    EXPECT_TRUE(made->isEnabled());
+    EXPECT_TRUE(movedIn->isEnabled());
+}
+
 TEST(MainWindowTest, OnScreenKeyboardToggleMovesTheGridEnd)
 {
     MainWindowFixture f;

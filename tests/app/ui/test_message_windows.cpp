@@ -594,6 +594,41 @@ TEST(StandardBoxesTest, ABoxOpensOverAWindowThatStaysOnTop)
     }
 }
 
+// A box of several lines ("About": the version and the program's note) lays
+// out its text as it shows, wider than it measured before: it stands centred
+// over its owner all the same, as a box of one line does.
+TEST(StandardBoxesTest, ABoxOfSeveralLinesStandsCentredOverItsOwner)
+{
+    QWidget main;
+    main.setObjectName(QStringLiteral("Form2"));
+    main.setGeometry(20, 20, 760, 560);
+    main.show();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    app::ui::StandardBoxes boxes(&main);
+    const QString lines[] = {
+        QStringLiteral("Brenkolt"),
+        QStringLiteral("Brenkolt V13.0.4\nA song list for arranger keyboards: the registrations, scores and lyrics of "
+                       "every song at hand, and the tools around them.\nSecond line of the note\nThird line"),
+    };
+    for (const QString& text : lines) {
+        SCOPED_TRACE(qPrintable(text.left(30)));
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            shown = box->frameGeometry();
+            static_cast<QDialog*>(box)->reject();
+        });
+        boxes.ShowBox(QStringLiteral("About"), text);
+        const QPoint off = shown.center() - main.frameGeometry().center();
+        EXPECT_LE(std::abs(off.x()), 1) << "box " << shown.x() << ',' << shown.y() << ' ' << shown.width() << 'x'
+                                        << shown.height();
+        EXPECT_LE(std::abs(off.y()), 1) << "box " << shown.x() << ',' << shown.y() << ' ' << shown.width() << 'x'
+                                        << shown.height();
+    }
+}
+
 // In German every question answers with German buttons: the program's own
 // question window through the caption catalogue, the plain boxes through Qt's
 // German texts (without Qt's file they stay as Qt names them).

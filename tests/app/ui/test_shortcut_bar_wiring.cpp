@@ -114,6 +114,9 @@ TEST_F(ShortcutBarWiring, TurnPageScriptWritesThePageLineTheAnswerChooses)
         fixture.messages.answerNext(c.yes);
         click(4);
         EXPECT_EQ(fixture.messages.records().back().routine, "AskYesNo");
+        // Over the script window it writes into, not over the bar at the
+        // screen's top, whose sections the question would cover.
+        EXPECT_EQ(fixture.messages.records().back().owner, &script());
         ASSERT_EQ(editor().scriptTable.lineCount(), 2) << c.yes;
         EXPECT_TRUE(editor().scriptTable.line(0).contains(": * 1\t"));
         EXPECT_TRUE(editor().scriptTable.line(1).contains(c.line)) << editor().scriptTable.line(1).toStdString();

@@ -7,6 +7,9 @@
 #include "app/session.h"
 #include "app/ui/session_services.h"
 #include "app/ui/stage_stacking.h"
+#include "app/ui/tool_places.h"
+#include "foundation/ui/screen_fit.h"
+#include "foundation/ui/window_places.h"
 #include "app/ui/tform1.h"
 #include "app/ui/window_wiring.h"
 #include "bank/ui/tform19.h"
@@ -15,6 +18,7 @@
 #include "batch/ui/tform12.h"
 #include "batch/ui/tform21.h"
 #include "batch/ui/tform9.h"
+#include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
@@ -23,7 +27,12 @@
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QSet>
+#include <QTimer>
 #include <QDialog>
 #include <QWindow>
 #include <QLineEdit>
@@ -332,6 +341,155 @@ TEST_F(ToolWindowLifecycle, ToolsOpenOverTheMainWindowOffItsMenu)
             QCoreApplication::processEvents();
         }
     }
+}
+
+// Counts each window's shows, such as a tool's that hides again at once when
+// its picker is cancelled.
+class ShowsSeen final : public QObject {
+public:
+    QSet<QObject*> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.insert(watched);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every opener of the program, walked on the wired windows: each item of the
+// main window's menus, each of its buttons, and each button of the script
+// window and of the Music Finder. A tool window any of them shows stands
+// where the one routine (ToolPlaces) put it as it showed, off the main
+// window's "Menu" and over the window it was opened from: an opener that
+// places its tool itself, before or after the show, fails here.
+TEST_F(ToolWindowLifecycle, EveryOpenerLeavesItsToolWhereTheOneRoutinePlacedIt)
+{
+    f.context.settings.setup.dbFolder = f.home.path() + QStringLiteral("Usb1/DB");
+    f.context.settings.setup.bankFolder = f.home.path() + QStringLiteral("Usb1/Bank");
+    setPartChannels(1, 2, 3, 4, 5);
+    start();
+    QCoreApplication::processEvents();
+    // What ends or starts the program again, or shows a window of its own
+    // kind the walk would then have to put away: none of them opens a tool.
+    const QStringList notWalked = {QStringLiteral("MenuItem2"),  // Exit
+                                   QStringLiteral("ToggleBox3"), // German: starts again
+                                   QStringLiteral("BitBtn1")};   // the script window's Exit
+    app::ui::ToolPlaces& places = windows().toolPlaces();
+    QSet<QWidget*> reached;
+    ShowsSeen shows;
+    for (QWidget* tool : places.tools())
+        tool->installEventFilter(&shows);
+    // A picker or an input question an opener asks is cancelled as it waits.
+    QTimer cancelModal;
+    QObject::connect(&cancelModal, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    cancelModal.start(20);
+    const auto putAway = [&](QWidget* keep) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &main() && w != keep && w->isVisible() && !w->windowFlags().testFlag(Qt::Popup))
+                w->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &main() && w != keep && w->isVisible() && !qobject_cast<QMenu*>(w))
+                w->hide();
+        main().ActiveFunctionName.clear();
+        QCoreApplication::processEvents();
+    };
+    const auto check = [&](const QString& opener, QWidget* openedFrom) {
+        for (QWidget* tool : places.tools()) {
+            if (!tool->isVisible())
+                continue;
+            SCOPED_TRACE(qPrintable(opener + QStringLiteral(" showed ") + tool->windowTitle()));
+            reached.insert(tool);
+            const std::optional<QPoint> placed = places.placedAt(tool);
+            ASSERT_TRUE(placed.has_value()) << "shown without the routine";
+            EXPECT_EQ(tool->pos(), *placed) << "moved after the routine placed it";
+            const QRect frame = tool->frameGeometry();
+            const QRect menu = foundation::ui::menuTitlesOf(main());
+            // This screen is lower than some tools; each that fits below the
+            // menu leaves it free.
+            const QRect area = main().screen()->availableGeometry();
+            const int framed = frame.height() + foundation::ui::kLargestWindowFrame.top()
+                + foundation::ui::kLargestWindowFrame.bottom();
+            if (framed <= area.bottom() - menu.bottom()) {
+                EXPECT_FALSE(frame.intersects(menu)) << "over the main window's \"Menu\"";
+            }
+            if (openedFrom != &main()) {
+                EXPECT_TRUE(frame.intersects(openedFrom->frameGeometry())) << "not over the window it was opened from";
+            }
+        }
+    };
+    const auto walk = [&](QWidget& from, const std::function<void()>& reopen) {
+        QList<QPair<QString, std::function<void()>>> openers;
+        if (&from == &main()) {
+            std::function<void(QMenu*)> items = [&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    if (action->menu())
+                        items(action->menu());
+                    else if (!action->objectName().isEmpty())
+                        openers.append({action->objectName(), [action] { action->trigger(); }});
+                }
+            };
+            for (QAction* title : main().menuBar()->actions())
+                if (title->menu())
+                    items(title->menu());
+        }
+        for (QAbstractButton* button : from.findChildren<QAbstractButton*>())
+            if (!button->objectName().isEmpty())
+                openers.append({button->objectName(), [button] { button->click(); }});
+        for (const auto& [name, open] : openers) {
+            if (notWalked.contains(name))
+                continue;
+            SCOPED_TRACE(qPrintable(from.objectName() + QLatin1Char(' ') + name));
+            reopen();
+            while (f.messages.pendingAnswers() < 4)
+                f.messages.answerNext(false);
+            open();
+            QCoreApplication::processEvents();
+            check(from.objectName() + QLatin1Char(' ') + name, &from);
+            putAway(&from);
+        }
+    };
+    walk(main(), [&] {
+        main().show();
+        main().activateWindow();
+        QCoreApplication::processEvents();
+    });
+    walk(*windows().Form16, [&] {
+        if (!windows().Form16->isVisible())
+            main().MenuItem22Click();
+        windows().Form16->activateWindow();
+        QCoreApplication::processEvents();
+    });
+    putAway(nullptr);
+    walk(*windows().Form6, [&] {
+        if (!windows().Form6->isVisible()) {
+            main().show();
+            main().Button10Click(); // "Music Finder"
+        }
+        windows().Form6->activateWindow();
+        QCoreApplication::processEvents();
+    });
+    // "Export" and "Load csv" need a Music Finder table the walk has none
+    // of: switched off or refused there, their openers are called as such.
+    for (void (musicfinder::ui::TForm6::*open)() : {&musicfinder::ui::TForm6::Button4Click,
+                                                    &musicfinder::ui::TForm6::Button5Click}) {
+        putAway(nullptr);
+        main().show();
+        main().Button10Click();
+        QCoreApplication::processEvents();
+        (windows().Form6->*open)();
+        QCoreApplication::processEvents();
+        check(QStringLiteral("Music Finder"), windows().Form6);
+    }
+    putAway(nullptr);
+    for (QWidget* tool : places.tools())
+        EXPECT_TRUE(reached.contains(tool) || shows.shown.contains(tool)) << "no opener reached " << qPrintable(tool->windowTitle());
 }
 
 // The import guide's "Sync Comp.<>Workst." opens the Sync window through the

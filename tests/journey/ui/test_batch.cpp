@@ -8,6 +8,8 @@
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include "foundation/captions.h"
+
 #include "bank/bank_format.h"
 #include "bank/bank_image.h"
 #include "bank/ui/tform19.h"
@@ -786,10 +788,22 @@ TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)
 // main window's buttons are drawn switched off, as the X server shows them
 // (their pixels differ from the same buttons drawn on an idle window), not
 // as if they could be pressed.
-TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
+// Check Bank File's repair in the program's either language.
+class BankRepairDrawing : public BatchTools, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BankRepairDrawing, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
+    if (QByteArray(GetParam()) == "DE") {
+        click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
+        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
+        startInProcess();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
+    }
+    const QString questionTitle = foundation::caption(" Question ");
+    const QString noteTitle = foundation::caption("Note");
     const JourneySong& song = journeySongs().at(1);
     const QString badBank = bankPath(song);
     QByteArray bad = readFileBytes(badBank);
@@ -817,16 +831,21 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     QTableView* grid = control<QTableView>(&main(), "DBGrid1");
     const QRect gridArea(grid->mapTo(&main(), QPoint(0, 0)), grid->size());
     struct Place {
-        const char* name;
+        QString name;
         QRect area;
     };
+    // Every button of the main window that an idle window draws usable:
+    // "Tag", "Clear filter", "Select SubDir", "Memory on", the navigator's.
     QList<Place> buttons;
-    for (const char* name : {"Button10", "Button11", "ToggleBox3", "BitBtn8", "Button20", "BitBtn9"}) {
-        const QWidget* button = control<QWidget>(&main(), name);
-        if (button && button->isVisibleTo(&main()))
-            buttons.append({name, QRect(button->mapTo(&main(), QPoint(0, 0)), button->size()).adjusted(2, 2, -2, -2)});
+    for (const QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
+        // "SpeedButton1" shows only while a record is edited.
+        if (!button->objectName().isEmpty() && button->objectName() != QLatin1String("SpeedButton1")
+            && button->isVisibleTo(&main()) && button->isEnabled()
+            && button->width() > 6 && button->height() > 6)
+            buttons.append({button->objectName(),
+                            QRect(button->mapTo(&main(), QPoint(0, 0)), button->size()).adjusted(2, 2, -2, -2)});
     }
-    ASSERT_GE(buttons.size(), 3);
+    ASSERT_GE(buttons.size(), 10);
     const bool foreignAsked = settings().setup.foreign;
 
     X11Clients x(display);
@@ -852,7 +871,7 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     const auto answer = [&](bool yes) {
         ClientWindow question;
         const bool shown = waitUntil([&] {
-            question = shownWindow(x, QStringLiteral(" Question "), 0);
+            question = shownWindow(x, questionTitle, 0);
             return question.id != 0 && x.activeWindow() == question.id;
         }, kStartWaitMs);
         if (!shown)
@@ -861,7 +880,7 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
         if (!yes)
             x.typeKey("Tab");
         x.typeKey("Return");
-        waitUntil([&] { return shownWindow(x, QStringLiteral(" Question "), 0).id != question.id; });
+        waitUntil([&] { return shownWindow(x, questionTitle, 0).id != question.id; });
         return question;
     };
     // Which of the buttons are drawn as on the idle window, where no message
@@ -875,7 +894,7 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
                 continue;
             ++looked;
             if (now.copy(b.area) == idle.copy(b.area))
-                on << QLatin1String(b.name);
+                on << b.name;
         }
         EXPECT_GE(looked, 2) << "the message covers the buttons: " << qPrintable(said());
         return on;
@@ -919,7 +938,7 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
         waitUntil([] { return false; }, 200);
         x.movePointer(listOnScreen.center().x(), listOnScreen.top() - 40);
         return waitUntil([&] {
-            repairQuestion = shownWindow(x, QStringLiteral(" Question "), 0);
+            repairQuestion = shownWindow(x, questionTitle, 0);
             return repairQuestion.id != 0;
         }, 3000);
     }, kStartWaitMs)) << "no repair question: " << qPrintable(said());
@@ -932,7 +951,7 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     // The note naming the repaired bank.
     ClientWindow note;
     ASSERT_TRUE(waitUntil([&] {
-        note = shownWindow(x, QStringLiteral("Note"), 0);
+        note = shownWindow(x, noteTitle, 0);
         return note.id != 0;
     }, kStartWaitMs)) << "no note of the repair: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyContents(x, note.id));
@@ -941,6 +960,9 @@ TEST_F(BatchTools, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
         << "drawn as if enabled under the repair's note";
     EXPECT_NE(readFileBytes(badBank), bad) << "the bank was not repaired";
 }
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, BankRepairDrawing, ::testing::Values("EN", "DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Check Bank File on the real program over the evening's banks, sound Genos
 // banks of ten memories, among them one whose memory 10 links "I:/SONG/FEnd of

@@ -7,8 +7,11 @@
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/ui/tform19.h"
+#include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
+#include "batch/ui/tform9.h"
 #include "playlist/ui/tform15.h"
+#include "sync/ui/tform14.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -97,9 +100,9 @@ protected:
         const QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
         const QRect batchItem = popup->actionGeometry(batch);
         const QRect first = tools->actionGeometry(tools->actions().first());
-        const std::pair<const char*, QWidget*> forms[] = {{"MenuItem13", windows().Form11},
-                                                          {"MenuItem23", windows().Form19},
-                                                          {"MenuItem17", windows().Form15}};
+        const std::pair<const char*, QWidget*> forms[] = {
+            {"MenuItem13", windows().Form11}, {"MenuItem23", windows().Form19}, {"MenuItem17", windows().Form15},
+            {"MenuItem11", windows().Form10}, {"MenuItem15", windows().Form14}, {"MenuItem9", windows().Form9}};
         for (const auto& pair : forms) {
             const char* item = pair.first;
             QWidget* form = pair.second;
@@ -167,10 +170,11 @@ protected:
     QList<ToolRoute> m_routes;
 };
 
-// Delete/Import content and Create/edit playlist, kept above, open over the
-// main window and leave its "Menu" in reach; Change entries, which steps the
+// Delete/Import content, Create/edit playlist and the name cleaner, kept
+// above, open over the main window and leave its "Menu" in reach; Change
+// entries, Change path entries and Import FNR / MIDI / MP3, which step the
 // main window aside where the screen has no room beside its bank columns,
-// puts it back when it closes.
+// put it back when they close.
 TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhereItStood)
 {
     prepareInLanguage();
@@ -229,6 +233,55 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
         EXPECT_EQ(mainAfter, before.frame) << "the main window stands at " << qPrintable(rectText(mainAfter))
                                            << ", not where it stood: " << qPrintable(rectText(before.frame));
     }
+}
+
+// "About", a box of several lines, stands centred over the main window as a
+// box of one line does: left to its first size, it stood 30 to 40 px left of
+// the centre once it had laid out its lines.
+TEST_P(ToolWindows, AboutStandsCentredOverTheMainWindow)
+{
+    prepareInLanguage();
+    ASSERT_FALSE(HasFatalFailure());
+    QMenuBar* bar = main().menuBar();
+    auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* about = main().findChild<QAction*>(QStringLiteral("MenuItem6"));
+    ASSERT_TRUE(bar && popup && about);
+    const QRect title = bar->actionGeometry(popup->menuAction());
+    const QPoint menuTitle = bar->mapTo(&main(), title.center());
+    const QPoint aboutItem = bar->mapTo(&main(), title.bottomLeft()) + popup->actionGeometry(about).center();
+    const QString caption = about->text().remove(QLatin1Char('&'));
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow started = startTheRealProgram(x);
+    ASSERT_NE(started.id, 0u);
+    ASSERT_TRUE(waitForSteadyStacking(x));
+    ClientWindow mainWindow;
+    for (const ClientWindow& w : steadyFramesOf(x, real->pid()))
+        if (w.id == started.id)
+            mainWindow = w;
+    ASSERT_NE(mainWindow.id, 0u);
+    ClientWindow box;
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint menuAt = mainWindow.client.topLeft() + menuTitle;
+        const QPoint aboutAt = mainWindow.client.topLeft() + aboutItem;
+        x.click(menuAt.x(), menuAt.y());
+        if (!waitUntil([&] { return x.popupShownAt(aboutAt.x(), aboutAt.y()); }, 5000))
+            return closeMenus(x);
+        x.click(aboutAt.x(), aboutAt.y());
+        return waitUntil([&] { return (box = shownWindow(x, caption, 0)).id != 0; }, 5000) || closeMenus(x);
+    }, kStartWaitMs)) << "no box \"" << qPrintable(caption) << "\": " << qPrintable(stackText(x));
+    ASSERT_TRUE(waitForSteadyStacking(x));
+    for (const ClientWindow& w : steadyFramesOf(x, real->pid()))
+        if (w.id == box.id)
+            box = w;
+    const QPoint off = box.frame.center() - mainWindow.frame.center();
+    EXPECT_LE(std::abs(off.x()), 2) << "the box " << qPrintable(rectText(box.frame)) << " over the main window "
+                                    << qPrintable(rectText(mainWindow.frame));
+    // The window manager's title bar is not counted when the box is placed.
+    EXPECT_LE(std::abs(off.y()), 20) << "the box " << qPrintable(rectText(box.frame)) << " over the main window "
+                                     << qPrintable(rectText(mainWindow.frame));
+    x.typeKey("Return");
+    EXPECT_TRUE(waitUntil([&] { return shownWindow(x, caption, 0).id == 0; }, kStartWaitMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ToolWindows, ::testing::Values("EN", "DE"),

@@ -116,6 +116,27 @@ TEST_F(ScriptWindow, TheWheelOverAValueBoxScrollsThePanelAndChangesNoValue)
     }
 }
 
+// The controls beside the table (the record panel after a recording) may
+// make the panel taller than the window; the table stays within what the
+// window shows, so that its last lines are in sight, never an empty lower
+// part below the window's edge.
+TEST_F(ScriptWindow, TheTableIsNoTallerThanTheWindowShows)
+{
+    form.resize(700, 420);
+    form.show();
+    auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0) << "the panel is taller than the window";
+    for (const int height : {420, 700, 380}) {
+        form.resize(700, height);
+        QCoreApplication::processEvents();
+        const QRect table(form.Memo1->mapTo(panel->viewport(), QPoint(0, 0)), form.Memo1->size());
+        EXPECT_LE(table.bottom(), panel->viewport()->rect().bottom())
+            << "window " << height << ": the table reaches " << table.bottom() << ", the window shows "
+            << panel->viewport()->height();
+    }
+}
+
 TEST_F(ScriptWindow, ActivationRefusalHidesTheWindowAndClearsTheBusyGuard)
 {
     settings.setup.r3Channel = 0;
