@@ -10,6 +10,7 @@
 #   jack_fixture.sh stop  SERVER STATE-DIR
 #   jack_fixture.sh run   STATE-DIR COMMAND [ARGS...]
 #   jack_fixture.sh alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND [ARGS...]
+#   jack_fixture.sh end-marked NAME=VALUE
 # "alone" gives one command a server of its own: started before it, stopped
 # after it, and every process the command left behind (the program it
 # started, the viewers that program started detached, JACK clients) ended
@@ -18,6 +19,8 @@
 # ends them before it starts. A synchronous server that lost a client
 # without a clean close stalls on it for seconds at a time; a new server per
 # command keeps one failed test from making every later one wait.
+# "end-marked" ends every process whose environment holds NAME=VALUE, however
+# detached (the journeys' launcher marks all that a journey's desk runs).
 #
 # JACK keeps every server of the machine in one registry in /dev/shm that
 # holds eight, so a busy machine refuses a ninth. Where the system allows it
@@ -184,6 +187,9 @@ start)
     stop_server
     exit 1
     ;;
+end-marked)
+    end_marked "$2"
+    ;;
 stop)
     server=$2 state=$3
     pidfile=$state/jackd.pid nsfile=$state/registry
@@ -198,7 +204,7 @@ run)
     ;;
 *)
     echo "usage: $0 start SERVER STATE-DIR PROBE [synchronous [PERIOD]] | stop SERVER STATE-DIR | run STATE-DIR COMMAND..." \
-        "| alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND..."
+        "| alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND... | end-marked NAME=VALUE"
     exit 2
     ;;
 esac

@@ -1,9 +1,9 @@
 #pragma once
 // The set-up every journey shares: a private X display with openbox (the
-// small laptop's 1366x768) and a private JACK server started by CTest, a JACK
-// peer playing the keyboard, the musician's generated library, and the
-// program made as main() makes it in this process, driven through its
-// windows by object name. A journey starts from an empty program folder and
+// small laptop's 1366x768) and a private JACK server, both the journey's own
+// and started by its launcher, a JACK peer playing the keyboard, the
+// musician's generated library, and the program made as main() makes it in
+// this process, driven through its windows by object name. A journey starts from an empty program folder and
 // walks the first configuration and Create Database before its own road, so
 // that each can run alone.
 //
@@ -243,6 +243,9 @@ private:
 };
 
 
+// The state folder of the journey's private display (its number in
+// "display", the window manager's pid in "openbox.pid").
+QString journeyDisplayState();
 // The shown windows from the bottom, and the one with the focus.
 QString stackText(const X11Clients& x);
 // The same of a stacking read before, with the window that had the focus then.
