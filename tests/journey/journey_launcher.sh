@@ -60,12 +60,13 @@ if ! bash "$fixtures/x11_fixture.sh" start "$state/display" "$probe" "$size"; th
     bash "$fixtures/x11_fixture.sh" stop "$state/display" >/dev/null
     exit 1
 fi
-# Temporary files of the program (the sequencer's copy of a style) and of Qt
-# apart from every other journey's.
+# Temporary files of the program (the sequencer's copy of a style) and of Qt,
+# and the runtime folder, apart from every other journey's.
 rm -rf "$state/tmp"
 mkdir -p "$state/tmp"
+mkdir -m 700 "$state/tmp/runtime"
 DISPLAY=$(cat "$state/display/display") BRK_JOURNEY_DISPLAY_STATE=$state/display \
-    BRK_JOURNEY_JACK_SERVER=$server-$desk TMPDIR=$state/tmp \
+    BRK_JOURNEY_JACK_SERVER=$server-$desk TMPDIR=$state/tmp XDG_RUNTIME_DIR=$state/tmp/runtime \
     bash "$fixtures/jack_fixture.sh" alone "$server-$desk" "$state/jackd" "$peer" "$mode" "$period" -- "$@"
 status=$?
 bash "$fixtures/x11_fixture.sh" stop "$state/display" >/dev/null

@@ -296,7 +296,7 @@ void Journey::startAndExitTheRealProgram(const char* which)
     }
 
     x.close(mainWindow.id); // the title bar's close button runs Exit
-    EXPECT_TRUE(program.waitForEnd(kWaitMs)) << "the process did not end on Exit";
+    EXPECT_TRUE(program.waitForEnd(kRealEndWaitMs)) << "the process did not end on Exit";
     EXPECT_EQ(program.exitCode(), 0) << qPrintable(program.output());
 }
 

@@ -55,6 +55,9 @@ inline constexpr int kStartWaitMs = 30000;
 // On a busy two-core machine one such wait took 24 s and a start 31 s, with
 // nothing amiss.
 inline constexpr int kRealStartWaitMs = 90000;
+// Until the real binary has ended on its Exit, which closes its JACK clients
+// on the same synchronous server, each close waiting for cycles as above.
+inline constexpr int kRealEndWaitMs = kRealStartWaitMs;
 // Until a viewer the program started shows its window. The window manager
 // maps a new client's window in its own time: on a busy two-core machine
 // openbox mapped a stand-in viewer's window 10 s, 26 s and over 30 s after
