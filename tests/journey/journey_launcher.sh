@@ -27,9 +27,14 @@ for arg in "$@"; do
 done
 
 mkdir -p "$root"
+# Where the servers cannot have registries of their own, they share the
+# machine's, which holds eight: six journeys at a time leave room for the
+# other tests' servers.
+desks=64
+bash "$fixtures/jack_fixture.sh" private-registry || desks=6
 desk=
 for attempt in $(seq 1 600); do
-    for n in $(seq 1 64); do
+    for n in $(seq 1 "$desks"); do
         exec {lock}>"$root/desk-$n.lock"
         if flock -n "$lock"; then
             desk=$n
@@ -37,7 +42,7 @@ for attempt in $(seq 1 600); do
         fi
         exec {lock}>&-
     done
-    [ "$attempt" = 1 ] && echo "All 64 desks are taken; waiting for one"
+    [ "$attempt" = 1 ] && echo "All $desks desks are taken; waiting for one"
     sleep 0.5
 done
 if [ -z "$desk" ]; then
