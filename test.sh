@@ -2,7 +2,9 @@
 # Installs what building and testing need, builds from scratch with warnings as
 # errors and runs every test. With --sanitize the build and the tests run under
 # the address and undefined-behaviour sanitizers, in a build folder of their own.
-# BRK_JOBS limits the parallel compilers and tests (default: all processors).
+# BRK_JOBS limits the parallel compilers (default: all processors); CTest runs
+# half as many tests again, as the journeys, which it starts first, mostly
+# wait for windows and timers.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh build test
@@ -22,4 +24,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRK_WERROR=ON -DBRK_B
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$jobs"
+ctest --output-on-failure -j "$((jobs + (jobs + 1) / 2))"

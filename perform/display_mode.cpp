@@ -123,14 +123,17 @@ DisplayMode::~DisplayMode()
 void DisplayMode::installHooks()
 {
     m_views.bar.setSectionsClickable(false);
-    m_state.MouseHookInstalled =
-        m_windows.startMouseHook([this](const HookMouseEvent& event) { MouseHookProc(event); });
+    // The keys first: once the pointer is held, display mode is back for the
+    // musician, and a key pressed then is display mode's. The other way
+    // round, a busy machine lost a key between the two.
     // A keyboard hook left from an attempt whose mouse hook failed stays: a
     // second one would deliver every key twice.
     if (!m_state.KeyboardHookInstalled) {
         m_state.KeyboardHookInstalled =
             m_windows.startKeyboardHook([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
     }
+    m_state.MouseHookInstalled =
+        m_windows.startMouseHook([this](const HookMouseEvent& event) { MouseHookProc(event); });
 }
 
 void DisplayMode::InstallDisplayHooks()

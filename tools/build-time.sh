@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times a build from an empty folder the way ./test.sh builds, and its tests:
 #   tools/build-time.sh [JOBS] [--cache] [--source DIR]
-# JOBS (default: all processors) limits both the build and the tests. Without
+# JOBS (default: all processors) limits the build, and the tests as ./test.sh
+# does (half as many again, for the journeys that mostly wait). Without
 # --cache the compiler cache is switched off, so the figures are those of a
 # machine that never built the project; with it, whatever the cache holds is
 # used. --source times another checkout (a fresh clone, say). Prints wall,
@@ -44,8 +45,10 @@ phase configure cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DBRK_WERROR=ON -DBRK_BUILD_TESTS=ON >/dev/null
 phase build cmake --build "$build" -j "$jobs" >/dev/null
 tests_ok=0
-phase tests ctest --test-dir "$build" -j "$jobs" --output-on-failure >"$build/tests.log" 2>&1 || tests_ok=$?
+phase tests ctest --test-dir "$build" -j "$((jobs + (jobs + 1) / 2))" --output-on-failure >"$build/tests.log" 2>&1 || tests_ok=$?
 grep -E "tests passed|tests failed|\(Failed\)|\(Timeout\)|Not Run" "$build/tests.log" || true
+# The journeys' summed time; run side by side, their wall time is a share of it.
+grep -E "^journey +=" "$build/tests.log" || true
 
 echo "Build of $src with $jobs jobs, compiler cache $([ "$cache" = 1 ] && echo used || echo off):"
 grep -v '^Command' "$build/times" | awk '{ printf "  %-10s wall %7.1f s   user %7.1f s   sys %6.1f s\n", $1, $2, $3, $4;

@@ -10,6 +10,8 @@
 #   jack_fixture.sh stop  SERVER STATE-DIR
 #   jack_fixture.sh run   STATE-DIR COMMAND [ARGS...]
 #   jack_fixture.sh alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND [ARGS...]
+#   jack_fixture.sh end-marked NAME=VALUE
+#   jack_fixture.sh private-registry
 # "alone" gives one command a server of its own: started before it, stopped
 # after it, and every process the command left behind (the program it
 # started, the viewers that program started detached, JACK clients) ended
@@ -18,6 +20,9 @@
 # ends them before it starts. A synchronous server that lost a client
 # without a clean close stalls on it for seconds at a time; a new server per
 # command keeps one failed test from making every later one wait.
+# "end-marked" ends every process whose environment holds NAME=VALUE, however
+# detached (the journeys' launcher marks all that a journey's desk runs).
+# "private-registry" succeeds where servers get a registry of their own.
 #
 # JACK keeps every server of the machine in one registry in /dev/shm that
 # holds eight, so a busy machine refuses a ninth. Where the system allows it
@@ -184,6 +189,12 @@ start)
     stop_server
     exit 1
     ;;
+end-marked)
+    end_marked "$2"
+    ;;
+private-registry)
+    find_private_registry
+    ;;
 stop)
     server=$2 state=$3
     pidfile=$state/jackd.pid nsfile=$state/registry
@@ -198,7 +209,7 @@ run)
     ;;
 *)
     echo "usage: $0 start SERVER STATE-DIR PROBE [synchronous [PERIOD]] | stop SERVER STATE-DIR | run STATE-DIR COMMAND..." \
-        "| alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND..."
+        "| alone SERVER STATE-DIR PROBE MODE PERIOD -- COMMAND... | end-marked NAME=VALUE | private-registry"
     exit 2
     ;;
 esac

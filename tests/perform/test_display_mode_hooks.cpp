@@ -26,7 +26,9 @@ TEST_F(DisplayModeTest, StartDisplayHooksInstallsOnceAndParksThePointerOnTheBar)
     EXPECT_TRUE(state.MouseHookInstalled);
     EXPECT_TRUE(state.KeyboardHookInstalled);
     EXPECT_FALSE(dm.headerEnabled);
-    EXPECT_EQ(windows.calls(), (QStringList{"startMouseHook", "startKeyboardHook"}));
+    // The keys are watched before the pointer is held: a key pressed as the
+    // hold shows is display mode's.
+    EXPECT_EQ(windows.calls(), (QStringList{"startKeyboardHook", "startMouseHook"}));
     // Bar at Left 100, Width 600, Top 0, Height 35.
     EXPECT_EQ(dm.sectionsClickableAt, 0); // the sections stop taking clicks first
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(390, 8)});

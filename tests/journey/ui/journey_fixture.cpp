@@ -33,15 +33,25 @@
 
 namespace brenkolt::test {
 
+QString journeyDisplayState()
+{
+    return qEnvironmentVariable("BRK_JOURNEY_DISPLAY_STATE");
+}
+
 void Journey::SetUpTestSuite()
 {
     midi::useTestJackServer();
+    // The server of this journey's desk, which its launcher started.
+    if (!qEnvironmentVariableIsEmpty("BRK_JOURNEY_JACK_SERVER"))
+        qputenv("JACK_DEFAULT_SERVER", qgetenv("BRK_JOURNEY_JACK_SERVER"));
 }
 
 void Journey::SetUp()
 {
-    QFile displayFile(QStringLiteral(BRK_JOURNEY_DISPLAY_STATE "/display"));
-    ASSERT_TRUE(displayFile.open(QIODevice::ReadOnly)) << "the journey's display fixture did not run";
+    QFile displayFile(journeyDisplayState() + QStringLiteral("/display"));
+    ASSERT_TRUE(!journeyDisplayState().isEmpty() && displayFile.open(QIODevice::ReadOnly))
+        << "no display of the journey's own: run the journeys through CTest, whose launcher"
+           " (tests/journey/journey_launcher.sh) gives each one";
     display = QString::fromLatin1(displayFile.readAll()).trimmed();
     ASSERT_TRUE(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -286,7 +296,7 @@ void Journey::startAndExitTheRealProgram(const char* which)
     }
 
     x.close(mainWindow.id); // the title bar's close button runs Exit
-    EXPECT_TRUE(program.waitForEnd(kWaitMs)) << "the process did not end on Exit";
+    EXPECT_TRUE(program.waitForEnd(kRealEndWaitMs)) << "the process did not end on Exit";
     EXPECT_EQ(program.exitCode(), 0) << qPrintable(program.output());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The set-up every journey shares: a private X display with openbox (the
-// small laptop's 1366x768) and a private JACK server started by CTest, a JACK
-// peer playing the keyboard, the musician's generated library, and the
-// program made as main() makes it in this process, driven through its
-// windows by object name. A journey starts from an empty program folder and
+// small laptop's 1366x768) and a private JACK server, both the journey's own
+// and started by its launcher, a JACK peer playing the keyboard, the
+// musician's generated library, and the program made as main() makes it in
+// this process, driven through its windows by object name. A journey starts from an empty program folder and
 // walks the first configuration and Create Database before its own road, so
 // that each can run alone.
 //
@@ -55,6 +55,9 @@ inline constexpr int kStartWaitMs = 30000;
 // On a busy two-core machine one such wait took 24 s and a start 31 s, with
 // nothing amiss.
 inline constexpr int kRealStartWaitMs = 90000;
+// Until the real binary has ended on its Exit, which closes its JACK clients
+// on the same synchronous server, each close waiting for cycles as above.
+inline constexpr int kRealEndWaitMs = kRealStartWaitMs;
 // Until a viewer the program started shows its window. The window manager
 // maps a new client's window in its own time: on a busy two-core machine
 // openbox mapped a stand-in viewer's window 10 s, 26 s and over 30 s after
@@ -243,6 +246,9 @@ private:
 };
 
 
+// The state folder of the journey's private display (its number in
+// "display", the window manager's pid in "openbox.pid").
+QString journeyDisplayState();
 // The shown windows from the bottom, and the one with the focus.
 QString stackText(const X11Clients& x);
 // The same of a stacking read before, with the window that had the focus then.

@@ -6,7 +6,7 @@
 // for a person is replaced: the pickers answer from a queue, and Exit's end of
 // the process is recorded instead of taken. The X11 desktop of display mode
 // (the viewers' windows, the hooks) is main()'s only where a journey asks for
-// it: its hooks take the pointer of the shared display.
+// it: its hooks take the pointer of the journey's display.
 
 #include "app/extra_settings.h"
 #include "app/language_choice.h"

@@ -1086,9 +1086,11 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
     EXPECT_TRUE(log.contains(journeySongs().at(1).bank)) << qPrintable(log);
     EXPECT_FALSE(log.contains(journeySongs().at(0).bank)) << qPrintable(log);
 
-    answerNote(x);
+    // The note answered once it has the keys: a loaded machine's window
+    // manager may give them to it a moment later.
+    EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << qPrintable(stackText(x));
     x.close(mainWindow.id); // the title bar's close button runs Exit
-    EXPECT_TRUE(real->waitForEnd(kWaitMs)) << "the process did not end on Exit";
+    EXPECT_TRUE(real->waitForEnd(kRealEndWaitMs)) << "the process did not end on Exit";
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(CrashStart, ATableSwapCutShortIsCompletedAndARenameTheTablesMissedIsBuilt
             EXPECT_FALSE(w.pid == real.pid() && w.viewable && w.title.trimmed() == QLatin1String("Message"))
                 << "a box at the start";
         x.close(mainWindow.id);
-        EXPECT_TRUE(real.waitForEnd(kWaitMs)) << "the process did not end on Exit";
+        EXPECT_TRUE(real.waitForEnd(kRealEndWaitMs)) << "the process did not end on Exit";
     }
     for (auto it = built.cbegin(); it != built.cend(); ++it)
         EXPECT_EQ(readFileBytes(db + QLatin1Char('/') + it.key()), it.value()) << qPrintable(it.key());

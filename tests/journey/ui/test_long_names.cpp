@@ -259,7 +259,7 @@ TEST_F(LongNames, TheListKeepsWholeNamesThroughPlusAndTheRealProgramsExit)
 
     // The program's own end writes nothing else.
     x.close(mainWindow.id);
-    EXPECT_TRUE(real->waitForEnd(kWaitMs)) << qPrintable(said());
+    EXPECT_TRUE(real->waitForEnd(kRealEndWaitMs)) << qPrintable(said());
     EXPECT_EQ(readFileBytes(listFile), beforeTheRealProgram);
 }
 

@@ -35,7 +35,7 @@ class WindowManagerLag {
 public:
     explicit WindowManagerLag(int ms)
     {
-        QFile pidFile(QStringLiteral(BRK_JOURNEY_DISPLAY_STATE "/openbox.pid"));
+        QFile pidFile(journeyDisplayState() + QStringLiteral("/openbox.pid"));
         if (pidFile.open(QIODevice::ReadOnly))
             m_pid = pid_t(pidFile.readAll().trimmed().toLongLong());
         if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0)

@@ -782,12 +782,26 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
 
         // "n" starts the next song after the song.
         const qsizetype starts = row.press == Press::NextKey ? 2 : 1;
-        EXPECT_EQ(viewerStarts().size(), startsBefore + starts) << "not " << starts << " viewer start(s)";
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
-        const QStringList pageKeys = QStringList(viewerKeys().mid(keysBefore))
-                                         .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
+        const auto pageKeysSoFar = [&] {
+            return QStringList(viewerKeys().mid(keysBefore))
+                .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
+        };
+        // Six seconds show a quiet machine's whole start; a busy one's may
+        // take longer. A start that has not come to the row's outcome yet is
+        // waited for, with a limit, and then looked at six seconds more, as
+        // an outcome reached late may still be overturned late.
+        if (viewerStarts().size() != startsBefore + starts || seen(x, pageKeysSoFar()) != QLatin1String(row.expected)) {
+            waitUntil([&] {
+                return viewerStarts().size() >= startsBefore + starts
+                    && seen(x, pageKeysSoFar()) == QLatin1String(row.expected);
+            }, kStartWaitMs);
+            waitMs(kLookAfterMs);
+        }
+        EXPECT_EQ(viewerStarts().size(), startsBefore + starts) << "not " << starts << " viewer start(s)";
+        const QStringList pageKeys = pageKeysSoFar();
         EXPECT_EQ(seen(x, pageKeys).toStdString(), std::string(row.expected)) << qPrintable(said());
         // Left before its score came: the score never showed.
         if ((row.press == Press::Esc || row.press == Press::MiddleButton) && moment != kScoreUp && moment < 1000) {
