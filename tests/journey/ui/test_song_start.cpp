@@ -67,6 +67,8 @@ constexpr int kScoreUp = -1;
 // to it (FNR mode), and the note is answered after the press.
 constexpr int kUnderTheFolderNote = -2;
 constexpr int kNoteUpBeforePressMs = 500;
+// Three of the housekeeping tick's half seconds.
+constexpr int kNoteReadMs = 1500;
 // The moments of a way back into display mode, the score up: the key pressed
 // at once with the step that goes back (the script window's Esc, the finder's
 // close, the bar's button clicked), or as soon as display mode's hold of the
@@ -437,6 +439,10 @@ protected:
         }, kStartWaitMs)) << "\"" << key << "\" was not refused: " << qPrintable(stackText(x));
         EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == note.id; }, kStartWaitMs))
             << "the refusal has not the keys: " << qPrintable(stackText(x));
+        // And keeps them while the musician reads it, through the housekeeping
+        // ticks that bring the score forward.
+        EXPECT_FALSE(waitUntil([&] { return x.activeWindow() != note.id; }, kNoteReadMs))
+            << "the refusal lost the keys: " << qPrintable(stackText(x));
         EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
         EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == shownEndingWith(x, kScore).id; }, kStartWaitMs))
             << "the score did not get the keys back: " << qPrintable(stackText(x));
