@@ -116,6 +116,7 @@ DisplayMode::~DisplayMode()
         m_windows.stopKeyboardHook();
     if (m_state.MouseHookInstalled)
         m_windows.stopMouseHook();
+    m_windows.watchButtons({});
 }
 
 // --- Installing and removing the hooks ---
@@ -210,6 +211,8 @@ void DisplayMode::removeHooks(RemovalVariant variant)
     }
     if (variant == RemovalVariant::MouseMode)
         m_clock.sleepMs(kMouseModePauseMs);
+    if (m_pointerHoldReleased)
+        m_windows.watchButtons({});
     if (m_state.MouseHookInstalled || m_pointerHoldReleased)
         m_windows.stopMouseHook();
     m_state.MouseHookInstalled = false;
@@ -257,6 +260,10 @@ void DisplayMode::ReleasePointerHold()
         return;
     m_windows.stopMouseHook();
     m_pointerHoldReleased = true;
+    // The buttons pressed meanwhile count as the keys do (a pedal's or a
+    // page key's press under the folder's note turns the score that comes);
+    // the left button on the note answers it alone.
+    m_windows.watchButtons([this](const HookMouseEvent& event) { MouseHookProc(event); });
 }
 
 void DisplayMode::RestorePointerHold()
@@ -267,6 +274,7 @@ void DisplayMode::RestorePointerHold()
     if (m_openModalWindows > 0 || !m_pointerHoldReleased)
         return;
     m_pointerHoldReleased = false;
+    m_windows.watchButtons({});
     if (m_state.MouseHookInstalled)
         m_windows.startMouseHook([this](const HookMouseEvent& event) { MouseHookProc(event); });
 }

@@ -149,6 +149,8 @@ void FakeDesktopWindows::mouseEvent(const HookMouseEvent& event)
 {
     if (m_mouseHandler)
         m_mouseHandler(event);
+    else if (m_buttonWatch)
+        m_buttonWatch(event);
 }
 
 bool FakeDesktopWindows::isVisible(WindowId window) const

@@ -32,6 +32,10 @@ public:
     bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override { return static_cast<bool>(m_mouseHandler); }
+    void watchButtons(std::function<void(const HookMouseEvent&)> handler) override
+    {
+        m_buttonWatch = std::move(handler);
+    }
 
     // Set-up: a window added later lies below the earlier ones.
     WindowId addWindow(const QString& title, bool visible = true, QRect rect = QRect(0, 0, 800, 600));
@@ -45,6 +49,8 @@ public:
     // in: handed to the taker of those keys; false when none takes them (the
     // window keeps it).
     bool pressKeyOnOwnWindow(const HookKeyEvent& event);
+    // A button pressed anywhere: to the mouse hook while it holds the
+    // pointer, else to the watch of the buttons.
     void mouseEvent(const HookMouseEvent& event);
 
     bool isVisible(WindowId window) const;
@@ -63,6 +69,7 @@ private:
     std::function<void(const HookKeyEvent&)> m_keyHandler;
     std::function<void(const HookKeyEvent&)> m_windowKeyHandler;
     std::function<void(const HookMouseEvent&)> m_mouseHandler;
+    std::function<void(const HookMouseEvent&)> m_buttonWatch;
     QStringList m_calls;
     int m_windowListReads = 0;
 };

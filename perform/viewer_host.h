@@ -24,8 +24,8 @@ public:
     virtual void ClearViewerRunning() = 0;
 
     // Windows whose visibility keeps a viewer from being brought forward: the
-    // Music Finder, Add to playlist, the script window, or the shortcut bar's
-    // edit-mode button.
+    // Music Finder, Add to playlist, the script window, the shortcut bar's
+    // edit-mode button, or a note or question waiting for its answer.
     virtual bool ViewerActivationBlocked() const = 0;
 
     // Shortcut bar.

@@ -1,6 +1,7 @@
 // The program's side of the viewer routines.
 
 #include "app/ui/main_viewer_host.h"
+
 #include "foundation/ui/window_places.h"
 
 #include "foundation/message_service.h"
@@ -20,6 +21,7 @@
 #include "script/ui/tform16.h"
 #include "script/ui/tform17.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace brenkolt::app::ui {
@@ -88,8 +90,9 @@ void MainViewerHost::ClearViewerRunning()
 bool MainViewerHost::ViewerActivationBlocked() const
 {
     const bool shortcutEditing = m_parts && m_parts->shortcutBarViews && m_parts->shortcutBarViews->editModeOpen();
+    // A note or question over the score keeps the keys until it is answered.
     return shortcutEditing || foundation::ui::shown(m_windows.Form6) || foundation::ui::shown(m_windows.Form18)
-        || foundation::ui::shown(m_windows.Form16);
+        || foundation::ui::shown(m_windows.Form16) || QApplication::activeModalWidget();
 }
 
 bool MainViewerHost::ShortcutBarVisible() const

@@ -45,17 +45,21 @@ void QueuedHookWindows::stopKeyboardHook()
     m_target.stopKeyboardHook();
 }
 
+template <typename Event>
+std::function<void(const Event&)> QueuedHookWindows::queued(std::function<void(const Event&)> handler)
+{
+    if (!handler)
+        return {};
+    return [this, handler = std::move(handler)](const Event& event) {
+        QMetaObject::invokeMethod(this, [handler, event] { handler(event); }, Qt::QueuedConnection);
+    };
+}
+
 void QueuedHookWindows::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler)
 {
-    if (!handler) {
-        m_target.takeOwnWindowKeys({});
-        return;
-    }
     // Taken while the way back into display mode runs, such a key acts after
     // it, also when it is handed on after the taking has ended.
-    m_target.takeOwnWindowKeys([this, handler = std::move(handler)](const platform::HookKeyEvent& event) {
-        QMetaObject::invokeMethod(this, [handler, event] { handler(event); }, Qt::QueuedConnection);
-    });
+    m_target.takeOwnWindowKeys(queued(std::move(handler)));
 }
 
 bool QueuedHookWindows::startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler)
@@ -74,6 +78,12 @@ bool QueuedHookWindows::startMouseHook(std::function<void(const platform::HookMo
     if (!started)
         m_mouseHandler = nullptr;
     return started;
+}
+
+void QueuedHookWindows::watchButtons(std::function<void(const platform::HookMouseEvent&)> handler)
+{
+    // In their turn with the keys and the hook's buttons.
+    m_target.watchButtons(queued(std::move(handler)));
 }
 
 void QueuedHookWindows::stopMouseHook()

@@ -36,8 +36,13 @@ public:
     bool startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override { return m_target.mouseHookActive(); }
+    void watchButtons(std::function<void(const platform::HookMouseEvent&)> handler) override;
 
 private:
+    // The handler run as a posted event; empty stays empty.
+    template <typename Event>
+    std::function<void(const Event&)> queued(std::function<void(const Event&)> handler);
+
     platform::DesktopWindows& m_target;
     std::function<void(const platform::HookKeyEvent&)> m_keyHandler;
     std::function<void(const platform::HookMouseEvent&)> m_mouseHandler;

@@ -39,6 +39,10 @@ namespace brenkolt::app::ui {
 
 namespace {
 
+// Long enough for a loaded window manager to map what the order's road
+// showed, short enough that the musician's own click a moment later stands.
+constexpr int kLaidCheckMs = 3000;
+
 // Shown windows of the list, each once at its last place: a window raised
 // twice lies where its last raise put it. A minimized window is left out:
 // raised it stays an icon, and handed the focus it leaves the focus to
@@ -56,25 +60,95 @@ QList<QWidget*> shownOnce(const QList<QWidget*>& windows)
     return order;
 }
 
+// A window the kept window lies over: dialogs and messages lie over it,
+// menus and hints are no windows.
+bool liesUnderKeptWindow(const QWidget* other)
+{
+    return other->isWindow() && !qobject_cast<const QDialog*>(other)
+        && (other->windowType() == Qt::Window || other->windowType() == Qt::Tool);
+}
+
 } // namespace
 
 StageStacking::StageStacking(WindowSet& windows, platform::Desktop& desktop)
     : m_windows(windows), m_desktop(desktop)
 {
     m_stacking.keepDialogsOverWindowsKeptAbove();
+    m_notes = std::make_unique<NotesTakeTheKeys>(windows.session().display(), desktop);
+    qApp->installEventFilter(m_notes.get());
+    m_desktop.watchStacking([this] {
+        const QList<platform::Desktop::WindowId> fromTop = m_desktop.stackingFromTop();
+        keepLaidTopOnTop(fromTop);
+        for (const std::unique_ptr<MappedAnew>& kept : m_keptAbove)
+            kept->stackingChanged(fromTop);
+    });
+}
+
+StageStacking::~StageStacking()
+{
+    m_desktop.watchStacking({});
+}
+
+StageStacking::NotesTakeTheKeys::NotesTakeTheKeys(const perform::DisplayModeState& display,
+                                                   platform::Desktop& desktop)
+    : m_display(display), m_desktop(desktop)
+{
+}
+
+bool StageStacking::NotesTakeTheKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+        return QObject::eventFilter(watched, event);
+    auto* note = qobject_cast<QDialog*>(watched);
+    // A note or question waits for its answer: it is modal as it shows.
+    if (event->type() == QEvent::Show && note && note->isWindow() && note->isModal() && !m_note
+        && !QApplication::activeWindow()) {
+        const platform::Desktop::WindowId keys = m_desktop.foregroundWindow();
+        if (keys == 0)
+            return QObject::eventFilter(watched, event);
+        m_note = note;
+        m_keysBefore = keys;
+        m_displayModeEndsBefore = m_display.DisplayModeEnds;
+        // Asked of the window manager as a pager asks: the program's own
+        // activation it refuses while the score had the last key.
+        foundation::ui::whenMapped(note->windowHandle(), [this, shown = QPointer<QDialog>(note)] {
+            if (shown && shown == m_note && shown->isVisible())
+                m_desktop.bringToFront(platform::Desktop::WindowId(shown->winId()));
+        });
+    } else if (event->type() == QEvent::Hide && watched == m_note.data()) {
+        const platform::Desktop::WindowId keys = std::exchange(m_keysBefore, 0);
+        m_note = nullptr;
+        // After the note's unmap has gone out, to the display mode the note
+        // came over: one left meanwhile gives the keys to the windows it
+        // brings back, one that ended and began anew (the next song) to its
+        // own score.
+        const quint32 ends = m_displayModeEndsBefore;
+        QTimer::singleShot(0, this, [this, keys, ends] {
+            if (m_display.DisplayModeActive && m_display.DisplayModeEnds == ends && !m_note
+                && !QApplication::activeModalWidget())
+                m_desktop.bringToFront(keys);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QList<QWidget*> StageStacking::afterDisplayMode() const
 {
     const WindowSet& w = m_windows;
     const perform::PerformanceState& song = m_windows.session().performance();
+    const bool fromMusicFinder = song.SongSource == perform::kSourceMusicFinder;
     QList<QWidget*> order{w.Form2, w.Form16, w.Form6, w.Form4};
-    if (song.SongSource == perform::kSourceMusicFinder)
-        order.append(w.Form6);
-    else if (song.SongSourceForm == perform::SongSourceWindow::Playlist)
+    if (!fromMusicFinder && song.SongSourceForm == perform::SongSourceWindow::Playlist)
         order.append(w.Form4);
-    else if (song.SongFromMainGrid)
+    else if (!fromMusicFinder && song.SongFromMainGrid)
         order.append(w.Form2);
+    // The Playlist window shown when display mode began comes back in front
+    // of the main window, also after a song of the song list; the Music
+    // Finder a song came from lies over all.
+    if (m_windows.session().display().PlaylistWasVisible)
+        order.append(w.Form4);
+    if (fromMusicFinder)
+        order.append(w.Form6);
     return laidOrder(order);
 }
 
@@ -122,6 +196,33 @@ QList<QWidget*> StageStacking::laidOrder(const QList<QWidget*>& windows) const
 void StageStacking::lay(const QList<QWidget*>& bottomToTop)
 {
     m_stacking.lay(bottomToTop, bottomToTop.isEmpty() ? nullptr : bottomToTop.last());
+    m_laid.clear();
+    for (QWidget* window : bottomToTop)
+        m_laid.append(window);
+    m_laidChecked = QDeadlineTimer(kLaidCheckMs);
+}
+
+void StageStacking::keepLaidTopOnTop(const QList<platform::Desktop::WindowId>& fromTop)
+{
+    // A window the program shows anew (the Playlist window taken off the top
+    // gets a new native window) the window manager may map after the order
+    // was laid, over the window that has the focus; until the musician
+    // moves the focus, that one is brought over it again.
+    if (m_laid.size() < 2 || m_laidChecked.hasExpired() || m_stacking.waiting())
+        return;
+    QWidget* top = m_laid.last();
+    if (!top || !foundation::ui::shown(top) || QApplication::activeWindow() != top || !top->windowHandle())
+        return;
+    const qsizetype topAt = fromTop.indexOf(quint64(top->windowHandle()->winId()));
+    for (const QPointer<QWidget>& window : std::as_const(m_laid)) {
+        if (!window || window == top || !foundation::ui::shown(window) || !window->windowHandle())
+            continue;
+        const qsizetype at = fromTop.indexOf(quint64(window->windowHandle()->winId()));
+        if (topAt >= 0 && at >= 0 && at < topAt) {
+            m_desktop.bringToFront(platform::Desktop::WindowId(top->windowHandle()->winId()));
+            return;
+        }
+    }
 }
 
 void StageStacking::keepOverEveryWindow(QWidget* window)
@@ -155,9 +256,7 @@ void StageStacking::MappedAnew::watchOther(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || watched == m_window)
         return;
     auto* other = static_cast<QWidget*>(watched);
-    // Dialogs and messages lie over the window; menus and hints are no windows.
-    if (!other->isWindow() || qobject_cast<QDialog*>(other)
-        || (other->windowType() != Qt::Window && other->windowType() != Qt::Tool))
+    if (!liesUnderKeptWindow(other))
         return;
     if (event->type() == QEvent::WindowActivate) {
         layOverOthers();
@@ -168,6 +267,25 @@ void StageStacking::MappedAnew::watchOther(QObject* watched, QEvent* event)
                 if (self)
                     self->layOverOthers();
             });
+    }
+}
+
+void StageStacking::MappedAnew::stackingChanged(const QList<quint64>& fromTop)
+{
+    if (!m_window || !foundation::ui::shown(m_window) || !m_handle)
+        return;
+    const qsizetype at = fromTop.indexOf(quint64(m_handle->winId()));
+    if (at < 0)
+        return;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == m_window || !foundation::ui::shown(other) || !liesUnderKeptWindow(other)
+            || !other->windowHandle())
+            continue;
+        const qsizetype otherAt = fromTop.indexOf(quint64(other->windowHandle()->winId()));
+        if (otherAt >= 0 && otherAt < at) {
+            layOverOthers();
+            return;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/ui/window_stacking.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,10 @@ namespace brenkolt::platform {
 class Desktop;
 }
 
+namespace brenkolt::perform {
+struct DisplayModeState;
+}
+
 namespace brenkolt::app::ui {
 
 class WindowSet;
@@ -31,10 +36,15 @@ class WindowSet;
 class StageStacking {
 public:
     StageStacking(WindowSet& windows, platform::Desktop& desktop);
+    ~StageStacking();
+    StageStacking(const StageStacking&) = delete;
+    StageStacking& operator=(const StageStacking&) = delete;
 
     // Display mode is over, whichever way it was left: the main window at the
     // bottom, the script window, the Music Finder and the Playlist window
-    // over it, and the window the song came from on top with the focus.
+    // over it, the window the song came from over them, and on top with the
+    // focus the Playlist window when it showed as display mode began (or
+    // the Music Finder the song came from).
     void displayModeLeft();
     // The tray icon brought the main window back: the windows display mode
     // hid and every open tool lie over it, in the order the tools are listed.
@@ -60,8 +70,9 @@ public:
     // lie under the score for the rest of the song. One that drops the show
     // altogether leaves the window unmapped while the program has it shown:
     // it is mapped again. And each time another window of the program is
-    // mapped or activated (raised with it) while the window shows, the
-    // window is laid over it again; a dialog is left over it.
+    // mapped, activated or raised (a click into the active window raises it
+    // with no new activation) while the window shows, the window is laid
+    // over it again; a dialog is left over it.
     void keepOverEveryWindow(QWidget* window);
 
     // The order each stage lays, bottom first, the top window with the
@@ -78,6 +89,9 @@ private:
     QList<QWidget*> laidOrder(const QList<QWidget*>& windows) const;
     // Lays the order with the focus on its top window.
     void lay(const QList<QWidget*>& bottomToTop);
+    // The window manager restacked: the top window of the order laid last,
+    // which still has the focus, is brought back over the others of it.
+    void keepLaidTopOnTop(const QList<quint64>& fromTop);
 
     // The tool laid over its openers by toolOpened, until it is closed.
     class ToolOpened final : public QObject {
@@ -92,9 +106,31 @@ private:
         QPointer<QWidget> m_tool;
     };
 
+    // A note or question shown while another program's window (the score)
+    // has the keys takes them once it is mapped, as the window manager would
+    // not hand them over, and gives them back to that window as it goes
+    // while display mode holds.
+    class NotesTakeTheKeys final : public QObject {
+    public:
+        NotesTakeTheKeys(const perform::DisplayModeState& display, platform::Desktop& desktop);
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        const perform::DisplayModeState& m_display;
+        platform::Desktop& m_desktop;
+        QPointer<QWidget> m_note;
+        quint64 m_keysBefore = 0;
+        quint32 m_displayModeEndsBefore = 0;
+    };
+
     class MappedAnew final : public QObject {
     public:
         MappedAnew(QWidget* window, platform::Desktop& desktop);
+        // The window manager restacked: laid over every other window of the
+        // program again where one came over it.
+        void stackingChanged(const QList<quint64>& fromTop);
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,10 +152,14 @@ private:
     WindowSet& m_windows;
     platform::Desktop& m_desktop;
     std::vector<std::unique_ptr<MappedAnew>> m_keptAbove;
+    std::unique_ptr<NotesTakeTheKeys> m_notes;
     ToolOpened m_toolOpened;
     // Tools kept above with the window they were opened over.
     QList<QPointer<QWidget>> m_toolsKeptAbove;
     foundation::ui::WindowStacking m_stacking;
+    // The order laid last, and until when the window manager's is held to it.
+    QList<QPointer<QWidget>> m_laid;
+    QDeadlineTimer m_laidChecked;
 };
 
 } // namespace brenkolt::app::ui

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace brenkolt::platform {
 
 struct ScreenInfo {
@@ -59,6 +61,21 @@ public:
     virtual bool mapAgainIfUnmapped(WindowId window)
     {
         (void)window;
+        return false;
+    }
+    // The window that has the keyboard focus, of any program; 0 where the
+    // desktop cannot tell.
+    virtual WindowId foregroundWindow() { return 0; }
+    // The desktop's windows as the window manager stacks them, the top one
+    // first; empty where the desktop cannot tell.
+    virtual QList<WindowId> stackingFromTop() { return {}; }
+    // From now on `changed` runs each time the window manager changes that
+    // order, also for a raise that activates nothing (a click into the
+    // active window); an empty function ends it. False where the desktop
+    // cannot tell.
+    virtual bool watchStacking(std::function<void()> changed)
+    {
+        (void)changed;
         return false;
     }
     // A key press and release (a Qt::Key value) posted to the window.

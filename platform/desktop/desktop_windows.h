@@ -97,6 +97,12 @@ public:
     virtual bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) = 0;
     virtual void stopMouseHook() = 0;
     virtual bool mouseHookActive() const = 0;
+    // While no mouse hook holds the pointer (a note of the program's needs
+    // it), the buttons pressed still go to the handler, as the keyboard hook
+    // reports the keys; but the left button over the program's own windows,
+    // which answers the note. An empty handler ends it. Needs the keyboard
+    // hook; nothing where the desktop cannot see the buttons.
+    virtual void watchButtons(std::function<void(const HookMouseEvent&)> handler) { (void)handler; }
 };
 
 } // namespace brenkolt::platform

@@ -50,6 +50,19 @@ bool FakeDesktop::bringToFront(WindowId window)
     return m_windows.contains(window);
 }
 
+bool FakeDesktop::watchStacking(std::function<void()> changed)
+{
+    m_stackingWatch = std::move(changed);
+    return true;
+}
+
+void FakeDesktop::restack(const QList<WindowId>& fromTop)
+{
+    m_stacking = fromTop;
+    if (m_stackingWatch)
+        m_stackingWatch();
+}
+
 bool FakeDesktop::keepAbove(WindowId window)
 {
     m_calls.append(QStringLiteral("keepAbove %1").arg(window));

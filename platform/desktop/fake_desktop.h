@@ -21,6 +21,9 @@ public:
     WindowId findWindowByTitle(const QString& title) override;
     bool bringToFront(WindowId window) override;
     bool keepAbove(WindowId window) override;
+    WindowId foregroundWindow() override { return m_foreground; }
+    QList<WindowId> stackingFromTop() override { return m_stacking; }
+    bool watchStacking(std::function<void()> changed) override;
     bool postKey(WindowId window, int key) override;
 
     qint64 startProcess(const QString& program, const QStringList& arguments) override;
@@ -38,6 +41,9 @@ public:
     void pressPointerButton(PointerButton button);
     void setScreens(QList<ScreenInfo> screens) { m_screens = std::move(screens); }
     WindowId addWindow(const QString& title);
+    void setForegroundWindow(WindowId window) { m_foreground = window; }
+    // The window manager's new order, the top window first, told to the watch.
+    void restack(const QList<WindowId>& fromTop);
     // A process of another program: visible to nobody through this interface,
     // but kept so that a test can check that it was left alone.
     qint64 addForeignProcess(const QString& program);
@@ -73,6 +79,9 @@ private:
     QSize m_storedMode; // the primary screen's size before the first switch
     qint64 m_nextPid = 1000;
     QStringList m_calls;
+    WindowId m_foreground = 0;
+    QList<WindowId> m_stacking;
+    std::function<void()> m_stackingWatch;
 };
 
 } // namespace brenkolt::platform

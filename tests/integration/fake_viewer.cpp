@@ -5,8 +5,11 @@
 // BRK_FAKE_VIEWER_MAP_DELAY_MS milliseconds after the start when that is set,
 // as a real viewer's does once it has read its document; a score's window
 // comes BRK_FAKE_VIEWER_PDF_LATE_MS later still, as a PDF viewer is slower
-// than a text viewer. With --probe-wm it only reports whether a window
-// manager runs on the display.
+// than a text viewer. With BRK_FAKE_VIEWER_USER_TIME set it notes the time of
+// each key it gets in _NET_WM_USER_TIME, as the toolkits of real viewers do:
+// a window manager that prevents focus stealing then keeps the keys with it
+// for a window another program maps afterwards. With --probe-wm it only
+// reports whether a window manager runs on the display.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -93,6 +96,8 @@ int main(int argc, char** argv)
                     XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.c_str()), int(title.size()));
     XSelectInput(display, window, KeyPressMask | StructureNotifyMask | FocusChangeMask);
+    const bool notesUserTime = std::getenv("BRK_FAKE_VIEWER_USER_TIME") != nullptr;
+    const Atom userTime = XInternAtom(display, "_NET_WM_USER_TIME", False);
     pauseFor(std::getenv("BRK_FAKE_VIEWER_MAP_DELAY_MS"));
     if (title.find(".pdf - ") != std::string::npos)
         pauseFor(std::getenv("BRK_FAKE_VIEWER_PDF_LATE_MS"));
@@ -106,6 +111,12 @@ int main(int argc, char** argv)
             const KeySym keysym = XLookupKeysym(&event.xkey, 0);
             const char* name = XKeysymToString(keysym);
             logLine(std::string("key ") + (name ? name : "?"));
+            if (notesUserTime) {
+                const long time = long(event.xkey.time);
+                XChangeProperty(display, window, userTime, XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(&time), 1);
+                XFlush(display);
+            }
         } else if (event.type == MapNotify) {
             logLine("mapped");
         } else if (event.type == FocusIn) {

@@ -194,6 +194,10 @@ TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_TRUE(state.MouseHookInstalled);
+    // A button pressed while the note is up counts as a key pressed then does.
+    mouse(mouse_msg::kRButtonDown);
+    const QList<perform::PageRequest> forward{perform::PageRequest{true, false, 0}};
+    EXPECT_EQ(viewers.state().pageRequests.takeAll(), forward);
 
     mode.RestorePointerHold();
     EXPECT_TRUE(windows.mouseHookActive());
@@ -207,6 +211,9 @@ TEST_F(DisplayModeTest, AModalWindowGetsThePointerAndDisplayModeTakesItBack)
     mode.RestorePointerHold();
     EXPECT_FALSE(windows.mouseHookActive());
     EXPECT_TRUE(windows.calls().isEmpty());
+    exits.taken.clear();
+    mouse(mouse_msg::kMButtonDown);
+    EXPECT_TRUE(exits.taken.isEmpty()) << "a button counted after display mode";
 
     // A message over another one: the hold comes back only when both are closed.
     enter();

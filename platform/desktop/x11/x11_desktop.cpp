@@ -71,6 +71,34 @@ int ignoreXErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+// The mouse hook's event of an X button's press or release; false for what
+// the hook does not report (a wheel notch's release, unknown buttons).
+bool hookEventOfButton(unsigned button, bool down, platform::HookMouseEvent& hook)
+{
+    switch (button) {
+    case kLeftButton: hook.message = down ? platform::mouse_msg::kLButtonDown : platform::mouse_msg::kLButtonUp; return true;
+    case kMiddleButton: hook.message = down ? platform::mouse_msg::kMButtonDown : platform::mouse_msg::kMButtonUp; return true;
+    case kRightButton: hook.message = down ? platform::mouse_msg::kRButtonDown : platform::mouse_msg::kRButtonUp; return true;
+    case kWheelUp:
+    case kWheelDown:
+        // A notch is one press and release.
+        hook.message = platform::mouse_msg::kMouseWheel;
+        hook.wheelDelta = button == kWheelUp ? 120 : -120;
+        return down;
+    case kWheelLeft:
+    case kWheelRight:
+        hook.message = platform::mouse_msg::kMouseHWheel;
+        return down;
+    case kBackButton:
+    case kForwardButton:
+        hook.message = down ? platform::mouse_msg::kXButtonDown : platform::mouse_msg::kXButtonUp;
+        hook.xButton = button == kBackButton ? 1 : 2;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString displayModeNeedsX11()
@@ -179,6 +207,11 @@ struct X11Desktop::Impl {
 
     std::function<void(const platform::HookMouseEvent&)> mouseHandler;
     Window holdWindow = 0;
+    // The buttons the keyboard hook's watch sees while no hold is in.
+    std::function<void(const platform::HookMouseEvent&)> buttonWatch;
+    // Told after the events at hand once the window manager restacked.
+    std::function<void()> stackingHandler;
+    bool stackingChanged = false;
 
     // What the lists have learnt of each top-level window: its title and
     // whether it is viewable. This connection asks for the events of every
@@ -228,6 +261,9 @@ struct X11Desktop::Impl {
         case PropertyNotify:
             if (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME)
                 forget(xcb_window_t(event.xproperty.window));
+            // The window manager writes its stacking on the root at each change.
+            if (event.xproperty.window == root && event.xproperty.atom == netClientListStacking)
+                stackingChanged = true;
             break;
         case MapNotify:
         case UnmapNotify:
@@ -522,36 +558,18 @@ void X11Desktop::processPendingEvents()
         if (m_impl->noteWindowEvent(event))
             continue;
         if ((event.type == ButtonPress || event.type == ButtonRelease) && m_impl->mouseHandler) {
-            const bool down = event.type == ButtonPress;
             platform::HookMouseEvent hook;
-            switch (event.xbutton.button) {
-            case kLeftButton: hook.message = down ? platform::mouse_msg::kLButtonDown : platform::mouse_msg::kLButtonUp; break;
-            case kMiddleButton: hook.message = down ? platform::mouse_msg::kMButtonDown : platform::mouse_msg::kMButtonUp; break;
-            case kRightButton: hook.message = down ? platform::mouse_msg::kRButtonDown : platform::mouse_msg::kRButtonUp; break;
-            case kWheelUp:
-            case kWheelDown:
-                if (!down)
-                    continue; // a notch is one press and release
-                hook.message = platform::mouse_msg::kMouseWheel;
-                hook.wheelDelta = event.xbutton.button == kWheelUp ? 120 : -120;
-                break;
-            case kWheelLeft:
-            case kWheelRight:
-                if (!down)
-                    continue;
-                hook.message = platform::mouse_msg::kMouseHWheel;
-                break;
-            case kBackButton:
-            case kForwardButton:
-                hook.message = down ? platform::mouse_msg::kXButtonDown : platform::mouse_msg::kXButtonUp;
-                hook.xButton = event.xbutton.button == kBackButton ? 1 : 2;
-                break;
-            default:
+            if (!hookEventOfButton(event.xbutton.button, event.type == ButtonPress, hook))
                 continue;
-            }
             const auto handler = m_impl->mouseHandler;
             handler(hook);
         }
+    }
+    // After the events at hand: the handler may ask the window manager again.
+    if (m_impl->stackingChanged && m_impl->stackingHandler) {
+        m_impl->stackingChanged = false;
+        const auto handler = m_impl->stackingHandler;
+        handler();
     }
 }
 
@@ -774,6 +792,24 @@ bool X11Desktop::keepAbove(WindowId window)
     return true;
 }
 
+QList<Desktop::WindowId> X11Desktop::stackingFromTop()
+{
+    QList<WindowId> windows;
+    for (Window window : m_impl->stackFromTop())
+        windows.append(WindowId(window));
+    return windows;
+}
+
+bool X11Desktop::watchStacking(std::function<void()> changed)
+{
+    m_impl->stackingHandler = std::move(changed);
+    m_impl->stackingChanged = false;
+    // This connection asks nothing else of the root.
+    XSelectInput(m_impl->display, m_impl->root, m_impl->stackingHandler ? PropertyChangeMask : NoEventMask);
+    XFlush(m_impl->display);
+    return true;
+}
+
 bool X11Desktop::mapAgainIfUnmapped(WindowId window)
 {
     if (!window)
@@ -877,7 +913,11 @@ bool X11Desktop::startKeyboardHook(std::function<void(const platform::HookKeyEve
         QMetaObject::invokeMethod(
             this,
             [this, generation, key] {
-                if (generation == m_impl->keyGeneration)
+                if (generation != m_impl->keyGeneration)
+                    return;
+                if (key.button != 0)
+                    handleRawButton(key.button, key.press);
+                else
                     handleRawKey(key.keycode, key.press, key.focus, key.time);
             },
             Qt::QueuedConnection);
@@ -994,6 +1034,27 @@ void X11Desktop::stopMouseHook()
     XDestroyWindow(m_impl->display, m_impl->holdWindow);
     m_impl->holdWindow = 0;
     XSync(m_impl->display, False);
+}
+
+void X11Desktop::watchButtons(std::function<void(const platform::HookMouseEvent&)> handler)
+{
+    m_impl->buttonWatch = std::move(handler);
+}
+
+void X11Desktop::handleRawButton(int button, bool press)
+{
+    // While the hold is in, its grab reports the buttons.
+    if (!m_impl->buttonWatch || m_impl->holdWindow != 0)
+        return;
+    platform::HookMouseEvent hook;
+    if (!hookEventOfButton(unsigned(button), press, hook))
+        return;
+    // The left button on one of the program's own windows answers the note
+    // (the pointer is put on its button) and is that window's alone.
+    if (button == kLeftButton && QGuiApplication::topLevelAt(pointerPos()))
+        return;
+    const auto handler = m_impl->buttonWatch;
+    handler(hook);
 }
 
 bool X11Desktop::mouseHookActive() const

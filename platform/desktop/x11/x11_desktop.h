@@ -38,6 +38,8 @@ public:
     bool bringToFront(WindowId window) override { return activateWindow(window); }
     bool keepAbove(WindowId window) override;
     bool mapAgainIfUnmapped(WindowId window) override;
+    QList<WindowId> stackingFromTop() override;
+    bool watchStacking(std::function<void()> changed) override;
     bool postKey(WindowId window, int key) override;
     qint64 startProcess(const QString& program, const QStringList& arguments) override;
     QList<ProcessInfo> startedProcesses() override;
@@ -46,11 +48,13 @@ public:
     bool setScreenResolution(int width, int height, int frequency, bool fullScreen) override;
     void restoreDisplayMode() override;
 
+    // Desktop and DesktopWindows
+    WindowId foregroundWindow() override;
+
     // DesktopWindows
     QList<platform::TopLevelWindow> topLevelWindows() override;
     QString windowTitle(WindowId window) override;
     QRect windowRect(WindowId window) override;
-    WindowId foregroundWindow() override;
     bool activateWindow(WindowId window) override;
     bool hideWindow(WindowId window) override;
     QString hooksUnavailable() const override;
@@ -60,6 +64,7 @@ public:
     bool startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override;
+    void watchButtons(std::function<void(const platform::HookMouseEvent&)> handler) override;
 
     // Handles every event that has arrived; the socket notifier calls it, and
     // tests call it to wait for events without an event loop turn.
@@ -79,6 +84,7 @@ private:
     struct Impl;
     explicit X11Desktop(std::unique_ptr<Impl> impl);
     void handleRawKey(int keycode, bool press, WindowId focus, quint32 time);
+    void handleRawButton(int button, bool press);
     int virtualKeyOf(int keycode) const;
     void repeatKey();
 

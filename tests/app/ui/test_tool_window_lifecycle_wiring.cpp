@@ -206,6 +206,42 @@ TEST_F(ToolWindowLifecycle, TheScriptWindowOpenedOverTheMusicFinderKeptAboveIsKe
     EXPECT_FALSE(keptAbove(monitor)) << "kept above once display mode is over";
 }
 
+// The shortcut bar shows and the script window, kept above too, is raised
+// over it with no new activation (a click into the active window): the order
+// the window manager reports lays the bar over it again. A bar on top, or a
+// note over it, is left as it lies.
+TEST_F(ToolWindowLifecycle, TheBarIsLaidOverAWindowRaisedOverItWithoutAnActivation)
+{
+    start();
+    QWidget* bar = windows().Form17;
+    QWidget* script = windows().Form16;
+    bar->resize(400, 35);
+    bar->show();
+    script->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bar->windowHandle() && script->windowHandle());
+    const auto id = [](QWidget* window) { return quint64(window->windowHandle()->winId()); };
+    const QString barKeptAbove = QStringLiteral("keepAbove %1").arg(id(bar));
+
+    f.desktop.clearCalls();
+    f.desktop.restack({id(script), id(bar), id(&main())});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.desktop.calls().contains(barKeptAbove)) << qPrintable(f.desktop.calls().join(", "));
+
+    f.desktop.clearCalls();
+    f.desktop.restack({id(bar), id(script), id(&main())});
+    QDialog note(bar);
+    note.show();
+    QCoreApplication::processEvents();
+    f.desktop.clearCalls();
+    f.desktop.restack({id(&note), id(bar), id(script), id(&main())});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.desktop.calls().contains(barKeptAbove)) << qPrintable(f.desktop.calls().join(", "));
+    note.hide();
+    script->hide();
+    bar->hide();
+}
+
 // The script window opened from the menu over the Music Finder lies over it
 // in every order the stage lays while it stays open, as after a way out of
 // display mode (also one that "Record On" takes as it rewinds a viewer that

@@ -18,6 +18,7 @@
 #include "app/ui/window_wiring.h"
 #include "musicfinder/ui/tform6.h"
 #include "perform/display_mode_state.h"
+#include "platform/desktop/x11/x11_desktop.h"
 #include "playlist/ui/tform4.h"
 #include "script/ui/tform16.h"
 #include "songdb/ui/song_grid.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 namespace brenkolt::test {
@@ -826,6 +828,19 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
             ASSERT_TRUE(scriptActive()) << qPrintable(said(x));
             EXPECT_TRUE(waitUntil(barOverScript, kStartWaitMs))
                 << "activated, the script window lies over the bar: " << qPrintable(said(x));
+            // A click into the active window raises it with no new
+            // activation: the bar comes over it again and stays there.
+            const ClientWindow active = now(x, kScriptTitle);
+            x.click(active.frame.center().x(), (active.frame.top() + active.client.top()) / 2);
+            // Once the window manager's answers to the click are over.
+            EXPECT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+            EXPECT_TRUE(barOverScript()) << "clicked, the script window lies over the bar: " << qPrintable(said(x));
+            QString lost;
+            EXPECT_FALSE(waitUntil([&] {
+                if (!barOverScript())
+                    lost = stackText(x);
+                return !lost.isEmpty();
+            }, kSomeTicksMs)) << "the script window came over the bar again: " << qPrintable(lost);
             x.click(monitorOnOff.x(), monitorOnOff.y());
             EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0; }, kStartWaitMs))
                 << "\" Monitor On/Off\" left the script window in front: " << qPrintable(said(x));
@@ -1062,9 +1077,87 @@ protected:
         }, kViewerWindowWaitMs);
     }
 
+    // The list's window as shown: its title names the order it is sorted
+    // in, which its end changes.
+    static ClientWindow listWindow(const X11Clients& x, const ListPlaces& places)
+    {
+        const QString listName = places.listTitle.section(QStringLiteral(" sorted by "), 0, 0);
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.title.startsWith(listName))
+                return w;
+        }
+        return ClientWindow{};
+    }
+
     QRect m_rows;
     QRect m_memoryOn;
 };
+
+// The evening's list open from the chooser, a song double-clicked in the
+// main window's song list, Esc: the list comes back over the main window
+// with the keys, whole, as it was shown when display mode began; also after
+// the musician had minimised and restored it, where its change back from
+// kept above to a normal window gives it a new native window. Walked a few
+// times each: the window manager maps the two windows in its own order.
+TEST_F(PlaylistOnTheRealProgram, TheListComesBackOverTheMainWindowAfterASongOfTheSongList)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    buildPlaylist(QStringLiteral("Abend"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    const ListPlaces places = placesOfList(QStringLiteral("Abend"));
+    ASSERT_FALSE(HasFatalFailure());
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(journeySongs().first().bank);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const std::unique_ptr<platform::x11::X11Desktop> desktop = platform::x11::X11Desktop::open(display);
+    ASSERT_NE(desktop, nullptr);
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    ClientWindow list = openListInTheRealProgram(x, now(x, mainWindow.title), places);
+    ASSERT_NE(list.id, 0u) << "the list did not open: " << qPrintable(said(x));
+    const auto theList = [&] { return listWindow(x, places); };
+
+    for (const bool minimisedFirst : {false, false, false, true, true, true}) {
+        SCOPED_TRACE(minimisedFirst ? "the list minimised and restored first" : "the list as opened");
+        if (minimisedFirst) {
+            list = theList();
+            ASSERT_NE(list.id, 0u) << qPrintable(said(x));
+            desktop->hideWindow(list.id);
+            ASSERT_TRUE(waitUntil([&] { return theList().id == 0; }, kStartWaitMs))
+                << "the list was not minimised: " << qPrintable(said(x));
+            ASSERT_TRUE(waitUntil([&] {
+                x.activate(list.id);
+                return waitUntil([&] { return theList().id != 0 && x.activeWindow() == theList().id; }, 2000);
+            }, kStartWaitMs)) << "the list was not restored: " << qPrintable(said(x));
+        }
+        // The song list's row double-clicked, the main window in front.
+        ASSERT_TRUE(waitUntil([&] {
+            x.activate(mainWindow.id);
+            return waitUntil([&] { return x.activeWindow() == mainWindow.id; }, 2000);
+        }, kStartWaitMs)) << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+        const ClientWindow shownMain = now(x, mainWindow.title);
+        x.doubleClick(shownMain.client.left() + rowAt.x(), shownMain.client.top() + rowAt.y());
+        ASSERT_TRUE(displayModeCame(x)) << "no display mode: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] {
+            x.typeKey("Escape");
+            return waitUntil([&] { return !x.pointerHoldShown(); }, 5000);
+        }, kStartWaitMs)) << "display mode did not take Esc: " << qPrintable(said(x));
+        ASSERT_TRUE(waitUntil([&] { return theList().id != 0 && now(x, mainWindow.title).id != 0; }, kStartWaitMs))
+            << "the list and the main window did not come back: " << qPrintable(said(x));
+        EXPECT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+        list = theList();
+        EXPECT_TRUE(stackedOver(x, list.id, mainWindow.id))
+            << "the list lies under the main window: " << qPrintable(said(x));
+        EXPECT_EQ(x.activeWindow(), list.id) << "the list has not the keys: " << qPrintable(said(x));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
 
 // The evening's memory list on the real program, every step a click or key
 // through the X server: the list's performances end by Esc after a
@@ -1103,15 +1196,7 @@ TEST_F(PlaylistOnTheRealProgram, EveryWayOutLeavesTheSongListAsItWas)
     const SongListOnScreen before = songList(x, mainWindow);
     EXPECT_EQ(before.rowsReach, atStart.rowsReach) << "opening the list changed the song list";
 
-    // The list's title names the order it is sorted in, which its end changes.
-    const QString listName = places.listTitle.section(QStringLiteral(" sorted by "), 0, 0);
-    const auto theList = [&] {
-        for (const ClientWindow& w : x.stacking()) {
-            if (w.viewable && w.title.startsWith(listName))
-                return w;
-        }
-        return ClientWindow{};
-    };
+    const auto theList = [&] { return listWindow(x, places); };
     const auto listInFront = [&] {
         return waitUntil([&] {
             shownList = theList();

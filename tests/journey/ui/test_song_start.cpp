@@ -15,9 +15,12 @@
 // Esc, bring back the road's own windows. An "e" the script window refuses
 // (every part channel 0) leaves display mode as it was: once its note is
 // answered, Esc ends the song. Foot-switch presses 20 ms
-// apart turn the score in the order pressed. A page key or the foot switch
-// pressed while the folder's note is up (the first song of its sub-folder
-// after another's) turns the score that shows once the note is answered.
+// apart turn the score in the order pressed. A page key, the foot switch or
+// the right button pressed while the folder's note is up (the first song of
+// its sub-folder after another's) turns the score that shows once the note
+// is answered; the middle button then ends the song. A key the script window
+// refuses takes its note the keys, and the score has them back once it is
+// answered.
 // Display mode taken up again (the Music Finder's Exit, "Add to playlist"
 // left by the pointer) holds the stage alone, and Esc then ends it whole;
 // after the whole road of "Add to playlist" (the song added, added again, a
@@ -64,6 +67,8 @@ constexpr int kScoreUp = -1;
 // to it (FNR mode), and the note is answered after the press.
 constexpr int kUnderTheFolderNote = -2;
 constexpr int kNoteUpBeforePressMs = 500;
+// Three of the housekeeping tick's half seconds.
+constexpr int kNoteReadMs = 1500;
 // The moments of a way back into display mode, the score up: the key pressed
 // at once with the step that goes back (the script window's Esc, the finder's
 // close, the bar's button clicked), or as soon as display mode's hold of the
@@ -102,7 +107,8 @@ enum class Press {
     // it (back to display mode), then Esc.
     AddKeyThenEsc,
     // "e" with every part channel 0, as a new configuration has them: the
-    // script window's refusal answered, then Esc.
+    // script window's refusal takes the keys, is answered by Return, gives
+    // the keys back to the score, then Esc. The same for "s" (last below).
     RefusedMonitorKeyThenEsc,
     // The whole road of "Add to playlist": "a", the song added to a playlist,
     // added again (the note that it is there already), "+ New list" and a
@@ -121,7 +127,9 @@ enum class Press {
     FinderExitThenEsc,
     FinderExitThenPageKey,
     EditModeLeftThenEsc,
-    EditModeLeftThenPageKey
+    EditModeLeftThenPageKey,
+    RefusedScriptKeyThenEsc,
+    RightButton
 };
 
 struct Row {
@@ -148,6 +156,8 @@ const Row kRows[] = {
     {Road::Grid, Press::NextKey, "\"n\"", kEveryMoment, "the next song's score in display mode; the viewer got: "},
     {Road::Grid, Press::MonitorKey, "\"e\"", kEveryMoment, "the script window over the score; the viewer got: "},
     {Road::Grid, Press::RefusedMonitorKeyThenEsc, "\"e\" refused, then Esc", {300, 5000},
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::RefusedScriptKeyThenEsc, "\"s\" refused, then Esc", {300, 5000},
      "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderKey, "\"m\"", kEveryMoment, "the Music Finder over the score; the viewer got: "},
     {Road::Grid, Press::FinderKeyThenExit, "\"m\" and the Music Finder's Exit", {300, 300, 300},
@@ -183,6 +193,10 @@ const Row kRows[] = {
      "the score in display mode; the viewer got: Next"},
     {Road::Playlist, Press::PageKey, "Page Down", {kUnderTheFolderNote},
      "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::RightButton, "the right button", {kUnderTheFolderNote},
+     "the score in display mode; the viewer got: Next"},
+    {Road::Grid, Press::MiddleButton, "the middle button", {kUnderTheFolderNote},
+     "the main window alone; the viewer got: "},
 };
 
 std::string rowName(const Row& row)
@@ -193,7 +207,7 @@ std::string rowName(const Row& row)
                                           "AddKeyThenEsc", "RefusedMonitorKeyThenEsc", "AddRoadThenEscAsItCloses",
                                           "AddRoadThenEscAfterTheName", "ScriptExitThenEsc", "ScriptExitThenPageKey",
                                           "FinderExitThenEsc", "FinderExitThenPageKey", "EditModeLeftThenEsc",
-                                          "EditModeLeftThenPageKey"};
+                                          "EditModeLeftThenPageKey", "RefusedScriptKeyThenEsc", "RightButton"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -366,9 +380,10 @@ protected:
         case Press::Esc:
             x.typeKey("Escape");
             break;
-        case Press::MiddleButton: {
+        case Press::MiddleButton:
+        case Press::RightButton: {
             const QSize screen = x.screenSize();
-            x.click(screen.width() / 2, screen.height() / 2, 2);
+            x.click(screen.width() / 2, screen.height() / 2, which == Press::MiddleButton ? 2 : 3);
             break;
         }
         case Press::AddKey:
@@ -386,11 +401,8 @@ protected:
             x.typeKey("m");
             break;
         case Press::RefusedMonitorKeyThenEsc:
-            x.typeKey("e");
-            EXPECT_TRUE(waitUntil([&] { return now(x, QStringLiteral("Note")).id != 0; }, kStartWaitMs))
-                << "\"e\" was not refused: " << qPrintable(stackText(x));
-            EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
-            x.typeKey("Escape");
+        case Press::RefusedScriptKeyThenEsc:
+            refusedThenEsc(x, which == Press::RefusedMonitorKeyThenEsc ? "e" : "s");
             break;
         case Press::AddRoadThenEscAsItCloses:
         case Press::AddRoadThenEscAfterTheName:
@@ -412,6 +424,29 @@ protected:
             peer->send(QStringLiteral("b0417f"));
             break;
         }
+    }
+
+    // The key refused by the script window: its note takes the keys (the
+    // musician's hands are on them) until Return answers it, then the score
+    // has them again, and Esc ends the song.
+    void refusedThenEsc(X11Clients& x, const char* key)
+    {
+        x.typeKey(key);
+        ClientWindow note;
+        EXPECT_TRUE(waitUntil([&] {
+            note = now(x, QStringLiteral("Note"));
+            return note.id != 0;
+        }, kStartWaitMs)) << "\"" << key << "\" was not refused: " << qPrintable(stackText(x));
+        EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == note.id; }, kStartWaitMs))
+            << "the refusal has not the keys: " << qPrintable(stackText(x));
+        // And keeps them while the musician reads it, through the housekeeping
+        // ticks that bring the score forward.
+        EXPECT_FALSE(waitUntil([&] { return x.activeWindow() != note.id; }, kNoteReadMs))
+            << "the refusal lost the keys: " << qPrintable(stackText(x));
+        EXPECT_TRUE(waitUntil([&] { return !answerNote(x); }, kStartWaitMs)) << "the refusal stayed up";
+        EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == shownEndingWith(x, kScore).id; }, kStartWaitMs))
+            << "the score did not get the keys back: " << qPrintable(stackText(x));
+        x.typeKey("Escape");
     }
 
     // Where the bar's "Mouse off, back to programme control" lies in its edit
@@ -597,7 +632,8 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     const Row& row = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    if (row.press == Press::MonitorKey || row.press == Press::RefusedMonitorKeyThenEsc
+    const bool refused = row.press == Press::RefusedMonitorKeyThenEsc || row.press == Press::RefusedScriptKeyThenEsc;
+    if (row.press == Press::MonitorKey || refused
         || row.press == Press::ScriptExitThenEsc || row.press == Press::ScriptExitThenPageKey) {
         tickInSetup({16}); // "Script"
         ASSERT_FALSE(HasFatalFailure());
@@ -610,7 +646,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         placeTheAddList();
         ASSERT_FALSE(HasFatalFailure());
     }
-    if (row.press == Press::RefusedMonitorKeyThenEsc) {
+    if (refused) {
         foundation::SetupValues& channels = settings().setup;
         channels.r1Channel = channels.r2Channel = channels.r3Channel = channels.leftChannel = 0;
     }
@@ -654,10 +690,16 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     }
 
     qputenv("BRK_FAKE_VIEWER_MAP_DELAY_MS", QByteArray::number(kViewerMapDelayMs));
+    // The refusal's note comes while the score has had the last key: a real
+    // viewer's toolkit notes that key's time, and the window manager keeps
+    // the keys with the score for a window mapped later.
+    if (refused)
+        qputenv("BRK_FAKE_VIEWER_USER_TIME", "1");
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
     const ClientWindow mainWindow = startTheRealProgram(x);
     qunsetenv("BRK_FAKE_VIEWER_MAP_DELAY_MS");
+    qunsetenv("BRK_FAKE_VIEWER_USER_TIME");
     ASSERT_NE(mainWindow.id, 0u);
     const QString mainTitle = mainWindow.title;
     home = QStringList{mainTitle};
@@ -780,8 +822,10 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             waitMs(kLookAfterMs);
         }
 
-        // "n" starts the next song after the song.
-        const qsizetype starts = row.press == Press::NextKey ? 2 : 1;
+        // "n" starts the next song after the song; the middle button under
+        // the folder's note ends the song before its viewer starts.
+        const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
+        const qsizetype starts = row.press == Press::NextKey ? 2 : (endedUnderTheNote ? 0 : 1);
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
