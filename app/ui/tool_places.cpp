@@ -10,11 +10,11 @@ namespace brenkolt::app::ui {
 
 ToolPlaces::ToolPlaces(QWidget& mainWindow) : m_main(mainWindow) {}
 
-void ToolPlaces::addTool(QWidget* tool, bool pickedBesideBanks)
+void ToolPlaces::addTool(QWidget* tool, Placing placing)
 {
     if (!tool || toolOf(tool))
         return;
-    m_tools.append({tool, pickedBesideBanks, nullptr});
+    m_tools.append({tool, placing, nullptr});
     tool->installEventFilter(this);
 }
 
@@ -41,14 +41,22 @@ std::optional<QPoint> ToolPlaces::placedAt(const QWidget* tool) const
     return it == m_placedAt.cend() ? std::nullopt : std::optional<QPoint>(*it);
 }
 
+ToolPlaces::Placing ToolPlaces::placingOf(const QWidget* tool) const
+{
+    for (const Tool& t : m_tools)
+        if (t.window == tool)
+            return t.placing;
+    return Placing::OverOpener;
+}
+
 // The window the musician opened the tool from is the one they work in: the
-// active window, unless that is a popup or the tool itself; else the main
-// window.
+// active window where that is one that opens tools; else the main window,
+// whose menu may be used while another window (the import guide, a note
+// window) is active.
 QWidget* ToolPlaces::openerAtShow(const QWidget* tool) const
 {
     QWidget* active = QApplication::activeWindow();
-    if (active && active != tool && active->isVisible() && !active->isMinimized()
-        && !active->windowFlags().testFlag(Qt::Popup))
+    if (active && active != tool && active->isVisible() && !active->isMinimized() && m_openers.contains(active))
         return active;
     return &m_main;
 }
@@ -58,19 +66,20 @@ void ToolPlaces::place(QWidget* window)
     Tool* tool = toolOf(window);
     if (!tool)
         return;
-    if (tool->besideBanks && m_besideBanks) {
+    QWidget* opener = tool->opener && tool->opener->isVisible() ? tool->opener.data() : &m_main;
+    if (tool->placing == Placing::BesideBanks && m_besideBanks)
         m_besideBanks(window);
-    } else {
-        QWidget* opener = tool->opener && tool->opener->isVisible() ? tool->opener.data() : &m_main;
+    else if (tool->placing == Placing::MiddleOfOpenersScreen)
+        foundation::ui::centreOnMonitorOf(window, opener);
+    else
         foundation::ui::placeOverOpener(window, opener);
-    }
     m_placedAt.insert(window, window->pos());
 }
 
 void ToolPlaces::placeBankTools()
 {
     for (const Tool& tool : std::as_const(m_tools))
-        if (tool.besideBanks && tool.window && tool.window->isVisible())
+        if (tool.placing == Placing::BesideBanks && tool.window && tool.window->isVisible())
             place(tool.window);
 }
 

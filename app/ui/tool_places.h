@@ -24,11 +24,19 @@ public:
     // (`besideBanks`), every other one over the window it was opened from.
     using BesideBanks = std::function<void(QWidget* tool)>;
 
+    // Where a tool goes: over its opener; beside the banks picked in the main
+    // window while it shows; or in the middle of its opener's screen (the
+    // Music Finder's "Load csv file" and "Export", wide windows of their own).
+    enum class Placing { OverOpener, BesideBanks, MiddleOfOpenersScreen };
+
     explicit ToolPlaces(QWidget& mainWindow);
 
-    // A tool window the routine places each time it shows; `pickedBesideBanks`
-    // for a tool whose banks are picked in the main window while it shows.
-    void addTool(QWidget* tool, bool pickedBesideBanks = false);
+    // A tool window the routine places each time it shows.
+    void addTool(QWidget* tool, Placing placing = Placing::OverOpener);
+    // A window besides the main window whose buttons open tools (the script
+    // window, the Music Finder).
+    void addOpener(QWidget* opener) { m_openers.append(opener); }
+    Placing placingOf(const QWidget* tool) const;
     void setBesideBanks(BesideBanks besideBanks) { m_besideBanks = std::move(besideBanks); }
 
     // The one routine: the tool over its opener, off the opener's menu
@@ -49,7 +57,7 @@ protected:
 private:
     struct Tool {
         QPointer<QWidget> window;
-        bool besideBanks = false;
+        Placing placing = Placing::OverOpener;
         // The window it was shown from, kept for the places after its show.
         QPointer<QWidget> opener;
     };
@@ -58,6 +66,7 @@ private:
 
     QWidget& m_main;
     QList<Tool> m_tools;
+    QList<QPointer<QWidget>> m_openers;
     BesideBanks m_besideBanks;
     QHash<const QWidget*, QPoint> m_placedAt;
 };

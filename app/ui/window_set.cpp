@@ -468,12 +468,15 @@ WindowSet::WindowSet(foundation::AppContext& context, Session& session, MainWind
     // Every tool window is placed by the one routine as it shows. Setup, the
     // Sync window and the script window open on the monitor Setup chose for
     // them, the import guide centred over the main window: places of their own.
-    for (QWidget* tool : std::initializer_list<QWidget*>{Form7, Form8, Form12, Form14, Form15, Form19, Form21, Form24,
-                                                         Form25})
+    for (QWidget* tool : std::initializer_list<QWidget*>{Form12, Form14, Form15, Form19, Form21, Form24, Form25})
         m_toolPlaces->addTool(tool);
+    for (QWidget* tool : std::initializer_list<QWidget*>{Form7, Form8})
+        m_toolPlaces->addTool(tool, ToolPlaces::Placing::MiddleOfOpenersScreen);
+    m_toolPlaces->addOpener(Form16);
+    m_toolPlaces->addOpener(Form6);
     // Their banks and sub-folders are picked in the main window while they show.
     for (QWidget* tool : std::initializer_list<QWidget*>{Form9, Form10, Form11})
-        m_toolPlaces->addTool(tool, true);
+        m_toolPlaces->addTool(tool, ToolPlaces::Placing::BesideBanks);
     for (const std::unique_ptr<QWidget>& window : m_windows) {
         translateCaptions(window.get());
         showHintTexts(window.get(), [&context](const QString& key) { return context.text(key); });

@@ -68,10 +68,11 @@ QRect bounds(const QWidget* window)
 namespace {
 
 // The window's frame as it will show; a window never sized by hand takes its
-// layout's size when first shown, and the placement needs that size now.
+// layout's size when first mapped, and the placement needs that size now,
+// also as it shows (its Show event comes before the window manager maps it).
 QRect frameToPlace(QWidget* window)
 {
-    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+    if (!framedOnScreen(window) && !window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
     return window->frameGeometry();
 }

@@ -450,7 +450,9 @@ TEST_F(ToolWindowLifecycle, EveryOpenerLeavesItsToolWhereTheOneRoutinePlacedIt)
             const QRect area = main().screen()->availableGeometry();
             const int framed = frame.height() + foundation::ui::kLargestWindowFrame.top()
                 + foundation::ui::kLargestWindowFrame.bottom();
-            if (framed <= area.bottom() - menu.bottom()) {
+            // "Load csv file" and "Export" open in the middle of the screen.
+            if (framed <= area.bottom() - menu.bottom()
+                && places.placingOf(tool) != app::ui::ToolPlaces::Placing::MiddleOfOpenersScreen) {
                 EXPECT_FALSE(frame.intersects(menu)) << "over the main window's \"Menu\"";
             }
             if (openedFrom != &main()) {
