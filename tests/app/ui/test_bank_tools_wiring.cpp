@@ -8,6 +8,8 @@
 #include "playlist/ui/tform4.h"
 #include "songdb/song_database.h"
 #include "tests/app/ui/program_wiring_fixture.h"
+#include "tests/app/ui/test_main_window_fixture.h"
+#include "foundation/ui/db_navigator.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/control_of.h"
 #include "batch/ui/tform9.h"
@@ -17,6 +19,7 @@
 #include "foundation/settings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -26,12 +29,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
 
 namespace brenkolt::test {
 namespace {
@@ -230,46 +238,150 @@ TEST_F(BankToolsWiring, AFailedCheckListsTheLogAndTheRepairStartsAQuietBuild)
     EXPECT_TRUE(messages.anyTextContains(context.text(QStringLiteral("2434"))));
 }
 
-// Check Bank File's repair question and its note that banks were repaired
-// come up over a main window whose every button is off ("KeyOn", "Info", "?",
-// "German" among them), as under Create Database: the lock holds from the
-// check's start to the repair's last note, and the check's result list is
-// left with the buttons usable again.
-TEST_F(BankToolsWiring, EveryMainWindowButtonStaysOffUnderTheCheckAndTheRepair)
+// The tools that lock the main window, each walked through its questions and
+// notes over the real windows, in English and German. At every message that
+// comes while the lock holds, every button of the main window and its
+// navigator are off and drawn so: none is drawn as on the idle window.
+enum class LockingTool { CheckAllPassed, CheckAndRepair, CreateDatabase };
+struct LockWalk {
+    const char* name;
+    LockingTool tool;
+    const char* language;
+    // The messages that must come under the lock.
+    QStringList lockedIds;
+};
+
+void PrintTo(const LockWalk& walk, std::ostream* out)
 {
-    QByteArray bad = goodBank("Beatles");
-    bank::writeFileLengthField(bad, 7);
-    writeFileBytes(bankFolder + QStringLiteral("Pop/Beatles.S917.RGT"), bad);
-    const auto buttonsOn = [this] { return buttonsOnIn(main()); };
-    const QString repairQuestion = context.text(QStringLiteral("2420")).section(QLatin1String("%%%"), 0, 0);
-    const QString repairedNote = context.text(QStringLiteral("2489")).section(QLatin1String("%%%"), 0, 0);
-    QStringList onUnderTheRepair;
-    QStringList seen;
-    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
-        if (!r.text.startsWith(repairQuestion) && !r.text.startsWith(repairedNote))
-            return;
-        seen << r.text.left(20);
-        const QStringList on = buttonsOn();
-        if (!on.isEmpty())
-            onUnderTheRepair << r.text.left(50) + QStringLiteral(": ") + on.join(QStringLiteral(", "));
-    };
-    messages.answerNext(true);  // check the banks?
-    messages.answerNext(false); // and those of _FOREIGN_?
-    main().show();
-    menuItem("MenuItem12")->trigger();
-    ASSERT_TRUE(resultList()->isVisibleTo(&main()));
-    // The result waits for the pointer to leave it; the window is usable.
-    EXPECT_TRUE(buttonsOn().join('|').contains(QLatin1String("Button10"))) << qPrintable(buttonsOn().join('|'));
-
-    messages.answerNext(true);  // repair?
-    messages.answerNext(false); // no default bank: choose one?
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(resultList(), &leave);
-
-    EXPECT_EQ(seen.size(), 2) << qPrintable(messages.texts().join('\n'));
-    EXPECT_TRUE(onUnderTheRepair.isEmpty())
-        << "on under the repair:\n" << qPrintable(onUnderTheRepair.join('\n'));
+    *out << walk.name;
 }
+
+class MainWindowLockWalk : public BankToolsWiring, public ::testing::WithParamInterface<LockWalk> {
+protected:
+    void SetUp() override
+    {
+        const QString language = QLatin1String(GetParam().language);
+        if (language == QLatin1String("DE")) {
+            german.emplace();
+            ASSERT_TRUE(german->installed);
+            context.LanguageCode = language;
+            context.settings.LanguageToggleCaption = QStringLiteral("Englisch");
+        }
+        BankToolsWiring::SetUp();
+        // Create Database runs to its end and its last note.
+        foundation::SetupValues& setup = context.settings.setup;
+        setup.docFolder = home.file(QStringLiteral("Usb1/Doc"));
+        setup.pdfFolder = home.file(QStringLiteral("Usb1/Pdf"));
+        QDir().mkpath(setup.docFolder);
+        QDir().mkpath(setup.pdfFolder);
+        context.texts.load(language);
+        messages.setTexts(&context.texts);
+        main().show();
+    }
+    // The lock holds while "Check Bank File" is off in the menu.
+    bool locked() { return !menuItem("MenuItem12")->isEnabled(); }
+    // The buttons of the main window and its navigator; the grid's corner is
+    // part of the grid, drawn alike either way.
+    QList<QWidget*> controls()
+    {
+        QList<QWidget*> found;
+        for (QWidget* control : main().findChildren<QWidget*>()) {
+            if ((qobject_cast<QAbstractButton*>(control) || qobject_cast<foundation::ui::DbNavigator*>(control))
+                && control->isVisibleTo(&main()) && !qobject_cast<QAbstractItemView*>(control->parentWidget()))
+                found << control;
+        }
+        return found;
+    }
+    // What a player could take for usable: a control on, or drawn as on the
+    // idle window.
+    QStringList drawnOn(const QHash<const QWidget*, QImage>& idle)
+    {
+        QStringList on;
+        for (QWidget* control : controls()) {
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            const QString name = control->objectName() + QStringLiteral(" \"")
+                                 + (button ? button->text() : QString()) + '"';
+            if (control->isEnabled())
+                on << name + QStringLiteral(" on");
+            else if (idle.value(control) == control->grab().toImage())
+                on << name + QStringLiteral(" drawn on");
+        }
+        return on;
+    }
+
+    std::optional<GermanCaptions> german;
+};
+
+TEST_P(MainWindowLockWalk, EveryButtonAndTheNavigatorAreDrawnOffUnderEveryMessageWhileTheLockHolds)
+{
+    const LockWalk& walk = GetParam();
+    // The window as the player sees it before the tool.
+    QHash<const QWidget*, QImage> idle;
+    for (QWidget* control : controls()) {
+        if (control->isEnabled())
+            idle.insert(control, control->grab().toImage());
+    }
+    ASSERT_GE(idle.size(), 10);
+    QStringList underTheLock;
+    QStringList drawnOnUnderTheLock;
+    messages.whileOpen = [&](const ScriptedMessages::Record& r) {
+        if (!locked())
+            return;
+        underTheLock << r.text;
+        // The main window got its focus back meanwhile, as when the message
+        // before this one closed.
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&main(), &activated);
+        const QStringList on = drawnOn(idle);
+        if (!on.isEmpty())
+            drawnOnUnderTheLock << r.text.left(50) + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+    };
+
+    switch (walk.tool) {
+    case LockingTool::CheckAllPassed:
+        messages.answerNext(true);  // check the banks?
+        messages.answerNext(false); // and those of _FOREIGN_?
+        menuItem("MenuItem12")->trigger();
+        break;
+    case LockingTool::CheckAndRepair: {
+        checkWithABrokenBank("Beatles", QStringLiteral("Pop/Beatles.S917.RGT"));
+        ASSERT_TRUE(resultList()->isVisibleTo(&main()));
+        // The result waits for the pointer to leave it; the window is usable.
+        EXPECT_FALSE(locked());
+        EXPECT_TRUE(buttonsOnIn(main()).join('|').contains(QLatin1String("Button10")));
+        messages.answerNext(true);  // repair?
+        messages.answerNext(false); // no default bank: choose one?
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(resultList(), &leave);
+        break;
+    }
+    case LockingTool::CreateDatabase:
+        messages.answerNext(true);  // build the database?
+        messages.answerNext(false); // no default bank: choose one?
+        messages.answerNext(false); // delete the tag files of banks gone?
+        messages.answerNext(false); // check the playlists?
+        menuItem("MenuItem5")->trigger();
+        break;
+    }
+
+    EXPECT_EQ(messages.pendingAnswers(), 0) << qPrintable(messages.texts().join('\n'));
+    for (const QString& id : walk.lockedIds) {
+        const QString start = context.text(id).section(QLatin1String("%%%"), 0, 0).trimmed().left(30);
+        EXPECT_TRUE(underTheLock.join('\n').contains(start))
+            << qPrintable(id) << " not under the lock; under it:\n" << qPrintable(underTheLock.join('\n'));
+    }
+    EXPECT_TRUE(drawnOnUnderTheLock.isEmpty()) << qPrintable(drawnOnUnderTheLock.join('\n'));
+    EXPECT_FALSE(locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockingTools, MainWindowLockWalk,
+    ::testing::Values(LockWalk{"CheckAllPassed", LockingTool::CheckAllPassed, "EN", {"2218"}},
+                      LockWalk{"CheckAndRepair", LockingTool::CheckAndRepair, "EN", {"2420", "2489", "2434"}},
+                      LockWalk{"CheckAndRepairGerman", LockingTool::CheckAndRepair, "DE", {"2420", "2489", "2434"}},
+                      LockWalk{"CreateDatabase", LockingTool::CreateDatabase, "EN", {"2434"}},
+                      LockWalk{"CreateDatabaseGerman", LockingTool::CreateDatabase, "DE", {"2434"}}),
+    [](const ::testing::TestParamInfo<LockWalk>& info) { return std::string(info.param.name); });
 
 // A bank whose length field is wrong and whose first memory links
 // "D:/FEnd.mid": the repair reads the bank by its lengths, so the link is
