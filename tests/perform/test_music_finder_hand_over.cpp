@@ -134,6 +134,43 @@ TEST_F(MusicFinderHandOverTest, TheMainWindowOnTheScoresMonitorIsHiddenAgain)
     EXPECT_FALSE(exitHost.mainVisible);
 }
 
+// The Exit asks for the main window; the hand-back decides once: never shown
+// where it goes under the score (shown and hidden in one turn, a loaded
+// window manager mapped it after the hide), shown off the score's monitor.
+TEST_F(MusicFinderHandOverTest, TheExitsMainWindowIsDecidedBeforeItShows)
+{
+    using Step = RecordingDisplayExitHost::Step;
+    for (const int overlayMonitor : {0, 1}) {
+        SCOPED_TRACE(overlayMonitor);
+        state.DisplayModeActive = false;
+        state.MouseHookInstalled = false;
+        state.MusicFinderFromDisplayMode = true;
+        state.OverlayMonitor = overlayMonitor;
+        dm.mainBounds = QRect(10, 10, 1000, 600); // on monitor 0
+        exitHost.forget();
+        exitHost.mainVisible = false;
+        handOver.ExitMusicFinder(true);
+        ASSERT_TRUE(state.DisplayModeActive);
+        EXPECT_EQ(exitHost.mainWindowShows, overlayMonitor == 0 ? 0 : 1);
+        EXPECT_EQ(exitHost.mainVisible, overlayMonitor != 0);
+        EXPECT_FALSE(exitHost.steps.contains(Step::MainShown) && exitHost.steps.contains(Step::MainHidden));
+        mode.RemoveDisplayHooks();
+    }
+    // Given back already (the pointer left the finder first): the Exit shows
+    // no main window under the score either.
+    mode.StartDisplayHooks();
+    state.OverlayMonitor = 0;
+    exitHost.forget();
+    handOver.ExitMusicFinder(true);
+    EXPECT_EQ(exitHost.mainWindowShows, 0);
+    // No viewer to go back over: the main window comes up for a way out.
+    mode.RemoveDisplayHooks();
+    performance.state.PdfViewerStarted = false;
+    exitHost.forget();
+    handOver.ExitMusicFinder(true);
+    EXPECT_EQ(exitHost.mainWindowShows, 1);
+}
+
 TEST_F(MusicFinderHandOverTest, PreconditionsThatOnlyParkThePointer)
 {
     struct Case {
