@@ -52,30 +52,39 @@ bool MusicFinderHandOver::beatDisplayDue() const
     return choice == kBeatChoiceAuto || (m_l.settings.setup.script && choice >= kFirstTimeSignatureChoice);
 }
 
-void MusicFinderHandOver::hideMainWindowUnderTheScore()
+bool MusicFinderHandOver::mainWindowGoesUnderTheScore() const
 {
-    // Back over the score as when display mode began: the Music Finder's
-    // Exit shows the main window for a way out, which lay mapped under the
-    // score for the rest of the song.
+    const DisplayModeState& d = m_l.display;
+    // Back over the score as when display mode began; or given back already
+    // (the pointer left the finder before its Exit).
+    const bool overTheScore = viewerToReturnTo() ? !d.MouseHookInstalled : d.DisplayModeActive;
     const foundation::PerformanceFlags& started = m_l.performance.flags();
-    if ((started.PdfViewerStarted || started.WordViewerStarted)
-        && nearestMonitor(m_l.monitors, m_l.views.main.mainWindowBounds()) == m_l.display.OverlayMonitor)
-        m_l.views.mainExit.hideMainWindow();
+    return overTheScore && (started.PdfViewerStarted || started.WordViewerStarted)
+        && nearestMonitor(m_l.monitors, m_l.views.main.mainWindowBounds()) == d.OverlayMonitor;
 }
 
 void MusicFinderHandOver::HideFormsAndHookInput()
 {
-    m_l.displayMode.ResumeDisplayMode([this] { handBackToTheScore(); });
+    m_l.displayMode.ResumeDisplayMode([this] { handBackToTheScore(false); });
 }
 
-void MusicFinderHandOver::handBackToTheScore()
+void MusicFinderHandOver::ExitMusicFinder(bool mainWindowWanted)
+{
+    m_l.displayMode.ResumeDisplayMode([this, mainWindowWanted] { handBackToTheScore(mainWindowWanted); });
+}
+
+void MusicFinderHandOver::handBackToTheScore(bool mainWindowWanted)
 {
     DisplayModeState& d = m_l.display;
     const DisplayModeViews& views = m_l.views;
+    // One decision before either acts: a main window shown up there (for a
+    // way out, or by the finder's own button) goes, and one asked for by the
+    // Exit comes only where the score is not.
+    if (mainWindowGoesUnderTheScore())
+        views.mainExit.hideMainWindow();
+    else if (mainWindowWanted)
+        views.mainExit.showMainWindow();
     if (!viewerToReturnTo()) {
-        // Given back already (the pointer left the finder before its Exit).
-        if (d.DisplayModeActive)
-            hideMainWindowUnderTheScore();
         views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
         return;
     }
@@ -113,7 +122,6 @@ void MusicFinderHandOver::handBackToTheScore()
             views.program.movePointerTo(x, y);
         else
             views.program.movePointerTo(d.SavedMouseX, d.SavedMouseY);
-        hideMainWindowUnderTheScore();
         d.DisplayModeActive = true;
         m_l.performance.flags().RestoreFormsPending = true;
         d.MusicFinderFromDisplayMode = false;

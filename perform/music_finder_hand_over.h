@@ -53,12 +53,19 @@ public:
     // dialog is open.
     bool IsCursorOutsideMusicFinder() const;
     void HideFormsAndHookInput();
+    // The Music Finder's Exit: the hand-back, with the main window shown for
+    // a way out when the Exit asks for it, unless the hand-back lays it
+    // under the score. Shown and hidden again in one turn, the window stayed
+    // up on a loaded machine whose window manager mapped it after the hide.
+    void ExitMusicFinder(bool mainWindowWanted);
 
 private:
     // HideFormsAndHookInput's steps, one turn of display mode's return.
-    void handBackToTheScore();
-    // The main window hidden when it lies on the score's monitor.
-    void hideMainWindowUnderTheScore();
+    void handBackToTheScore(bool mainWindowWanted);
+    // Decided before the hand-back changes display mode's state: the main
+    // window lies on the score's monitor and the hand-back goes back over
+    // the score (or display mode holds it already).
+    bool mainWindowGoesUnderTheScore() const;
     // Setup's choices and the viewers' state allow the return to the viewer.
     bool viewerToReturnTo() const;
     bool beatDisplayDue() const;

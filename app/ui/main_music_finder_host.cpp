@@ -67,6 +67,14 @@ void MainMusicFinderHost::returnToDisplayMode()
         m_parts.program->HideFormsAndHookInput();
 }
 
+void MainMusicFinderHost::exitToDisplayMode(bool mainWindowWanted)
+{
+    if (m_parts.handOver)
+        m_parts.handOver->ExitMusicFinder(mainWindowWanted);
+    else if (mainWindowWanted)
+        showMainWindow();
+}
+
 bool MainMusicFinderHost::pointerOutsideWindow() const
 {
     return !m_parts.handOver || m_parts.handOver->IsCursorOutsideMusicFinder();

@@ -28,6 +28,7 @@ public:
     bool displayButtonShown() const override;
     void showShortcutBar() override;
     void returnToDisplayMode() override;
+    void exitToDisplayMode(bool mainWindowWanted) override;
     bool pointerOutsideWindow() const override;
     void parkPointerAtShortcutBar() override;
     QString gridHint() const override;

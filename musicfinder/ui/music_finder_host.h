@@ -22,6 +22,10 @@ public:
     virtual void showShortcutBar() = 0;
     // Gives the viewer back and hides the program's windows again.
     virtual void returnToDisplayMode() = 0;
+    // The Exit's return: the main window comes up for a way out when wanted,
+    // unless the return lays it under the score; decided in one place, so
+    // that it is never shown and hidden again in one turn.
+    virtual void exitToDisplayMode(bool mainWindowWanted) = 0;
     // The pointer is outside the window and its margins (never while a pad
     // file dialog is open).
     virtual bool pointerOutsideWindow() const = 0;

@@ -497,13 +497,12 @@ void TForm6::BitBtn3Click()
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     d.MusicFinderWasVisible = false;
     CheckBox3->setChecked(false);
-    if (!d.MusicFinderAutoHide)
-        m_links.host->showMainWindow();
+    const bool mainWindowWanted = !d.MusicFinderAutoHide;
     d.MusicFinderAutoHide = false;
     d.MusicFinderFromDisplayMode = false;
     CloseEditPanel();
     CloseStylePicker();
-    m_links.host->returnToDisplayMode();
+    m_links.host->exitToDisplayMode(mainWindowWanted);
 }
 
 void TForm6::Button8Click()

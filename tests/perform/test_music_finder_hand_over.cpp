@@ -106,32 +106,50 @@ TEST_F(MusicFinderHandOverTest, EscDuringTheHandBackEndsDisplayModeWhole)
     EXPECT_EQ(state.DisplayModeEnds, endsBefore + 1);
 }
 
-// The Music Finder's Exit shows the main window unless the pointer went over
-// the finder; back over the score, the main window on the score's monitor is
-// hidden again, as when display mode began, and one on another monitor stays.
-TEST_F(MusicFinderHandOverTest, TheMainWindowOnTheScoresMonitorIsHiddenAgain)
+// Back over the score, the main window on the score's monitor lies hidden,
+// as when display mode began, and one on another monitor stays: one shown
+// up there (the finder's own button) is hidden again, and the one the Exit
+// asks for is decided before it shows, never shown and hidden in one turn
+// (a loaded window manager mapped it after the hide).
+TEST_F(MusicFinderHandOverTest, TheMainWindowOnTheScoresMonitorLiesHidden)
 {
-    for (const int overlayMonitor : {0, 1}) {
-        SCOPED_TRACE(overlayMonitor);
-        state.DisplayModeActive = false;
-        state.MouseHookInstalled = false;
-        state.MusicFinderFromDisplayMode = true;
-        state.OverlayMonitor = overlayMonitor;
-        dm.mainBounds = QRect(10, 10, 1000, 600); // on monitor 0
-        exitHost.forget();
-        exitHost.mainVisible = true;
-        handOver.HideFormsAndHookInput();
-        ASSERT_TRUE(state.DisplayModeActive);
-        EXPECT_EQ(exitHost.mainVisible, overlayMonitor != 0);
-        mode.RemoveDisplayHooks();
+    using Step = RecordingDisplayExitHost::Step;
+    for (const bool byExit : {false, true}) {
+        for (const int overlayMonitor : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "exit " << byExit << ", monitor " << overlayMonitor);
+            state.DisplayModeActive = false;
+            state.MouseHookInstalled = false;
+            state.MusicFinderFromDisplayMode = true;
+            state.OverlayMonitor = overlayMonitor;
+            dm.mainBounds = QRect(10, 10, 1000, 600); // on monitor 0
+            exitHost.forget();
+            exitHost.mainVisible = !byExit;
+            if (byExit)
+                handOver.ExitMusicFinder(true);
+            else
+                handOver.HideFormsAndHookInput();
+            ASSERT_TRUE(state.DisplayModeActive);
+            EXPECT_EQ(exitHost.mainVisible, overlayMonitor != 0);
+            EXPECT_EQ(exitHost.mainWindowShows, byExit && overlayMonitor != 0 ? 1 : 0);
+            EXPECT_FALSE(exitHost.steps.contains(Step::MainShown) && exitHost.steps.contains(Step::MainHidden));
+            mode.RemoveDisplayHooks();
+        }
     }
     // Given back already when the pointer left the finder before its Exit:
-    // the Exit's main window is hidden again too.
+    // the Exit shows no main window under the score either.
     mode.StartDisplayHooks();
     state.OverlayMonitor = 0;
+    exitHost.forget();
     exitHost.mainVisible = true;
-    handOver.HideFormsAndHookInput();
+    handOver.ExitMusicFinder(true);
     EXPECT_FALSE(exitHost.mainVisible);
+    EXPECT_EQ(exitHost.mainWindowShows, 0);
+    // No viewer to go back over: the main window comes up for a way out.
+    mode.RemoveDisplayHooks();
+    performance.state.PdfViewerStarted = false;
+    exitHost.forget();
+    handOver.ExitMusicFinder(true);
+    EXPECT_EQ(exitHost.mainWindowShows, 1);
 }
 
 TEST_F(MusicFinderHandOverTest, PreconditionsThatOnlyParkThePointer)

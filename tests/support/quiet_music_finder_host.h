@@ -15,6 +15,7 @@ public:
     bool displayButtonShown() const override { return displayButton; }
     void showShortcutBar() override {}
     void returnToDisplayMode() override {}
+    void exitToDisplayMode(bool) override {}
     bool pointerOutsideWindow() const override { return false; }
     void parkPointerAtShortcutBar() override {}
     QString gridHint() const override { return {}; }

@@ -143,6 +143,48 @@ TEST_F(DisplayModeWiring, TheMusicFinderComesUpOverTheViewerAndTheTickHandsBackF
     EXPECT_TRUE(finder->isVisible());
 }
 
+// The Music Finder's Exit over the score: the main window on the score's
+// monitor is never shown on the way back (a show and a hide in one turn left
+// it up where the window manager mapped it after the hide), while off that
+// monitor it comes up for a way out.
+TEST_F(DisplayModeWiring, TheMusicFindersExitShowsTheMainWindowOnlyOffTheScore)
+{
+    struct MapCount : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++shows;
+            return false;
+        }
+    };
+    fixture.context.settings.setup.showPdfFile = true;
+    musicfinder::ui::TForm6* finder = fixture.windows->Form6;
+    for (const int overlayMonitor : {0, 1}) {
+        SCOPED_TRACE(overlayMonitor);
+        enterDisplayMode();
+        wiring->performanceLink().flags().PdfViewerStarted = true;
+        wiring->viewers().state().ViewerWindowTitle = QStringLiteral("SONG.PDF - VIEWER");
+        parts->display.OverlayMonitor = overlayMonitor;
+        parts->exits->SwitchToMusicFinder();
+        deliver();
+        ASSERT_TRUE(finder->isVisible());
+        ASSERT_FALSE(fixture.main().isVisible());
+
+        MapCount mapped;
+        fixture.main().installEventFilter(&mapped);
+        finder->close(); // its title bar's close runs "Exit"
+        deliver();
+        fixture.main().removeEventFilter(&mapped);
+
+        EXPECT_FALSE(finder->isVisible());
+        EXPECT_TRUE(parts->display.DisplayModeActive);
+        EXPECT_EQ(mapped.shows, overlayMonitor == 0 ? 0 : 1);
+        EXPECT_EQ(fixture.main().isVisible(), overlayMonitor != 0);
+        parts->displayMode->EndDisplayModeWhole();
+    }
+}
+
 TEST_F(DisplayModeWiring, MovingTheMainWindowLetsThePlaylistAndMusicFinderTakeTheirDesignedWidths)
 {
     Session& session = fixture.windows->session();

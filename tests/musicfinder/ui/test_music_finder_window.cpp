@@ -51,6 +51,10 @@ public:
     bool displayButtonShown() const override { return false; }
     void showShortcutBar() override { calls << QStringLiteral("bar"); }
     void returnToDisplayMode() override { calls << QStringLiteral("displayMode"); }
+    void exitToDisplayMode(bool mainWindowWanted) override
+    {
+        calls << (mainWindowWanted ? QStringLiteral("displayModeOrMain") : QStringLiteral("displayMode"));
+    }
     bool pointerOutsideWindow() const override { return pointerOutside; }
     void parkPointerAtShortcutBar() override { calls << QStringLiteral("park"); }
     QString gridHint() const override { return QStringLiteral("grid help"); }
