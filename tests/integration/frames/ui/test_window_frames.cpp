@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace brenkolt::test {
 namespace {
@@ -147,10 +148,15 @@ TEST_P(WindowFramesTest, ConvertRegistrationsOpensCentredOnItsOwner)
     expected.setX(std::clamp(expected.x(), area.left() + frame.width() / 2, area.right() - frame.width() / 2));
     expected.setY(std::clamp(expected.y(), area.top() + frame.height() / 2, area.bottom() - frame.height() / 2));
     const QPoint offset = frame.center() - expected;
-    // The frame the window manager adds is known only once it is shown.
-    EXPECT_LE(offset.manhattanLength(), 40) << GetParam() << ": centre " << frame.center().x() << ","
-                                            << frame.center().y() << ", expected " << expected.x() << ","
-                                            << expected.y();
+    // The frame the window manager adds is known only once it is shown. Up
+    // and down, a window taller than the room below the owner's menu titles
+    // may stand off the middle to leave them free as far as it can; it stays
+    // over its owner.
+    EXPECT_LE(std::abs(offset.x()), 40) << GetParam() << ": centre " << frame.center().x() << ","
+                                        << frame.center().y() << ", expected " << expected.x() << ","
+                                        << expected.y();
+    EXPECT_TRUE(f.main().frameGeometry().contains(frame.center()))
+        << GetParam() << ": centre " << frame.center().x() << "," << frame.center().y() << " off its owner";
     EXPECT_TRUE(area.contains(frame));
     convert->close();
 }
