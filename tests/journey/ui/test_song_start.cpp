@@ -29,7 +29,13 @@
 // mode (the script window's Esc, the Music Finder's Exit, the bar's edit
 // mode left by its button) is one step too: Esc pressed with it or once
 // display mode holds the pointer again ends the song whole, Page Down turns
-// the score one page. What the musician sees six
+// the score one page. So do the Music Finder's other roads back over a score
+// with its lyrics (both viewers up): the pointer moved out of it ("Mfd " off
+// or ticked), its Exit clicked, its Exit twice, the finder called up by the
+// wheel; then Esc, Esc held down, "n" (and Esc on the next song), the middle
+// button or the foot switch's "End Song" end the song whole, no viewer left
+// running, the main window with the keys; the song performed again then
+// takes Page Down as from a fresh start. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
@@ -37,6 +43,7 @@
 
 #include "tests/journey/x11_clients.h"
 
+#include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
 #include "script/ui/tform17.h"
 #include "songdb/ui/song_grid.h"
@@ -82,6 +89,9 @@ constexpr int kPedalPressesApartMs = 20;
 const QString kEndSongTrigger = QStringLiteral("b0437f");
 constexpr int kHeldKeyRepeats = 6;
 constexpr int kKeyRepeatMs = 33;
+constexpr int kNotchesForTheFinder = 3;
+// The wheel turned towards the musician, as X reports it.
+constexpr int kWheelDown = 5;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
 const QString kViewerTitleEnd = QStringLiteral(" - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
@@ -148,7 +158,15 @@ enum class Press {
     FinderTwiceThenEsc,
     FinderExitThenNextKeyThenEsc,
     FinderExitThenEndSong,
-    FinderExitThenEscHeld
+    FinderExitThenEscHeld,
+    // The finder called up by three notches of the wheel (Setup's "Mfd "),
+    // its Exit, then Esc; the finder's Exit clicked with the pointer (not its
+    // title bar's close), then "n" and Esc, the foot switch's "End Song", or
+    // Esc held down.
+    FinderByWheelThenExitThenEsc,
+    FinderExitClickedThenNextKeyThenEsc,
+    FinderExitClickedThenEndSong,
+    FinderExitClickedThenEscHeld
 };
 
 struct Row {
@@ -232,6 +250,15 @@ const Row kRows[] = {
      kWayBack, "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderExitThenEscHeld, "\"m\", the Music Finder's Exit and Esc held down", kWayBack,
      "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderByWheelThenExitThenEsc, "three wheel notches, the Music Finder's Exit and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenNextKeyThenEsc, "\"m\", the Music Finder's Exit clicked, \"n\" and Esc",
+     kWayBack, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenEndSong,
+     "\"m\", the Music Finder's Exit clicked and the foot switch's End Song", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenEscHeld, "\"m\", the Music Finder's Exit clicked and Esc held down",
+     kWayBack, "the main window alone; the viewer got: "},
 };
 
 // The Music Finder's other roads back, over a song's score and lyrics.
@@ -252,7 +279,9 @@ std::string rowName(const Row& row)
                                           "FinderLeftThenEsc", "FinderLeftWithMfdThenEsc", "FinderLeftThenNextKey",
                                           "FinderLeftThenMiddleButton", "FinderTwiceThenEsc",
                                           "FinderExitThenNextKeyThenEsc", "FinderExitThenEndSong",
-                                          "FinderExitThenEscHeld"};
+                                          "FinderExitThenEscHeld", "FinderByWheelThenExitThenEsc",
+                                          "FinderExitClickedThenNextKeyThenEsc", "FinderExitClickedThenEndSong",
+                                          "FinderExitClickedThenEscHeld"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -480,6 +509,10 @@ protected:
         case Press::FinderExitThenNextKeyThenEsc:
         case Press::FinderExitThenEndSong:
         case Press::FinderExitThenEscHeld:
+        case Press::FinderByWheelThenExitThenEsc:
+        case Press::FinderExitClickedThenNextKeyThenEsc:
+        case Press::FinderExitClickedThenEndSong:
+        case Press::FinderExitClickedThenEscHeld:
             wayBackThenKey(x, which, moment);
             break;
         case Press::PedalBurst:
@@ -526,11 +559,21 @@ protected:
         editModeHeight = bar.GroupBox1->height();
     }
 
-    // "m" and the Music Finder over the score with the keys, for a moment.
-    void finderOverTheScore(X11Clients& x, const ClientWindow& score)
+    // "m" (or three notches of the wheel) and the Music Finder over the score
+    // with the keys, for a moment.
+    void finderOverTheScore(X11Clients& x, const ClientWindow& score, bool byWheel = false)
     {
         const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
-        x.typeKey("m");
+        if (byWheel) {
+            // Display mode holds the pointer: the notches count wherever it is.
+            const QSize screen = x.screenSize();
+            for (int notch = 0; notch < kNotchesForTheFinder; ++notch) {
+                x.click(screen.width() / 2, screen.height() / 2, kWheelDown);
+                waitMs(kKeyRepeatMs);
+            }
+        } else {
+            x.typeKey("m");
+        }
         // Its first activation in the run notes the missing table: the
         // note answered, as the program may read the activation late.
         if (!finderNoteAnswered) {
@@ -587,9 +630,14 @@ protected:
                                       kStartWaitMs)) << "the first Exit gave no display mode: " << qPrintable(said());
                 ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
             }
-            finderOverTheScore(x, score);
+            finderOverTheScore(x, score, which == Press::FinderByWheelThenExitThenEsc);
             ASSERT_FALSE(HasFatalFailure());
-            if (byPointer)
+            if (exitClicked(which))
+                back = [&] {
+                    const QRect finder = now(x, kFinderTitle).client;
+                    x.click(finder.left() + finderExitAt.x(), finder.top() + finderExitAt.y());
+                };
+            else if (byPointer)
                 back = [&] {
                     const QPoint out = outOfTheFinder(x);
                     x.movePointer(out.x(), out.y());
@@ -617,6 +665,7 @@ protected:
             break;
         case Press::FinderLeftThenNextKey:
         case Press::FinderExitThenNextKeyThenEsc:
+        case Press::FinderExitClickedThenNextKeyThenEsc:
             key = [&] { x.typeKey("n"); };
             break;
         case Press::FinderLeftThenMiddleButton:
@@ -627,9 +676,11 @@ protected:
             };
             break;
         case Press::FinderExitThenEndSong:
+        case Press::FinderExitClickedThenEndSong:
             key = [&] { peer->send(kEndSongTrigger); };
             break;
         case Press::FinderExitThenEscHeld:
+        case Press::FinderExitClickedThenEscHeld:
             // A held key repeats about thirty times a second.
             key = [&] {
                 for (int repeat = 0; repeat < kHeldKeyRepeats; ++repeat) {
@@ -660,7 +711,7 @@ protected:
             waitMs(kKeyAfterTheStepMs);
             ASSERT_EQ(::kill(pid_t(real->pid()), SIGCONT), 0);
         }
-        if (which == Press::FinderExitThenNextKeyThenEsc) {
+        if (which == Press::FinderExitThenNextKeyThenEsc || which == Press::FinderExitClickedThenNextKeyThenEsc) {
             ASSERT_TRUE(waitUntil([&] {
                 const ClientWindow next = shownEndingWith(x, kScore);
                 return next.title == nextScore && x.pointerHoldShown();
@@ -668,6 +719,28 @@ protected:
             ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
             x.typeKey("Escape");
         }
+    }
+
+    static bool exitClicked(Press which)
+    {
+        return which == Press::FinderExitClickedThenNextKeyThenEsc || which == Press::FinderExitClickedThenEndSong
+            || which == Press::FinderExitClickedThenEscHeld;
+    }
+
+    // Where the Music Finder's "Exit" lies in its window in the real program:
+    // the same window laid out by the same code, opened and left in this
+    // process.
+    void placeTheFinderExit()
+    {
+        click(&main(), "Button10"); // "Music Finder"
+        musicfinder::ui::TForm6& finder = *windows().Form6;
+        ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); })) << "no Music Finder in-process";
+        waitForSteadyFrames();
+        QPushButton* exit = control(&finder, "BitBtn3");
+        ASSERT_NE(exit, nullptr);
+        finderExitAt = exit->mapTo(&finder, exit->rect().center());
+        click(&finder, "BitBtn3");
+        ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
     }
 
     bool isAddRoad(Press which) const
@@ -759,6 +832,7 @@ protected:
     int editModeHeight = 0;
     bool finderNoteAnswered = false;
     bool bothViewers = false;
+    QPoint finderExitAt;
     QPoint addListFirst;
     int addRowHeight = 0;
     int listsMade = 0;
@@ -776,10 +850,14 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     if (bothViewers) {
-        if (row.press == Press::FinderLeftWithMfdThenEsc)
+        if (row.press == Press::FinderLeftWithMfdThenEsc || row.press == Press::FinderByWheelThenExitThenEsc)
             tickInSetup({4, 12}); // "Show Word file", "Mfd "
         else
             tickInSetup({4});
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    if (exitClicked(row.press)) {
+        placeTheFinderExit();
         ASSERT_FALSE(HasFatalFailure());
     }
     const bool refused = row.press == Press::RefusedMonitorKeyThenEsc || row.press == Press::RefusedScriptKeyThenEsc;
@@ -977,7 +1055,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         // the folder's note ends the song before its viewer starts.
         const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
         const bool twoSongs = row.press == Press::NextKey || row.press == Press::FinderLeftThenNextKey
-            || row.press == Press::FinderExitThenNextKeyThenEsc;
+            || row.press == Press::FinderExitThenNextKeyThenEsc || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
         const qsizetype starts = (twoSongs ? 2 : (endedUnderTheNote ? 0 : 1)) * (bothViewers ? 2 : 1);
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
