@@ -259,6 +259,12 @@ const Row kRows[] = {
      "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderExitClickedThenEscHeld, "\"m\", the Music Finder's Exit clicked and Esc held down",
      kWayBack, "the main window alone; the viewer got: "},
+    {Road::Playlist, Press::FinderLeftThenEsc, "\"m\", the pointer out of the Music Finder and Esc", kWayBack,
+     "the list over the main window; the viewer got: "},
+    {Road::Playlist, Press::FinderTwiceThenEsc, "\"m\" and the Music Finder's Exit twice, and Esc", kWayBack,
+     "the list over the main window; the viewer got: "},
+    {Road::Playlist, Press::FinderExitThenEndSong, "\"m\", the Music Finder's Exit and the foot switch's End Song",
+     kWayBack, "the list over the main window; the viewer got: "},
 };
 
 // The Music Finder's other roads back, over a song's score and lyrics.
