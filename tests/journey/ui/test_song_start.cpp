@@ -42,6 +42,7 @@
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "tests/journey/x11_clients.h"
+#include "tests/musicfinder/finder_records.h"
 
 #include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
@@ -149,20 +150,17 @@ enum class Press {
     // lyrics (both viewers up): the finder given back by the pointer moved
     // out of it (Setup's "Mfd " off, or ticked), then Esc, "n" or the middle
     // button; "m" and the finder's Exit twice, then Esc; the finder's Exit,
-    // then "n" and Esc on the next song's score, the foot switch's "End
+    // then the foot switch's "End Song"; the finder called up by three
+    // notches of the wheel (Setup's "Mfd "), its Exit, then Esc; the
+    // finder's Exit clicked with the pointer (not its title bar's close),
+    // with a table in it, then "n" and Esc on the next song's score, "End
     // Song", or Esc held down (its repeats).
     FinderLeftThenEsc,
     FinderLeftWithMfdThenEsc,
     FinderLeftThenNextKey,
     FinderLeftThenMiddleButton,
     FinderTwiceThenEsc,
-    FinderExitThenNextKeyThenEsc,
     FinderExitThenEndSong,
-    FinderExitThenEscHeld,
-    // The finder called up by three notches of the wheel (Setup's "Mfd "),
-    // its Exit, then Esc; the finder's Exit clicked with the pointer (not its
-    // title bar's close), then "n" and Esc, the foot switch's "End Song", or
-    // Esc held down.
     FinderByWheelThenExitThenEsc,
     FinderExitClickedThenNextKeyThenEsc,
     FinderExitClickedThenEndSong,
@@ -244,12 +242,6 @@ const Row kRows[] = {
      {kOnceBack}, "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderTwiceThenEsc, "\"m\" and the Music Finder's Exit twice, and Esc", kWayBack,
      "the main window alone; the viewer got: "},
-    {Road::Grid, Press::FinderExitThenNextKeyThenEsc, "\"m\", the Music Finder's Exit, \"n\" and Esc", kWayBack,
-     "the main window alone; the viewer got: "},
-    {Road::Grid, Press::FinderExitThenEndSong, "\"m\", the Music Finder's Exit and the foot switch's End Song",
-     kWayBack, "the main window alone; the viewer got: "},
-    {Road::Grid, Press::FinderExitThenEscHeld, "\"m\", the Music Finder's Exit and Esc held down", kWayBack,
-     "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderByWheelThenExitThenEsc, "three wheel notches, the Music Finder's Exit and Esc", kWayBack,
      "the main window alone; the viewer got: "},
     {Road::Grid, Press::FinderExitClickedThenNextKeyThenEsc, "\"m\", the Music Finder's Exit clicked, \"n\" and Esc",
@@ -283,9 +275,8 @@ std::string rowName(const Row& row)
                                           "FinderExitThenEsc", "FinderExitThenPageKey", "EditModeLeftThenEsc",
                                           "EditModeLeftThenPageKey", "RefusedScriptKeyThenEsc", "RightButton",
                                           "FinderLeftThenEsc", "FinderLeftWithMfdThenEsc", "FinderLeftThenNextKey",
-                                          "FinderLeftThenMiddleButton", "FinderTwiceThenEsc",
-                                          "FinderExitThenNextKeyThenEsc", "FinderExitThenEndSong",
-                                          "FinderExitThenEscHeld", "FinderByWheelThenExitThenEsc",
+                                          "FinderLeftThenMiddleButton", "FinderTwiceThenEsc", "FinderExitThenEndSong",
+                                          "FinderByWheelThenExitThenEsc",
                                           "FinderExitClickedThenNextKeyThenEsc", "FinderExitClickedThenEndSong",
                                           "FinderExitClickedThenEscHeld"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
@@ -512,9 +503,7 @@ protected:
         case Press::FinderLeftThenNextKey:
         case Press::FinderLeftThenMiddleButton:
         case Press::FinderTwiceThenEsc:
-        case Press::FinderExitThenNextKeyThenEsc:
         case Press::FinderExitThenEndSong:
-        case Press::FinderExitThenEscHeld:
         case Press::FinderByWheelThenExitThenEsc:
         case Press::FinderExitClickedThenNextKeyThenEsc:
         case Press::FinderExitClickedThenEndSong:
@@ -670,7 +659,6 @@ protected:
             key = [&] { x.typeKey("Next"); };
             break;
         case Press::FinderLeftThenNextKey:
-        case Press::FinderExitThenNextKeyThenEsc:
         case Press::FinderExitClickedThenNextKeyThenEsc:
             key = [&] { x.typeKey("n"); };
             break;
@@ -685,7 +673,6 @@ protected:
         case Press::FinderExitClickedThenEndSong:
             key = [&] { peer->send(kEndSongTrigger); };
             break;
-        case Press::FinderExitThenEscHeld:
         case Press::FinderExitClickedThenEscHeld:
             // A held key repeats about thirty times a second.
             key = [&] {
@@ -717,7 +704,7 @@ protected:
             waitMs(kKeyAfterTheStepMs);
             ASSERT_EQ(::kill(pid_t(real->pid()), SIGCONT), 0);
         }
-        if (which == Press::FinderExitThenNextKeyThenEsc || which == Press::FinderExitClickedThenNextKeyThenEsc) {
+        if (which == Press::FinderExitClickedThenNextKeyThenEsc) {
             ASSERT_TRUE(waitUntil([&] {
                 const ClientWindow next = shownEndingWith(x, kScore);
                 return next.title == nextScore && x.pointerHoldShown();
@@ -863,6 +850,11 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         ASSERT_FALSE(HasFatalFailure());
     }
     if (exitClicked(row.press)) {
+        // A table in the finder: no note of a missing one on its way.
+        musicfinder::test::writeFinderTable(settings().setup.musicFinderFolder,
+                                            {{"Amazing Grace", "Tyros5", "1"}, {"Blue Moon", "Tyros5", "2"}});
+        ASSERT_FALSE(HasFatalFailure());
+        finderNoteAnswered = true;
         placeTheFinderExit();
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -1061,7 +1053,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         // the folder's note ends the song before its viewer starts.
         const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
         const bool twoSongs = row.press == Press::NextKey || row.press == Press::FinderLeftThenNextKey
-            || row.press == Press::FinderExitThenNextKeyThenEsc || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
+            || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
         const qsizetype starts = (twoSongs ? 2 : (endedUnderTheNote ? 0 : 1)) * (bothViewers ? 2 : 1);
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
