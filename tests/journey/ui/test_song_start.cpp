@@ -29,14 +29,22 @@
 // mode (the script window's Esc, the Music Finder's Exit, the bar's edit
 // mode left by its button) is one step too: Esc pressed with it or once
 // display mode holds the pointer again ends the song whole, Page Down turns
-// the score one page. What the musician sees six
+// the score one page. So do the Music Finder's other roads back over a score
+// with its lyrics (both viewers up): the pointer moved out of it ("Mfd " off
+// or ticked), its Exit clicked, its Exit twice, the finder called up by the
+// wheel; then Esc, Esc held down, "n" (and Esc on the next song), the middle
+// button or the foot switch's "End Song" end the song whole, no viewer left
+// running, the main window with the keys; the song performed again then
+// takes Page Down as from a fresh start. What the musician sees six
 // seconds later is read from the window manager's stacking and the viewer's
 // log of the page keys it got.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "tests/journey/x11_clients.h"
+#include "tests/musicfinder/finder_records.h"
 
+#include "musicfinder/ui/tform6.h"
 #include "playlist/ui/tform18.h"
 #include "script/ui/tform17.h"
 #include "songdb/ui/song_grid.h"
@@ -78,7 +86,15 @@ constexpr int kOnceBack = -4;
 const std::vector<int> kWayBack = {kAsItGoesBack, kOnceBack};
 constexpr int kKeyAfterTheStepMs = 50;
 constexpr int kPedalPressesApartMs = 20;
+// The foot switch's "End Song": soft pedal on channel 1.
+const QString kEndSongTrigger = QStringLiteral("b0437f");
+constexpr int kHeldKeyRepeats = 6;
+constexpr int kKeyRepeatMs = 33;
+constexpr int kNotchesForTheFinder = 3;
+// The wheel turned towards the musician, as X reports it.
+constexpr int kWheelDown = 5;
 const QString kScore = QStringLiteral(".pdf - Fake Viewer");
+const QString kViewerTitleEnd = QStringLiteral(" - Fake Viewer");
 const QString kAddTo = QStringLiteral("Add to playlist");
 const QString kListName = QStringLiteral("Vier");
 // The playlist "Add to playlist" adds the song to: the first in its list.
@@ -129,7 +145,26 @@ enum class Press {
     EditModeLeftThenEsc,
     EditModeLeftThenPageKey,
     RefusedScriptKeyThenEsc,
-    RightButton
+    RightButton,
+    // The other roads back from the Music Finder over the score and its
+    // lyrics (both viewers up): the finder given back by the pointer moved
+    // out of it (Setup's "Mfd " off, or ticked), then Esc, "n" or the middle
+    // button; "m" and the finder's Exit twice, then Esc; the finder's Exit,
+    // then the foot switch's "End Song"; the finder called up by three
+    // notches of the wheel (Setup's "Mfd "), its Exit, then Esc; the
+    // finder's Exit clicked with the pointer (not its title bar's close),
+    // with a table in it, then "n" and Esc on the next song's score, "End
+    // Song", or Esc held down (its repeats).
+    FinderLeftThenEsc,
+    FinderLeftWithMfdThenEsc,
+    FinderLeftThenNextKey,
+    FinderLeftThenMiddleButton,
+    FinderTwiceThenEsc,
+    FinderExitThenEndSong,
+    FinderByWheelThenExitThenEsc,
+    FinderExitClickedThenNextKeyThenEsc,
+    FinderExitClickedThenEndSong,
+    FinderExitClickedThenEscHeld
 };
 
 struct Row {
@@ -197,7 +232,38 @@ const Row kRows[] = {
      "the score in display mode; the viewer got: Next"},
     {Road::Grid, Press::MiddleButton, "the middle button", {kUnderTheFolderNote},
      "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderLeftThenEsc, "\"m\", the pointer out of the Music Finder and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderLeftWithMfdThenEsc, "\"m\" with \"Mfd \", the pointer out of the Music Finder and Esc",
+     kWayBack, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderLeftThenNextKey, "\"m\", the pointer out of the Music Finder and \"n\"", kWayBack,
+     "the next song's score in display mode; the viewer got: "},
+    {Road::Grid, Press::FinderLeftThenMiddleButton, "\"m\", the pointer out of the Music Finder and the middle button",
+     {kOnceBack}, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderTwiceThenEsc, "\"m\" and the Music Finder's Exit twice, and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderByWheelThenExitThenEsc, "three wheel notches, the Music Finder's Exit and Esc", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenNextKeyThenEsc, "\"m\", the Music Finder's Exit clicked, \"n\" and Esc",
+     kWayBack, "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenEndSong,
+     "\"m\", the Music Finder's Exit clicked and the foot switch's End Song", kWayBack,
+     "the main window alone; the viewer got: "},
+    {Road::Grid, Press::FinderExitClickedThenEscHeld, "\"m\", the Music Finder's Exit clicked and Esc held down",
+     kWayBack, "the main window alone; the viewer got: "},
+    {Road::Playlist, Press::FinderLeftThenEsc, "\"m\", the pointer out of the Music Finder and Esc", kWayBack,
+     "the list over the main window; the viewer got: "},
+    {Road::Playlist, Press::FinderTwiceThenEsc, "\"m\" and the Music Finder's Exit twice, and Esc", kWayBack,
+     "the list over the main window; the viewer got: "},
+    {Road::Playlist, Press::FinderExitThenEndSong, "\"m\", the Music Finder's Exit and the foot switch's End Song",
+     kWayBack, "the list over the main window; the viewer got: "},
 };
+
+// The Music Finder's other roads back, over a song's score and lyrics.
+bool otherFinderRoad(Press press)
+{
+    return press >= Press::FinderLeftThenEsc;
+}
 
 std::string rowName(const Row& row)
 {
@@ -207,7 +273,12 @@ std::string rowName(const Row& row)
                                           "AddKeyThenEsc", "RefusedMonitorKeyThenEsc", "AddRoadThenEscAsItCloses",
                                           "AddRoadThenEscAfterTheName", "ScriptExitThenEsc", "ScriptExitThenPageKey",
                                           "FinderExitThenEsc", "FinderExitThenPageKey", "EditModeLeftThenEsc",
-                                          "EditModeLeftThenPageKey", "RefusedScriptKeyThenEsc", "RightButton"};
+                                          "EditModeLeftThenPageKey", "RefusedScriptKeyThenEsc", "RightButton",
+                                          "FinderLeftThenEsc", "FinderLeftWithMfdThenEsc", "FinderLeftThenNextKey",
+                                          "FinderLeftThenMiddleButton", "FinderTwiceThenEsc", "FinderExitThenEndSong",
+                                          "FinderByWheelThenExitThenEsc",
+                                          "FinderExitClickedThenNextKeyThenEsc", "FinderExitClickedThenEndSong",
+                                          "FinderExitClickedThenEscHeld"};
     const bool underTheNote = row.moments.size() == 1 && row.moments.front() == kUnderTheFolderNote;
     return std::string(roads[int(row.road)]) + presses[int(row.press)] + (underTheNote ? "UnderTheFolderNote" : "");
 }
@@ -295,6 +366,19 @@ protected:
         return false;
     }
 
+    // With both viewers up for a song: no viewer's window left at all, shown
+    // or hidden (its process gone), and the road's own window has the keys.
+    bool endedWhole(const X11Clients& x)
+    {
+        if (!bothViewers)
+            return true;
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.title.endsWith(kViewerTitleEnd))
+                return false;
+        }
+        return x.activeWindow() == now(x, home.last()).id;
+    }
+
     // The screen as the musician reads it, in the table's words.
     QString seen(const X11Clients& x, const QStringList& keys)
     {
@@ -307,7 +391,7 @@ protected:
                 state = QStringLiteral("the score in display mode");
             else if (score.title == nextScore)
                 state = QStringLiteral("the next song's score in display mode");
-        } else if (score.id == 0 && !held && homeShown(x) && stageWindows(x).isEmpty()) {
+        } else if (score.id == 0 && !held && homeShown(x) && stageWindows(x).isEmpty() && endedWhole(x)) {
             state = home.size() > 1 ? QStringLiteral("the list over the main window")
                                     : QStringLiteral("the main window alone");
         } else if (over(x, kAddTo, score.id)) {
@@ -414,6 +498,16 @@ protected:
         case Press::FinderExitThenPageKey:
         case Press::EditModeLeftThenEsc:
         case Press::EditModeLeftThenPageKey:
+        case Press::FinderLeftThenEsc:
+        case Press::FinderLeftWithMfdThenEsc:
+        case Press::FinderLeftThenNextKey:
+        case Press::FinderLeftThenMiddleButton:
+        case Press::FinderTwiceThenEsc:
+        case Press::FinderExitThenEndSong:
+        case Press::FinderByWheelThenExitThenEsc:
+        case Press::FinderExitClickedThenNextKeyThenEsc:
+        case Press::FinderExitClickedThenEndSong:
+        case Press::FinderExitClickedThenEscHeld:
             wayBackThenKey(x, which, moment);
             break;
         case Press::PedalBurst:
@@ -460,6 +554,46 @@ protected:
         editModeHeight = bar.GroupBox1->height();
     }
 
+    // "m" (or three notches of the wheel) and the Music Finder over the score
+    // with the keys, for a moment.
+    void finderOverTheScore(X11Clients& x, const ClientWindow& score, bool byWheel = false)
+    {
+        const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+        if (byWheel) {
+            // Display mode holds the pointer: the notches count wherever it is.
+            const QSize screen = x.screenSize();
+            for (int notch = 0; notch < kNotchesForTheFinder; ++notch) {
+                x.click(screen.width() / 2, screen.height() / 2, kWheelDown);
+                waitMs(kKeyRepeatMs);
+            }
+        } else {
+            x.typeKey("m");
+        }
+        // Its first activation in the run notes the missing table: the
+        // note answered, as the program may read the activation late.
+        if (!finderNoteAnswered) {
+            ASSERT_TRUE(waitUntil([&] { return answerNote(x); }, kStartWaitMs))
+                << "no note of the missing table: " << qPrintable(said());
+            finderNoteAnswered = true;
+        }
+        QDeadlineTimer steadySince;
+        ASSERT_TRUE(waitUntil([&] {
+            const ClientWindow finder = now(x, kFinderTitle);
+            const bool up = !answerNote(x) && over(x, kFinderTitle, score.id) && x.activeWindow() == finder.id;
+            if (!up)
+                steadySince = QDeadlineTimer(500);
+            return up && steadySince.hasExpired();
+        }, kStartWaitMs)) << "no Music Finder over the score with the keys: " << qPrintable(said());
+    }
+
+    // Where the pointer goes out of the Music Finder centred on the screen:
+    // the screen's far corner, beyond the margins that still count as inside.
+    static QPoint outOfTheFinder(const X11Clients& x)
+    {
+        const QSize screen = x.screenSize();
+        return {screen.width() - 5, screen.height() - 5};
+    }
+
     // The way out of display mode the press takes, with the window it opens
     // up and holding the keys; then the way back into display mode and the
     // key at the moment.
@@ -467,8 +601,10 @@ protected:
     {
         const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
         const ClientWindow score = shownEndingWith(x, kScore);
-        const bool esc = which == Press::ScriptExitThenEsc || which == Press::FinderExitThenEsc
-            || which == Press::EditModeLeftThenEsc;
+        const bool byPointer = which == Press::FinderLeftThenEsc || which == Press::FinderLeftWithMfdThenEsc
+            || which == Press::FinderLeftThenNextKey || which == Press::FinderLeftThenMiddleButton;
+        const bool finderRoad = byPointer || otherFinderRoad(which) || which == Press::FinderExitThenEsc
+            || which == Press::FinderExitThenPageKey;
         std::function<void()> back;
         if (which == Press::ScriptExitThenEsc || which == Press::ScriptExitThenPageKey) {
             x.typeKey("e");
@@ -479,25 +615,30 @@ protected:
                 return script.id != 0 && over(x, kScriptTitle, score.id) && x.activeWindow() == script.id;
             }, kStartWaitMs)) << "no script window over the score with the keys: " << qPrintable(said());
             back = [&] { x.typeKey("Escape"); };
-        } else if (which == Press::FinderExitThenEsc || which == Press::FinderExitThenPageKey) {
-            x.typeKey("m");
-            // Its first activation in the run notes the missing table: the
-            // note answered, as the program may read the activation late.
-            if (!finderNoteAnswered) {
-                ASSERT_TRUE(waitUntil([&] { return answerNote(x); }, kStartWaitMs))
-                    << "no note of the missing table: " << qPrintable(said());
-                finderNoteAnswered = true;
+        } else if (finderRoad) {
+            const auto closeTheFinder = [&] { x.close(now(x, kFinderTitle).id); };
+            if (which == Press::FinderTwiceThenEsc) {
+                finderOverTheScore(x, score);
+                ASSERT_FALSE(HasFatalFailure());
+                closeTheFinder();
+                ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown() && now(x, kFinderTitle).id == 0; },
+                                      kStartWaitMs)) << "the first Exit gave no display mode: " << qPrintable(said());
+                ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
             }
-            // Up with the keys, and so for a moment.
-            QDeadlineTimer steadySince;
-            ASSERT_TRUE(waitUntil([&] {
-                const ClientWindow finder = now(x, kFinderTitle);
-                const bool up = !answerNote(x) && over(x, kFinderTitle, score.id) && x.activeWindow() == finder.id;
-                if (!up)
-                    steadySince = QDeadlineTimer(500);
-                return up && steadySince.hasExpired();
-            }, kStartWaitMs)) << "no Music Finder over the score with the keys: " << qPrintable(said());
-            back = [&] { x.close(now(x, kFinderTitle).id); };
+            finderOverTheScore(x, score, which == Press::FinderByWheelThenExitThenEsc);
+            ASSERT_FALSE(HasFatalFailure());
+            if (exitClicked(which))
+                back = [&] {
+                    const QRect finder = now(x, kFinderTitle).client;
+                    x.click(finder.left() + finderExitAt.x(), finder.top() + finderExitAt.y());
+                };
+            else if (byPointer)
+                back = [&] {
+                    const QPoint out = outOfTheFinder(x);
+                    x.movePointer(out.x(), out.y());
+                };
+            else
+                back = closeTheFinder;
         } else {
             x.typeKey("o");
             ClientWindow bar;
@@ -510,24 +651,89 @@ protected:
             back = [&, bar] { x.click(bar.client.left() + editModeBack.x(), bar.client.top() + editModeBack.y()); };
         }
         ASSERT_FALSE(x.pointerHoldShown()) << "display mode holds the pointer with the window up: " << qPrintable(said());
-        const char* const key = esc ? "Escape" : "Next";
+        std::function<void()> key;
+        switch (which) {
+        case Press::ScriptExitThenPageKey:
+        case Press::FinderExitThenPageKey:
+        case Press::EditModeLeftThenPageKey:
+            key = [&] { x.typeKey("Next"); };
+            break;
+        case Press::FinderLeftThenNextKey:
+        case Press::FinderExitClickedThenNextKeyThenEsc:
+            key = [&] { x.typeKey("n"); };
+            break;
+        case Press::FinderLeftThenMiddleButton:
+            // Where the pointer went out: display mode holds it there.
+            key = [&] {
+                const QPoint out = outOfTheFinder(x);
+                x.click(out.x(), out.y(), 2);
+            };
+            break;
+        case Press::FinderExitThenEndSong:
+        case Press::FinderExitClickedThenEndSong:
+            key = [&] { peer->send(kEndSongTrigger); };
+            break;
+        case Press::FinderExitClickedThenEscHeld:
+            // A held key repeats about thirty times a second.
+            key = [&] {
+                for (int repeat = 0; repeat < kHeldKeyRepeats; ++repeat) {
+                    x.typeKey("Escape");
+                    waitMs(kKeyRepeatMs);
+                }
+            };
+            break;
+        default:
+            key = [&] { x.typeKey("Escape"); };
+            break;
+        }
         if (moment == kOnceBack) {
             back();
             ASSERT_TRUE(waitUntil([&] { return x.pointerHoldShown(); }, kStartWaitMs))
                 << "the way back gave no display mode: " << qPrintable(said());
-            x.typeKey(key);
-            return;
+            key();
+        } else {
+            // At once: the program, held still a moment as a busy machine
+            // holds it, finds the key behind the step in its queue. The key
+            // comes a few milliseconds later, as a hand presses it: a second
+            // press of the same key at the same instant is no press of its
+            // own but the key's repeat.
+            ASSERT_EQ(::kill(pid_t(real->pid()), SIGSTOP), 0);
+            back();
+            waitMs(kKeyAfterTheStepMs);
+            key();
+            waitMs(kKeyAfterTheStepMs);
+            ASSERT_EQ(::kill(pid_t(real->pid()), SIGCONT), 0);
         }
-        // At once: the program, held still a moment as a busy machine holds
-        // it, finds the key behind the step in its queue. The key comes a few
-        // milliseconds later, as a hand presses it: a second press of the same
-        // key at the same instant is no press of its own but the key's repeat.
-        ASSERT_EQ(::kill(pid_t(real->pid()), SIGSTOP), 0);
-        back();
-        waitMs(kKeyAfterTheStepMs);
-        x.typeKey(key);
-        waitMs(kKeyAfterTheStepMs);
-        ASSERT_EQ(::kill(pid_t(real->pid()), SIGCONT), 0);
+        if (which == Press::FinderExitClickedThenNextKeyThenEsc) {
+            ASSERT_TRUE(waitUntil([&] {
+                const ClientWindow next = shownEndingWith(x, kScore);
+                return next.title == nextScore && x.pointerHoldShown();
+            }, kStartWaitMs)) << "\"n\" showed no next song in display mode: " << qPrintable(said());
+            ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
+            x.typeKey("Escape");
+        }
+    }
+
+    static bool exitClicked(Press which)
+    {
+        return which == Press::FinderExitClickedThenNextKeyThenEsc || which == Press::FinderExitClickedThenEndSong
+            || which == Press::FinderExitClickedThenEscHeld;
+    }
+
+    // Where the Music Finder's "Exit" lies in its window in the real program:
+    // the same window laid out by the same code, opened and left in this
+    // process.
+    void placeTheFinderExit()
+    {
+        click(&main(), "Button10"); // "Music Finder"
+        musicfinder::ui::TForm6& finder = *windows().Form6;
+        ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); })) << "no Music Finder in-process";
+        waitForSteadyFrames();
+        QPushButton* exit = control(&finder, "BitBtn3");
+        ASSERT_NE(exit, nullptr);
+        finderExitAt = exit->mapTo(&finder, exit->rect().center());
+        click(&finder, "BitBtn3");
+        ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
     }
 
     bool isAddRoad(Press which) const
@@ -618,6 +824,8 @@ protected:
     QPoint editModeBack;
     int editModeHeight = 0;
     bool finderNoteAnswered = false;
+    bool bothViewers = false;
+    QPoint finderExitAt;
     QPoint addListFirst;
     int addRowHeight = 0;
     int listsMade = 0;
@@ -630,8 +838,26 @@ protected:
 TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
 {
     const Row& row = GetParam();
+    bothViewers = otherFinderRoad(row.press);
+    withLyrics = bothViewers;
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
+    if (bothViewers) {
+        if (row.press == Press::FinderLeftWithMfdThenEsc || row.press == Press::FinderByWheelThenExitThenEsc)
+            tickInSetup({4, 12}); // "Show Word file", "Mfd "
+        else
+            tickInSetup({4});
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    if (exitClicked(row.press)) {
+        // A table in the finder: no note of a missing one on its way.
+        musicfinder::test::writeFinderTable(settings().setup.musicFinderFolder,
+                                            {{"Amazing Grace", "Tyros5", "1"}, {"Blue Moon", "Tyros5", "2"}});
+        ASSERT_FALSE(HasFatalFailure());
+        finderNoteAnswered = true;
+        placeTheFinderExit();
+        ASSERT_FALSE(HasFatalFailure());
+    }
     const bool refused = row.press == Press::RefusedMonitorKeyThenEsc || row.press == Press::RefusedScriptKeyThenEsc;
     if (row.press == Press::MonitorKey || refused
         || row.press == Press::ScriptExitThenEsc || row.press == Press::ScriptExitThenPageKey) {
@@ -653,6 +879,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
     // The foot switch on the keyboard's own input: sustain on channel 1 and 2.
     settings().setup.triggerNextPage = settings().TriggerNextPage = QStringLiteral("B0407F");
     settings().setup.triggerPrevPage = settings().TriggerPrevPage = QStringLiteral("B0417F");
+    settings().setup.triggerEndSong = settings().TriggerEndSong = kEndSongTrigger.toUpper();
     const JourneySong& song = journeySongs().first();
     songdb::ui::SongGrid& grid = *main().songGrid();
     const int gridRowOfSong = gridRow(song.bank);
@@ -825,7 +1052,9 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         // "n" starts the next song after the song; the middle button under
         // the folder's note ends the song before its viewer starts.
         const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
-        const qsizetype starts = row.press == Press::NextKey ? 2 : (endedUnderTheNote ? 0 : 1);
+        const bool twoSongs = row.press == Press::NextKey || row.press == Press::FinderLeftThenNextKey
+            || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
+        const qsizetype starts = (twoSongs ? 2 : (endedUnderTheNote ? 0 : 1)) * (bothViewers ? 2 : 1);
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
@@ -853,6 +1082,25 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         }
         ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
         ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
+        // The next step, unrelated, acts as from a fresh start: the song
+        // performed again, its score turned one page by Page Down.
+        if (bothViewers) {
+            const qsizetype keysAtStart = viewerKeys().size();
+            doubleClickTheSong();
+            ASSERT_TRUE(scoreUp()) << "the song after the road showed no score: " << qPrintable(said());
+            ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
+            x.typeKey("Next");
+            const auto turned = [&] {
+                return QStringList(viewerKeys().mid(keysAtStart))
+                    .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
+            };
+            waitUntil([&] { return !turned().isEmpty(); }, kStartWaitMs);
+            waitMs(kLookAfterMs);
+            EXPECT_EQ(seen(x, turned()).toStdString(), "the score in display mode; the viewer got: Next")
+                << "after the road: " << qPrintable(said());
+            ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
+            ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
+        }
     }
 }
 
