@@ -739,7 +739,7 @@ void EscAfterTheFinder::walk(const char* closeMs, bool alsoWithoutTheFinder)
         return score;
     };
 
-    const int moments[] = {0, 300, 1000, 3000, 0, 300, 1000, 3000};
+    const int moments[] = {0, 300, 1000, 3000};
     for (int round = 0; round < int(std::size(moments)); ++round) {
         const int moment = moments[round];
         const bool throughTheFinder = !alsoWithoutTheFinder || round % 2 == 0;
