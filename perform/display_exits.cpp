@@ -4,7 +4,6 @@
 #include "foundation/event_pump.h"
 
 #include "foundation/performance_link.h"
-#include "foundation/service_routines.h"
 #include "foundation/settings.h"
 #include "midi/midi_input_gates.h"
 #include "perform/display_exit_host.h"
@@ -13,7 +12,6 @@
 #include "perform/external_viewers.h"
 #include "perform/main_timers_host.h"
 #include "perform/performance_state.h"
-#include "perform/viewer_command_line.h"
 #include "midi/received_registration.h"
 #include "platform/clock/clock.h"
 #include "songdb/song_filter.h"
@@ -87,16 +85,6 @@ void DisplayModeExits::clearShortcutSections()
 {
     for (int section = 0; section < kShortcutSectionCount; ++section)
         m_parts.views.bar.setSectionText(section, QString());
-}
-
-void DisplayModeExits::terminateViewer(const QString& viewerPath)
-{
-    const QString name = ExtractNameFromPath(viewerPath);
-    // A path without folder gives no name: nothing of ours can be told apart.
-    if (name.isEmpty())
-        return;
-    foundation::TerminateProcessByName(name, m_parts.desktop, m_parts.performanceLink, m_parts.settings.setup.pdfViewer,
-                                m_parts.settings.setup.docViewer);
 }
 
 void DisplayModeExits::LeaveDisplayModeByKey()
@@ -369,11 +357,7 @@ void DisplayModeExits::EndDisplayMode()
 
     m_parts.displayMode.StopDisplayHooks();
 
-    // Only a configured viewer is ended; an unset path names no program.
-    if (viewerProgramSet(m_parts.settings.setup.pdfViewer))
-        terminateViewer(m_parts.settings.setup.pdfViewer);
-    if (viewerProgramSet(m_parts.settings.setup.docViewer))
-        terminateViewer(m_parts.settings.setup.docViewer);
+    m_parts.viewers.endViewerProcesses();
     m_parts.performance.WordViewerRunning = false;
 
     viewer.ViewerWindowHandle = 0;
@@ -441,12 +425,8 @@ void DisplayModeExits::LeaveDisplayMode(bool Restore)
         views.mainExit.showMainWindow();
     }
     views.mainExit.keepMainWindowOnTop(false);
-    viewer.PdfTitle = QStringLiteral("*");
-    viewer.DocumentTitle = QStringLiteral("*");
-    terminateViewer(m_parts.settings.setup.pdfViewer);
-    terminateViewer(m_parts.settings.setup.docViewer);
+    m_parts.viewers.endDisplayModeViewers();
     views.mainExit.hideDisplayButton();
-    viewer.ViewerWindowHandle = 0;
     viewer.ExitDisplayRequest = false;
     viewer.pageRequests.clear();
     viewer.ViewerAwaitedUntilMs = 0;

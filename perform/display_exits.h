@@ -90,7 +90,6 @@ private:
     void endThroughViewers();
     // The windows shown when display mode began come back.
     void showWindowsShownBefore();
-    void terminateViewer(const QString& viewerPath);
 
     DisplayExitParts m_parts;
 };

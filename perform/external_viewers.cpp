@@ -351,14 +351,10 @@ void ExternalViewers::TurnViewerPage()
         ClearDisplayRequests();
         if (m_host.ShowMainWindowOnExit())
             m_host.ShowMainWindow();
-        m_state.PdfTitle = QStringLiteral("*");
-        m_state.DocumentTitle = QStringLiteral("*");
-        terminateViewer(m_settings.setup.pdfViewer);
-        terminateViewer(m_settings.setup.docViewer);
+        endDisplayModeViewers();
         // No viewer runs now: a window opened later (the Music Finder) is not
         // kept above for one.
         m_host.ClearViewerRunning();
-        m_state.ViewerWindowHandle = 0;
         m_host.HideDisplayButton();
         if (!m_host.PlaylistVisible())
             m_host.RepaintMainWindow();
@@ -380,6 +376,17 @@ void ExternalViewers::EndHooksAndHideViewer()
         m_windows.hideWindow(m_state.ViewerWindowHandle);
     m_host.ClearPerformedSongKey();
     m_state.ViewerPageNumber = 0;
+}
+
+void ExternalViewers::endDisplayModeViewers()
+{
+    m_state.PdfTitle = QStringLiteral("*");
+    m_state.DocumentTitle = QStringLiteral("*");
+    m_state.ViewerWindowTitle.clear();
+    m_state.ViewerWindowHandle = 0;
+    m_state.ViewerKeyTarget = 0;
+    terminateViewer(m_settings.setup.pdfViewer);
+    terminateViewer(m_settings.setup.docViewer);
 }
 
 void ExternalViewers::CloseDocumentViewers(bool ClosePdf, bool CloseDoc)

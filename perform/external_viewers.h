@@ -96,6 +96,15 @@ public:
     // The page turns and the rewind asked for, not the end of display mode.
     void clearPageTurns();
     void EndHooksAndHideViewer();
+    // Display mode is over: its viewers are asked to end, their documents
+    // and window forgotten first. A viewer takes its time to close its
+    // document, and one of the same name the musician opened himself is not
+    // ended at all; a window still named would be brought back over the
+    // program's windows at every housekeeping tick.
+    void endDisplayModeViewers();
+    // The processes of ours of both viewer programs ended; only a configured
+    // viewer: an unset path names no program.
+    void endViewerProcesses();
     void CloseDocumentViewers(bool ClosePdf, bool CloseDoc);
     // The main window's "Display" button.
     void endDocumentDisplay();
@@ -117,7 +126,6 @@ private:
     bool isSongViewer(DesktopWindows::WindowId window);
     // The song's viewer window may still come (ViewerAwaitedUntilMs).
     bool viewerAwaited() const;
-    void endViewerProcesses();
     int terminateViewer(const QString& viewerPath);
     void postPageKey(int qtKey);
 

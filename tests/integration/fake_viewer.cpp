@@ -8,17 +8,21 @@
 // than a text viewer. With BRK_FAKE_VIEWER_USER_TIME set it notes the time of
 // each key it gets in _NET_WM_USER_TIME, as the toolkits of real viewers do:
 // a window manager that prevents focus stealing then keeps the keys with it
-// for a window another program maps afterwards. With --probe-wm it only
-// reports whether a window manager runs on the display.
+// for a window another program maps afterwards. With BRK_FAKE_VIEWER_CLOSE_MS
+// set, the end request (SIGTERM) leaves its window up for that long before it
+// ends, as a real viewer takes its time to close its document. With
+// --probe-wm it only reports whether a window manager runs on the display.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <string>
 
 namespace {
@@ -44,6 +48,20 @@ void pauseFor(const char* milliseconds)
         const timespec pause{ms / 1000, (ms % 1000) * 1000000};
         nanosleep(&pause, nullptr);
     }
+}
+
+volatile std::sig_atomic_t g_endAsked = 0;
+
+void askToEnd(int)
+{
+    g_endAsked = 1;
+}
+
+long nowMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 bool windowManagerRuns(Display* display)
@@ -104,7 +122,26 @@ int main(int argc, char** argv)
     XMapWindow(display, window);
     XFlush(display);
 
+    const char* closeMs = std::getenv("BRK_FAKE_VIEWER_CLOSE_MS");
+    const long closing = closeMs ? std::strtol(closeMs, nullptr, 10) : 0;
+    if (closing > 0) {
+        struct sigaction action{};
+        action.sa_handler = askToEnd;
+        sigaction(SIGTERM, &action, nullptr);
+    }
+    long endAt = 0;
     for (;;) {
+        if (closing > 0 && XPending(display) == 0) {
+            if (g_endAsked && endAt == 0) {
+                endAt = nowMs() + closing;
+                logLine("closing");
+            }
+            if (endAt != 0 && nowMs() >= endAt)
+                break;
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 20);
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == KeyPress) {
@@ -125,4 +162,6 @@ int main(int argc, char** argv)
             logLine("focus in");
         }
     }
+    XCloseDisplay(display);
+    return 0;
 }

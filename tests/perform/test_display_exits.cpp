@@ -2,6 +2,7 @@
 // Music Finder's bounds, the song filter and number, the shortcut bar), the
 // overlay position, and the side button during the input pause.
 
+#include "perform/music_finder_hand_over.h"
 #include "tests/perform/display_exits_fixture.h"
 
 #include <functional>
@@ -401,6 +402,65 @@ TEST_F(DisplayExitsTest, EveryWayOutPutsTheBarAndTheBeatDisplayAway)
     performance.flags().BeatDisplayShown = true;
     exits.LeaveDisplayMode(true);
     EXPECT_TRUE(dm.beatDisplayExists);
+}
+
+// A viewer asked to end takes its time to close its document, and a viewer
+// of the same name the musician opened himself is not ended at all: every
+// way out forgets the viewers' window, so that the housekeeping tick does
+// not bring it back over the program's windows, nor de-iconify it.
+TEST_F(DisplayExitsTest, EveryWayOutLeavesNoViewerWindowToBringBack)
+{
+    settings.setup.showPdfFile = true;
+    perform::MusicFinderHandOver handOver{{state, performance, viewers, mode, exits, settings, monitors, desktop,
+                                           clock, dm, dm.views()}};
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Way ways[] = {
+        {"Esc", [&] { exits.LeaveDisplayModeByKey(); }},
+        {"Esc after the Music Finder's Exit",
+         [&] {
+             exits.SwitchToMusicFinder();
+             handOver.ExitMusicFinder(false);
+             ASSERT_TRUE(state.DisplayModeActive);
+             viewersHostAsTheProgram(true);
+             exits.LeaveDisplayModeByKey();
+         }},
+        {"\"n\" with no next song", [&] { exits.NextSongFromDisplay(); }},
+        {"the keyboard's \"End Song\"",
+         [&] {
+             viewers.state().ExitDisplayRequest = true;
+             viewers.TurnViewerPage();
+         }},
+        {"the middle button", [&] { mouse(kMButtonDown); }},
+        {"the side button", [&] { mouse(kXButtonDown, 0, 1); }},
+        {"a number the song list lacks", [&] { exits.LeaveDisplayMode(true); }},
+    };
+    const auto score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        startViewer(settings.setup.pdfViewer);
+        performance.flags().PdfViewerStarted = true;
+        viewers.state().PdfTitle = QStringLiteral("Score.pdf");
+        viewers.state().ViewerWindowTitle = QStringLiteral("Score.pdf - Viewer");
+        viewers.state().ViewerWindowHandle = score;
+        viewers.state().ViewerKeyTarget = score;
+        windows.activateWindow(score);
+        enter();
+        viewersHostAsTheProgram(true);
+        way.take();
+        EXPECT_FALSE(state.DisplayModeActive);
+        EXPECT_TRUE(viewers.state().ViewerWindowTitle.isEmpty());
+        EXPECT_EQ(viewers.state().ViewerWindowHandle, 0u);
+        EXPECT_EQ(viewers.state().ViewerKeyTarget, 0u);
+        // What the housekeeping tick does with the viewers' window.
+        windows.clearCalls();
+        viewers.preferScoreWindow();
+        viewers.ActivateWindowByTitle(viewers.state().ViewerWindowTitle);
+        EXPECT_FALSE(windows.calls().contains(QStringLiteral("activate %1").arg(score)))
+            << qPrintable(windows.calls().join('\n'));
+    }
 }
 
 // Display mode taken up again with its mouse hook failed (the pointer held

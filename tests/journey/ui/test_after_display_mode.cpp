@@ -26,7 +26,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
@@ -36,11 +38,13 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
+#include <iterator>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -599,6 +603,203 @@ TEST_F(AfterDisplayMode, TheMusicFinderCalledUpOverTheViewerShowsTheTreeAloneAnd
             << other << " of " << shown.width() * shown.height() << " pixels of \"Clear filter\" are drawn otherwise";
     }
     x.typeKey("Escape");
+}
+
+// The musician's evening in German, a song with score and lyrics performed
+// from the song list, display mode standing with the beat display: "m" calls
+// the Music Finder up over the score, a click on its "Beenden" gives the
+// score back (the pointer held, the score in front, the bar and the beat
+// display up), then Esc, at once or a while later. Every time display mode
+// ends whole: the main window in front with the keys, both viewers ended, no
+// bar, no beat display, and so still after some housekeeping ticks.
+class EscAfterTheFinder : public AfterDisplayMode {
+protected:
+    // `closeMs`: how long the viewers keep their windows after the end
+    // request, as a real viewer takes its time to close a document. With
+    // `alsoWithoutTheFinder` every other song is left by Esc alone.
+    void walk(const char* closeMs, bool alsoWithoutTheFinder);
+};
+
+void EscAfterTheFinder::walk(const char* closeMs, bool alsoWithoutTheFinder)
+{
+    withLyrics = true;
+    // The stand-in viewers take a moment to show their windows, as real ones do.
+    qputenv("BRK_FAKE_VIEWER_MAP_DELAY_MS", "1500");
+    qputenv("BRK_FAKE_VIEWER_CLOSE_MS", closeMs);
+    const auto unsetViewers = qScopeGuard([] {
+        qunsetenv("BRK_FAKE_VIEWER_MAP_DELAY_MS");
+        qunsetenv("BRK_FAKE_VIEWER_CLOSE_MS");
+    });
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
+    musicfinder::test::writeFinderTable(settings().setup.musicFinderFolder,
+                                        {{"Amazing Grace", "Tyros5", "1"}, {"Blue Moon", "Tyros5", "2"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({4, 12}); // "Show Word file", "Mfd "
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(settings().setup.showWordFile && settings().setup.musicFinder);
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const QString finderTitle = QStringLiteral("Music Finder");
+    // Every viewer window, also one hidden while its viewer closes.
+    const auto viewerWindows = [&](bool shownOnly) {
+        QStringList titles;
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.title.endsWith(QLatin1String(" - Fake Viewer")) && (w.viewable || !shownOnly))
+                titles << w.title + (w.viewable ? QString() : QStringLiteral(" (hidden)"));
+        }
+        return titles;
+    };
+    // The program's windows shown beside its main window: the bar, the beat display.
+    const auto stageWindows = [&] {
+        QStringList titles;
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable && w.pid == real->pid() && w.id != mainWindow.id)
+                titles << w.title;
+        }
+        return titles;
+    };
+    const auto viewerProcesses = [&] {
+        QStringList running;
+        const QByteArray ours = home.path().toLocal8Bit();
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (cmdline.open(QIODevice::ReadOnly)) {
+                const QByteArray line = cmdline.readAll();
+                if (line.contains("brk_fake_viewer") && line.contains(ours))
+                    running << pid;
+            }
+        }
+        return running;
+    };
+    const auto state = [&] {
+        return said(x) + QStringLiteral("; viewer windows: ") + viewerWindows(false).join(QStringLiteral(", "))
+            + QStringLiteral("; viewer processes: ") + viewerProcesses().join(QLatin1Char(' '))
+            + QStringLiteral("; the program's other windows: ") + stageWindows().join(QStringLiteral(", "));
+    };
+    // What the musician sees once display mode is over: the main window in
+    // front with the keys, no bar, no beat display, no pointer hold; a
+    // viewer still closing lies behind it.
+    const auto mainWindowInFront = [&] {
+        const ClientWindow shown = now(x, mainWindow.title);
+        if (shown.id == 0 || x.activeWindow() != shown.id || x.pointerHoldShown() || !stageWindows().isEmpty())
+            return false;
+        const QList<ClientWindow> stack = x.stacking();
+        qsizetype mainAt = -1;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == shown.id)
+                mainAt = i;
+            else if (mainAt >= 0 && stack[i].viewable && stack[i].title.endsWith(QLatin1String(" - Fake Viewer")))
+                return false;
+        }
+        return true;
+    };
+    // The program's notes read "Hinweis" in German; answered as the musician
+    // answers them, once they have the keys.
+    const QString noteTitle = QStringLiteral("Hinweis");
+    const auto answerNotes = [&] {
+        const ClientWindow note = now(x, noteTitle);
+        if (note.id == 0)
+            return false;
+        if (x.activeWindow() == note.id) {
+            x.typeKey("Return");
+            waitUntil([&] { return now(x, noteTitle).id != note.id; }, kWaitMs);
+        }
+        return true;
+    };
+    waitUntil([&] { return answerNotes() && false; }, kSomeTicksMs);
+    const QString scoreTitle = journeySongs().first().title() + QStringLiteral(".pdf - Fake Viewer");
+    // The first song double-clicked in the grid (again only when its start
+    // plainly did not take it): display mode over its score.
+    const auto performTheSong = [&] {
+        const qsizetype viewersAtStart = viewerStarts().size();
+        const QRect area = now(x, mainWindow.title).client;
+        EXPECT_TRUE(waitUntil([&] {
+            answerNotes();
+            x.doubleClick(area.left() + m_firstRow.x(), area.top() + m_firstRow.y());
+            return waitUntil([&] { return viewerStarts().size() > viewersAtStart || now(x, noteTitle).id != 0; },
+                             5000);
+        }, kStartWaitMs)) << "the double-click started no song: " << qPrintable(state());
+        ClientWindow score;
+        waitUntil([&] {
+            answerNotes();
+            score = now(x, scoreTitle);
+            return score.id != 0 && x.pointerHoldShown();
+        }, kViewerWindowWaitMs);
+        return score;
+    };
+
+    const int moments[] = {0, 300, 1000, 3000};
+    for (int round = 0; round < int(std::size(moments)); ++round) {
+        const int moment = moments[round];
+        const bool throughTheFinder = !alsoWithoutTheFinder || round % 2 == 0;
+        SCOPED_TRACE(QStringLiteral("Esc %1 ms after %2")
+                         .arg(moment)
+                         .arg(QLatin1String(throughTheFinder ? "the hand-back" : "the score came"))
+                         .toStdString());
+        const ClientWindow score = performTheSong();
+        ASSERT_NE(score.id, 0u) << "no display mode over " << qPrintable(scoreTitle) << ": " << qPrintable(state());
+        ASSERT_TRUE(waitUntil([&] { return stageWindows().size() >= 2 && viewerWindows(true).size() == 2; },
+                              kStartWaitMs))
+            << "no bar and beat display over the score and the lyrics: " << qPrintable(state());
+        if (throughTheFinder) {
+            ASSERT_TRUE(waitUntil([&] {
+                x.typeKey("m");
+                return waitUntil([&] { return now(x, finderTitle).id != 0 && !x.pointerHoldShown(); }, 5000);
+            }, kStartWaitMs)) << "\"m\" showed no Music Finder: " << qPrintable(state());
+            ASSERT_TRUE(clickExitOn(x, now(x, finderTitle), [&] {
+                return x.pointerHoldShown() && now(x, finderTitle).id == 0;
+            })) << "\"Beenden\" gave back no display mode: " << qPrintable(state());
+            // The hand-back complete as the musician sees it.
+            ASSERT_TRUE(waitUntil([&] {
+                return x.pointerHoldShown() && x.activeWindow() == now(x, score.title).id && stageWindows().size() >= 2
+                    && now(x, mainWindow.title).id == 0;
+            }, kStartWaitMs)) << "the hand-back did not give the score back: " << qPrintable(state());
+        }
+        waitUntil([] { return false; }, moment);
+        x.typeKey("Escape");
+        ASSERT_TRUE(waitUntil(mainWindowInFront, kStartWaitMs))
+            << "Esc ended display mode by half: " << qPrintable(state());
+        // While the viewers close, and for some housekeeping ticks after
+        // them, nothing comes back over the main window.
+        QString lost;
+        QDeadlineTimer quietUntil(3000);
+        waitUntil([&] {
+            if (!mainWindowInFront())
+                lost = state();
+            if (!viewerProcesses().isEmpty() || !viewerWindows(false).isEmpty())
+                quietUntil = QDeadlineTimer(3000);
+            return !lost.isEmpty() || quietUntil.hasExpired();
+        }, kStartWaitMs);
+        ASSERT_TRUE(lost.isEmpty()) << "after Esc display mode came back by half: " << qPrintable(lost);
+        ASSERT_TRUE(viewerProcesses().isEmpty() && viewerWindows(false).isEmpty())
+            << "the viewers run on: " << qPrintable(state());
+        ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    }
+}
+
+TEST_F(EscAfterTheFinder, EndsDisplayModeWhole)
+{
+    walk("0", false);
+}
+
+// The viewers end a while after they are asked to, as real ones may: the
+// score's window, hidden meanwhile, is not brought back over the main window
+// by the housekeeping ticks, after the Music Finder's "Beenden" as after a
+// plain start.
+TEST_F(EscAfterTheFinder, EndsDisplayModeWholeWhileTheViewersTakeTheirTimeToClose)
+{
+    walk("2000", true);
 }
 
 // The Music Finder opened from the main window, the main window brought in
