@@ -3,6 +3,7 @@
 #include "bank/bank_walk.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_readings.h"
 
 #include <algorithm>
 
@@ -10,28 +11,9 @@ namespace brenkolt::bank {
 
 namespace {
 
-// The registration sequence block starts within the file's first 257 bytes,
-// after the header's fields, the file's length at bytes 16-19 the last of
-// them: header bytes that read as a block's marker are no block.
-constexpr qint64 kSequenceSearch = 257;
-constexpr qint64 kFirstBlockPos = kFileLengthPos + 4;
-
-bool isBlockOrEnd(const QByteArray& data, qint64 pos, qint64 size)
+bool isBlockOrEnd(const QByteArray& data, qint64 pos, qint64 size, qint64 closing)
 {
-    return isAnyBlockAt(data, pos, size) || isEndAt(data, pos, size);
-}
-
-// The end marker that closes the bank: the last "FEnd" 00 00, the whole
-// marker; -1 when there is none (a cut bank, whose last text may end in
-// "FEnd").
-qint64 closingEndMarker(const QByteArray& data, qint64 size)
-{
-    size = std::min<qint64>(size, data.size());
-    for (qint64 at = lastEndBefore(data, size); at >= 0; at = lastEndBefore(data, at + 3)) {
-        if (at + 6 <= size && data.at(at + 4) == '\0' && data.at(at + 5) == '\0')
-            return at;
-    }
-    return -1;
+    return pos == closing || isAnyBlockAt(data, pos, size);
 }
 
 // Whether a block of a kind the format knows stands at pos: a memory opens
@@ -54,16 +36,16 @@ bool blocksChainTo(const QByteArray& data, qint64 pos, qint64 closing, qint64 si
     return pos == closing;
 }
 
-// Where a block whose length field leads nowhere really ends: at the first
-// block from which the blocks chain by their own fields to the end marker
-// that closes the bank, or at that marker. Unclear when there is none, or
-// when the bytes passed over hold a block whose own field leads on to a block
-// or to that marker (two wrong fields, or text that reads as a block).
-WalkedPart blockEndAfter(const QByteArray& data, WalkedPart block, qint64 size, qint64 closing)
+// A guess, for a bank whose bytes hold no one reading, at where a block whose
+// field leads nowhere ends, so that readers can show what it holds: at the
+// first block from which the blocks chain by their own fields to the closing
+// end marker, or at a block passed over that stands as one (its own field
+// leads on, or it opens as a memory does). Never clear: nothing is mended on it.
+WalkedPart guessedBlockEnd(const QByteArray& data, WalkedPart block, qint64 size, qint64 closing)
 {
     block.fieldRight = false;
-    block.end = -1;
     block.endClear = false;
+    block.end = -1;
     if (closing < block.pos + 6)
         return block;
     const QByteArrayView marker(kBlockMarker, 3);
@@ -76,76 +58,105 @@ WalkedPart blockEndAfter(const QByteArray& data, WalkedPart block, qint64 size, 
         }
     }
     block.end = boundary;
-    block.endClear = true;
-    // A block passed over that stands as one (its own field leads on to a
-    // block, or it opens as a memory does) may be real, with a wrong field of
-    // its own: the walk goes on there, as readers that mend every length
-    // expect, but the end is not clear.
     for (qint64 at = findFrom(data, block.pos + 6, boundary, marker, size); at >= 0;
          at = findFrom(data, at + 1, boundary, marker, size)) {
         const quint8 kind = byteAt(data, at + 3);
-        const bool stands = kind == kMemoryBlock
-                                ? isItemAt(data, at + 6, size) || isBlockOrEnd(data, at + 6, size)
-                                : kind <= kTagBlock && isBlockOrEnd(data, at + 6 + readU16(data, at + 4), size);
+        const bool stands = kind == kMemoryBlock ? isItemAt(data, at + 6, size) || isBlockOrEnd(data, at + 6, size, closing)
+                                                 : kind <= kTagBlock
+                                                       && isBlockOrEnd(data, at + 6 + readU16(data, at + 4), size, closing);
         if (stands) {
             block.end = at;
-            block.endClear = false;
             break;
         }
     }
     return block;
 }
 
-// Whether an item's own field leads to the next item or to `end`.
-bool itemStands(const QByteArray& data, qint64 pos, qint64 end)
-{
-    if (pos + 6 > end || !isItemAt(data, pos, end))
-        return false;
-    const qint64 next = pos + 6 + readU16(data, pos + 4);
-    return next == end || (next < end && isItemAt(data, next, end));
-}
-
-// The same for an item inside a block ending at `end`: it ends at the first
-// item from which the items chain by their own fields to the block's end, or
-// at that end. Unclear when the bytes passed over hold an item that stands as
-// one, or one whose id has its place between the two (items stand in the
-// order of their ids): a second wrong field would read the same.
-void itemEndAfter(const QByteArray& data, WalkedPart& item, qint64 end)
+// The same guess for an item: at the first item from which the items chain
+// by their own fields to the block's end, or at that end.
+void guessItemEnd(const QByteArray& data, WalkedPart& item, qint64 end)
 {
     item.fieldRight = false;
+    item.endClear = false;
+    item.end = end;
     const QByteArrayView marker(kItemMarker, 3);
-    // The item markers after the item's head, and which of them chain to the
-    // end, worked out from the last: each leads where its field says.
-    QList<qint64> at;
-    for (qint64 p = findFrom(data, item.pos + 6, end, marker, end); p >= 0; p = findFrom(data, p + 1, end, marker, end))
-        at << p;
-    QList<bool> chains(at.size(), false);
-    for (qsizetype i = at.size() - 1; i >= 0; --i) {
-        if (at[i] + 6 > end)
-            continue;
-        const qint64 next = at[i] + 6 + readU16(data, at[i] + 4);
-        if (next == end) {
-            chains[i] = true;
-        } else if (next < end) {
-            const auto found = std::lower_bound(at.begin() + i + 1, at.end(), next);
-            chains[i] = found != at.end() && *found == next && chains[found - at.begin()];
+    for (qint64 p = findFrom(data, item.pos + 6, end, marker, end); p >= 0; p = findFrom(data, p + 1, end, marker, end)) {
+        if (itemsChainTo(data, p, end)) {
+            item.end = p;
+            return;
         }
     }
-    item.end = end;
-    for (qsizetype i = 0; i < at.size(); ++i) {
-        if (chains[i]) {
-            item.end = at[i];
+}
+
+// The item that stands at pos inside a block ending at `end`, its end
+// guessed where its field leads nowhere; pos -1 when the bytes there do not
+// read as an item.
+WalkedPart guessedItemAt(const QByteArray& data, qint64 pos, qint64 end)
+{
+    if (pos >= end || !isItemAt(data, pos, end))
+        return {};
+    WalkedPart item{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
+    if (item.end != end && !(item.end < end && isItemAt(data, item.end, end)))
+        guessItemEnd(data, item, end);
+    return item;
+}
+
+// The walk of a bank whose bytes hold no one reading: each block where its
+// field leads, else where guessedBlockEnd puts it.
+BankWalk guessedWalk(const QByteArray& data, qint64 pos, qint64 size, qint64 closing)
+{
+    BankWalk walk;
+    while (pos >= 0) {
+        if (pos == closing) {
+            walk.endMarker = pos;
             break;
         }
+        WalkedPart block{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
+        if (!isBlockOrEnd(data, block.end, size, closing))
+            block = guessedBlockEnd(data, block, size, closing);
+        walk.blocks << block;
+        pos = block.end;
     }
-    const int nextId = item.end < end ? byteAt(data, item.end + 3) : 256;
-    item.endClear = std::none_of(at.begin(), at.end(), [&](qint64 p) {
-        const int id = byteAt(data, p + 3);
-        return p < item.end && (itemStands(data, p, end) || (id > item.kind && id < nextId));
-    });
+    return walk;
 }
 
 } // namespace
+
+bool itemsChainTo(const QByteArray& data, qint64 from, qint64 end)
+{
+    if (end > data.size())
+        return false;
+    while (from < end) {
+        if (from + 6 > end || !isItemAt(data, from, end))
+            return false;
+        from += 6 + readU16(data, from + 4);
+    }
+    return from == end;
+}
+
+bool mayHoldItems(const QByteArray& data, const WalkedPart& item)
+{
+    const QByteArrayView marker(kItemMarker, 3);
+    for (qint64 p = findFrom(data, item.pos + 6, item.end, marker, item.end); p >= 0;
+         p = findFrom(data, p + 1, item.end, marker, item.end)) {
+        const qint64 lead = p + 6 + readU16(data, p + 4);
+        if (p + 6 > item.end || lead == item.end || (lead < item.end && isItemAt(data, lead, item.end)))
+            return true;
+    }
+    return false;
+}
+
+QList<WalkedPart> damagedItems(const QByteArray& data, qint64 from, qint64 end)
+{
+    end = std::min<qint64>(end, data.size());
+    const ItemReading reading = readItems(data, from, end);
+    if (reading.readings == 1)
+        return reading.items;
+    QList<WalkedPart> items;
+    for (WalkedPart item = guessedItemAt(data, from, end); item.pos >= 0; item = guessedItemAt(data, item.end, end))
+        items << item;
+    return items;
+}
 
 QList<WalkedPart> BankWalk::memories() const
 {
@@ -164,29 +175,34 @@ bool BankWalk::holds(quint8 kind) const
 
 BankWalk walkBank(const QByteArray& data, qint64 size)
 {
-    BankWalk walk;
     size = std::min<qint64>(size, data.size());
-    const char sequence[4] = {'B', 'H', 'd', char(kSequenceBlock)};
-    qint64 pos = findFrom(data, kFirstBlockPos, std::min(size, kSequenceSearch), QByteArrayView(sequence, 4), size);
-    if (pos < 0)
-        return walk;
-    // Looked for only once a field leads nowhere: a whole image is long.
-    qint64 closing = -2;
-    while (pos >= 0) {
-        if (isEndAt(data, pos, size)) {
+    const qint64 first = sequenceBlockPos(data, size);
+    if (first < 0)
+        return {};
+    // "FEnd" ends the bank only as the whole marker that closes it: a text
+    // may hold "FEnd", and even "FEnd" 00 00.
+    const qint64 closing = closingEndMarker(data, size);
+    BankWalk walk;
+    for (qint64 pos = first;;) {
+        if (pos == closing) {
             walk.endMarker = pos;
+            return walk;
+        }
+        const WalkedPart block{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
+        if (!isBlockOrEnd(data, block.end, size, closing))
             break;
-        }
-        WalkedPart block{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
-        if (!isBlockOrEnd(data, block.end, size)) {
-            if (closing == -2)
-                closing = closingEndMarker(data, size);
-            block = blockEndAfter(data, block, size, closing);
-        }
         walk.blocks << block;
         pos = block.end;
     }
-    return walk;
+    // A field leads nowhere: the bank is read as its bytes allow, the one
+    // reading with the fewest wrong fields, or, where there is none, guessed.
+    const BankReading reading = readBank(data, size);
+    if (reading.decided()) {
+        walk.blocks = reading.blocks;
+        walk.endMarker = reading.endMarker;
+        return walk;
+    }
+    return guessedWalk(data, first, size, closing);
 }
 
 QList<WalkedPart> walkItems(const QByteArray& data, const WalkedPart& block)
@@ -244,21 +260,6 @@ bool walkEndsAtEndMarker(const QByteArray& data, qint64 size)
     // "FEnd".
     return walk.endMarker >= 0 && walk.usedLength() <= bytes
            && (walk.blocks.isEmpty() || walk.blocks.last().fieldRight || walk.usedLength() == bytes);
-}
-
-} // namespace brenkolt::bank
-
-namespace brenkolt::bank {
-
-WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end)
-{
-    end = std::min<qint64>(end, data.size());
-    if (pos >= end || !isItemAt(data, pos, end))
-        return {};
-    WalkedPart item{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
-    if (item.end != end && !(item.end < end && isItemAt(data, item.end, end)))
-        itemEndAfter(data, item, end);
-    return item;
 }
 
 } // namespace brenkolt::bank

@@ -1,12 +1,13 @@
 #pragma once
 // A bank read by its structure: from the registration sequence block, each
 // block by its length field to the next, and a memory's items the same way.
-// "FEnd" is the end only where the walk arrives, so a link such as
-// "I:/SONG/FEnd of the Road.mid" is text like any other. Where a length field
-// is wrong, the part ends where the parts that follow chain by their own
-// length fields to the end: the blocks to the end marker that ends the file,
-// a memory's items to the memory's end. A "GPm", "BHd" or "FEnd" inside a
-// name or a link is text, as no such chain starts there.
+// "FEnd" is the end only as the whole marker "FEnd" 00 00 that closes the
+// bank, so a link such as "I:/SONG/FEnd of the Road.mid" is text like any
+// other. Where a length field leads nowhere, the bank is read as the one
+// reading its bytes allow (bank_readings.h); where they allow none or more
+// than one, the parts' ends are guessed for showing and marked unclear.
+
+#include "bank/bank_format.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,9 +25,8 @@ struct WalkedPart {
     quint8 kind = 0; // block kind, or item id
     qint64 end = -1;
     bool fieldRight = true;
-    // False where the bytes leave the end open: no chain of the parts that
-    // follow reaches the end, or the bytes passed over hold a part that stands
-    // as one (a second wrong field). Nothing may be mended on such a reading.
+    // False where the end is a guess: the bytes hold no one reading of the
+    // bank. Nothing may be mended on it.
     bool endClear = true;
     // The payload length the part really has (end - pos - 6).
     qint64 actualLength() const { return end - pos - 6; }
@@ -79,9 +79,18 @@ bool walkEndsAtEndMarker(const QByteArray& data, qint64 size);
 
 namespace brenkolt::bank {
 
-// The item that stands at pos inside a block ending at `end`, its end where
-// the walk finds it; pos -1 when the bytes there do not read as an item.
-WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end);
+// Whether the items from `from` lead by their own fields to exactly `end`.
+bool itemsChainTo(const QByteArray& data, qint64 from, qint64 end);
+
+// Whether an item's payload may hold items of its own: an item marker whose
+// field leads onto another inside or to the item's end, or whose header the
+// item's end cuts. Such bytes may be items a wrong length swallowed.
+bool mayHoldItems(const QByteArray& data, const WalkedPart& item);
+
+// The items of data[from, end) whose fields do not all lead right: the one
+// reading the bytes allow, or, where they allow none or more, a guess with
+// unclear ends that stops where the bytes stop reading as items.
+QList<WalkedPart> damagedItems(const QByteArray& data, qint64 from, qint64 end);
 
 // The items walkItems lists, handed to `visit` one by one without building the
 // list (readers that ask for every item of every memory); `visit` returns
@@ -89,9 +98,22 @@ WalkedPart itemAt(const QByteArray& data, qint64 pos, qint64 end);
 template <typename Visit>
 void forEachItem(const QByteArray& data, const WalkedPart& block, Visit visit)
 {
+    const qint64 from = block.pos + 6;
     const qint64 end = std::min<qint64>(block.end, data.size());
-    for (WalkedPart item = itemAt(data, block.pos + 6, end); item.pos >= 0 && visit(item);
-         item = itemAt(data, item.end, end)) {
+    if (block.pos >= 0 && itemsChainTo(data, from, end)) {
+        for (qint64 pos = from; pos < end;) {
+            const WalkedPart item{pos, byteAt(data, pos + 3), pos + 6 + readU16(data, pos + 4), true};
+            if (!visit(item))
+                return;
+            pos = item.end;
+        }
+        return;
+    }
+    if (block.pos < 0 || end < from)
+        return;
+    for (const WalkedPart& item : damagedItems(data, from, end)) {
+        if (!visit(item))
+            return;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/event_pump.h"
 
 #include "bank/bank_format.h"
+#include "bank/bank_readings.h"
 #include "bank/bank_walk.h"
 #include "bank/bank_writer.h"
 #include "bank/keyboard_models.h"
@@ -106,28 +107,6 @@ bool blocksSound(const QByteArray& image, quint32 length)
               });
 }
 
-// Whether the walk tells where every block and every item of the bank ends.
-bool endsClear(const QByteArray& image, quint32 length)
-{
-    const bank::BankWalk walk = bank::walkBank(image, length);
-    if (walk.endMarker < 0)
-        return false;
-    for (const bank::WalkedPart& block : walk.blocks) {
-        if (!block.endClear)
-            return false;
-        if (block.kind != bank::kMemoryBlock)
-            continue;
-        bool clear = true;
-        bank::forEachItem(image, block, [&clear](const bank::WalkedPart& item) {
-            clear = item.endClear;
-            return clear;
-        });
-        if (!clear)
-            return false;
-    }
-    return true;
-}
-
 enum class Surplus { None, Removed, Kept };
 
 // The memory blocks beyond the model's number go when they hold nothing. One
@@ -217,25 +196,35 @@ struct BankRepairPlan {
 namespace {
 
 BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteArray image, quint32 length,
-                          const QByteArray& original, int memories)
+                          const QByteArray& original, int memories, bool itemsInside)
 {
     BankRepairPlan plan;
-    // A bank whose blocks or items the length fields leave open (no chain of
-    // the parts after a wrong field reaches the end, or two ways to read it)
-    // has nothing a repair could write with certainty: it is kept and said.
-    if (!endsClear(image, length)) {
+    // A repair writes only what the bytes prove: the one reading they allow,
+    // its end marker where the file ends. Where they allow none, or a second
+    // one with as few wrong length fields, or a bank cut short reads as well,
+    // the bank is kept as it is and the player told.
+    const auto refuse = [&]() {
         plan.kept = true;
         plan.alerts << foundation::UserMessage::alert(QStringLiteral("2483"), path);
         return plan;
-    }
-    // A registration sequence or tag block whose length field leads nowhere
-    // was passed over by the walk; any byte a repair moves after it could
-    // make that field lead somewhere, and the bank read otherwise. Such a
-    // bank is left as it is.
+    };
+    const bank::BankReading reading = bank::readBank(original, original.size());
+    if (!reading.decided())
+        return refuse();
+    // Nor is a reading whose items stand out of the order of their ids, or
+    // whose item to mend holds items: a length that leads onto an item inside
+    // a text, or past items onto a later one, reads that way.
+    if (itemsInside
+        || std::any_of(lines.begin(), lines.end(),
+                       [](const QString& l) { return l.contains(QLatin1String("previous Gpm")); }))
+        return refuse();
+    // The check set the memories' and items' fields to that reading; the
+    // registration sequence and tag blocks get theirs here.
     const bank::BankWalk walk = bank::walkBank(image, length);
-    if (!std::all_of(walk.blocks.begin(), walk.blocks.end(),
-                     [](const bank::WalkedPart& b) { return b.kind == bank::kMemoryBlock || b.fieldRight; }))
-        return plan;
+    for (const bank::WalkedPart& block : walk.blocks) {
+        if (!block.fieldRight && block.kind != bank::kMemoryBlock)
+            bank::writeU16(image, block.pos + 4, quint16(block.actualLength()));
+    }
     // The memories the bank holds as read: a repair may take away the empty
     // surplus beyond the model's number, never one of those.
     const qsizetype memoriesBefore = std::min<qsizetype>(walk.memories().size(), memories);
@@ -315,14 +304,19 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
     // it was changes nothing.
     if (QByteArrayView(image).first(length) == QByteArrayView(original))
         return plan;
-    // A "FEnd" the walk reached only past a wrong length field, with bytes
-    // after it, is text: the bank has no end marker, and writing it up to
-    // that text would cut the item holding it.
-    if (!bank::walkEndsAtEndMarker(original, original.size())) {
-        plan.kept = true;
-        plan.alerts << foundation::UserMessage::alert(QStringLiteral("2483"), path);
-        return plan;
-    }
+    // What is written reads one way, every length field right. Where a
+    // length was wrong, the memories it holds are those the reading found:
+    // fewer than the model's may be memories a wrong length swallowed, and
+    // no empty one added at the end would bring them back.
+    const bank::BankReading written = bank::readBank(image, length);
+    if (!written.decided() || written.wrongFields != 0)
+        return refuse();
+    const auto memoryCount = [](const QList<bank::WalkedPart>& blocks) {
+        return std::count_if(blocks.begin(), blocks.end(),
+                             [](const bank::WalkedPart& b) { return b.kind == bank::kMemoryBlock; });
+    };
+    if (reading.wrongFields > 0 && memoryCount(written.blocks) != memoryCount(reading.blocks))
+        return refuse();
     if (const qsizetype left = bank::walkBank(image, length).memories().size(); left < memoriesBefore)
         return keep(left);
     plan.image = image;
@@ -421,6 +415,9 @@ bool BankCheck::CheckBankFile(const QString& Path)
     // reported and set, in the image, to what the walk found.
     const bank::BankWalk walk = bank::walkBank(image, length);
     const bool block02Found = walk.holds(bank::kTagBlock);
+    // An item the repair would mend (its length, or its text) that holds
+    // items of its own: the bytes read as well with those as items.
+    bool itemsInside = false;
     const QList<bank::WalkedPart> memoryBlocks = walk.memories();
 
     for (int m = 1; m <= memories; ++m) {
@@ -461,6 +458,8 @@ bool BankCheck::CheckBankFile(const QString& Path)
                             + hex(item.end, 4) + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($")
                             + hex(itemActual, 4) + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
                         ok = false;
+                        if (bank::mayHoldItems(image, item))
+                            itemsInside = true;
                         // An item cut by the block's end has no field of its own
                         // to mend: its bytes 4 and 5 belong to the next block.
                         // An end the bytes leave open is no length to write.
@@ -506,6 +505,9 @@ bool BankCheck::CheckBankFile(const QString& Path)
             const QString tail = cutTail == 0 ? QString()
                                               : QStringLiteral(" -- cut inside its last character, dropped: ")
                                                     + QString::fromLatin1(text.right(cutTail).toHex(' ').toUpper());
+            const bool flagged = (!newFormat && utf) || (newFormat && high && !utf) || cutTail > 0;
+            if (flagged && bank::mayHoldItems(image, *item))
+                itemsInside = true;
             if (!newFormat && utf) {
                 add(head + QStringLiteral("(is UTF) >> ") + platform::fromUtf8OrCp1252(text, kept) + tail);
                 ok = false;
@@ -538,7 +540,8 @@ bool BankCheck::CheckBankFile(const QString& Path)
 
     if (!ok) {
         appendToLog();
-        const BankRepairPlan plan = planRepair(Path, m_lines, image, quint32(length), original, memories);
+        const BankRepairPlan plan =
+            planRepair(Path, m_lines, image, quint32(length), original, memories, itemsInside);
         if (plan.writes)
             m_repairableBanks << Path;
         if (RepairBanks)

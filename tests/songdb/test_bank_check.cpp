@@ -272,10 +272,10 @@ TEST_F(BankCheckTest, EachRepairLeavesABankThatChecksClean)
              bank::writeU16(b, memoryPos(b, 4) + 4, 1);
              return b;
          }},
-        {"item length",
+        {"the length of an item alone in its memory",
          [] {
              QByteArray b = tyros();
-             bank::writeU16(b, memoryPos(b, 1) + 6 + 4, 3);
+             bank::writeU16(b, memoryPos(b, 2) + 6 + 4, 1);
              return b;
          }},
         {"UTF-8 in an old bank", [] { return named(BankBuilder::tyros(), 8, "\xC3\x84rger").build(); }},
@@ -434,6 +434,9 @@ TEST_F(BankCheckTest, ABankIsReadByItsLengthsSoAnEndMarkerInALinkIsText)
         const char* name;
         qint64 field; // the 16-bit field set wrong, or -1 for the file length
         QString line;
+        // The bytes read as well with the name before the link swallowing it:
+        // kept and said.
+        bool kept = false;
     };
     const Case cases[] = {
         {"the file length", -1,
@@ -449,18 +452,30 @@ TEST_F(BankCheckTest, ABankIsReadByItsLengthsSoAnEndMarkerInALinkIsText)
         {"the link's length", link + 4,
          QStringLiteral("   -Memory 10 Error: $64    Begin: $") + hex4(link) + QStringLiteral(" End: $")
              + hex4(sound.size() - 6) + QStringLiteral(" Size: $0002 ($") + hex4(sound.size() - 12 - link)
-             + QStringLiteral(") (Midi/Audio)  False")},
+             + QStringLiteral(") (Midi/Audio)  False"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        view.alerts.clear();
         QByteArray damaged = sound;
         if (c.field < 0)
             bank::writeFileLengthField(damaged, quint32(sound.size() + 40));
         else
             bank::writeU16(damaged, c.field, 2);
-        expectCheckAndRepair(damaged, {c.line}, sound);
+        if (!c.kept) {
+            expectCheckAndRepair(damaged, {c.line}, sound);
+            EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+            continue;
+        }
+        const QString file = bankFile(damaged);
+        EXPECT_EQ(check(file), QStringList{c.line});
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        repairing.CheckBankFile(file);
+        EXPECT_EQ(readFileBytes(file), damaged);
+        EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
     }
-    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
 }
 
 // A repair writes the bank up to the end marker the walk arrives at, with
@@ -494,11 +509,12 @@ TEST_F(BankCheckTest, ARepairWritesTheBankToItsEndMarkerOrKeepsABankWithoutOne)
 }
 
 // A text holding "FEnd", "GPm" and "BHd" in an item whose length field is
-// wrong: the item ends where the items after it chain by their own lengths to
-// the memory's end, never at the first marker inside its text, so the repair
-// gives back the sound bank byte for byte, in names, song links, style links
-// and text documents alike, wherever the item stands in its memory.
-TEST_F(BankCheckTest, AWrongItemLengthEndsWhereTheItemsAfterItChainToTheMemorysEnd)
+// wrong. Alone in its memory, the item ends where the memory ends, never at a
+// marker inside its text, and the repair gives back the sound bank byte for
+// byte. Beside other items the bytes read as well with the item before it
+// swallowing it, or with it swallowing the items after it, each with one
+// wrong length: the bank is kept as it is and the repair says so.
+TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
 {
     const QByteArray text("FEnd\xC3\xA4GPm\x01" "BHd\0Song", 18);
     const auto item = [&text](quint8 id) { return id == 1 ? bankNameItem(text) : bankTextItem(id, text); };
@@ -535,11 +551,17 @@ TEST_F(BankCheckTest, AWrongItemLengthEndsWhereTheItemsAfterItChainToTheMemorysE
         BankCheck repairing(settings, view);
         repairing.RepairBanks = true;
         EXPECT_FALSE(repairing.CheckBankFile(file));
-        EXPECT_EQ(readFileBytes(file), sound);
-        EXPECT_EQ(repairing.repairedBanks(), QStringList{file});
-        EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
-        bool ok = false;
-        EXPECT_EQ(check(file, &ok), QStringList());
+        if (c.before.isEmpty() && c.after.isEmpty()) {
+            EXPECT_EQ(readFileBytes(file), sound);
+            EXPECT_EQ(repairing.repairedBanks(), QStringList{file});
+            EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+            bool ok = false;
+            EXPECT_EQ(check(file, &ok), QStringList());
+        } else {
+            EXPECT_EQ(readFileBytes(file), damaged);
+            EXPECT_TRUE(repairing.repairedBanks().isEmpty());
+            EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
+        }
     }
 }
 
@@ -633,22 +655,24 @@ TEST_F(BankCheckTest, MemoriesBeyondTheModelsGoOnlyWhenEmpty)
 }
 
 // An item whose six header bytes the block's end cuts has no length field of
-// its own: bytes 4 and 5 would be the next block's "BH". The check reports it
-// and changes nothing, so memory 4 stays where it is.
+// its own: bytes 4 and 5 would be the next block's "BH". Read by the lengths,
+// the name before it holds its five bytes; but a text ending in an item's
+// header may as well be a cut item, so the repair changes nothing, memory 4
+// stays where it is, and the player is told.
 TEST_F(BankCheckTest, AnItemCutByItsBlocksEndLeavesTheNextBlockWhole)
 {
     const QByteArray cut = genosTen({{3, bankNameItem("Three") + QByteArray("GPm\x64\0", 5)}});
-    const qint64 item = memoryPos(cut, 4) - 5;
+    const qint64 name = memoryPos(cut, 3) + 6;
     const QString file = bankFile(cut);
     BankCheck repairing(settings, view);
     repairing.RepairBanks = true;
     EXPECT_FALSE(repairing.CheckBankFile(file));
     EXPECT_EQ(repairing.reportLines().mid(1),
-              QStringList{QStringLiteral("   -Memory 3 Error: $64    Begin: $") + hex4(item) + QStringLiteral(" End: $")
-                          + hex4(item + 5) + QStringLiteral(" Size: $0042 ($0000) (Midi/Audio)  False")});
+              QStringList{QStringLiteral("   -Memory 3 Error: $01    Begin: $") + hex4(name) + QStringLiteral(" End: $")
+                          + hex4(name + 16) + QStringLiteral(" Size: $0005 ($000A)  (Memory title)  False")});
     EXPECT_EQ(readFileBytes(file), cut);
     EXPECT_TRUE(repairing.repairableBanks().isEmpty());
-    EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+    EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
 
     // Nor is a block added after it: the missing tenth memory would give the
     // cut item of the ninth another id.

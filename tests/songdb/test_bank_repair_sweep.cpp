@@ -1,0 +1,348 @@
+// A sweep of damaged banks through Check Bank File's repair. Sound banks of
+// four models, laid out here byte by byte, whose texts hold what a reader by
+// markers takes for structure ("FEnd", "FEnd" 00 00, "BHd", "GPm", whole
+// items, empty memory blocks, "ÿ" and "ä" in the bank's encoding), each
+// damaged by one or two faults: a length field up or down, onto a marker, or
+// past the end; a cut at each kind of boundary; the end marker chopped. The
+// repair gives back the sound bank or keeps the damaged one byte for byte; it
+// never writes a third bank.
+
+#include "songdb/bank_check.h"
+
+#include "tests/songdb/songdb_fixture.h"
+#include "tests/support/bank_builder.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <random>
+
+namespace brenkolt::songdb::test {
+namespace {
+
+using brenkolt::test::readFileBytes;
+using brenkolt::test::writeFileBytes;
+
+struct Part {
+    qint64 pos;
+    qint64 end;
+    int memory;        // from 0; -1 for the sequence and tag blocks
+};
+
+struct SoundBank {
+    const char* model;
+    QByteArray bytes;
+    QList<Part> memories;
+    QList<Part> items;
+    qint64 endMarker = 0;
+};
+
+quint16 u16(const QByteArray& b, qint64 pos)
+{
+    return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));
+}
+
+void putU16(QByteArray& b, qint64 pos, quint16 value)
+{
+    b[pos] = char(value >> 8);
+    b[pos + 1] = char(value & 0xFF);
+}
+
+QByteArray tricky(int k, bool utf8)
+{
+    const QByteArray ae = utf8 ? QByteArray("\xC3\xA4") : QByteArray("\xE4");
+    const QByteArray ye = utf8 ? QByteArray("\xC3\xBF") : QByteArray("\xFF");
+    const QByteArray texts[] = {
+        "I:/SONG/FEnd of the Road.mid",
+        QByteArray("Ab FEnd\0\0 xyz", 13),
+        "BHd intro",
+        "GPm",
+        "Tr" + ae + "ume " + ye + " Ende",
+        QByteArray("Ab GPm\x05\0\x03xyz", 12),          // a whole item at the text's end
+        QByteArray("Refrain BHd\0\0\0 und mehr", 23),   // an empty memory block inside
+        QByteArray("Song FEnd\0\0", 11),                 // ends in the end marker
+        QByteArray("Verse BHd\0\0\0", 12),               // ends in an empty memory block
+        QByteArray("Name GPm\x01\0\x02Hi", 13),          // a second name item at its end
+        "FEnd",
+        "Plain " + ae + ye,
+    };
+    return texts[k % int(std::size(texts))];
+}
+
+// One sound bank: every memory used but a few empty ones, texts taken in turn
+// from the tricky ones, so that each stands in a name, in an item followed by
+// others, in a memory's last item and in the bank's last.
+SoundBank soundBank(const char* name, quint8 model, int memories, bool tagBlock, int turn)
+{
+    SoundBank bank{name, {}, {}, {}, 0};
+    QByteArray& b = bank.bytes;
+    b = QByteArray("RGST01") + char(0) + char(model) + QByteArray(14, '\0');
+    b += QByteArray("BHd\x01\x00\x24", 6) + QByteArray(1, '\0') + QByteArray(35, char(0xFF));
+    if (tagBlock)
+        b += QByteArray("BHd\x02\x02\x00", 6) + QByteArray(512, '\0');
+    static const quint8 ids[] = {1, 7, 9, 28, 57, 100, 101};
+    int text = turn;
+    for (int m = 0; m < memories; ++m) {
+        const qint64 start = b.size();
+        b += QByteArray("BHd\0\0\0", 6);
+        const bool used = m == 0 || (m + turn) % 4 != 3;
+        for (int i = 0; used && i < int(std::size(ids)); ++i) {
+            const quint8 id = ids[i];
+            if (id != 1 && ((m * 5 + turn + i) % 3 == 0))
+                continue;
+            QByteArray payload;
+            if (id == 7 || id == 28)
+                payload = QByteArray(id == 7 ? 17 : 5, '\0');
+            else
+                payload = (id == 1 ? QByteArray() : QByteArray(2, '\0')) + tricky(text++, tagBlock);
+            const qint64 at = b.size();
+            b += QByteArray("GPm") + char(id) + QByteArray(2, '\0') + payload;
+            putU16(b, at + 4, quint16(payload.size()));
+            bank.items.append({at, b.size(), m});
+        }
+        putU16(b, start + 4, quint16(b.size() - start - 6));
+        bank.memories.append({start, b.size(), m});
+    }
+    bank.endMarker = b.size();
+    b += QByteArray("FEnd\0\0", 6);
+    const quint32 length = quint32(b.size());
+    for (int i = 0; i < 4; ++i)
+        b[16 + i] = char(length >> (24 - 8 * i));
+    return bank;
+}
+
+bool markerAt(const QByteArray& b, qint64 pos, const char* marker)
+{
+    return pos >= 0 && pos + 3 <= b.size() && b.mid(pos, 3) == QByteArray(marker, 3);
+}
+
+// Whether the parts standing at pos lead by their own fields to exactly end.
+bool chains(const QByteArray& b, qint64 pos, qint64 end, const char* marker)
+{
+    while (pos < end) {
+        if (pos + 6 > end || !markerAt(b, pos, marker))
+            return false;
+        pos += 6 + u16(b, pos + 4);
+    }
+    return pos == end;
+}
+
+// Whether an item's own bytes hold an item marker from which the items chain
+// to `end`: with its field wrong, it reads as ending there as well.
+bool holdsAChain(const QByteArray& b, const Part& part, qint64 end, const char* marker)
+{
+    for (qint64 p = part.pos + 6; p < part.end; ++p) {
+        if (markerAt(b, p, marker) && chains(b, p, end, marker))
+            return true;
+    }
+    return false;
+}
+
+enum class Readings {
+    One,   // the bytes hold the sound bank only: it must come back
+    Two,   // they hold another reading as well: kept and said
+    Open,  // either, but never a third bank
+};
+
+struct Damage {
+    QString name;
+    QByteArray bytes;
+    Readings readings = Readings::Open;
+    // Of two faults, each alone: where one alone makes a bank whose lengths
+    // all lead right and that checks clean, no reader can see it, and the
+    // repair of the other gives that bank.
+    QList<QByteArray> faultsAlone;
+};
+
+// A length field set to `value`, and what the sound bank tells of its readings.
+Damage fieldFault(const SoundBank& s, const Part& part, bool item, quint16 value)
+{
+    Damage d{QStringLiteral("%1 field at %2 = %3").arg(item ? "item" : "memory").arg(part.pos).arg(value), s.bytes,
+             Readings::Open, {}};
+    putU16(d.bytes, part.pos + 4, value);
+    const qint64 lead = part.pos + 6 + value;
+    if (item) {
+        const qint64 memoryEnd = s.memories.at(part.memory).end;
+        const bool alone = std::count_if(s.items.begin(), s.items.end(),
+                                         [&part](const Part& p) { return p.memory == part.memory; })
+                           == 1;
+        // Beside another item, the damage reads as well as that item's: the
+        // item before may swallow this one, or this one the items after it,
+        // each with one wrong field. So may a marker inside its own text.
+        if (!alone || holdsAChain(s.bytes, part, memoryEnd, "GPm"))
+            d.readings = Readings::Two;
+        // A text ending in an item's header may be an item cut by the
+        // memory's end: no proof either.
+        else if (lead != memoryEnd && !markerAt(s.bytes, lead, "GPm")
+                 && s.bytes.mid(part.end - 5, 5).indexOf("GPm") < 0)
+            d.readings = Readings::One;
+    } else if (!markerAt(s.bytes, lead, "BHd") && !markerAt(s.bytes, lead, "FEn")) {
+        // A block header inside a text ("Verse BHd" 00 00 00) is no end for
+        // the memory: the item holding it would need a wrong field as well.
+        d.readings = Readings::One;
+    }
+    return d;
+}
+
+QList<Damage> singleFaults(const SoundBank& s)
+{
+    QList<Damage> faults;
+    QList<qint64> markers;
+    for (const char* marker : {"GPm", "BHd", "FEn"}) {
+        for (qint64 p = s.bytes.indexOf(marker); p >= 0; p = s.bytes.indexOf(marker, p + 1))
+            markers << p;
+    }
+    const auto fields = [&](const QList<Part>& parts, bool item) {
+        for (const Part& part : parts) {
+            const int value = part.end - part.pos - 6;
+            const qint64 lead = part.end;
+            // Up and down, past the end, and onto every marker near the part.
+            QSet<int> deltas{1, -2, 300, -300, 0xFFFF - value};
+            for (qint64 m : markers) {
+                if (m > part.pos && m - lead <= 40)
+                    deltas << int(m - lead);
+            }
+            QList<int> sorted(deltas.begin(), deltas.end());
+            std::sort(sorted.begin(), sorted.end());
+            for (int delta : std::as_const(sorted)) {
+                if (delta != 0 && value + delta >= 0 && value + delta <= 0xFFFF)
+                    faults << fieldFault(s, part, item, quint16(value + delta));
+            }
+        }
+    };
+    fields(s.memories, false);
+    fields(s.items, true);
+
+    Damage length{QStringLiteral("file length"), s.bytes, Readings::One, {}};
+    putU16(length.bytes, 18, u16(s.bytes, 18) + 40);
+    faults << length;
+    return faults;
+}
+
+QList<Damage> cuts(const SoundBank& s)
+{
+    QList<qint64> at;
+    for (const Part& p : s.memories)
+        at << p.pos << p.pos + 6;
+    for (const Part& p : s.items)
+        at << p.pos << p.pos + 6;
+    for (int k = 1; k <= 6; ++k)
+        at << s.bytes.size() - k;
+    // Right after a text's "FEnd", and after its "FEnd" 00 00.
+    for (qint64 p = s.bytes.indexOf("FEnd"); p >= 0 && p < s.endMarker; p = s.bytes.indexOf("FEnd", p + 1))
+        at << p + 4 << p + 6;
+    QList<Damage> result;
+    for (qint64 n : std::as_const(at)) {
+        Damage d{QStringLiteral("cut at %1").arg(n), s.bytes.left(n), Readings::Open, {}};
+        if (d.bytes.endsWith(QByteArray("FEnd\0\0", 6)))
+            d.readings = Readings::Two; // a text's end marker, or the bank's
+        result << d;
+    }
+    return result;
+}
+
+class RecordingView final : public BankCheckView {
+public:
+    void alert(const foundation::UserMessage& m) override { alerts << m.key; }
+    void startProgress(int) override {}
+    void setProgress(int) override {}
+    void showCurrentBank(const QString&) override {}
+    void analyseForPanels(const QString&) override {}
+    QStringList alerts;
+};
+
+class BankRepairSweep : public SongDbTest {
+protected:
+    // Repairs one damaged bank as the repair run does; the outcome as a
+    // failure text, empty when it holds.
+    QString repair(const QByteArray& sound, const Damage& d)
+    {
+        writeFileBytes(m_file, d.bytes);
+        RecordingView view;
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        const bool passed = repairing.CheckBankFile(m_file);
+        m_passed.insert(d.bytes, passed);
+        const QByteArray after = readFileBytes(m_file);
+        const bool unseen = std::any_of(d.faultsAlone.begin(), d.faultsAlone.end(),
+                                        [&](const QByteArray& alone) { return after == alone && m_passed.value(alone); });
+        if (after != sound && after != d.bytes && !unseen)
+            return QStringLiteral("a third bank was written: ") + repairing.reportLines().join(QStringLiteral(" / "));
+        if ((after != d.bytes) != (repairing.repairedBanks() == QStringList{m_file}))
+            return QStringLiteral("listed as repaired: %1").arg(repairing.repairedBanks().size());
+        if (d.readings == Readings::One && after != sound)
+            return QStringLiteral("one reading, not given back: ") + repairing.reportLines().join(QStringLiteral(" / "));
+        if (d.readings == Readings::Two && after != d.bytes)
+            return QStringLiteral("two readings, written");
+        // Kept and said; or the damage made a bank whose lengths all lead
+        // right and no repair would change it (its log line tells what it
+        // found).
+        const bool said = repairing.keptBanks() == QStringList{m_file} && view.alerts.contains(QStringLiteral("2483"));
+        if (d.readings == Readings::Two && !passed && !said && !repairing.repairableBanks().isEmpty())
+            return QStringLiteral("two readings, kept without a word");
+        return {};
+    }
+
+    QString m_file = path(QStringLiteral("Bank/Pop/SWEEP.RGT"));
+    // Whether the check passed each damaged bank swept so far.
+    QHash<QByteArray, bool> m_passed;
+};
+
+TEST_F(BankRepairSweep, NoDamageWritesAThirdBankAndOneReadingComesBackSound)
+{
+    QDir().mkpath(path("Bank/Pop"));
+    struct Model {
+        const char* name;
+        quint8 code;
+        int memories;
+        bool tagBlock;
+    };
+    const Model models[] = {{"Genos 2", 185, 10, true}, {"Genos 1", 66, 10, true}, {"PSR-SX720", 194, 8, true},
+                            {"Tyros 1", 217, 8, false}};
+    std::mt19937 random(136);
+    int repaired = 0;
+    int kept = 0;
+    for (const Model& model : models) {
+        for (const int turn : {int(&model - models)}) {
+            const SoundBank sound = soundBank(model.name, model.code, model.memories, model.tagBlock, turn);
+            {
+                RecordingView view;
+                BankCheck check(settings, view);
+                writeFileBytes(m_file, sound.bytes);
+                ASSERT_TRUE(check.CheckBankFile(m_file)) << model.name << qPrintable(check.reportLines().join('\n'));
+            }
+            QList<Damage> damages = singleFaults(sound) + cuts(sound);
+            // Two faults: a length field with another, or with a cut.
+            const QList<Damage> fields = singleFaults(sound);
+            const QList<Damage> cutBanks = cuts(sound);
+            for (int i = 0; i < 60; ++i) {
+                const Damage& first = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
+                const Damage& second = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
+                Damage both{first.name + QStringLiteral(", ") + second.name, first.bytes, Readings::Open,
+                            {first.bytes, second.bytes}};
+                for (qsizetype p = 0; p < both.bytes.size(); ++p) {
+                    if (second.bytes.at(p) != sound.bytes.at(p))
+                        both.bytes[p] = second.bytes.at(p);
+                }
+                damages << both;
+                const Damage& cut = cutBanks.at(std::uniform_int_distribution<qsizetype>(0, cutBanks.size() - 1)(random));
+                damages << Damage{first.name + QStringLiteral(", ") + cut.name, first.bytes.left(cut.bytes.size()),
+                                  Readings::Open, {}};
+            }
+            for (const Damage& d : std::as_const(damages)) {
+                if (d.bytes == sound.bytes)
+                    continue;
+                const QString failure = repair(sound.bytes, d);
+                ASSERT_TRUE(failure.isEmpty()) << model.name << " turn " << turn << ": " << qPrintable(d.name) << ": "
+                                               << qPrintable(failure);
+                (readFileBytes(m_file) == sound.bytes ? repaired : kept)++;
+            }
+        }
+    }
+    // The sweep reaches both outcomes.
+    EXPECT_GT(repaired, 300);
+    EXPECT_GT(kept, 1000);
+}
+
+} // namespace
+} // namespace brenkolt::songdb::test
