@@ -134,16 +134,9 @@ bool itemsChainTo(const QByteArray& data, qint64 from, qint64 end)
     return from == end;
 }
 
-bool mayHoldItems(const QByteArray& data, const WalkedPart& item)
+bool holdsItemMarker(const QByteArray& data, const WalkedPart& item)
 {
-    const QByteArrayView marker(kItemMarker, 3);
-    for (qint64 p = findFrom(data, item.pos + 6, item.end, marker, item.end); p >= 0;
-         p = findFrom(data, p + 1, item.end, marker, item.end)) {
-        const qint64 lead = p + 6 + readU16(data, p + 4);
-        if (p + 6 > item.end || lead == item.end || (lead < item.end && isItemAt(data, lead, item.end)))
-            return true;
-    }
-    return false;
+    return findFrom(data, item.pos + 6, item.end, QByteArrayView(kItemMarker, 3), item.end) >= 0;
 }
 
 QList<WalkedPart> damagedItems(const QByteArray& data, qint64 from, qint64 end)

@@ -82,10 +82,9 @@ namespace brenkolt::bank {
 // Whether the items from `from` lead by their own fields to exactly `end`.
 bool itemsChainTo(const QByteArray& data, qint64 from, qint64 end);
 
-// Whether an item's payload may hold items of its own: an item marker whose
-// field leads onto another inside or to the item's end, or whose header the
-// item's end cuts. Such bytes may be items a wrong length swallowed.
-bool mayHoldItems(const QByteArray& data, const WalkedPart& item);
+// Whether an item's payload holds an item marker: where the item's length
+// is wrong, such bytes may be an item the wrong length swallowed.
+bool holdsItemMarker(const QByteArray& data, const WalkedPart& item);
 
 // The items of data[from, end) whose fields do not all lead right: the one
 // reading the bytes allow, or, where they allow none or more, a guess with

@@ -212,8 +212,8 @@ BankRepairPlan planRepair(const QString& path, const QStringList& lines, QByteAr
     if (!reading.decided())
         return refuse();
     // Nor is a reading whose items stand out of the order of their ids, or
-    // whose item to mend holds items: a length that leads onto an item inside
-    // a text, or past items onto a later one, reads that way.
+    // whose item to mend holds an item marker: a length that leads onto an
+    // item inside a text, or past an item onto a later one, reads that way.
     if (itemsInside
         || std::any_of(lines.begin(), lines.end(),
                        [](const QString& l) { return l.contains(QLatin1String("previous Gpm")); }))
@@ -415,8 +415,8 @@ bool BankCheck::CheckBankFile(const QString& Path)
     // reported and set, in the image, to what the walk found.
     const bank::BankWalk walk = bank::walkBank(image, length);
     const bool block02Found = walk.holds(bank::kTagBlock);
-    // An item the repair would mend (its length, or its text) that holds
-    // items of its own: the bytes read as well with those as items.
+    // An item the repair would mend (its length, or its text) that holds an
+    // item marker: the bytes may read as well with an item there.
     bool itemsInside = false;
     const QList<bank::WalkedPart> memoryBlocks = walk.memories();
 
@@ -458,7 +458,7 @@ bool BankCheck::CheckBankFile(const QString& Path)
                             + hex(item.end, 4) + QStringLiteral(" Size: $") + hex(itemField, 4) + QStringLiteral(" ($")
                             + hex(itemActual, 4) + QStringLiteral(") ") + kindName(kind) + QStringLiteral(" False"));
                         ok = false;
-                        if (bank::mayHoldItems(image, item))
+                        if (bank::holdsItemMarker(image, item))
                             itemsInside = true;
                         // An item cut by the block's end has no field of its own
                         // to mend: its bytes 4 and 5 belong to the next block.
@@ -506,7 +506,7 @@ bool BankCheck::CheckBankFile(const QString& Path)
                                               : QStringLiteral(" -- cut inside its last character, dropped: ")
                                                     + QString::fromLatin1(text.right(cutTail).toHex(' ').toUpper());
             const bool flagged = (!newFormat && utf) || (newFormat && high && !utf) || cutTail > 0;
-            if (flagged && bank::mayHoldItems(image, *item))
+            if (flagged && bank::holdsItemMarker(image, *item))
                 itemsInside = true;
             if (!newFormat && utf) {
                 add(head + QStringLiteral("(is UTF) >> ") + platform::fromUtf8OrCp1252(text, kept) + tail);

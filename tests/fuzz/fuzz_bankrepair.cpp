@@ -1,16 +1,19 @@
 // The repair of Check Bank File measured against the sound bank a damage was
 // made from. The input describes a sound bank (model, memories, items whose
-// texts hold "FEnd", "BHd", "GPm", "ÿ" and zero bytes) and one damage: a
-// memory's or an item's length field set wrong, or the end marker cut. The
-// bank is laid out here byte by byte, and every position is known from the
-// layout, never from a walk of the program's. The repair must give back the
-// sound bank byte for byte, or keep the damaged one as it is and say so: a
-// "repaired" bank that differs from the sound one is a finding.
+// texts hold "FEnd", "FEnd" 00 00, "BHd", "GPm", whole items, empty memory
+// blocks, "ÿ" and zero bytes) and one or two damages: a memory's or an
+// item's length field set to any value, a cut anywhere, the end marker cut.
+// The bank is laid out here byte by byte, and every position is known from
+// the layout, never from a walk of the program's. Nothing generated is
+// skipped: the repair must give back the sound bank byte for byte, or keep
+// the damaged one as it is; where the bytes hold a second reading it keeps it
+// and says so. A "repaired" bank that differs from the sound one is a finding.
 
 #include "bank/bank_format.h"
 #include "foundation/settings.h"
 #include "songdb/bank_check.h"
 #include "tests/fuzz/fuzz_input_file.h"
+#include "tests/support/bank_damage.h"
 
 #include <QList>
 
@@ -56,35 +59,31 @@ void putU16(QByteArray& bytes, qint64 pos, quint16 value)
     bytes[pos] = char(value >> 8);
     bytes[pos + 1] = char(value & 0xFF);
 }
-quint16 getU16(const QByteArray& bytes, qint64 pos)
-{
-    return quint16((quint8(bytes.at(pos)) << 8) | quint8(bytes.at(pos + 1)));
-}
 
-struct Span {
-    qint64 pos;
-    qint64 end;
-};
+using test::BankPart;
+using test::BankReadings;
 
 struct SoundBank {
     QByteArray bytes;
-    QList<Span> memories;
-    QList<QPair<int, Span>> items; // memory index, item
-    qint64 endMarker = 0;
+    QList<BankPart> memories;
+    QList<BankPart> items;
 };
 
-// A text of the tokens that a walk by markers takes for structure.
+// A text of the tokens that a walk by markers takes for structure, in the
+// bank's encoding, so that the sound bank checks clean.
 QByteArray textOf(Input& in, bool utf8)
 {
-    static const QByteArray tokens[] = {"FEnd", "BHd", "GPm", "GPmd", "Song", " ", "&", "!", "I:/MIDI/"};
+    static const QByteArray tokens[] = {"FEnd", QByteArray("FEnd\0\0", 6), "BHd", QByteArray("BHd\0\0\0", 6), "GPm",
+                                        "GPmd", QByteArray("GPm\x05\0\x03xyz", 9), "Song", " ", "&", "I:/MIDI/"};
     QByteArray text;
     const int parts = in.below(8);
     for (int i = 0; i < parts; ++i) {
         switch (in.below(6)) {
         case 0: text += utf8 ? QByteArray("\xC3\xBF") : QByteArray("\xFF"); break; // "ÿ"
         case 1: text += utf8 ? QByteArray("\xC3\xA4") : QByteArray("\xE4"); break; // "ä"
-        case 2: text += char(in.below(4)); break;                                   // 00 .. 03
-        case 3: text += char(in.byte()); break;
+        case 2: text += char(in.below(4));                                          // 00 .. 03
+            break;
+        case 3: text += char(0x20 + in.below(95)); break;
         default: text += tokens[in.below(int(std::size(tokens)))]; break;
         }
     }
@@ -108,7 +107,7 @@ SoundBank soundBank(Input& in)
     b += QByteArray("BHd\x01\x00\x24", 6) + QByteArray(1, '\0') + QByteArray(35, char(0xFF));
     if (model.tagBlock)
         b += QByteArray("BHd\x02\x02\x00", 6) + QByteArray(512, '\0');
-    const int memories = 1 + in.below(model.memories);
+    const int memories = model.memories;
     static const quint8 ids[] = {1, 7, 9, 28, 57, 100, 101};
     for (int m = 0; m < memories; ++m) {
         const qint64 start = b.size();
@@ -127,12 +126,11 @@ SoundBank soundBank(Input& in)
                 payload = QByteArray(2, '\0') + textOf(in, utf8);
             b += QByteArray("GPm") + char(id) + QByteArray(2, '\0') + payload;
             putU16(b, at + 4, quint16(payload.size()));
-            bank.items.append({m, {at, b.size()}});
+            bank.items.append({at, b.size(), m});
         }
         putU16(b, start + 4, quint16(b.size() - start - 6));
-        bank.memories.append({start, b.size()});
+        bank.memories.append({start, b.size(), m});
     }
-    bank.endMarker = b.size();
     b += QByteArray("FEnd\0\0", 6);
     const quint32 length = quint32(b.size());
     for (int i = 0; i < 4; ++i)
@@ -140,51 +138,48 @@ SoundBank soundBank(Input& in)
     return bank;
 }
 
-bool at(const QByteArray& bytes, qint64 pos, const char* marker)
+bool checks(const QString& file, const QByteArray& bytes)
 {
-    return pos >= 0 && pos + 3 <= bytes.size() && bytes.mid(pos, 3) == QByteArray(marker, 3);
+    static const foundation::Settings settings;
+    require(fuzz::writeFile(file, bytes));
+    CountingView view;
+    songdb::BankCheck check(settings, view);
+    return check.CheckBankFile(file);
 }
 
-// Whether items standing at pos lead by their own fields to exactly end.
-bool itemsChain(const QByteArray& bytes, qint64 pos, qint64 end)
-{
-    while (pos < end) {
-        if (pos + 6 > end || !at(bytes, pos, "GPm"))
-            return false;
-        pos += 6 + getU16(bytes, pos + 4);
-    }
-    return pos == end;
-}
+struct Damage {
+    QByteArray bytes;
+    BankReadings readings = BankReadings::Open;
+};
 
-// Whether blocks standing at pos lead by their own fields to the end marker.
-bool blocksChain(const QByteArray& bytes, qint64 pos, qint64 endMarker)
+// One damage to the sound bank: a length field set to any value, or a cut.
+Damage damage(Input& in, const SoundBank& sound)
 {
-    while (pos < endMarker) {
-        if (pos + 6 > endMarker || !at(bytes, pos, "BHd") || quint8(bytes.at(pos + 3)) > 2)
-            return false;
-        pos += 6 + getU16(bytes, pos + 4);
+    Damage d{sound.bytes};
+    switch (in.below(3)) {
+    case 0: { // an item's length field
+        const BankPart& item = sound.items.at(in.below(int(sound.items.size())));
+        const quint16 field = in.word();
+        putU16(d.bytes, item.pos + 4, field);
+        d.readings = test::fieldFaultReadings(sound.bytes, sound.memories, sound.items, item, true, field);
+        break;
     }
-    return pos == endMarker;
-}
-
-// A bank whose part holds, inside its own bytes, a marker from which the
-// parts chain to the end reads as sound both ways when its field is wrong: the
-// bytes cannot tell which bank they came from, so no repair can.
-bool ambiguousItem(const QByteArray& bytes, Span item, qint64 memoryEnd)
-{
-    for (qint64 p = item.pos + 6; p < item.end; ++p) {
-        if (at(bytes, p, "GPm") && itemsChain(bytes, p, memoryEnd))
-            return true;
+    case 1: { // a memory's length field
+        const BankPart& block = sound.memories.at(in.below(int(sound.memories.size())));
+        const quint16 field = in.word();
+        putU16(d.bytes, block.pos + 4, field);
+        d.readings = test::fieldFaultReadings(sound.bytes, sound.memories, sound.items, block, false, field);
+        break;
     }
-    return false;
-}
-bool ambiguousBlock(const QByteArray& bytes, Span block, qint64 endMarker)
-{
-    for (qint64 p = block.pos + 6; p < block.end; ++p) {
-        if (at(bytes, p, "BHd") && blocksChain(bytes, p, endMarker))
-            return true;
+    default: { // the end marker cut, or a cut anywhere
+        const qint64 size = in.below(2) == 0 ? sound.bytes.size() - 1 - in.below(6)
+                                             : qint64(in.word()) % sound.bytes.size();
+        d.bytes.truncate(size);
+        d.readings = test::cutReadings(sound.bytes, size);
+        break;
     }
-    return false;
+    }
+    return d;
 }
 
 } // namespace
@@ -194,62 +189,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Input in(data, size);
     const SoundBank sound = soundBank(in);
     static const foundation::Settings settings;
-
-    // Only a bank the check finds sound is a sound bank.
     const QString file = fuzz::inputFile(nullptr, 0, QStringLiteral("BANK.RGT"));
-    require(fuzz::writeFile(file, sound.bytes));
-    {
-        CountingView view;
-        songdb::BankCheck check(settings, view);
-        if (!check.CheckBankFile(file))
-            return 0;
-    }
+    // The generator makes sound banks only.
+    require(checks(file, sound.bytes));
 
-    QByteArray damaged = sound.bytes;
-    switch (in.below(3)) {
-    case 0: { // an item's length field
-        if (sound.items.isEmpty())
-            return 0;
-        const auto& [m, item] = sound.items.at(in.below(int(sound.items.size())));
-        const qint64 memoryEnd = sound.memories.at(m).end;
-        const quint16 field = in.word();
-        const qint64 leads = item.pos + 6 + field;
-        // A field that leads to another item, or to the memory's end, reads
-        // as a sound one.
-        if (leads == item.end || leads == memoryEnd || (leads < memoryEnd && at(sound.bytes, leads, "GPm"))
-            || ambiguousItem(sound.bytes, item, memoryEnd))
-            return 0;
-        putU16(damaged, item.pos + 4, field);
-        break;
+    Damage d = damage(in, sound);
+    // A second damage, on the same bytes where both fit.
+    QList<QByteArray> alone;
+    if (in.below(2) == 0) {
+        const Damage second = damage(in, sound);
+        alone = {d.bytes, second.bytes};
+        const qint64 common = std::min(d.bytes.size(), second.bytes.size());
+        QByteArray both = d.bytes.left(common);
+        for (qint64 p = 0; p < common; ++p) {
+            if (second.bytes.at(p) != sound.bytes.at(p))
+                both[p] = second.bytes.at(p);
+        }
+        d = {both, BankReadings::Open};
     }
-    case 1: { // a memory's length field
-        const Span block = sound.memories.at(in.below(int(sound.memories.size())));
-        const quint16 field = in.word();
-        const qint64 leads = block.pos + 6 + field;
-        if (leads == block.end || at(sound.bytes, leads, "BHd") || at(sound.bytes, leads, "FEn")
-            || ambiguousBlock(sound.bytes, block, sound.endMarker))
-            return 0;
-        putU16(damaged, block.pos + 4, field);
-        break;
-    }
-    default: // the end marker cut
-        damaged.chop(1 + in.below(6));
-        break;
-    }
+    if (d.bytes == sound.bytes)
+        return 0;
 
-    require(fuzz::writeFile(file, damaged));
+    require(fuzz::writeFile(file, d.bytes));
     CountingView view;
     songdb::BankCheck repairing(settings, view);
     repairing.RepairBanks = true;
-    require(!repairing.CheckBankFile(file));
+    const bool passed = repairing.CheckBankFile(file);
     const QByteArray after = fuzz::fileBytes(file);
-    if (after == sound.bytes) {
-        require(repairing.repairedBanks() == QStringList{file});
-        return 0;
+    const bool written = after != d.bytes;
+    require(written == (repairing.repairedBanks() == QStringList{file}));
+    if (passed)
+        require(!written);
+    if (d.readings == BankReadings::One)
+        require(after == sound.bytes);
+    if (d.readings == BankReadings::Two) {
+        require(!written);
+        // Said, or a bank whose lengths all lead right that no repair would
+        // change (its log line tells what the check found).
+        const bool said = !repairing.keptBanks().isEmpty() && view.alerts > 0;
+        require(passed || said || repairing.repairableBanks().isEmpty());
     }
-    // Not given back: kept as it was, and said.
-    require(after == damaged);
-    require(repairing.repairedBanks().isEmpty());
-    require(view.alerts > 0);
+    if (!written || after == sound.bytes)
+        return 0;
+    // Of two damages, one alone may make a bank that checks clean, which no
+    // reader can tell: the repair of the other gives that bank. Anything
+    // else is a third bank.
+    const QByteArray repaired = after;
+    require(std::any_of(alone.begin(), alone.end(),
+                        [&](const QByteArray& bytes) { return bytes == repaired && checks(file, bytes); }));
     return 0;
 }

@@ -508,16 +508,20 @@ TEST_F(BankCheckTest, ARepairWritesTheBankToItsEndMarkerOrKeepsABankWithoutOne)
     EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
 }
 
-// A text holding "FEnd", "GPm" and "BHd" in an item whose length field is
-// wrong. Alone in its memory, the item ends where the memory ends, never at a
-// marker inside its text, and the repair gives back the sound bank byte for
-// byte. Beside other items the bytes read as well with the item before it
+// A text holding "FEnd" and "BHd" in an item whose length field is wrong.
+// Alone in its memory, the item ends where the memory ends, never at a marker
+// inside its text, and the repair gives back the sound bank byte for byte.
+// Beside other items the bytes read as well with the item before it
 // swallowing it, or with it swallowing the items after it, each with one
-// wrong length: the bank is kept as it is and the repair says so.
+// wrong length; and a "GPm" in its text may be an item it swallowed: the bank
+// is kept as it is and the repair says so.
 TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
 {
-    const QByteArray text("FEnd\xC3\xA4GPm\x01" "BHd\0Song", 18);
-    const auto item = [&text](quint8 id) { return id == 1 ? bankNameItem(text) : bankTextItem(id, text); };
+    const QByteArray plain("FEnd\xC3\xA4" "BHd\0Song", 14);
+    const QByteArray marked("FEnd\xC3\xA4GPm\x01" "BHd\0Song", 18);
+    const auto item = [](quint8 id, const QByteArray& text) {
+        return id == 1 ? bankNameItem(text) : bankTextItem(id, text);
+    };
     const QByteArray style = bankItem(28, QByteArray(5, '\0'));
     struct Case {
         const char* name;
@@ -525,12 +529,16 @@ TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
         quint8 id;      // the item whose length is wrong
         QByteArray before; // the items before it in the memory
         QByteArray after;  // and after it
+        bool mended = false;
+        bool withGPm = true;
     };
     const Case cases[] = {
-        {"a name followed by items", 2, 1, {}, style + bankTextItem(100, "I:/SONG/A.mid")},
-        {"a name alone", 2, 1, {}, {}},
+        {"a name alone", 2, 1, {}, {}, true, false},
+        {"a name alone in the last memory", 10, 1, {}, {}, true, false},
+        {"a name alone holding \"GPm\"", 2, 1, {}, {}},
+        {"a name followed by items", 2, 1, {}, style + bankTextItem(100, "I:/SONG/A.mid"), false, false},
         {"song A followed by song B", 2, 100, bankNameItem("Two"), bankTextItem(101, "I:/SONG/B.wav")},
-        {"song A last", 2, 100, bankNameItem("Two") + style, {}},
+        {"song A last", 2, 100, bankNameItem("Two") + style, {}, false, false},
         {"song B last", 2, 101, bankNameItem("Two") + bankTextItem(100, "I:/SONG/A.mid"), {}},
         {"a style link followed by a text", 2, 9, bankNameItem("Two"), bankTextItem(57, "I:/TEXT/Words.txt")},
         {"a style link last", 2, 9, bankNameItem("Two"), {}},
@@ -540,7 +548,7 @@ TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.alerts.clear();
-        QByteArray sound = genosTen({{c.memory, c.before + item(c.id) + c.after}});
+        QByteArray sound = genosTen({{c.memory, c.before + item(c.id, c.withGPm ? marked : plain) + c.after}});
         sound[bank::kModelPos] = char(185); // Genos 2
         const qint64 at = memoryPos(sound, c.memory) + 6 + c.before.size();
         ASSERT_EQ(sound.mid(at, 4), QByteArray("GPm") + char(c.id));
@@ -551,7 +559,7 @@ TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
         BankCheck repairing(settings, view);
         repairing.RepairBanks = true;
         EXPECT_FALSE(repairing.CheckBankFile(file));
-        if (c.before.isEmpty() && c.after.isEmpty()) {
+        if (c.mended) {
             EXPECT_EQ(readFileBytes(file), sound);
             EXPECT_EQ(repairing.repairedBanks(), QStringList{file});
             EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));

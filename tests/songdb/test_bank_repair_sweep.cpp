@@ -11,6 +11,7 @@
 
 #include "tests/songdb/songdb_fixture.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/bank_damage.h"
 
 #include <QHash>
 #include <QSet>
@@ -23,24 +24,16 @@ namespace {
 using brenkolt::test::readFileBytes;
 using brenkolt::test::writeFileBytes;
 
-struct Part {
-    qint64 pos;
-    qint64 end;
-    int memory;        // from 0; -1 for the sequence and tag blocks
-};
+using brenkolt::test::BankPart;
+using brenkolt::test::BankReadings;
 
 struct SoundBank {
     const char* model;
     QByteArray bytes;
-    QList<Part> memories;
-    QList<Part> items;
+    QList<BankPart> memories;
+    QList<BankPart> items;
     qint64 endMarker = 0;
 };
-
-quint16 u16(const QByteArray& b, qint64 pos)
-{
-    return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));
-}
 
 void putU16(QByteArray& b, qint64 pos, quint16 value)
 {
@@ -111,43 +104,10 @@ SoundBank soundBank(const char* name, quint8 model, int memories, bool tagBlock,
     return bank;
 }
 
-bool markerAt(const QByteArray& b, qint64 pos, const char* marker)
-{
-    return pos >= 0 && pos + 3 <= b.size() && b.mid(pos, 3) == QByteArray(marker, 3);
-}
-
-// Whether the parts standing at pos lead by their own fields to exactly end.
-bool chains(const QByteArray& b, qint64 pos, qint64 end, const char* marker)
-{
-    while (pos < end) {
-        if (pos + 6 > end || !markerAt(b, pos, marker))
-            return false;
-        pos += 6 + u16(b, pos + 4);
-    }
-    return pos == end;
-}
-
-// Whether an item's own bytes hold an item marker from which the items chain
-// to `end`: with its field wrong, it reads as ending there as well.
-bool holdsAChain(const QByteArray& b, const Part& part, qint64 end, const char* marker)
-{
-    for (qint64 p = part.pos + 6; p < part.end; ++p) {
-        if (markerAt(b, p, marker) && chains(b, p, end, marker))
-            return true;
-    }
-    return false;
-}
-
-enum class Readings {
-    One,   // the bytes hold the sound bank only: it must come back
-    Two,   // they hold another reading as well: kept and said
-    Open,  // either, but never a third bank
-};
-
 struct Damage {
     QString name;
     QByteArray bytes;
-    Readings readings = Readings::Open;
+    BankReadings readings = BankReadings::Open;
     // Of two faults, each alone: where one alone makes a bank whose lengths
     // all lead right and that checks clean, no reader can see it, and the
     // repair of the other gives that bank.
@@ -155,32 +115,11 @@ struct Damage {
 };
 
 // A length field set to `value`, and what the sound bank tells of its readings.
-Damage fieldFault(const SoundBank& s, const Part& part, bool item, quint16 value)
+Damage fieldFault(const SoundBank& s, const BankPart& part, bool item, quint16 value)
 {
     Damage d{QStringLiteral("%1 field at %2 = %3").arg(item ? "item" : "memory").arg(part.pos).arg(value), s.bytes,
-             Readings::Open, {}};
+             brenkolt::test::fieldFaultReadings(s.bytes, s.memories, s.items, part, item, value), {}};
     putU16(d.bytes, part.pos + 4, value);
-    const qint64 lead = part.pos + 6 + value;
-    if (item) {
-        const qint64 memoryEnd = s.memories.at(part.memory).end;
-        const bool alone = std::count_if(s.items.begin(), s.items.end(),
-                                         [&part](const Part& p) { return p.memory == part.memory; })
-                           == 1;
-        // Beside another item, the damage reads as well as that item's: the
-        // item before may swallow this one, or this one the items after it,
-        // each with one wrong field. So may a marker inside its own text.
-        if (!alone || holdsAChain(s.bytes, part, memoryEnd, "GPm"))
-            d.readings = Readings::Two;
-        // A text ending in an item's header may be an item cut by the
-        // memory's end: no proof either.
-        else if (lead != memoryEnd && !markerAt(s.bytes, lead, "GPm")
-                 && s.bytes.mid(part.end - 5, 5).indexOf("GPm") < 0)
-            d.readings = Readings::One;
-    } else if (!markerAt(s.bytes, lead, "BHd") && !markerAt(s.bytes, lead, "FEn")) {
-        // A block header inside a text ("Verse BHd" 00 00 00) is no end for
-        // the memory: the item holding it would need a wrong field as well.
-        d.readings = Readings::One;
-    }
     return d;
 }
 
@@ -192,8 +131,8 @@ QList<Damage> singleFaults(const SoundBank& s)
         for (qint64 p = s.bytes.indexOf(marker); p >= 0; p = s.bytes.indexOf(marker, p + 1))
             markers << p;
     }
-    const auto fields = [&](const QList<Part>& parts, bool item) {
-        for (const Part& part : parts) {
+    const auto fields = [&](const QList<BankPart>& parts, bool item) {
+        for (const BankPart& part : parts) {
             const int value = part.end - part.pos - 6;
             const qint64 lead = part.end;
             // Up and down, past the end, and onto every marker near the part.
@@ -213,8 +152,8 @@ QList<Damage> singleFaults(const SoundBank& s)
     fields(s.memories, false);
     fields(s.items, true);
 
-    Damage length{QStringLiteral("file length"), s.bytes, Readings::One, {}};
-    putU16(length.bytes, 18, u16(s.bytes, 18) + 40);
+    Damage length{QStringLiteral("file length"), s.bytes, BankReadings::One, {}};
+    putU16(length.bytes, 18, brenkolt::test::bankU16(s.bytes, 18) + 40);
     faults << length;
     return faults;
 }
@@ -222,9 +161,9 @@ QList<Damage> singleFaults(const SoundBank& s)
 QList<Damage> cuts(const SoundBank& s)
 {
     QList<qint64> at;
-    for (const Part& p : s.memories)
+    for (const BankPart& p : s.memories)
         at << p.pos << p.pos + 6;
-    for (const Part& p : s.items)
+    for (const BankPart& p : s.items)
         at << p.pos << p.pos + 6;
     for (int k = 1; k <= 6; ++k)
         at << s.bytes.size() - k;
@@ -233,10 +172,7 @@ QList<Damage> cuts(const SoundBank& s)
         at << p + 4 << p + 6;
     QList<Damage> result;
     for (qint64 n : std::as_const(at)) {
-        Damage d{QStringLiteral("cut at %1").arg(n), s.bytes.left(n), Readings::Open, {}};
-        if (d.bytes.endsWith(QByteArray("FEnd\0\0", 6)))
-            d.readings = Readings::Two; // a text's end marker, or the bank's
-        result << d;
+        result << Damage{QStringLiteral("cut at %1").arg(n), s.bytes.left(n), brenkolt::test::cutReadings(s.bytes, n), {}};
     }
     return result;
 }
@@ -270,15 +206,15 @@ protected:
             return QStringLiteral("a third bank was written: ") + repairing.reportLines().join(QStringLiteral(" / "));
         if ((after != d.bytes) != (repairing.repairedBanks() == QStringList{m_file}))
             return QStringLiteral("listed as repaired: %1").arg(repairing.repairedBanks().size());
-        if (d.readings == Readings::One && after != sound)
+        if (d.readings == BankReadings::One && after != sound)
             return QStringLiteral("one reading, not given back: ") + repairing.reportLines().join(QStringLiteral(" / "));
-        if (d.readings == Readings::Two && after != d.bytes)
+        if (d.readings == BankReadings::Two && after != d.bytes)
             return QStringLiteral("two readings, written");
         // Kept and said; or the damage made a bank whose lengths all lead
         // right and no repair would change it (its log line tells what it
         // found).
         const bool said = repairing.keptBanks() == QStringList{m_file} && view.alerts.contains(QStringLiteral("2483"));
-        if (d.readings == Readings::Two && !passed && !said && !repairing.repairableBanks().isEmpty())
+        if (d.readings == BankReadings::Two && !passed && !said && !repairing.repairableBanks().isEmpty())
             return QStringLiteral("two readings, kept without a word");
         return {};
     }
@@ -318,7 +254,7 @@ TEST_F(BankRepairSweep, NoDamageWritesAThirdBankAndOneReadingComesBackSound)
             for (int i = 0; i < 60; ++i) {
                 const Damage& first = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
                 const Damage& second = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
-                Damage both{first.name + QStringLiteral(", ") + second.name, first.bytes, Readings::Open,
+                Damage both{first.name + QStringLiteral(", ") + second.name, first.bytes, BankReadings::Open,
                             {first.bytes, second.bytes}};
                 for (qsizetype p = 0; p < both.bytes.size(); ++p) {
                     if (second.bytes.at(p) != sound.bytes.at(p))
@@ -327,7 +263,7 @@ TEST_F(BankRepairSweep, NoDamageWritesAThirdBankAndOneReadingComesBackSound)
                 damages << both;
                 const Damage& cut = cutBanks.at(std::uniform_int_distribution<qsizetype>(0, cutBanks.size() - 1)(random));
                 damages << Damage{first.name + QStringLiteral(", ") + cut.name, first.bytes.left(cut.bytes.size()),
-                                  Readings::Open, {}};
+                                  BankReadings::Open, {}};
             }
             for (const Damage& d : std::as_const(damages)) {
                 if (d.bytes == sound.bytes)

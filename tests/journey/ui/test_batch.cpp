@@ -804,10 +804,22 @@ TEST_P(BankRepairDrawing, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     }
     const QString questionTitle = foundation::caption(" Question ");
     const QString noteTitle = foundation::caption("Note");
+    // A Genos bank whose memory 3 links "I:/SONG/FEnd of the Road.mid", with
+    // memory 1's length leading onto those letters: the repair gives back the
+    // sound bank, memories 3 to 10 whole.
     const JourneySong& song = journeySongs().at(1);
     const QString badBank = bankPath(song);
-    QByteArray bad = readFileBytes(badBank);
-    bank::writeFileLengthField(bad, 7);
+    QList<QByteArray> memories;
+    for (int m = 1; m <= 10; ++m) {
+        const QByteArray n = QByteArray::number(m);
+        memories << bankNameItem("Song " + n)
+                        + bankTextItem(100, m == 3 ? QByteArray("I:/SONG/FEnd of the Road.mid")
+                                                   : "I:/SONG/Song " + n + ".mid");
+    }
+    const QByteArray sound = rgstGenosBank(memories);
+    QByteArray bad = sound;
+    const qint64 first = memoryPos(sound, 1);
+    bank::writeU16(bad, first + 4, quint16(sound.indexOf("FEnd of") - first - 6));
     writeFileBytes(badBank, bad);
 
     // Where the real program's controls lie: the same windows laid out by
@@ -958,7 +970,7 @@ TEST_P(BankRepairDrawing, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     waitForSteadyContents(x, mainWindow.id);
     EXPECT_EQ(drawnOn(note).join(QStringLiteral(", ")).toStdString(), "")
         << "drawn as if enabled under the repair's note";
-    EXPECT_NE(readFileBytes(badBank), bad) << "the bank was not repaired";
+    EXPECT_EQ(readFileBytes(badBank), sound) << "the bank was not given back";
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, BankRepairDrawing, ::testing::Values("EN", "DE"),
