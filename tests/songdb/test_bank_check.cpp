@@ -573,6 +573,71 @@ TEST_F(BankCheckTest, AWrongItemLengthIsMendedOnlyWhereNoOtherItemCouldHoldIt)
     }
 }
 
+// The damages that a repair by the first reading that fits wrote as a third
+// bank, neither the sound one nor the damaged one. Where the bytes prove the
+// sound bank it comes back; where they hold a second reading, or may be cut
+// short, the bank is kept byte for byte and the repair says so.
+TEST_F(BankCheckTest, ADamageWithASecondReadingIsKeptAndOneWithOneReadingComesBack)
+{
+    const QByteArray link = bankTextItem(100, "I:/SONG/Song.mid");
+    struct Case {
+        const char* name;
+        QByteArray sound;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool comesBack;
+    };
+    const auto field = [](int memory, qint64 offset, quint16 value) {
+        return [=](const QByteArray& sound) {
+            QByteArray b = sound;
+            bank::writeU16(b, memoryPos(sound, memory) + offset, value);
+            return b;
+        };
+    };
+    const Case cases[] = {
+        {"a name's length wrong, a whole item inside its text",
+         genosTen({{2, bankNameItem(QByteArray("Ab GPm\x05\0\x03xyz", 12)) + link}}), field(2, 6 + 4, 20), false},
+        {"a name's length leading onto \"GPm\" in its own text",
+         genosTen({{2, bankNameItem("Ab GPm Song") + link}}), field(2, 6 + 4, 3), false},
+        {"a memory's length wrong, its last text ending in a block header",
+         genosTen({{4, bankNameItem("Four") + bankTextItem(57, QByteArray("Verse BHd\0\0\0", 12))}}),
+         field(4, 4, 7), true},
+        {"a bank cut right after a text's \"FEnd\" 00 00",
+         genosTen({{6, bankNameItem("Six") + bankTextItem(100, QByteArray("I:/SONG/FEnd\0\0.mid", 18))}}),
+         [](const QByteArray& sound) { return sound.left(sound.indexOf(QByteArray("FEnd\0\0", 6)) + 6); }, false},
+        {"a memory's length leading onto \"FEnd\" in a later link", genosTen({{3, kFEndLink}}),
+         [](const QByteArray& sound) {
+             QByteArray b = sound;
+             const qint64 first = memoryPos(sound, 1);
+             bank::writeU16(b, first + 4, quint16(sound.indexOf("FEnd of") - first - 6));
+             return b;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.alerts.clear();
+        bool sound = false;
+        ASSERT_EQ(check(bankFile(c.sound), &sound), QStringList());
+        const QByteArray damaged = c.damage(c.sound);
+        const QString file = bankFile(damaged);
+        BankCheck repairing(settings, view);
+        repairing.RepairBanks = true;
+        EXPECT_FALSE(repairing.CheckBankFile(file));
+        if (c.comesBack) {
+            // Told as the wrong length it is, not as memories not found.
+            EXPECT_TRUE(repairing.reportLines().at(1).startsWith(QStringLiteral("   -Error block size memory:")))
+                << qPrintable(repairing.reportLines().join('\n'));
+            EXPECT_EQ(readFileBytes(file), c.sound);
+            EXPECT_EQ(repairing.repairedBanks(), QStringList{file});
+            EXPECT_TRUE(view.alerts.isEmpty()) << qPrintable(view.alerts.join('\n'));
+        } else {
+            EXPECT_EQ(readFileBytes(file), damaged);
+            EXPECT_TRUE(repairing.repairedBanks().isEmpty());
+            EXPECT_EQ(view.alerts, QStringList{QStringLiteral("2483:") + file});
+        }
+    }
+}
+
 // A PSR-SX720 bank cut by the last five bytes of its end marker, whose last
 // text ends in "FEnd&" and holds a "BHd" that opens like an empty memory: no
 // chain of blocks leads to an end marker that ends the file, so neither the
