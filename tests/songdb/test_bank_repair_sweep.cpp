@@ -239,40 +239,42 @@ TEST_F(BankRepairSweep, NoDamageWritesAThirdBankAndOneReadingComesBackSound)
     int repaired = 0;
     int kept = 0;
     for (const Model& model : models) {
-        for (const int turn : {int(&model - models)}) {
-            const SoundBank sound = soundBank(model.name, model.code, model.memories, model.tagBlock, turn);
-            {
-                RecordingView view;
-                BankCheck check(settings, view);
-                writeFileBytes(m_file, sound.bytes);
-                ASSERT_TRUE(check.CheckBankFile(m_file)) << model.name << qPrintable(check.reportLines().join('\n'));
+        // Each model takes the tricky texts from another one on.
+        const int turn = int(&model - models);
+        const SoundBank sound = soundBank(model.name, model.code, model.memories, model.tagBlock, turn);
+        {
+            RecordingView view;
+            BankCheck check(settings, view);
+            writeFileBytes(m_file, sound.bytes);
+            ASSERT_TRUE(check.CheckBankFile(m_file)) << model.name << qPrintable(check.reportLines().join('\n'));
+        }
+        const QList<Damage> fields = singleFaults(sound);
+        const QList<Damage> cutBanks = cuts(sound);
+        QList<Damage> damages = fields + cutBanks;
+        // Two faults: a length field with another, or with a cut.
+        const auto any = [&random](const QList<Damage>& list) -> const Damage& {
+            return list.at(std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random));
+        };
+        for (int i = 0; i < 60; ++i) {
+            const Damage& first = any(fields);
+            const Damage& second = any(fields);
+            Damage both{first.name + QStringLiteral(", ") + second.name, first.bytes, BankReadings::Open,
+                        {first.bytes, second.bytes}};
+            for (qsizetype p = 0; p < both.bytes.size(); ++p) {
+                if (second.bytes.at(p) != sound.bytes.at(p))
+                    both.bytes[p] = second.bytes.at(p);
             }
-            QList<Damage> damages = singleFaults(sound) + cuts(sound);
-            // Two faults: a length field with another, or with a cut.
-            const QList<Damage> fields = singleFaults(sound);
-            const QList<Damage> cutBanks = cuts(sound);
-            for (int i = 0; i < 60; ++i) {
-                const Damage& first = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
-                const Damage& second = fields.at(std::uniform_int_distribution<qsizetype>(0, fields.size() - 1)(random));
-                Damage both{first.name + QStringLiteral(", ") + second.name, first.bytes, BankReadings::Open,
-                            {first.bytes, second.bytes}};
-                for (qsizetype p = 0; p < both.bytes.size(); ++p) {
-                    if (second.bytes.at(p) != sound.bytes.at(p))
-                        both.bytes[p] = second.bytes.at(p);
-                }
-                damages << both;
-                const Damage& cut = cutBanks.at(std::uniform_int_distribution<qsizetype>(0, cutBanks.size() - 1)(random));
-                damages << Damage{first.name + QStringLiteral(", ") + cut.name, first.bytes.left(cut.bytes.size()),
-                                  BankReadings::Open, {}};
-            }
-            for (const Damage& d : std::as_const(damages)) {
-                if (d.bytes == sound.bytes)
-                    continue;
-                const QString failure = repair(sound.bytes, d);
-                ASSERT_TRUE(failure.isEmpty()) << model.name << " turn " << turn << ": " << qPrintable(d.name) << ": "
-                                               << qPrintable(failure);
-                (readFileBytes(m_file) == sound.bytes ? repaired : kept)++;
-            }
+            damages << both;
+            const Damage& cut = any(cutBanks);
+            damages << Damage{first.name + QStringLiteral(", ") + cut.name, first.bytes.left(cut.bytes.size()),
+                              BankReadings::Open, {}};
+        }
+        for (const Damage& d : std::as_const(damages)) {
+            if (d.bytes == sound.bytes)
+                continue;
+            const QString failure = repair(sound.bytes, d);
+            ASSERT_TRUE(failure.isEmpty()) << model.name << ": " << qPrintable(d.name) << ": " << qPrintable(failure);
+            (readFileBytes(m_file) == sound.bytes ? repaired : kept)++;
         }
     }
     // The sweep reaches both outcomes.
