@@ -534,6 +534,59 @@ TEST_F(RecordSwitches, TickingPartChangeAndApplyAfterARecordingKeepTheResetsAbov
     }
 }
 
+// "Part change" ticked in the open window puts R1's volume line (100) into
+// the table above whatever is recorded after it. The keyboard's volume on
+// R1's channel, 0x50, is R1's once the recording stops, and the part lines
+// written after it, by the quiet tick and by "Apply", carry it; a volume on a
+// channel no part plays on, and a recording without one, leave the part's as
+// it was.
+TEST_F(RecordSwitches, AVolumeRecordedOnAPartsChannelBecomesThatPartsVolume)
+{
+    struct Case {
+        const char* what;
+        quint8 volumeStatus; // 0: no volume recorded
+        int expected;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"R1's channel", 0xB1, 0x50, "B1 07 50"},
+        {"the keyboard's channel", 0xB0, 100, "B1 07 64"},
+        {"no volume", 0, 100, "B1 07 64"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        setLines({});
+        c().masterVolumeR1.value = 100;
+        parts.setBox(c().partChange, false);
+        parts.setBox(c().partChange, true);
+        ASSERT_EQ(count(QStringLiteral("B1 07 64")), 1) << qPrintable(lines().join('\n'));
+        record(true);
+        MidiRecorder recorder(editor, logDir.path());
+        const auto play = [&](quint8 status, quint8 data1, quint8 data2) {
+            recorder.RecordChannelMessage(0, status, data1, data2, {});
+            ++editor.state.CurrentTableLine;
+        };
+        play(0xC1, 0x07, 0x00);
+        if (k.volumeStatus)
+            play(k.volumeStatus, 0x07, 0x50);
+        play(0x91, 0x3C, 0x64);
+        play(0x81, 0x3C, 0x40);
+        record(false);
+        EXPECT_EQ(c().masterVolumeR1.value, k.expected);
+
+        parts.ApplyPartSettings(); // the quiet tick after the recording
+        EXPECT_EQ(lines().filter(QRegularExpression(QStringLiteral(": B1 07 "))),
+                  lines().filter(QLatin1String(k.kept)))
+            << qPrintable(lines().join('\n'));
+        EXPECT_EQ(count(QLatin1String(k.kept)), 1) << qPrintable(lines().join('\n'));
+        parts.applyPartLines(); // "Apply"
+        EXPECT_EQ(count(QLatin1String(k.kept)), 1) << qPrintable(lines().join('\n'));
+        record(true);
+        record(false);
+        EXPECT_EQ(c().masterVolumeR1.value, k.expected) << "a recording without a volume keeps the part's";
+    }
+}
+
 TEST_F(RecordSwitches, ApplyDoesNothingWhileRecordingChordsOrWithoutPartChange)
 {
     const QStringList table = {"00003: 90 3C 64"};

@@ -338,6 +338,52 @@ TEST_F(Scripts, AfterRecordOnTheWindowStaysUnderTheHandAndTheNextSongsFirstTurnR
     }
 }
 
+// "Part change" ticked in the open window puts the part lines into the
+// table, R1's volume 100 among them. A recording in which the keyboard sends
+// a volume of 80 on R1's channel ends with 80 as R1's volume: in its control,
+// in the one volume line of R1 the quiet tick leaves, after "Apply", and in
+// what the keyboard hears when the table is sent.
+TEST_F(Scripts, AVolumeRecordedOnR1sChannelBecomesR1sVolume)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    openScriptWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!window().CheckBox9->isChecked())
+        window().CheckBox9->click(); // "All on"
+    ASSERT_FALSE(window().CheckBox2->isChecked());
+    window().CheckBox2->click(); // "Part change"
+    const auto volumesOfR1 = [&] { return table().filter(QRegularExpression(QStringLiteral(": B0 07 "))); };
+    ASSERT_EQ(volumesOfR1(), table().filter(QStringLiteral(": B0 07 64"))) << qPrintable(table().join('\n'));
+    ASSERT_EQ(volumesOfR1().size(), 1) << qPrintable(table().join('\n'));
+
+    window().ToggleBox2->click(); // "Record On"
+    ASSERT_TRUE(window().ToggleBox2->isChecked());
+    for (const char* hex : {"C0 07", "B0 07 50", "90 3C 64", "80 3C 40"})
+        peer->send(QLatin1String(hex));
+    EXPECT_TRUE(waitUntil([&] { return !table().filter(QStringLiteral(": 80 3C 40")).isEmpty(); }))
+        << qPrintable(table().join('\n'));
+    window().ToggleBox2->click(); // "Record Off"
+    EXPECT_EQ(window().SpinEdit1->value(), 80) << "R1's master volume";
+    EXPECT_TRUE(waitUntil([&] { return !window().editor().record().ApplyPartSettingsPending(); }));
+    for (const char* after : {"the quiet tick", "\"Apply\""}) {
+        SCOPED_TRACE(after);
+        if (after != std::string("the quiet tick"))
+            click(&window(), "Button11"); // "Apply"
+        const QStringList volumes = volumesOfR1();
+        ASSERT_EQ(volumes.size(), 1) << qPrintable(table().join('\n'));
+        EXPECT_TRUE(volumes[0].contains(QLatin1String("B0 07 50"))) << qPrintable(table().join('\n'));
+        EXPECT_EQ(window().SpinEdit1->value(), 80);
+    }
+
+    heard(300);
+    click(&window(), "Button3"); // "Send the table"
+    const QList<QByteArray> sent = heard();
+    EXPECT_TRUE(sent.contains(QByteArray::fromHex("B00750"))) << hexLines(sent);
+    EXPECT_FALSE(sent.contains(QByteArray::fromHex("B00764"))) << hexLines(sent);
+    checkStep("recorded volume kept");
+}
+
 // Plays on the keyboard as soon as a timed note with the text shows: the
 // musician plays while the note holds the program.
 class PlayDuringNote : public QObject {
