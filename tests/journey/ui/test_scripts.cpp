@@ -338,6 +338,91 @@ TEST_F(Scripts, AfterRecordOnTheWindowStaysUnderTheHandAndTheNextSongsFirstTurnR
     }
 }
 
+// A recording switched on and off from the stage: a song from the song
+// list, "s" (the script window over the score), Right Ctrl, the keyboard
+// plays, Right Ctrl again. What was recorded stays in the table once the
+// recording has been quiet for a tick and its part lines are written, and
+// after "s", "s"; with "Part change" ticked the resets and the harmony line
+// stay with it.
+TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({16}); // "Script"
+    ASSERT_FALSE(HasFatalFailure());
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const JourneySong& song = journeySongs().first();
+    const QStringList played = {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40"), QStringLiteral("C0 05")};
+    const auto recordedLines = [&] {
+        QStringList kept;
+        for (const QString& hex : played)
+            kept << table().filter(QStringLiteral(": ") + hex);
+        return kept;
+    };
+    const auto scriptShown = [&](bool shown) {
+        return waitUntil([&] { return window().isVisible() == shown; }, kStartWaitMs);
+    };
+
+    for (const bool partChange : {false, true}) {
+        SCOPED_TRACE(partChange ? "with \"Part change\"" : "without \"Part change\"");
+        if (window().CheckBox2->isChecked() != partChange)
+            window().CheckBox2->click(); // "Part change"
+        const int row = gridRow(song.bank, 0);
+        ASSERT_GE(row, 0);
+        doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
+        ASSERT_TRUE(waitUntil([&] {
+            answerNote(x);
+            return parts.display.DisplayModeActive
+                && !shownWindow(x, song.title() + QStringLiteral(".pdf - Fake Viewer"), 0).title.isEmpty();
+        }, kViewerWindowWaitMs)) << "no display mode over the score";
+        waitForSteadyStacking(x);
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(true)) << "\"s\" showed no script window: " << qPrintable(watcher->take().join('\n'));
+
+        x.typeKey("Control_R");
+        ASSERT_TRUE(waitUntil([&] { return window().ToggleBox2->isChecked(); })) << "Right Ctrl started no recording";
+        for (const QString& hex : played)
+            peer->send(hex);
+        EXPECT_TRUE(waitUntil([&] { return recordedLines().size() == played.size(); }))
+            << qPrintable(table().join('\n'));
+        x.typeKey("Control_R");
+        ASSERT_TRUE(waitUntil([&] { return !window().ToggleBox2->isChecked(); })) << "Right Ctrl ended no recording";
+        // Quiet for a tick, the recording's part lines are written.
+        EXPECT_TRUE(waitUntil([&] { return !window().editor().record().ApplyPartSettingsPending(); }));
+        QCoreApplication::processEvents();
+        const auto expectKept = [&](const char* when) {
+            const QStringList now = table();
+            EXPECT_EQ(recordedLines().size(), played.size()) << when << ":\n" << qPrintable(now.join('\n'));
+            if (!partChange)
+                return;
+            EXPECT_EQ(now.filter(QStringLiteral("F0 7E 7F 09 01 F7")).size(), 1) << when << ":\n" << qPrintable(now.join('\n'));
+            EXPECT_EQ(now.filter(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7")).size(), 1) << when;
+            EXPECT_EQ(now.filter(QStringLiteral("F0 43 73 01 50 04 00 00")).size(), 1) << when;
+        };
+        expectKept("after Right Ctrl");
+        EXPECT_EQ(window().Memo1->toPlainText().split(QLatin1Char('\n')), table()) << "the window shows another table";
+
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(false)) << "\"s\" left the script window up";
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(true)) << "\"s\" did not show the script window again";
+        QCoreApplication::processEvents();
+        expectKept("after \"s\", \"s\"");
+        EXPECT_EQ(window().Memo1->toPlainText().split(QLatin1Char('\n')), table()) << "the window shows another table";
+
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(false));
+        x.typeKey("Escape");
+        EXPECT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive && main().isVisible(); }))
+            << "Esc did not end display mode";
+        checkStep("the song left");
+        watcher->unexpectedQuestions.clear();
+    }
+}
+
 // "Part change" ticked in the open window puts the part lines into the
 // table, R1's volume 100 among them. A recording in which the keyboard sends
 // a volume of 80 on R1's channel ends with 80 as R1's volume: in its control,
