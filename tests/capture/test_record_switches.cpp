@@ -28,6 +28,14 @@ class RecordSwitches : public PartSettingsFixture {
 public:
     void record(bool on) { parts.setBox(c().recordOn, on); }
     int count(const QString& text) const { return int(lines().filter(text).size()); }
+    // As the keyboard's input hands a message over: each after the line before.
+    void play(quint8 status, quint8 data1, quint8 data2)
+    {
+        recorder.RecordChannelMessage(0, status, data1, data2, {});
+        ++editor.state.CurrentTableLine;
+    }
+
+    MidiRecorder recorder{editor, logDir.path()};
 };
 
 TEST_F(RecordSwitches, RecordOnContinuesTheTablesNumbering)
@@ -103,7 +111,6 @@ TEST_F(RecordSwitches, ThePartOffNoteSaysWhetherThePartsNotesAreRecorded)
         parts.setBox(c().*k.box, true);
         record(true);
         EXPECT_EQ(view.timedNotes, QStringList{QLatin1String(k.note)});
-        MidiRecorder recorder(editor, logDir.path());
         recorder.RecordChannelMessage(0, 0x94, 0x3C, 0x64, {});
         recorder.RecordChannelMessage(0, 0xB4, 0x07, 0x64, {});
         EXPECT_EQ(count(QStringLiteral("94 3C 64")), k.notesRecorded ? 1 : 0)
@@ -450,7 +457,6 @@ TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecorde
 {
     c().partChange.checked = false;
     record(true);
-    MidiRecorder recorder(editor, logDir.path());
     recorder.RecordChannelMessage(0, 0xC1, 0x05, 0x00, {});
     recorder.RecordChannelMessage(0, 0x91, 0x3C, 0x64, {});
     recorder.RecordSysExMessage(midi::SequenceNoText(editor.ScriptLineCounter),
@@ -498,12 +504,6 @@ TEST_F(RecordSwitches, TickingPartChangeAndApplyAfterARecordingKeepTheResetsAbov
     c().partChange.checked = false;
     setLines({});
     record(true);
-    MidiRecorder recorder(editor, logDir.path());
-    // As the keyboard's input hands them over: each after the line before.
-    const auto play = [&](quint8 status, quint8 data1, quint8 data2) {
-        recorder.RecordChannelMessage(0, status, data1, data2, {});
-        ++editor.state.CurrentTableLine;
-    };
     play(0x90, 0x3C, 0x64);
     play(0x80, 0x3C, 0x00);
     play(0xB0, 0x07, 0x50);
@@ -561,11 +561,6 @@ TEST_F(RecordSwitches, AVolumeRecordedOnAPartsChannelBecomesThatPartsVolume)
         parts.setBox(c().partChange, true);
         ASSERT_EQ(count(QStringLiteral("B1 07 64")), 1) << qPrintable(lines().join('\n'));
         record(true);
-        MidiRecorder recorder(editor, logDir.path());
-        const auto play = [&](quint8 status, quint8 data1, quint8 data2) {
-            recorder.RecordChannelMessage(0, status, data1, data2, {});
-            ++editor.state.CurrentTableLine;
-        };
         play(0xC1, 0x07, 0x00);
         if (k.volumeStatus)
             play(k.volumeStatus, 0x07, 0x50);

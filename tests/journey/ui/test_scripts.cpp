@@ -4,7 +4,9 @@
 // the same bytes. "Crash" silences every part: its whole burst arrives. The
 // window's Exit leaves the beat display of the chosen bar shown. Then "Part
 // change" with "Apply" writes the GM and XG resets, which reach the keyboard,
-// and Exit does not drop an unsaved recording without asking.
+// and Exit does not drop an unsaved recording without asking. A recording
+// switched on and off from the stage keeps what it recorded, and a volume
+// recorded on a part's channel becomes that part's volume.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -56,6 +58,20 @@ protected:
         record(true);
         ASSERT_FALSE(HasFatalFailure());
         click(&window(), "Button11"); // "Apply"
+    }
+
+    // The evening prepared, the script window opened, "All on" and "Part
+    // change" ticked in it: the part lines go into the table.
+    void openWithPartChange()
+    {
+        prepareEvening();
+        ASSERT_FALSE(HasFatalFailure());
+        openScriptWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        if (!window().CheckBox9->isChecked())
+            window().CheckBox9->click(); // "All on"
+        if (!window().CheckBox2->isChecked())
+            window().CheckBox2->click(); // "Part change"
     }
 
     void openScriptWindow()
@@ -430,14 +446,8 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
 // what the keyboard hears when the table is sent.
 TEST_F(Scripts, AVolumeRecordedOnR1sChannelBecomesR1sVolume)
 {
-    prepareEvening();
+    openWithPartChange();
     ASSERT_FALSE(HasFatalFailure());
-    openScriptWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    if (!window().CheckBox9->isChecked())
-        window().CheckBox9->click(); // "All on"
-    ASSERT_FALSE(window().CheckBox2->isChecked());
-    window().CheckBox2->click(); // "Part change"
     const auto volumesOfR1 = [&] { return table().filter(QRegularExpression(QStringLiteral(": B0 07 "))); };
     ASSERT_EQ(volumesOfR1(), table().filter(QStringLiteral(": B0 07 64"))) << qPrintable(table().join('\n'));
     ASSERT_EQ(volumesOfR1().size(), 1) << qPrintable(table().join('\n'));
@@ -505,14 +515,8 @@ private:
 // lines the table held.
 TEST_F(Scripts, WhatIsPlayedWhileRecordOnsNoteIsUpIsRecordedAfterTheResets)
 {
-    prepareEvening();
+    openWithPartChange();
     ASSERT_FALSE(HasFatalFailure());
-    openScriptWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    if (!window().CheckBox9->isChecked())
-        window().CheckBox9->click(); // "All on"
-    if (!window().CheckBox2->isChecked())
-        window().CheckBox2->click(); // "Part change"
     click(&window(), "ToggleBox4"); // "R2 Ch .. Off"
     ASSERT_FALSE(window().ToggleBox4->isChecked());
     const QStringList before = table();
