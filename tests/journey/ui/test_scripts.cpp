@@ -359,7 +359,9 @@ TEST_F(Scripts, AfterRecordOnTheWindowStaysUnderTheHandAndTheNextSongsFirstTurnR
 // plays, Right Ctrl again. What was recorded stays in the table once the
 // recording has been quiet for a tick and its part lines are written, and
 // after "s", "s"; with "Part change" ticked the resets and the harmony line
-// stay with it.
+// stay with it. The second song brings a bank script: the table shows its
+// lines before Right Ctrl, the recording goes in among them, and they stay
+// too.
 TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
 {
     x11Desktop = true;
@@ -378,14 +380,25 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
             kept << table().filter(QStringLiteral(": ") + hex);
         return kept;
     };
+    const auto shownLines = [&] { return window().Memo1->toPlainText().split(QLatin1Char('\n')); };
     const auto scriptShown = [&](bool shown) {
         return waitUntil([&] { return window().isVisible() == shown; }, kStartWaitMs);
     };
 
+    const QStringList bankScript = {QStringLiteral("00000: ~ 236 4/4"), QStringLiteral("00001: * 1"),
+                                    QStringLiteral("00002: B4 07 50"), QStringLiteral("00003: * 2"),
+                                    QStringLiteral("00004: B4 07 60")};
+
     for (const bool partChange : {false, true}) {
-        SCOPED_TRACE(partChange ? "with \"Part change\"" : "without \"Part change\"");
+        SCOPED_TRACE(partChange ? "with \"Part change\" and a bank script" : "without \"Part change\"");
         if (window().CheckBox2->isChecked() != partChange)
             window().CheckBox2->click(); // "Part change"
+        const bool withBankScript = partChange;
+        if (withBankScript) {
+            const QString file = home.file(QStringLiteral("YMS/Bank/") + song.title() + QStringLiteral(".yms"));
+            QDir().mkpath(QFileInfo(file).path());
+            writeFileBytes(file, bankScript.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
         const int row = gridRow(song.bank, 0);
         ASSERT_GE(row, 0);
         doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
@@ -397,6 +410,9 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         waitForSteadyStacking(x);
         x.typeKey("s");
         ASSERT_TRUE(scriptShown(true)) << "\"s\" showed no script window: " << qPrintable(watcher->take().join('\n'));
+        if (withBankScript) {
+            ASSERT_EQ(table(), bankScript) << "the bank script is what the window shows";
+        }
 
         x.typeKey("Control_R");
         ASSERT_TRUE(waitUntil([&] { return window().ToggleBox2->isChecked(); })) << "Right Ctrl started no recording";
@@ -404,6 +420,9 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
             peer->send(hex);
         EXPECT_TRUE(waitUntil([&] { return recordedLines().size() == played.size(); }))
             << qPrintable(table().join('\n'));
+        // Recorded among the lines the window shows, each line shows at its place.
+        EXPECT_TRUE(waitUntil([&] { return shownLines() == table(); }))
+            << "the window shows another table while recording:\n" << qPrintable(shownLines().join('\n'));
         x.typeKey("Control_R");
         ASSERT_TRUE(waitUntil([&] { return !window().ToggleBox2->isChecked(); })) << "Right Ctrl ended no recording";
         // Quiet for a tick, the recording's part lines are written.
@@ -412,6 +431,10 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         const auto expectKept = [&](const char* when) {
             const QStringList now = table();
             EXPECT_EQ(recordedLines().size(), played.size()) << when << ":\n" << qPrintable(now.join('\n'));
+            if (withBankScript) {
+                for (const QString& line : bankScript)
+                    EXPECT_EQ(now.count(line), 1) << when << ": " << qPrintable(line);
+            }
             if (!partChange)
                 return;
             EXPECT_EQ(now.filter(QStringLiteral("F0 7E 7F 09 01 F7")).size(), 1) << when << ":\n" << qPrintable(now.join('\n'));
@@ -419,7 +442,7 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
             EXPECT_EQ(now.filter(QStringLiteral("F0 43 73 01 50 04 00 00")).size(), 1) << when;
         };
         expectKept("after Right Ctrl");
-        EXPECT_EQ(window().Memo1->toPlainText().split(QLatin1Char('\n')), table()) << "the window shows another table";
+        EXPECT_EQ(shownLines(), table()) << "the window shows another table";
 
         x.typeKey("s");
         ASSERT_TRUE(scriptShown(false)) << "\"s\" left the script window up";
@@ -427,7 +450,7 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         ASSERT_TRUE(scriptShown(true)) << "\"s\" did not show the script window again";
         QCoreApplication::processEvents();
         expectKept("after \"s\", \"s\"");
-        EXPECT_EQ(window().Memo1->toPlainText().split(QLatin1Char('\n')), table()) << "the window shows another table";
+        EXPECT_EQ(shownLines(), table()) << "the window shows another table";
 
         x.typeKey("s");
         ASSERT_TRUE(scriptShown(false));
