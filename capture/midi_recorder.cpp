@@ -15,6 +15,9 @@ namespace brenkolt::capture {
 
 namespace {
 
+// A part's volume is this controller on its channel.
+constexpr quint8 kVolumeController = 0x07;
+
 QString hh(quint8 value)
 {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
@@ -162,6 +165,8 @@ void MidiRecorder::RecordChannelMessage(quint8 /*position*/, quint8 status, quin
     } else if (RecordLineKind == 3) {
         insertAfterCurrentLine(number + QStringLiteral(": ") + three + description);
         ++counter;
+        if (kind == 0xB0 && data1 == kVolumeController)
+            m_editor.record().volumeRecorded((status & 0x0F) + 1, data2);
     }
     LastRecordedStatus = status;
     RecordLineKind = 0;

@@ -79,6 +79,7 @@ PartSettings::PartSettings(script::ScriptEditor& editor, QString ImportLogPath)
     : m_editor(editor), m_importLogPath(std::move(ImportLogPath))
 {
     m_partDspTable.fill(QStringLiteral("     "));
+    m_recordedVolumes.fill(-1);
 }
 
 PartSettings::Part PartSettings::part(int index)

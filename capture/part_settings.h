@@ -98,6 +98,7 @@ public:
     // setBox, so that the cascades between the boxes follow each other.
     void recordOnChanged() override;
     void recordChordsChanged() override;
+    void volumeRecorded(int Channel, int Volume) override;
     void partToggleChanged(int Part) override;
     void noChordChanged() override;
     void noPartNotesChanged() override;
@@ -156,6 +157,8 @@ private:
     void readDspPartLine(const QString& Block, const QString& Value, const QString& Suffix, bool variationLine);
     void readDspBlockCodedLine(const QString& Block, const QString& Value);
     void readPartSettingsBack(bool withToggles = true);
+    // The volumes this recording took from the keyboard become the parts' own.
+    void takeRecordedVolumes();
     // Step by step, what Record On and Record Off do.
     void continueLineNumbering();
     void startRecording();
@@ -169,6 +172,8 @@ private:
     QString m_importLogPath;
     bool m_monitorRecording = false;
     bool m_applyPartSettingsPending = false;
+    // Per MIDI channel, the last volume recorded since Record On; -1: none.
+    std::array<int, 16> m_recordedVolumes{};
 };
 
 } // namespace brenkolt::capture

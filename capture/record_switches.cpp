@@ -169,6 +169,7 @@ void PartSettings::startRecording()
 {
     script::ScriptEditor& e = m_editor;
     script::ScriptControls& c = e.controls;
+    m_recordedVolumes.fill(-1);
     if (c.importLog.checked) {
         if (emptyImportLog()) {
             e.state.MarkedLineIndex = script::kNoLine;
@@ -205,7 +206,27 @@ void PartSettings::stopRecording()
     m_monitorRecording = false;
     // Only the part switches wait for "Part change"; the rest is read always.
     readPartSettingsBack(m_editor.controls.partChange.checked);
+    takeRecordedVolumes();
     m_editor.controls.timeStepFieldEnabled = true;
+}
+
+void PartSettings::volumeRecorded(int Channel, int Volume)
+{
+    if (m_monitorRecording && Channel >= 1 && Channel <= 16)
+        m_recordedVolumes[std::size_t(Channel - 1)] = Volume;
+}
+
+// The read-back takes each part's topmost volume line, and a part line that
+// stood in the table before the recording stands above what was recorded:
+// the volume the keyboard sent would be written over by the old one.
+void PartSettings::takeRecordedVolumes()
+{
+    for (int p = 1; p <= 4; ++p) {
+        const int channel = part(p).channel;
+        if (channel >= 1 && channel <= 16 && m_recordedVolumes[std::size_t(channel - 1)] >= 0)
+            part(p).masterVolume.value = m_recordedVolumes[std::size_t(channel - 1)];
+    }
+    m_recordedVolumes.fill(-1);
 }
 
 bool PartSettings::emptyImportLog()

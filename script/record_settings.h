@@ -33,6 +33,8 @@ public:
     virtual void recordOnChanged() {}
     // The script window's "Record chords" was ticked or unticked.
     virtual void recordChordsChanged() {}
+    // The recorder wrote a volume (CC 7) line of channel 1 to 16 into the table.
+    virtual void volumeRecorded(int /*Channel*/, int /*Volume*/) {}
 
     // The other record settings: each runs after its control changed.
     // Part 1 to 4 (R1, R2, R3, Left), 0 the keyboard's own channel.

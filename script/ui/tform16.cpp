@@ -828,7 +828,10 @@ void TForm16::showControls()
     Label6->setVisible(c.runLabelVisible);
     GroupBox4->setVisible(c.chordPositionsVisible);
     Image1->setVisible(c.helpPictureVisible);
-    Memo1->setReadOnly(c.tableReadOnly);
+    // While a recording runs the recorder is the table's one writer: keys
+    // played on the stage reach the focused table too, and what they typed
+    // would come back into the table over what was recorded.
+    Memo1->setReadOnly(c.tableReadOnly || c.recordOn.checked);
     // The height is the least the table keeps; a taller window gives it more,
     // after the chord list or an analysis as before them.
     if (c.tableHeight > 0) {

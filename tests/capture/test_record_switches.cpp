@@ -28,6 +28,14 @@ class RecordSwitches : public PartSettingsFixture {
 public:
     void record(bool on) { parts.setBox(c().recordOn, on); }
     int count(const QString& text) const { return int(lines().filter(text).size()); }
+    // As the keyboard's input hands a message over: each after the line before.
+    void play(quint8 status, quint8 data1, quint8 data2)
+    {
+        recorder.RecordChannelMessage(0, status, data1, data2, {});
+        ++editor.state.CurrentTableLine;
+    }
+
+    MidiRecorder recorder{editor, logDir.path()};
 };
 
 TEST_F(RecordSwitches, RecordOnContinuesTheTablesNumbering)
@@ -103,7 +111,6 @@ TEST_F(RecordSwitches, ThePartOffNoteSaysWhetherThePartsNotesAreRecorded)
         parts.setBox(c().*k.box, true);
         record(true);
         EXPECT_EQ(view.timedNotes, QStringList{QLatin1String(k.note)});
-        MidiRecorder recorder(editor, logDir.path());
         recorder.RecordChannelMessage(0, 0x94, 0x3C, 0x64, {});
         recorder.RecordChannelMessage(0, 0xB4, 0x07, 0x64, {});
         EXPECT_EQ(count(QStringLiteral("94 3C 64")), k.notesRecorded ? 1 : 0)
@@ -450,7 +457,6 @@ TEST_F(RecordSwitches, ApplyAfterARecordingPutsTheResetsFirstAndLeavesTheRecorde
 {
     c().partChange.checked = false;
     record(true);
-    MidiRecorder recorder(editor, logDir.path());
     recorder.RecordChannelMessage(0, 0xC1, 0x05, 0x00, {});
     recorder.RecordChannelMessage(0, 0x91, 0x3C, 0x64, {});
     recorder.RecordSysExMessage(midi::SequenceNoText(editor.ScriptLineCounter),
@@ -498,12 +504,6 @@ TEST_F(RecordSwitches, TickingPartChangeAndApplyAfterARecordingKeepTheResetsAbov
     c().partChange.checked = false;
     setLines({});
     record(true);
-    MidiRecorder recorder(editor, logDir.path());
-    // As the keyboard's input hands them over: each after the line before.
-    const auto play = [&](quint8 status, quint8 data1, quint8 data2) {
-        recorder.RecordChannelMessage(0, status, data1, data2, {});
-        ++editor.state.CurrentTableLine;
-    };
     play(0x90, 0x3C, 0x64);
     play(0x80, 0x3C, 0x00);
     play(0xB0, 0x07, 0x50);
@@ -531,6 +531,54 @@ TEST_F(RecordSwitches, TickingPartChangeAndApplyAfterARecordingKeepTheResetsAbov
         for (const QString& line : recorded)
             expected << codeAndComment(line);
         EXPECT_EQ(kept, expected) << qPrintable(after.join('\n'));
+    }
+}
+
+// "Part change" ticked in the open window puts R1's volume line (100) into
+// the table above whatever is recorded after it. The keyboard's volume on
+// R1's channel, 0x50, is R1's once the recording stops, and the part lines
+// written after it, by the quiet tick and by "Apply", carry it; a volume on a
+// channel no part plays on, and a recording without one, leave the part's as
+// it was.
+TEST_F(RecordSwitches, AVolumeRecordedOnAPartsChannelBecomesThatPartsVolume)
+{
+    struct Case {
+        const char* what;
+        quint8 volumeStatus; // 0: no volume recorded
+        int expected;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"R1's channel", 0xB1, 0x50, "B1 07 50"},
+        {"the keyboard's channel", 0xB0, 100, "B1 07 64"},
+        {"no volume", 0, 100, "B1 07 64"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        setLines({});
+        c().masterVolumeR1.value = 100;
+        parts.setBox(c().partChange, false);
+        parts.setBox(c().partChange, true);
+        ASSERT_EQ(count(QStringLiteral("B1 07 64")), 1) << qPrintable(lines().join('\n'));
+        record(true);
+        play(0xC1, 0x07, 0x00);
+        if (k.volumeStatus)
+            play(k.volumeStatus, 0x07, 0x50);
+        play(0x91, 0x3C, 0x64);
+        play(0x81, 0x3C, 0x40);
+        record(false);
+        EXPECT_EQ(c().masterVolumeR1.value, k.expected);
+
+        parts.ApplyPartSettings(); // the quiet tick after the recording
+        EXPECT_EQ(lines().filter(QRegularExpression(QStringLiteral(": B1 07 "))),
+                  lines().filter(QLatin1String(k.kept)))
+            << qPrintable(lines().join('\n'));
+        EXPECT_EQ(count(QLatin1String(k.kept)), 1) << qPrintable(lines().join('\n'));
+        parts.applyPartLines(); // "Apply"
+        EXPECT_EQ(count(QLatin1String(k.kept)), 1) << qPrintable(lines().join('\n'));
+        record(true);
+        record(false);
+        EXPECT_EQ(c().masterVolumeR1.value, k.expected) << "a recording without a volume keeps the part's";
     }
 }
 

@@ -4,7 +4,9 @@
 // the same bytes. "Crash" silences every part: its whole burst arrives. The
 // window's Exit leaves the beat display of the chosen bar shown. Then "Part
 // change" with "Apply" writes the GM and XG resets, which reach the keyboard,
-// and Exit does not drop an unsaved recording without asking.
+// and Exit does not drop an unsaved recording without asking. A recording
+// switched on and off from the stage keeps what it recorded, and a volume
+// recorded on a part's channel becomes that part's volume.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -56,6 +58,20 @@ protected:
         record(true);
         ASSERT_FALSE(HasFatalFailure());
         click(&window(), "Button11"); // "Apply"
+    }
+
+    // The evening prepared, the script window opened, "All on" and "Part
+    // change" ticked in it: the part lines go into the table.
+    void openWithPartChange()
+    {
+        prepareEvening();
+        ASSERT_FALSE(HasFatalFailure());
+        openScriptWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        if (!window().CheckBox9->isChecked())
+            window().CheckBox9->click(); // "All on"
+        if (!window().CheckBox2->isChecked())
+            window().CheckBox2->click(); // "Part change"
     }
 
     void openScriptWindow()
@@ -338,6 +354,154 @@ TEST_F(Scripts, AfterRecordOnTheWindowStaysUnderTheHandAndTheNextSongsFirstTurnR
     }
 }
 
+// A recording switched on and off from the stage: a song from the song
+// list, "s" (the script window over the score), Right Ctrl, the keyboard
+// plays, Right Ctrl again. What was recorded stays in the table once the
+// recording has been quiet for a tick and its part lines are written, and
+// after "s", "s"; with "Part change" ticked the resets and the harmony line
+// stay with it. The second song brings a bank script: the table shows its
+// lines before Right Ctrl, the recording goes in among them, and they stay
+// too.
+TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
+{
+    x11Desktop = true;
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({16}); // "Script"
+    ASSERT_FALSE(HasFatalFailure());
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const JourneySong& song = journeySongs().first();
+    const QStringList played = {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40"), QStringLiteral("C0 05")};
+    const auto recordedLines = [&] {
+        QStringList kept;
+        for (const QString& hex : played)
+            kept << table().filter(QStringLiteral(": ") + hex);
+        return kept;
+    };
+    const auto shownLines = [&] { return window().Memo1->toPlainText().split(QLatin1Char('\n')); };
+    const auto scriptShown = [&](bool shown) {
+        return waitUntil([&] { return window().isVisible() == shown; }, kStartWaitMs);
+    };
+
+    const QStringList bankScript = {QStringLiteral("00000: ~ 236 4/4"), QStringLiteral("00001: * 1"),
+                                    QStringLiteral("00002: B4 07 50"), QStringLiteral("00003: * 2"),
+                                    QStringLiteral("00004: B4 07 60")};
+
+    for (const bool partChange : {false, true}) {
+        SCOPED_TRACE(partChange ? "with \"Part change\" and a bank script" : "without \"Part change\"");
+        if (window().CheckBox2->isChecked() != partChange)
+            window().CheckBox2->click(); // "Part change"
+        const bool withBankScript = partChange;
+        if (withBankScript) {
+            const QString file = home.file(QStringLiteral("YMS/Bank/") + song.title() + QStringLiteral(".yms"));
+            QDir().mkpath(QFileInfo(file).path());
+            writeFileBytes(file, bankScript.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        }
+        const int row = gridRow(song.bank, 0);
+        ASSERT_GE(row, 0);
+        doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
+        ASSERT_TRUE(waitUntil([&] {
+            answerNote(x);
+            return parts.display.DisplayModeActive
+                && !shownWindow(x, song.title() + QStringLiteral(".pdf - Fake Viewer"), 0).title.isEmpty();
+        }, kViewerWindowWaitMs)) << "no display mode over the score";
+        waitForSteadyStacking(x);
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(true)) << "\"s\" showed no script window: " << qPrintable(watcher->take().join('\n'));
+        if (withBankScript) {
+            ASSERT_EQ(table(), bankScript) << "the bank script is what the window shows";
+        }
+
+        x.typeKey("Control_R");
+        ASSERT_TRUE(waitUntil([&] { return window().ToggleBox2->isChecked(); })) << "Right Ctrl started no recording";
+        for (const QString& hex : played)
+            peer->send(hex);
+        EXPECT_TRUE(waitUntil([&] { return recordedLines().size() == played.size(); }))
+            << qPrintable(table().join('\n'));
+        // Recorded among the lines the window shows, each line shows at its place.
+        EXPECT_TRUE(waitUntil([&] { return shownLines() == table(); }))
+            << "the window shows another table while recording:\n" << qPrintable(shownLines().join('\n'));
+        x.typeKey("Control_R");
+        ASSERT_TRUE(waitUntil([&] { return !window().ToggleBox2->isChecked(); })) << "Right Ctrl ended no recording";
+        // Quiet for a tick, the recording's part lines are written.
+        EXPECT_TRUE(waitUntil([&] { return !window().editor().record().ApplyPartSettingsPending(); }));
+        QCoreApplication::processEvents();
+        const auto expectKept = [&](const char* when) {
+            const QStringList now = table();
+            EXPECT_EQ(recordedLines().size(), played.size()) << when << ":\n" << qPrintable(now.join('\n'));
+            if (withBankScript) {
+                for (const QString& line : bankScript)
+                    EXPECT_EQ(now.count(line), 1) << when << ": " << qPrintable(line);
+            }
+            if (!partChange)
+                return;
+            EXPECT_EQ(now.filter(QStringLiteral("F0 7E 7F 09 01 F7")).size(), 1) << when << ":\n" << qPrintable(now.join('\n'));
+            EXPECT_EQ(now.filter(QStringLiteral("F0 43 10 4C 00 00 7E 00 F7")).size(), 1) << when;
+            EXPECT_EQ(now.filter(QStringLiteral("F0 43 73 01 50 04 00 00")).size(), 1) << when;
+        };
+        expectKept("after Right Ctrl");
+        EXPECT_EQ(shownLines(), table()) << "the window shows another table";
+
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(false)) << "\"s\" left the script window up";
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(true)) << "\"s\" did not show the script window again";
+        QCoreApplication::processEvents();
+        expectKept("after \"s\", \"s\"");
+        EXPECT_EQ(shownLines(), table()) << "the window shows another table";
+
+        x.typeKey("s");
+        ASSERT_TRUE(scriptShown(false));
+        x.typeKey("Escape");
+        EXPECT_TRUE(waitUntil([&] { return !parts.display.DisplayModeActive && main().isVisible(); }))
+            << "Esc did not end display mode";
+        checkStep("the song left");
+        watcher->unexpectedQuestions.clear();
+    }
+}
+
+// "Part change" ticked in the open window puts the part lines into the
+// table, R1's volume 100 among them. A recording in which the keyboard sends
+// a volume of 80 on R1's channel ends with 80 as R1's volume: in its control,
+// in the one volume line of R1 the quiet tick leaves, after "Apply", and in
+// what the keyboard hears when the table is sent.
+TEST_F(Scripts, AVolumeRecordedOnR1sChannelBecomesR1sVolume)
+{
+    openWithPartChange();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto volumesOfR1 = [&] { return table().filter(QRegularExpression(QStringLiteral(": B0 07 "))); };
+    ASSERT_EQ(volumesOfR1(), table().filter(QStringLiteral(": B0 07 64"))) << qPrintable(table().join('\n'));
+    ASSERT_EQ(volumesOfR1().size(), 1) << qPrintable(table().join('\n'));
+
+    window().ToggleBox2->click(); // "Record On"
+    ASSERT_TRUE(window().ToggleBox2->isChecked());
+    for (const char* hex : {"C0 07", "B0 07 50", "90 3C 64", "80 3C 40"})
+        peer->send(QLatin1String(hex));
+    EXPECT_TRUE(waitUntil([&] { return !table().filter(QStringLiteral(": 80 3C 40")).isEmpty(); }))
+        << qPrintable(table().join('\n'));
+    window().ToggleBox2->click(); // "Record Off"
+    EXPECT_EQ(window().SpinEdit1->value(), 80) << "R1's master volume";
+    EXPECT_TRUE(waitUntil([&] { return !window().editor().record().ApplyPartSettingsPending(); }));
+    for (const char* after : {"the quiet tick", "\"Apply\""}) {
+        SCOPED_TRACE(after);
+        if (after != std::string("the quiet tick"))
+            click(&window(), "Button11"); // "Apply"
+        const QStringList volumes = volumesOfR1();
+        ASSERT_EQ(volumes.size(), 1) << qPrintable(table().join('\n'));
+        EXPECT_TRUE(volumes[0].contains(QLatin1String("B0 07 50"))) << qPrintable(table().join('\n'));
+        EXPECT_EQ(window().SpinEdit1->value(), 80);
+    }
+
+    heard(300);
+    click(&window(), "Button3"); // "Send the table"
+    const QList<QByteArray> sent = heard();
+    EXPECT_TRUE(sent.contains(QByteArray::fromHex("B00750"))) << hexLines(sent);
+    EXPECT_FALSE(sent.contains(QByteArray::fromHex("B00764"))) << hexLines(sent);
+    checkStep("recorded volume kept");
+}
+
 // Plays on the keyboard as soon as a timed note with the text shows: the
 // musician plays while the note holds the program.
 class PlayDuringNote : public QObject {
@@ -374,14 +538,8 @@ private:
 // lines the table held.
 TEST_F(Scripts, WhatIsPlayedWhileRecordOnsNoteIsUpIsRecordedAfterTheResets)
 {
-    prepareEvening();
+    openWithPartChange();
     ASSERT_FALSE(HasFatalFailure());
-    openScriptWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    if (!window().CheckBox9->isChecked())
-        window().CheckBox9->click(); // "All on"
-    if (!window().CheckBox2->isChecked())
-        window().CheckBox2->click(); // "Part change"
     click(&window(), "ToggleBox4"); // "R2 Ch .. Off"
     ASSERT_FALSE(window().ToggleBox4->isChecked());
     const QStringList before = table();

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QWheelEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -249,6 +250,57 @@ TEST_F(ScriptWindow, RecordedLinesOfOneTurnGoInWithOneInsertion)
     EXPECT_EQ(table.lines(), QStringList{"00047: 90 3C 64"});
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+}
+
+// While a recording runs the recorder is the table's one writer, also where
+// display mode made the table writable: a key played on the stage that
+// reaches the focused table types nothing into it, and the recorded lines
+// stay as recorded. Once the recording stops the table is writable again.
+TEST_F(ScriptWindow, WhileRecordingTheRecorderIsTheTablesOneWriter)
+{
+    // Record On/Off shows the controls as it leaves them, as the recorder's
+    // part settings do.
+    class ShownSwitch : public RecordSettings {
+    public:
+        explicit ShownSwitch(ScriptEditor& editor) : m_editor(editor) {}
+        void recordOnChanged() override { m_editor.view().controlsChanged(); }
+
+    private:
+        ScriptEditor& m_editor;
+    } record(form.editor());
+    form.setServices({&settings, &messages, selection.get(), &host, &record, nullptr, nullptr});
+    form.show();
+    ScriptTable& table = form.editor().scriptTable;
+    table.setLines({"00000: ~ 236 4/4"});
+    form.editor().controls.tableReadOnly = false; // as display mode leaves it
+    form.editor().view().controlsChanged();
+    ASSERT_FALSE(form.Memo1->isReadOnly());
+    const auto typeOnTheStage = [&](Qt::Key key, const QString& text) {
+        form.Memo1->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form.Memo1, &press);
+    };
+
+    form.ToggleBox2->click(); // "Record On"
+    ASSERT_TRUE(form.editor().controls.recordOn.checked);
+    table.append("00001: 90 3C 64");
+    QCoreApplication::processEvents();
+    table.append("00002: 80 3C 40");
+    const QStringList recorded = table.lines();
+    typeOnTheStage(Qt::Key_S, QStringLiteral("s"));
+    typeOnTheStage(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(table.lines(), recorded);
+    form.ToggleBox2->click(); // "Record Off"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.lines(), recorded);
+    EXPECT_EQ(form.Memo1->toPlainText(), table.text());
+
+    EXPECT_FALSE(form.Memo1->isReadOnly()) << "the table is writable again";
+    QTextCursor end(form.Memo1->document());
+    end.movePosition(QTextCursor::End);
+    form.Memo1->setTextCursor(end);
+    typeOnTheStage(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(table.line(2), QStringLiteral("00002: 80 3C 40x"));
 }
 
 // Leaving empties the table. Lines that were never saved are asked for once:
