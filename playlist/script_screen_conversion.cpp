@@ -214,6 +214,17 @@ QString bankScriptFile(const QString& programDir, const QString& folder, const Q
     return existing.isEmpty() ? letter + name : existing;
 }
 
+namespace {
+
+// The converted text of a script, written beside it before it takes the
+// script's place.
+QString convertingFile(const QString& script)
+{
+    return QFileInfo(script).path() + QLatin1Char('/') + QFileInfo(script).completeBaseName() + QStringLiteral(".tmp");
+}
+
+} // namespace
+
 QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConversionFailure>* failures)
 {
     QStringList restored;
@@ -233,6 +244,11 @@ QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConver
             const QString target = QFileInfo(place).fileName().compare(letter, Qt::CaseInsensitive) == 0
                                        ? script
                                        : programDir + QStringLiteral("YMS/Bank/") + letter + QLatin1Char('/') + name;
+            // A conversion cut short after moving the script away left its
+            // converted text in the script's place. A backup without it
+            // belongs to a script renamed or deleted since, and stays.
+            if (platform::resolveCaseInsensitive(convertingFile(target)).isEmpty())
+                continue;
             QDir().mkpath(QFileInfo(target).path());
             if (platform::renameNoReplace(folder.filePath(name), target) == platform::RenameResult::Ok)
                 restored << name;
@@ -244,13 +260,6 @@ QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConver
 }
 
 namespace {
-
-// The converted text of a script, written beside it before it takes the
-// script's place.
-QString convertingFile(const QString& script)
-{
-    return QFileInfo(script).path() + QLatin1Char('/') + QFileInfo(script).completeBaseName() + QStringLiteral(".tmp");
-}
 
 // A run killed between its writes leaves the converted text beside its script
 // and the temporary files of its writes beside the converted text and the

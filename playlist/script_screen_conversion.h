@@ -68,8 +68,8 @@ struct ScreenConversionRun {
     // Writes that failed (the log, a converted text, a backup, the final
     // rename); each such script is left as it was.
     QList<ScreenConversionFailure> failures;
-    // Scripts found only in YMS/BankBackup (a conversion stopped before its
-    // end), put back in their place before this run.
+    // Scripts a conversion stopped before its end left only in
+    // YMS/BankBackup, put back in their place before this run.
     QStringList restored;
 };
 
@@ -95,8 +95,9 @@ ScreenConversionRun convertBankScripts(const QString& programDir, const QStringL
                                        const std::function<void(int)>& progress = {},
                                        const ScreenConversionStop& stop = {});
 
-// Puts back every script that lies in YMS/BankBackup but is missing from its
-// place in YMS/Bank; their names, and the failures of those that could not.
+// Puts back every script that a conversion cut short left only in
+// YMS/BankBackup: missing from its place in YMS/Bank, its converted text
+// lying there instead. Their names, and the failures of those that could not.
 QStringList restoreOrphanedBackups(const QString& programDir, QList<ScreenConversionFailure>* failures = nullptr);
 
 // Brings the backup of the script back in place of its converted form, in one

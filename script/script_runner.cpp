@@ -489,6 +489,10 @@ void ScriptRunner::RunScript()
     }
     if (c.exitCaption == QLatin1String("Exit"))
         c.clock.checked = false;
+    // The run is over: nothing is pending for the beat tick, or the lines
+    // after the last stop would be sent again on every later beat. The
+    // keyboard's Start and "First line" begin the next pass.
+    s.ScriptResumeLine = kNoLine;
     setRunTrigger(false);
     changed();
     tellRunEnded();

@@ -343,10 +343,9 @@ void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBas
         if (!m.isEmpty())
             ui.show(m);
     };
-    const QString yms = m_programDir + QStringLiteral("YMS/Bank/");
-    say(RenameCompanionFile(yms + oldBase + QStringLiteral(".YMS"), yms + newBase + QStringLiteral(".YMS")));
-    // The script loader reads the copy sorted into a letter folder first.
-    say(renameSortedScript(yms, oldBase + QStringLiteral(".YMS"), newBase + QStringLiteral(".YMS")));
+    for (const UserMessage& m :
+         renameBankScripts(m_programDir, oldBase + QStringLiteral(".YMS"), newBase + QStringLiteral(".YMS")))
+        say(m);
     const QString nps = m_programDir + QStringLiteral("NPS/Bank/");
     say(RenameCompanionFile(nps + oldBase + QStringLiteral(".NPS"), nps + newBase + QStringLiteral(".NPS")));
     say(RenameCompanionFile(nps + oldBase + QStringLiteral(".nps1"), nps + newBase + QStringLiteral(".nps1")));

@@ -73,6 +73,19 @@ UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldNa
     return RenameCompanionFile(from, targetFolder + QLatin1Char('/') + newName);
 }
 
+QList<UserMessage> renameBankScripts(const QString& programDir, const QString& oldName, const QString& newName)
+{
+    const QString scripts = programDir + QStringLiteral("YMS/Bank/");
+    QList<UserMessage> messages;
+    for (const UserMessage& m : {RenameCompanionFile(scripts + oldName, scripts + newName),
+                                 renameSortedScript(scripts, oldName, newName),
+                                 renameSortedScript(programDir + QStringLiteral("YMS/BankBackup/"), oldName, newName)}) {
+        if (!m.isEmpty())
+            messages.append(m);
+    }
+    return messages;
+}
+
 QList<int> navigatorButtonsForColumn(const QByteArray& field)
 {
     if (field == "BANK" || field == "PDF" || field == "TXT" || field == "FNR")
@@ -348,15 +361,14 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
         return messages;
     }
 
-    QList<UserMessage> messages;
     const QString oldText = fieldText(oldName);
-    for (const char* kind : {"YMS", "NPS"}) {
-        const QString folder = m_programDir + QLatin1String(kind) + QStringLiteral("/Bank/");
-        const QString ext = QLatin1Char('.') + QLatin1String(kind);
-        const UserMessage m = RenameCompanionFile(folder + oldText + ext, folder + newText + ext);
-        if (!m.isEmpty())
-            messages.append(m);
-    }
+    QList<UserMessage> messages =
+        renameBankScripts(m_programDir, oldText + QStringLiteral(".YMS"), newText + QStringLiteral(".YMS"));
+    const QString pads = m_programDir + QStringLiteral("NPS/Bank/");
+    const UserMessage pad =
+        RenameCompanionFile(pads + oldText + QStringLiteral(".NPS"), pads + newText + QStringLiteral(".NPS"));
+    if (!pad.isEmpty())
+        messages.append(pad);
     m_services.RenameInPlaylists(QStringLiteral("BT"), bankFile, oldText, mem, subDir, bankFile, newText);
     return messages;
 }
@@ -396,21 +408,13 @@ QList<UserMessage> SongGridActions::renameBankFile(const QString& subDir, const 
     m_services.RenameInPlaylists(QStringLiteral("BF"), oldText, fieldText(beforeFirstDot(oldName)), mem, subDir,
                                  newText, fieldText(beforeFirstDot(newName)));
 
-    QList<UserMessage> messages;
-    for (const char* kind : {"YMS", "NPS"}) {
-        const QString folder = m_programDir + QLatin1String(kind) + QStringLiteral("/Bank/");
-        const QString ext = QLatin1Char('.') + QLatin1String(kind);
-        const UserMessage m =
-            RenameCompanionFile(folder + withExtension(oldText, ext), folder + withExtension(newText, ext));
-        if (!m.isEmpty())
-            messages.append(m);
-    }
-    // The script loader looks in the letter folders before YMS/Bank itself.
-    const UserMessage sorted = renameSortedScript(m_programDir + QStringLiteral("YMS/Bank/"),
-                                                  withExtension(oldText, QStringLiteral(".YMS")),
-                                                  withExtension(newText, QStringLiteral(".YMS")));
-    if (!sorted.isEmpty())
-        messages.append(sorted);
+    QList<UserMessage> messages = renameBankScripts(m_programDir, withExtension(oldText, QStringLiteral(".YMS")),
+                                                    withExtension(newText, QStringLiteral(".YMS")));
+    const QString pads = m_programDir + QStringLiteral("NPS/Bank/");
+    const UserMessage pad = RenameCompanionFile(pads + withExtension(oldText, QStringLiteral(".NPS")),
+                                                pads + withExtension(newText, QStringLiteral(".NPS")));
+    if (!pad.isEmpty())
+        messages.append(pad);
     return messages;
 }
 

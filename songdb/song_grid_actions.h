@@ -59,6 +59,14 @@ foundation::UserMessage RenameCompanionFile(const QString& Old, const QString& N
 foundation::UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName,
                                            const QString& newName);
 
+// Renames everything of a bank's script that carries its name below
+// <programDir>YMS/: the script in YMS/Bank, its copy sorted into a letter
+// folder, and the original a screen conversion kept in YMS/BankBackup, so
+// that no conversion later takes that original for one it cut short. The
+// messages of the renames that failed.
+QList<foundation::UserMessage> renameBankScripts(const QString& programDir, const QString& oldName,
+                                                 const QString& newName);
+
 // The name edit as typed, with the first double quote taken out (a bank file
 // name on the keyboard's stick cannot hold one); the caret steps back with it.
 struct NameEditText {

@@ -225,6 +225,9 @@ constexpr QByteArrayView kFilesStep = "files";
 // "refused\t<the rename's text, percent-encoded>" for a line of the list
 // refused before the run began, written with the journal.
 constexpr QByteArrayView kRefusedStep = "refused";
+// "skipped\t<the bank's path, percent-encoded>" for a bank the scan set aside
+// for its FNR links, written with the journal.
+constexpr QByteArrayView kSkippedStep = "skipped";
 constexpr QByteArrayView kPlaylistStep = "playlist";
 // "playlists" once the playlists the completion reaches are fixed, followed
 // by "wait\t<name>" for each of them; "waiting\t<SHA-1 or ->\t<name>" for a
@@ -405,6 +408,10 @@ CleanerRenameJournal readCleanerRenameJournal(const QString& dbFolder, const QSt
             journal.refused.append(QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1])));
             continue;
         }
+        if (parts.size() == 2 && parts[0] == kSkippedStep) {
+            journal.skipped.append(QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1])));
+            continue;
+        }
         if (line == kPlaylistsFixed) {
             journal.playlistsFixed = true;
             continue;
@@ -491,7 +498,8 @@ foundation::UserMessage readOwedRenameNote(const QString& dbFolder)
 bool isOwedRenameNote(const foundation::UserMessage& message)
 {
     return message.key == QLatin1String("15249") || message.key == QLatin1String("15256")
-           || message.key == QLatin1String("15257") || message.key == QLatin1String("15258");
+           || message.key == QLatin1String("15257") || message.key == QLatin1String("15258")
+           || message.key == QLatin1String("15259");
 }
 
 void owedRenameNoteShown(const QString& dbFolder)
@@ -510,6 +518,8 @@ QString writeCleanerRenameJournal(const QString& dbFolder, const QString& bankFo
     bytes += kJournalEnd.toByteArray() + '\n';
     for (const QString& refused : journal.refused)
         bytes += kRefusedStep.toByteArray() + '\t' + refused.toUtf8().toPercentEncoding() + '\n';
+    for (const QString& skipped : journal.skipped)
+        bytes += kSkippedStep.toByteArray() + '\t' + skipped.toUtf8().toPercentEncoding() + '\n';
     for (qsizetype i = 0; i < journal.renames.size(); ++i)
         if (journal.renames.at(i).filesCarried)
             bytes += kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n';
@@ -622,19 +632,29 @@ bool settle(const CleanerBankRename& r, QStringList& unfinished)
 
 namespace {
 
+// The renames a run refused and the banks its scan set aside, a line each,
+// marked.
+QStringList refusedAndSkipped(const CleanerRenameCompletion& done)
+{
+    QStringList lines;
+    for (const QString& refused : done.refused)
+        lines << foundation::caption("%1 (refused)").arg(refused);
+    for (const QString& skipped : done.skipped)
+        lines << foundation::caption("%1 (set aside: it links FNR MIDI files)").arg(skipped);
+    return lines;
+}
+
 // What a stopped run owes the player: how many renames it carried out and
 // which it did not, each part only where it has any. Where it refused any,
-// the note counts every rename it planned and marks the refused ones, so
-// that none of the list goes unsaid.
+// or its scan set any bank aside, the note counts every rename it planned
+// and marks the refused and set-aside ones, so that none of the list goes
+// unsaid.
 foundation::UserMessage stoppedRunNote(const CleanerRenameCompletion& done)
 {
     const QString carried = QString::number(done.carried.size());
-    if (!done.refused.isEmpty()) {
-        QStringList lines = done.notCarriedOut;
-        for (const QString& refused : done.refused)
-            lines << foundation::caption("%1 (refused)").arg(refused);
+    if (!done.refused.isEmpty() || !done.skipped.isEmpty()) {
         return foundation::UserMessage::alert(QStringLiteral("15258"), QString::number(done.planned),
-                                              listedRenames(lines), carried);
+                                              listedRenames(done.notCarriedOut + refusedAndSkipped(done)), carried);
     }
     const QString left = QString::number(done.notCarriedOut.size());
     if (done.notCarriedOut.isEmpty())
@@ -643,6 +663,18 @@ foundation::UserMessage stoppedRunNote(const CleanerRenameCompletion& done)
     if (done.carried.isEmpty())
         return foundation::UserMessage::alert(QStringLiteral("15257"), left, listedRenames(done.notCarriedOut));
     return foundation::UserMessage::alert(QStringLiteral("15249"), carried, listedRenames(done.notCarriedOut), left);
+}
+
+// What a run that ended owes the player where it refused a rename or its
+// scan set a bank aside: how many it carried out of those planned, and
+// which were not carried out, each named. Nothing when all went well.
+foundation::UserMessage endedRunNote(const CleanerRenameCompletion& done)
+{
+    if (done.refused.isEmpty() && done.skipped.isEmpty())
+        return {};
+    return foundation::UserMessage::alert(QStringLiteral("15259"), QString::number(done.planned),
+                                          listedRenames(done.notCarriedOut + refusedAndSkipped(done)),
+                                          QString::number(done.carried.size()));
 }
 
 } // namespace
@@ -658,7 +690,9 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         return done;
     };
     CleanerRenameJournal settled = journal;
-    done.planned = int(journal.renames.size() + journal.refused.size());
+    // The banks set aside were listed as well: the notes count them with
+    // the renames planned.
+    done.planned = int(journal.renames.size() + journal.refused.size() + journal.skipped.size());
     for (CleanerBankRename& r : settled.renames) {
         if (r.state == CleanerRenameState::Started && writes.killed())
             return stop();
@@ -683,6 +717,7 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         }
     }
     done.refused += journal.refused;
+    done.skipped = journal.skipped;
     // A completion that ended leaves its playlists waiting with what they held.
     done.runInterrupted = journal.waitingContent.isEmpty();
     // What is done is noted before the next step, so that a later start does
@@ -811,13 +846,17 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
     // The journal is about to stop naming what the stopped run left undone
     // (its renames settled, or the journal gone): the note it owes goes on
     // disk first.
-    if (of == CompletionOf::StoppedRun && done.runInterrupted) {
-        const foundation::UserMessage note = stoppedRunNote(done);
+    // A run's own completion owes the same where it refused or set aside
+    // any: the note on disk outlives a stop before the run's end note.
+    if (done.runInterrupted) {
+        const foundation::UserMessage note = of == CompletionOf::StoppedRun ? stoppedRunNote(done) : endedRunNote(done);
         if (!note.isEmpty()) {
             if (writes.killed())
                 return stop();
             if (!writeOwedRenameNote(context.dbFolder(), note).isEmpty())
                 return kept();
+            if (of == CompletionOf::Run)
+                done.endNote = note;
         }
     }
     if (!unwritten.isEmpty()) {
@@ -888,9 +927,11 @@ CleanerRepair RepairCleanerRename(const playlist::PlaylistContext& context, cons
     const foundation::UserMessage owed = readOwedRenameNote(context.dbFolder());
     if (!owed.isEmpty()) {
         repair.said.append(owed);
-        // 15258 names the renames carried out in its third argument.
-        repair.songTablesStale = owed.key == QLatin1String("15258") ? owed.p3 != QLatin1String("0")
-                                                                     : owed.key != QLatin1String("15257");
+        // 15258 names the renames carried out in its third argument; the
+        // end note of a run that ended (15259) leaves the tables to the mark.
+        repair.songTablesStale = owed.key == QLatin1String("15258")   ? owed.p3 != QLatin1String("0")
+                                 : owed.key == QLatin1String("15259") ? false
+                                                                      : owed.key != QLatin1String("15257");
     }
     for (const foundation::UserMessage& message : {done.playlistsPassedOver, done.playlistsKept})
         if (!message.isEmpty())

@@ -74,6 +74,9 @@ struct CleanerRenameJournal {
     // began (a new name that is no file name): not a rename of the journal,
     // but the note after a stop names it with those the run refused.
     QStringList refused;
+    // The native paths of the banks the scan set aside for their FNR links:
+    // not renamed, and named by the notes as the refused ones are.
+    QStringList skipped;
     QString problemKey; // empty when read whole: 15233 empty, 15234 not a journal, 15235 cut off, 15236 unreadable,
                         // 15245 a rename outside the Bank folder or across folders, 15246 a name no file can
                         // have (problemDetail names the entry)
@@ -129,7 +132,11 @@ struct CleanerRenameCompletion {
     // "<old> >> <new>" of each rename the run refused (the new name taken,
     // in any letter case, or no file name), and how many it planned.
     QStringList refused;
+    QStringList skipped; // the banks the scan set aside
     int planned = 0;
+    // A run's own completion where it refused a rename or set a bank aside:
+    // its end note (alert 15259), owed on disk until shown.
+    foundation::UserMessage endNote;
     bool stopped = false; // by the stop a test injects, as a kill would
     // Alert 15237: the journal could not be settled, noted or removed (the
     // Db folder cannot be written); the completion stopped there, so that no
@@ -151,7 +158,9 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
                                                CompletionOf of = CompletionOf::Run);
 
 // The note a stopped run owes (alert 15249, 15256, 15257, or 15258 where it
-// refused any): never "0 renames", and said until owedRenameNoteShown.
+// refused any or set any aside), or a run that ended with renames refused or
+// banks set aside (alert 15259): never "0 renames", and said until
+// owedRenameNoteShown.
 bool isOwedRenameNote(const foundation::UserMessage& message);
 // Called once the owed note has been shown: the list it names may go.
 void owedRenameNoteShown(const QString& dbFolder);

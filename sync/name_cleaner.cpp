@@ -226,6 +226,7 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
     if (!m_contents && !m_log.isOpen()) {
         m_logPath = QDir::cleanPath(request.dbFolder) + QLatin1Char(kPathDelimiter) + QStringLiteral("RenameLog.txt");
         m_logged = {};
+        m_logText.clear();
         if (!platform::isFolderSet(request.dbFolder) || !m_log.open(m_logPath)) {
             outcome.end = ScanEnd::LogFailed;
             outcome.logPath = m_logPath;
@@ -254,10 +255,10 @@ ScanOutcome NameCleaner::scan(const ScanRequest& request, CleanerJobView& view)
                 memories.append(QByteArray::number(m));
                 first = false;
             }
-            m_log.write(foundation::caption("Skipped (FNR link included) %1 %2")
-                            .arg(QString::fromUtf8(entry), QString::fromLatin1(memories))
-                            .toUtf8()
-                        + '\n');
+            writeLog(foundation::caption("Skipped (FNR link included) %1 %2")
+                         .arg(QString::fromUtf8(entry), QString::fromLatin1(memories))
+                         .toUtf8()
+                     + '\n');
             if (m_skipped < 30)
                 view.bankSetAside(QString::fromUtf8(entry + ' ' + memories));
         }

@@ -143,6 +143,10 @@ struct RenameOutcome {
     // not be written (15238), or banks are under neither name (15231); with
     // alert 15239, what the completion of an earlier run said.
     QList<foundation::UserMessage> completionMessages;
+    // In place of note 15217 where the run refused a rename or its scan set
+    // a bank aside (alert 15259, counting and naming them); owed on disk
+    // until it is shown.
+    foundation::UserMessage endNote;
 };
 
 // What the rename log holds beyond the scan's lines, for the note at Exit.
@@ -220,6 +224,7 @@ private:
     // False when the run could not begin (its journal not written).
     bool renameFiles(const RenameRequest& request, RenameJobView& view, RenameOutcome& outcome);
     void logFailure(const QString& from, const QString& to);
+    void writeLog(const QByteArray& line);
 
     platform::Clock* m_clock;
     foundation::EventPump* m_pump;
@@ -232,6 +237,10 @@ private:
     bool m_notePending = true;
     int m_skipped = 0;
     platform::WholeFileWriter m_log;
+    // What the log holds so far: a run puts it on disk before its notes, so
+    // that a stop while they are up does not lose its lines; Exit's commit
+    // then writes the whole.
+    QByteArray m_logText;
     QString m_logPath;
     RenameLogLines m_logged;
 };

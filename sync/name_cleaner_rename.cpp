@@ -109,11 +109,19 @@ bool RenameRequest::contents() const
     return extensionMode && (upper == QLatin1String(".CSV") || upper == QLatin1String(".TSV"));
 }
 
+void NameCleaner::writeLog(const QByteArray& line)
+{
+    if (!m_log.isOpen())
+        return;
+    m_log.write(line);
+    m_logText += line;
+}
+
 void NameCleaner::logFailure(const QString& from, const QString& to)
 {
     if (!m_log.isOpen())
         return;
-    m_log.write(foundation::caption("File: %1 >> %2 could not be renamed").arg(from, to).toUtf8() + '\n');
+    writeLog(foundation::caption("File: %1 >> %2 could not be renamed").arg(from, to).toUtf8() + '\n');
     ++m_logged.failed;
 }
 
@@ -263,10 +271,19 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (planned.badName)
             refusedNow << QDir::toNativeSeparators(planned.rename.oldPath) + QStringLiteral(" >> ")
                               + planned.rename.newPath.mid(planned.rename.oldPath.lastIndexOf(QLatin1Char('/')) + 1);
-    const auto runJournal = [&journal, &refusedNow] {
+    // The banks the scan set aside for their FNR links go into the journal
+    // too, so that whatever moment a stop comes, a note names them.
+    QStringList skippedNow;
+    if (bankMode) {
+        for (const QByteArray& entry : std::as_const(m_entries))
+            if (entry.startsWith('*'))
+                skippedNow << QDir::toNativeSeparators(QString::fromUtf8(entry.mid(1)));
+    }
+    const auto runJournal = [&journal, &refusedNow, &skippedNow] {
         CleanerRenameJournal run;
         run.renames = journal;
         run.refused = refusedNow;
+        run.skipped = skippedNow;
         return run;
     };
     const auto journalProblem = [&](const QString& problem) {
@@ -398,12 +415,14 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (completion.stopped)
             return true;
         outcome.bankRenamesCarried = int(completion.carried.size());
+        outcome.endNote = completion.endNote;
         outcome.unmatchedBanks = completion.unmatchedBanks;
         if (m_log.isOpen()) {
             for (const QString& line : completion.unmatched)
-                m_log.write(foundation::caption("Score or text file no longer matches: %1").arg(line).toUtf8() + '\n');
+                writeLog(foundation::caption("Score or text file no longer matches: %1").arg(line).toUtf8() + '\n');
             for (const QString& path : completion.unfinished)
-                m_log.write(foundation::caption("File: %1 is under neither its old nor its new name").arg(path).toUtf8() + '\n');
+                writeLog(foundation::caption("File: %1 is under neither its old nor its new name").arg(path).toUtf8()
+                         + '\n');
             m_logged.unmatched += int(completion.unmatched.size());
             m_logged.failed += int(completion.unfinished.size());
         }
@@ -424,6 +443,10 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
             songdb::clearSongTablesStale(playlists->dbFolder());
         }
     }
+    // The log's lines so far reach the disk before the run's notes; a
+    // failure here is said by Exit's commit of the whole log.
+    if (m_log.isOpen())
+        platform::writeWholeFile(m_logPath, m_logText);
     view.unlockMainWindow();
     return true;
 }

@@ -3265,6 +3265,10 @@
         <translation>%1 (abgelehnt)</translation>
     </message>
     <message>
+        <source>%1 (set aside: it links FNR MIDI files)</source>
+        <translation>%1 (übergangen: sie verknüpft FNR-MIDI-Dateien)</translation>
+    </message>
+    <message>
         <source>File: %1 &gt;&gt; %2 could not be renamed</source>
         <translation>Datei: %1 &gt;&gt; %2 konnte nicht umbenannt werden</translation>
     </message>

@@ -256,7 +256,10 @@ void TForm14::Button7Click()
         BitBtn1Click();
         closed = true;
     }
-    if (outcome.end == RenameEnd::Done)
+    // The end note a run owes goes from disk as the window shows it.
+    if (!outcome.endNote.isEmpty())
+        showMessage(outcome.endNote);
+    else if (outcome.end == RenameEnd::Done)
         showMessage(foundation::UserMessage::note(QStringLiteral("15217")));
     // Scores and texts that could not follow their banks: the user hears of
     // them before the rebuild leaves them unlinked.

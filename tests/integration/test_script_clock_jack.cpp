@@ -61,54 +61,47 @@ public:
     void moveBeatDisplay(int, int) override {}
 };
 
-TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
-{
-    midi::useTestJackServer();
+// The script window hidden over the score, its player on the keyboard's
+// clock through the program's input handlers, the keyboard a JACK peer.
+class JackScriptClock : public ::testing::Test {
+protected:
+    JackScriptClock()
+        : jack(midi::jackPeerName(QStringLiteral("BrkScriptKeyboard"))), peer(jack.peer),
+          links{settings, host, monitor, player, recorder, display}, handlers(links), counters(handlers.clock)
+    {
+    }
 
-    midi::JackKeyboard jack(midi::jackPeerName(QStringLiteral("BrkScriptKeyboard")));
-    ASSERT_EQ(jack.start(), QString());
-    ASSERT_EQ(jack.open(midi::JackKeyboard::BothWays), QString());
-    midi::JackPeerProcess& peer = jack.peer;
+    void SetUp() override
+    {
+        midi::useTestJackServer();
+        ASSERT_EQ(jack.start(), QString());
+        ASSERT_EQ(jack.open(midi::JackKeyboard::BothWays), QString());
+        settings.setup.midiInput = true; // "Input"
+        settings.setup.script = true;
+        settings.setup.beatOn = true;
+        editor.setSettings(&settings);
+        editor.setPorts(&jack.selection());
+        editor.state.BankScriptActive = true;
+        host.rsc = true;
+        handlers.clock.BeatSignatureCode = 4;
+        editor.runner().setBeatCounters(&counters);
+        jack.ports().keyboardInput().OnMidiData = [this](const midi::MidiShortEvent& e) {
+            if (e.Status == midi::kActiveSensing)
+                ++probes;
+            handlers.MidiIn1Data(e);
+        };
+        // JACK makes a new connection live a little later: active sensing,
+        // which the handlers only count, is played until one arrives.
+        ASSERT_TRUE(peer.playUntilHeard([this] { return probes > 0; }))
+            << "the peer's output never reached the keyboard input";
+    }
 
-    foundation::Settings settings;
-    settings.setup.midiInput = true; // "Input"
-    settings.setup.script = true;
-    settings.setup.beatOn = true;
-    ScriptEditor editor;
-    editor.setSettings(&settings);
-    editor.setPorts(&jack.selection());
-    editor.scriptTable.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
-                           "00001: * 1\t\t\t;1,1 4/4", "00002: 90 3C 64\t\t;beat 1", "00003: * 2\t\t\t;1,2 4/4",
-                           "00004: 90 3E 64\t\t;beat 2", "00005: * 3\t\t\t;1,3 4/4", "00006: 90 40 64\t\t;beat 3"});
-    editor.state.BankScriptActive = true;
-
-    midi::FakeMidiInputHost host;
-    host.rsc = true;
-    EditorMonitor monitor(editor);
-    ScriptPlayerState player(editor.state);
-    midi::FakeMonitorRecorder recorder;
-    QuietBeatDisplay display;
-    midi::MidiInputLinks links{settings, host, monitor, player, recorder, display};
-    midi::MidiInputHandlers handlers(links);
-    handlers.clock.BeatSignatureCode = 4;
-    BeatClockCounters counters(handlers.clock);
-    editor.runner().setBeatCounters(&counters);
-
-    int probes = 0;
-    jack.ports().keyboardInput().OnMidiData = [&](const midi::MidiShortEvent& e) {
-        if (e.Status == midi::kActiveSensing)
-            ++probes;
-        handlers.MidiIn1Data(e);
-    };
-
-    // JACK makes a new connection live a little later: active sensing, which
-    // the handlers only count, is played until one arrives.
-    ASSERT_TRUE(peer.playUntilHeard([&] { return probes > 0; }))
-        << "the peer's output never reached the keyboard input";
+    void TearDown() override { jack.ports().keyboardInput().OnMidiData = {}; }
 
     // Our input reaches the player on this thread's event loop, so it turns
     // while the peer is asked what it received.
-    const auto nextReceived = [&peer](int waitMs) {
+    QByteArray nextReceived(int waitMs)
+    {
         QDeadlineTimer deadline(waitMs);
         QByteArray bytes;
         while (bytes.isEmpty() && !deadline.hasExpired()) {
@@ -116,11 +109,34 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
             bytes = peer.received(20);
         }
         return bytes;
-    };
-    const auto clockTicks = [&peer](int count) {
+    }
+
+    void clockTicks(int count)
+    {
         for (int i = 0; i < count; ++i)
             peer.send(QStringLiteral("F8"));
-    };
+    }
+
+    midi::JackKeyboard jack;
+    midi::JackPeerProcess& peer;
+    foundation::Settings settings;
+    ScriptEditor editor;
+    midi::FakeMidiInputHost host;
+    EditorMonitor monitor{editor};
+    ScriptPlayerState player{editor.state};
+    midi::FakeMonitorRecorder recorder;
+    QuietBeatDisplay display;
+    midi::MidiInputLinks links;
+    midi::MidiInputHandlers handlers;
+    BeatClockCounters counters;
+    int probes = 0;
+};
+
+TEST_F(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
+{
+    editor.scriptTable.setLines({"00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. Screen:0,0,0,0",
+                           "00001: * 1\t\t\t;1,1 4/4", "00002: 90 3C 64\t\t;beat 1", "00003: * 2\t\t\t;1,2 4/4",
+                           "00004: 90 3E 64\t\t;beat 2", "00005: * 3\t\t\t;1,3 4/4", "00006: 90 40 64\t\t;beat 3"});
 
     // Start runs the script to its first time mark and sets the resume line
     // back to the top; its own first beat stops there again. Each following
@@ -139,8 +155,52 @@ TEST(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
         EXPECT_EQ(handlers.clock.BeatCounter, beat);
     }
     EXPECT_TRUE(jack.messages.isEmpty());
+}
 
-    jack.ports().keyboardInput().OnMidiData = {};
+// A bank script that ends in MIDI lines: the keyboard's Start and ten beats
+// of its clock. The peer receives each line once; what reaches it after the
+// tenth beat is the test's own mark, sent once the beats were counted.
+TEST_F(JackScriptClock, AScriptsLastLinesReachTheKeyboardOnceNotOnEveryBeat)
+{
+    struct Case {
+        const char* name;
+        QStringList lastLines;
+        QList<QByteArray> received;
+    };
+    const Case cases[] = {
+        {"a control change", {"00002: B4 07 50"}, {QByteArray::fromHex("B40750")}},
+        {"the Main B key, down and up",
+         {"00002: F0 43 7E 00 09 7F F7\t\t\t\t;Main B  (Key down)", "00003: F0 43 7E 00 09 00 F7\t\t\t\t;Main B  (Key up)"},
+         {QByteArray::fromHex("F0437E00097FF7"), QByteArray::fromHex("F0437E000900F7")}},
+    };
+    const QByteArray mark = QByteArray::fromHex("F0437300F7");
+    const auto beatReached = [this](int beat) {
+        QDeadlineTimer counted(kScriptClockWaitMs);
+        while (handlers.clock.BeatCounter != beat && !counted.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return handlers.clock.BeatCounter == beat;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.scriptTable.setLines(QStringList{"00000: ~ 142 4/4\t\t\t\t\t;Beat size display. Please do not remove or "
+                                                "edit. Screen:0,0,0,0",
+                                                "00001: * 1"}
+                                    + c.lastLines);
+        // Start counts the first beat; the clock follows once it was heard.
+        handlers.clock.BeatCounter = 0;
+        peer.send(QStringLiteral("FA"));
+        ASSERT_TRUE(beatReached(1));
+        clockTicks(9 * 24);
+        ASSERT_TRUE(beatReached(10));
+        ASSERT_FALSE(editor.SendHexString(QStringLiteral("F0 43 73 00 F7"), false));
+
+        QList<QByteArray> received;
+        for (QByteArray bytes = nextReceived(kScriptClockWaitMs); !bytes.isEmpty() && bytes != mark;
+             bytes = nextReceived(kScriptClockWaitMs))
+            received << bytes;
+        EXPECT_EQ(received, c.received);
+    }
+    EXPECT_TRUE(jack.messages.isEmpty());
 }
 
 } // namespace

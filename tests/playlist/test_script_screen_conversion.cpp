@@ -201,11 +201,18 @@ TEST_F(BankScripts, ARestoreStoppedBeforeItsOneStepLeavesTheScriptWholeInItsPlac
 
 TEST_F(BankScripts, AScriptFoundOnlyInItsBackupIsPutBackAndNamedAtTheNextRun)
 {
-    // What a conversion that moved the script away and stopped before
-    // writing its new text left behind.
+    // What a conversion that moved the script away and stopped before its
+    // converted text took the script's name left behind.
     home.write("YMS/BankBackup/S/sunrise.yms", kScript);
     QFile::remove(home.file("YMS/Bank/S/sunrise.yms"));
+    home.write("YMS/Bank/S/sunrise.tmp", "00000: ~ 266");
     home.write("YMS/BankBackup/M/moon.yms", kScript);
+    home.write("YMS/Bank/M/moon.tmp", "00000: ~ 266");
+    // The backups of scripts renamed or deleted since their conversion: no
+    // conversion was cut short, and the old scripts stay away.
+    home.write("YMS/BankBackup/D/dawn.yms", kScript);
+    home.write("YMS/Bank/E/evening.yms", "00000: ~ 266");
+    home.write("YMS/BankBackup/N/night.yms", kScript);
 
     const ScreenConversionRun run = convertBankScripts(home.path(), {"sunrise.yms"}, kRightQhd, {}, "*.*");
     EXPECT_EQ(run.restored, (QStringList{"moon.yms", "sunrise.yms"}));
@@ -214,6 +221,12 @@ TEST_F(BankScripts, AScriptFoundOnlyInItsBackupIsPutBackAndNamedAtTheNextRun)
     EXPECT_TRUE(home.read("YMS/Bank/S/sunrise.yms").startsWith("00000: ~ 266"));
     EXPECT_EQ(home.read("YMS/Bank/M/moon.yms"), QByteArray(kScript));
     EXPECT_FALSE(QFileInfo::exists(home.file("YMS/BankBackup/M/moon.yms")));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/Bank/M/moon.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/Bank/S/sunrise.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/Bank/D/dawn.yms")));
+    EXPECT_FALSE(QFileInfo::exists(home.file("YMS/Bank/N/night.yms")));
+    EXPECT_EQ(home.read("YMS/BankBackup/D/dawn.yms"), QByteArray(kScript));
+    EXPECT_EQ(home.read("YMS/BankBackup/N/night.yms"), QByteArray(kScript));
 }
 
 TEST_F(BankScripts, AFullDiskIsReportedWithThePathAndTheScriptStaysAsItWas)

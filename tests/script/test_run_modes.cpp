@@ -90,6 +90,40 @@ TEST_F(RunModes, TheBeatTickResumesTheScriptWhenItsBeatHasCome)
     EXPECT_FALSE(editor.controls.runTrigger.checked);
 }
 
+// The keyboard's Start runs the script to its first time mark; then ten
+// beats. Each line is sent once per pass, however many beats follow the
+// table's end, and a loop line still takes the run back on every pass.
+TEST_F(RunModes, EachLineIsSentOncePerPassAndTheTableEndStaysTheEnd)
+{
+    struct Case {
+        const char* name;
+        QStringList script;
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {"a control change last", {kBeatLine, "00001: * 1", "00002: B4 07 50"}, {"B4 07 50"}},
+        {"the Main B key last",
+         {kBeatLine, "00001: * 1", "00002: F0 43 7E 00 09 7F F7\t\t\t\t;Main B  (Key down)",
+          "00003: F0 43 7E 00 09 00 F7\t\t\t\t;Main B  (Key up)"},
+         {"F0 43 7E 00 09 7F F7", "F0 43 7E 00 09 00 F7"}},
+        {"a bad line last", {kBeatLine, "00001: * 1", "00002: B4 07 50", "00003: B4 07"}, {"B4 07 50"}},
+        {"a loop of two beats",
+         {kBeatLine, "00001: * 1", "00002: 90 30 7F", "00003: * 3", "00004: $ 0,1,1"},
+         {"90 30 7F", "90 30 7F", "90 30 7F", "90 30 7F", "90 30 7F"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(c.script);
+        counters.beat = 0;
+        runFrom(0);
+        for (int beat = 1; beat <= 10; ++beat) {
+            ++counters.beat;
+            runner().ScriptBeatTick();
+        }
+        EXPECT_EQ(takeSent(), c.sent);
+    }
+}
+
 TEST_F(RunModes, TheTriggerRunsOnlyUnderItsConditions)
 {
     struct Case {

@@ -30,9 +30,10 @@ TEST_F(Interpreter, EachStopPointLeavesTheLineToResumeFrom)
          true},
         {"chord in the editor", {kBeatLine, "00001: 92 3C 7F", "00002: 82 3C 00", "00003: * 9"}, true,
          {"92 3C 7F", "82 3C 00"}, 4, false},
-        {"bad hex", {kBeatLine, "00001: 90 30 7F", "00002: 90 30 7", "00003: 90 31 7F"}, true, {"90 30 7F"}, 0,
+        // The run's end, by a bad line or the table's: nothing is left to resume.
+        {"bad hex", {kBeatLine, "00001: 90 30 7F", "00002: 90 30 7", "00003: 90 31 7F"}, true, {"90 30 7F"}, -1,
          false},
-        {"end", {kBeatLine, "00001: 90 30 7F"}, false, {"90 30 7F"}, 0, false},
+        {"end", {kBeatLine, "00001: 90 30 7F"}, false, {"90 30 7F"}, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

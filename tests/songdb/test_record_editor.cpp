@@ -50,6 +50,7 @@ TEST_P(BankRename, TheBankFileAndEverythingNamedAfterItFollow)
     const QString nps = programDir + "NPS/Bank/";
     touch(yms + "Abba.YMS");
     touch(yms + "A/Abba.YMS");
+    touch(programDir + "YMS/BankBackup/A/Abba.YMS");
     touch(nps + "Abba.NPS");
     touch(nps + "Abba.nps1");
     touch(path("InfoFile/Pop/Abba.rtf"));
@@ -67,10 +68,12 @@ TEST_P(BankRename, TheBankFileAndEverythingNamedAfterItFollow)
 
     EXPECT_TRUE(fileExists(path("Bank/Pop/") + file));
     EXPECT_FALSE(fileExists(path("Bank/Pop/Abba.S917.RGT")));
-    for (const QString& f : {yms + "Tune.YMS", yms + "T/Tune.YMS", nps + "Tune.NPS", nps + "Tune.nps1",
+    for (const QString& f : {yms + "Tune.YMS", yms + "T/Tune.YMS", programDir + "YMS/BankBackup/T/Tune.YMS",
+                             nps + "Tune.NPS", nps + "Tune.nps1",
                              path("InfoFile/Pop/Tune.rtf"), path("OldTag/Pop/Tune.txt")})
         EXPECT_TRUE(fileExists(f)) << f.toStdString();
     EXPECT_FALSE(fileExists(yms + "A/Abba.YMS"));
+    EXPECT_FALSE(fileExists(programDir + "YMS/BankBackup/A/Abba.YMS"));
     EXPECT_EQ(rowValue("1", "BANK"), file.toUtf8());
     EXPECT_EQ(rowValue("1", "BANKEXT"), file.toUtf8());
     EXPECT_EQ(regsiValue("000001", "BANK"), file.toUtf8());

@@ -407,17 +407,22 @@ TEST_F(GridActionsTest, MiddleClickRenamesTheBankFileAndBack)
 }
 
 // The script loader looks in the letter folders first, so a script sorted
-// there must follow its bank; an existing file of the new name is kept.
+// there must follow its bank, and so must the original a screen conversion
+// kept of it, or the next conversion takes it for one it cut short; an
+// existing file of the new name is kept.
 TEST_F(GridActionsTest, RenamingABankRenamesItsSortedScript)
 {
     open();
     showAll();
     QDir().mkpath(programDir + "YMS/Bank/q");
     touch(programDir + "YMS/Bank/q/Queen+3.S917.YMS");
+    QDir().mkpath(programDir + "YMS/BankBackup/Q");
+    touch(programDir + "YMS/BankBackup/Q/Queen+3.S917.YMS");
     goTo("8");
     EXPECT_TRUE(actions->TimeSignatureClick(3, {}, false).isEmpty());
     EXPECT_TRUE(QFile::exists(programDir + "YMS/Bank/q/Queen.S917.YMS"));
     EXPECT_FALSE(QFile::exists(programDir + "YMS/Bank/q/Queen+3.S917.YMS"));
+    EXPECT_EQ(QDir(programDir + "YMS/BankBackup/Q").entryList(QDir::Files), QStringList{"Queen.S917.YMS"});
 
     // Back again, with a script of the old name already in the way.
     QFile blocker(programDir + "YMS/Bank/q/Queen+3.S917.YMS");

@@ -368,7 +368,21 @@ TEST(CleanerKills, TheNoteAfterAStopCountsEveryPlannedRenameAndNamesTheRefusedOn
     {
         KilledRun whole(s);
         writePoints = whole.run(0).first;
-        EXPECT_TRUE(whole.complete().isEmpty()) << "a run that ended owes no note";
+        // A run that ended owes its end note, which counts and names the
+        // refused renames, until a window has shown it.
+        const CleanerRepair ended = whole.complete();
+        ASSERT_EQ(ended.said.size(), 1);
+        const foundation::UserMessage& note = ended.first();
+        EXPECT_EQ(note.key, QStringLiteral("15259"));
+        EXPECT_EQ(note.p1, QStringLiteral("4"));
+        EXPECT_EQ(note.p3, QStringLiteral("2"));
+        const QStringList listed = note.p2.split(QLatin1Char('\n'));
+        ASSERT_EQ(listed.size(), 2) << note.p2.toStdString();
+        EXPECT_TRUE(endsAs(listed.front(), caseRefused)) << note.p2.toStdString();
+        EXPECT_TRUE(endsAs(listed.back(), nameRefused)) << note.p2.toStdString();
+        EXPECT_FALSE(ended.songTablesStale);
+        whole.noteShown();
+        EXPECT_TRUE(whole.complete().isEmpty()) << "the end note was shown";
     }
     ASSERT_GT(writePoints, 4);
     bool sawStopAfterTheLastRename = false;

@@ -533,6 +533,86 @@ INSTANTIATE_TEST_SUITE_P(Steps, CleanerRunKilled,
                                          StopCase{"LastBankRenamed", CleanerRenameStep::BankRenamed, 4}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// A run with a rename the bank folder refuses (the new name is a bank's in
+// other letter case) and a bank its scan set aside for its FNR links, stopped
+// at each moment, up to the run's end with its notes not yet shown: the next
+// start names both, and the rename log on disk lists both. A run that is not
+// stopped counts and names them in its end note.
+TEST_F(CleanerBankRun, ARefusedRenameAndABankSetAsideAreNamedWheneverTheStopComes)
+{
+    struct Case {
+        const char* name;
+        std::optional<CleanerRenameStep> step; // none: the run ends
+        int renamesBeforeStop;
+        bool refusedYet; // the stop came after the refusal
+    };
+    const Case cases[] = {
+        {"journal written", CleanerRenameStep::JournalWritten, 0, false},
+        {"first bank renamed", CleanerRenameStep::BankRenamed, 1, true},
+        {"the run ended, its notes up", std::nullopt, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PlaylistFolders folders;
+        NameCleaner run{clock};
+        run.setPump(&pump);
+        for (const char* name : {"Song Live.rgt", "my song.rgt", "C d.rgt", "CD.rgt"})
+            folders.write(QStringLiteral("Bank/Pop/") + QString::fromUtf8(name), test::BankBuilder().memory(test::bankNameItem("Reg")).build());
+        folders.write(QStringLiteral("Bank/Pop/Fnr Hit.rgt"),
+                      test::BankBuilder().memory(test::bankTextItem(100, "I:/MIDI/0172.S835.MID")).build());
+        const QString banks = folders.path(QStringLiteral("Bank"));
+        ScanRequest scan;
+        scan.scanText = banks + QStringLiteral("/*.*");
+        scan.bankMode = true;
+        scan.bankFolder = banks;
+        scan.dbFolder = folders.path(QStringLiteral("DB"));
+        NullScanView scanView;
+        ASSERT_EQ(run.scan(scan, scanView).end, ScanEnd::Done);
+        run.endJob();
+
+        RenameRequest request;
+        request.proposals = {QStringLiteral("0: /Pop/C d.rgt >> cd.rgt"),
+                             QStringLiteral("1: /Pop/Song Live.rgt >> SongLive.rgt"),
+                             QStringLiteral("2: /Pop/my song.rgt >> MySong.rgt")};
+        request.scanText = banks + QStringLiteral("/*.*");
+        request.bankFolder = banks;
+        request.playlists = &folders.context;
+        request.stopAt = [&c](CleanerRenameStep step) { return c.step && step == *c.step; };
+        const RenameOutcome outcome = run.renameList(request, view);
+
+        const QString refused = QDir::toNativeSeparators(banks + QStringLiteral("/Pop/C d.rgt"))
+                                + QStringLiteral(" >> cd.rgt") + (c.refusedYet ? QStringLiteral(" (refused)") : QString());
+        const QString setAside = QDir::toNativeSeparators(banks + QStringLiteral("/Pop/Fnr Hit.rgt"))
+                                 + QStringLiteral(" (set aside: it links FNR MIDI files)");
+        if (!c.step) {
+            EXPECT_EQ(outcome.end, RenameEnd::Done);
+            EXPECT_EQ(outcome.renamed, 2);
+            EXPECT_EQ(outcome.endNote.key, QStringLiteral("15259"));
+            EXPECT_EQ(outcome.endNote.p1, QStringLiteral("4")); // three renames and a bank set aside
+            EXPECT_EQ(outcome.endNote.p3, QStringLiteral("2"));
+            EXPECT_EQ(outcome.endNote.p2, refused + QLatin1Char('\n') + setAside);
+            const QByteArray log = folders.read(QStringLiteral("DB/RenameLog.txt"));
+            EXPECT_TRUE(log.contains(("File: " + banks + "/Pop/C d.rgt >> " + banks + "/Pop/cd.rgt could not be renamed\n").toUtf8()))
+                << log.constData();
+            EXPECT_TRUE(log.contains(("Skipped (FNR link included) *" + banks + "/Pop/Fnr Hit.rgt Mem:1\n").toUtf8()))
+                << log.constData();
+        }
+        // The next start, before any note was shown.
+        const CleanerRepair repair = RepairCleanerRename(folders.context);
+        ASSERT_FALSE(repair.isEmpty());
+        const foundation::UserMessage note = repair.first();
+        EXPECT_TRUE(isOwedRenameNote(note)) << note.key.toStdString();
+        EXPECT_TRUE(note.p2.split(QLatin1Char('\n')).contains(refused)) << note.p2.toStdString();
+        EXPECT_TRUE(note.p2.split(QLatin1Char('\n')).contains(setAside)) << note.p2.toStdString();
+        EXPECT_EQ(note.key, c.step ? QStringLiteral("15258") : QStringLiteral("15259"));
+        EXPECT_EQ(note.p1, QStringLiteral("4"));
+        EXPECT_EQ(note.p3, QString::number(c.renamesBeforeStop));
+        owedRenameNoteShown(folders.context.dbFolder());
+        EXPECT_TRUE(RepairCleanerRename(folders.context).isEmpty());
+        EXPECT_TRUE(run.closeJob());
+    }
+}
+
 TEST_F(CleanerBankRun, ABankGoneUnderBothNamesIsNamedAtTheStart)
 {
     RenameRequest request = runRequest();

@@ -97,6 +97,10 @@ public:
     // The answer to a question whose text contains `part`; every other
     // question is answered No, and noted.
     void answer(const QString& part, bool yes) { m_answers.append({part, yes}); }
+    // Runs `act` once, as the first message whose text contains `part` is
+    // up and before it is answered: a stop of the program at that moment
+    // leaves the disk as `act` finds it.
+    void whileShown(const QString& part, std::function<void()> act) { m_whileShown.append({part, std::move(act)}); }
 
     QStringList take()
     {
@@ -118,6 +122,13 @@ private:
             m_seen << window;
             const QString text = messageTextOf(window);
             m_shown << text;
+            for (qsizetype i = 0; i < m_whileShown.size(); ++i) {
+                if (text.contains(m_whileShown.at(i).first)) {
+                    const std::function<void()> act = m_whileShown.takeAt(i).second;
+                    act();
+                    break;
+                }
+            }
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 buttons << button->text();
             check(window, text);
@@ -204,6 +215,7 @@ private:
     QList<QPointer<QWidget>> m_seen;
     QStringList m_shown;
     QList<QPair<QString, bool>> m_answers;
+    QList<QPair<QString, std::function<void()>>> m_whileShown;
 };
 
 // Runs the event loop until the condition holds or the time is up.

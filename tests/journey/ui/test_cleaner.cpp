@@ -11,7 +11,9 @@
 #include "tests/support/bank_builder.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace brenkolt::test {
 namespace {
@@ -55,6 +57,30 @@ protected:
 
     QString bankFolder() { return settings().setup.bankFolder; }
 };
+
+// Every file and folder below `from`, copied to `to`.
+void copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(entry.filePath()));
+        if (entry.isDir()) {
+            QDir().mkpath(target);
+        } else if (entry.isFile()) {
+            EXPECT_TRUE(QFile::copy(entry.filePath(), target)) << qPrintable(target);
+        }
+    }
+}
+
+int timesSaid(const QStringList& said, const QString& part)
+{
+    int count = 0;
+    for (const QString& text : said)
+        count += int(text.count(part));
+    return count;
+}
 
 TEST_F(Cleaner, RenamedBanksKeepTheirBytesAndThePlaylistsFollow)
 {
@@ -120,6 +146,107 @@ TEST_F(Cleaner, ARenamedBanksNoteAndScoreMoveWithIt)
     }
     ASSERT_GT(moved, 0);
     EXPECT_TRUE(said.join('\n').contains(QStringLiteral("Every listed file was renamed."))) << qPrintable(said.join('\n'));
+}
+
+// Rename List with one rename the bank folder refuses (the new name is a
+// bank's of the folder in other letter case) and one bank the scan set aside
+// for its FNR links. Where the program is stopped while "The files were
+// renamed." is up, the disk as that moment leaves it is what the next start
+// finds: it names both, and so does the rename log. Where it is not stopped,
+// the run's end note counts and names them.
+TEST_F(Cleaner, ARefusedRenameAndABankSetAsideAreNamedWheneverTheStopComes)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString fnrBank = bankFolder() + QStringLiteral("/Pop Hits!/Fnr Hit.S917.RGT");
+    writeFileBytes(fnrBank, BankBuilder::genos()
+                                .memory({bankNameItem("Song"), bankItem(28, QByteArray(5, '\0')),
+                                         bankTextItem(100, "I:/MIDI/0172.S835.MID")})
+                                .build());
+    const QString refusedFrom = QStringLiteral("/Balladen & Lieder/Blue Moon.S917.RGT");
+    const QString banks = bankFolder();
+    const QString db = settings().setup.dbFolder;
+
+    menu("MenuItem15"); // "Remove special charters"
+    ASSERT_TRUE(waitUntil([&] { return cleaner().isVisible(); }));
+    click(&cleaner(), "Button6"); // the bank folder
+    click(&cleaner(), "Button2"); // scan
+    click(&cleaner(), "Button3"); // "Check"
+    checkStep("checked");
+    // The musician edits Blue Moon's proposal to the name of the bank beside
+    // it, in capitals.
+    QListWidget* list = control<QListWidget>(&cleaner(), "ListBox1");
+    ASSERT_NE(list, nullptr);
+    int edited = 0;
+    int renames = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const QString from = item->text().section(QStringLiteral(": "), 1).section(QStringLiteral(" >> "), 0, 0);
+        EXPECT_FALSE(from.contains(QStringLiteral("Fnr Hit"))) << "a bank set aside was proposed";
+        if (from == refusedFrom) {
+            item->setText(item->text().section(QStringLiteral(" >> "), 0, 0) + QStringLiteral(" >> YESTERDAY.S917.RGT"));
+            ++edited;
+        } else {
+            ++renames;
+        }
+    }
+    ASSERT_EQ(edited, 1) << "Blue Moon was not proposed";
+    ASSERT_GT(renames, 0);
+
+    // The disk while the note on the renamed files is up.
+    QTemporaryDir stopped;
+    ASSERT_TRUE(stopped.isValid());
+    bool copied = false;
+    watcher->whileShown(text("15223"), [&] {
+        copyTree(home.path(), stopped.path());
+        copied = true;
+    });
+    watcher->answer(text("2434"), false); // the rebuild: choose a default bank?
+    watcher->answer(text("2426"), false); // check the playlists against the banks?
+    watcher->take();
+    click(&cleaner(), "Button7"); // "Rename List"
+    ASSERT_TRUE(waitUntil([&] { return !cleaner().isVisible(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; }, 60000)) << qPrintable(watcher->take().join('\n'));
+    ASSERT_TRUE(copied) << "no note on the renamed files";
+
+    const QString refused = QDir::toNativeSeparators(banks + refusedFrom)
+                            + QStringLiteral(" >> YESTERDAY.S917.RGT (refused)");
+    const QString setAside = QDir::toNativeSeparators(fnrBank) + QStringLiteral(" (set aside: it links FNR MIDI files)");
+    // Not stopped: the end note in place of "Renaming is finished.".
+    QStringList said = watcher->take();
+    EXPECT_EQ(timesSaid(said, refused), 1) << qPrintable(said.join('\n'));
+    EXPECT_EQ(timesSaid(said, setAside), 1) << qPrintable(said.join('\n'));
+    EXPECT_EQ(timesSaid(said, text("15217")), 0) << qPrintable(said.join('\n'));
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral("/CleanerRename.note")));
+
+    // Stopped at the note: the next start on the disk it left.
+    program.reset();
+    ASSERT_TRUE(QDir(home.path()).removeRecursively());
+    QDir().mkpath(home.path());
+    copyTree(stopped.path(), home.path());
+    const QByteArray log = readFileBytes(db + QStringLiteral("/RenameLog.txt"));
+    EXPECT_TRUE(log.contains(("File: " + banks + refusedFrom + " >> " + banks
+                              + "/Balladen & Lieder/YESTERDAY.S917.RGT could not be renamed\n")
+                                 .toUtf8()))
+        << log.constData();
+    EXPECT_TRUE(log.contains(("Skipped (FNR link included) *" + fnrBank + " Mem:1\n").toUtf8())) << log.constData();
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    // It says what the run refused and set aside, and builds the tables anew;
+    // the build ends with a new start.
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; }, 60000)) << qPrintable(watcher->take().join('\n'));
+    said = watcher->take();
+    EXPECT_EQ(timesSaid(said, refused), 1) << qPrintable(said.join('\n'));
+    EXPECT_EQ(timesSaid(said, setAside), 1) << qPrintable(said.join('\n'));
+    EXPECT_EQ(timesSaid(said, QStringLiteral("before the song tables were built anew")), 1) << qPrintable(said.join('\n'));
+    EXPECT_EQ(readFileBytes(db + QStringLiteral("/RenameLog.txt")), log);
+    // Said once: the start after says nothing of it.
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return main().songGrid()->model()->rowCount() > 0; }));
+    said = watcher->take();
+    EXPECT_EQ(timesSaid(said, refused), 0) << qPrintable(said.join('\n'));
+    checkStep("the start after the stopped run");
 }
 
 } // namespace
