@@ -13,6 +13,7 @@
 #include "foundation/captions.h"
 #include "foundation/ui/db_navigator.h"
 #include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,7 @@
 namespace brenkolt::test {
 namespace {
 
-enum class Holder { CheckBankFile, CreateDatabase, ExportBankContents, Cleaner };
+enum class Holder { CheckBankFile, CreateDatabase, ExportBankContents, Cleaner, Sync };
 
 struct LockRoad {
     const char* name;
@@ -147,6 +148,7 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
     int before = 0;
     int atLeast = 0;
     bool questionsOnly = false;
+    bool lookUnderTool = false;
     QList<QPoint> menuClicks;
     // A tool window's title and the points of its controls to click in turn,
     // each once no message is up.
@@ -201,6 +203,13 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         questionsOnly = true;
         break;
     }
+    case Holder::Sync:
+        // Its window holds the lock while it shows, before any message.
+        toolTitle = windows().Form3->windowTitle();
+        lookUnderTool = true;
+        menuClicks = menuPath({QStringLiteral("MenuItem4")});
+        atLeast = 1;
+        break;
     case Holder::ExportBankContents:
         answers << true << true; // slashes only; each entry once
         atLeast = 2;
@@ -277,12 +286,74 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         x.click(execute.x(), execute.y());
     }
 
+    QStringList drawnOn;
+    int looked = 0;
+    // The main window grabbed under a window of the tool once the pointer has
+    // passed over it; the buttons drawn as if usable are noted.
+    const auto lookUnder = [&](const ClientWindow& over, const QString& what) {
+        const QPoint now = placed();
+        // What the tool's windows and its messages over the main
+        // window cover, the X server does not hold for it.
+        QList<QRect> covering;
+        bool above = false;
+        for (const ClientWindow& w : x.stacking()) {
+            if (above && w.viewable)
+                covering << w.frame;
+            above = above || w.id == mainWindow.id;
+        }
+        const auto covered = [&](const QRect& area) {
+            return std::any_of(covering.begin(), covering.end(),
+                               [&](const QRect& c) { return c.intersects(area); });
+        };
+        // The pointer over the window beside them, as a hand moves it.
+        for (const Place& b : buttons) {
+            const QRect onScreen = b.area.translated(now);
+            if (!covered(onScreen)) {
+                x.movePointer(onScreen.center().x(), onScreen.center().y());
+                waitUntil([] { return false; }, 30);
+            }
+        }
+        x.movePointer(over.frame.center().x(), over.frame.center().y());
+        waitForSteadyContents(x, mainWindow.id);
+        const QImage grab = x.contents(mainWindow.id);
+        int seen = 0;
+        QStringList on;
+        for (const Place& b : buttons) {
+            if (covered(b.area.translated(now)))
+                continue;
+            ++seen;
+            const int idleInk = inkIn(idle, b.area);
+            const int ink = inkIn(grab, b.area);
+            if (idleInk > 0 ? ink >= idleInk : ink > 0)
+                on << b.name;
+        }
+        EXPECT_GE(seen, 3) << qPrintable(what) << " covers the buttons";
+        ++looked;
+        if (!on.isEmpty())
+            drawnOn << what + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+    };
+
+    if (lookUnderTool) {
+        ClientWindow tool;
+        ASSERT_TRUE(waitUntil([&] {
+            tool = shownWindow(x, toolTitle, 0);
+            return tool.id != 0 && tool.pid == real->pid() && x.activeWindow() == tool.id;
+        }, kStartWaitMs)) << qPrintable(said());
+        ASSERT_TRUE(waitForSteadyContents(x, tool.id));
+        // Moved down out of the way, as a hand drags it to see the main window.
+        const QPoint aside(tool.client.left(), x.screenSize().height() - 60);
+        x.moveTo(tool.id, aside.x(), aside.y());
+        waitUntil([&] {
+            tool = shownWindow(x, toolTitle, 0);
+            return tool.client.topLeft() == aside;
+        });
+        lookUnder(tool, toolTitle);
+    }
+
     // Every message of the tool, one after the other: the main window grabbed
     // under it once the pointer has passed over the window, then answered.
-    QStringList drawnOn;
     QStringList moved;
     int messages = 0;
-    int looked = 0;
     int quiet = 0;
     // Check Bank File's result list waits for the pointer to leave it.
     const int quietRounds = road.holder == Holder::CheckBankFile ? 3 : 1;
@@ -320,49 +391,8 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         const QPoint now = placed();
         if (now != home)
             moved << QStringLiteral("at %1,%2 under message %3").arg(now.x()).arg(now.y()).arg(messages + 1);
-        if (messages >= before && toolClicks.isEmpty() && (question || !questionsOnly)) {
-            // What the message and the program's other windows over the main
-            // window cover, the X server does not hold for it.
-            QList<QRect> covering;
-            bool above = false;
-            for (const ClientWindow& w : x.stacking()) {
-                if (above && w.viewable)
-                    covering << w.frame;
-                above = above || w.id == mainWindow.id;
-            }
-            const auto covered = [&](const QRect& area) {
-                return std::any_of(covering.begin(), covering.end(),
-                                   [&](const QRect& c) { return c.intersects(area); });
-            };
-            // The pointer over the window beside the message, as a hand moves it.
-            for (const Place& b : buttons) {
-                const QRect onScreen = b.area.translated(now);
-                if (!covered(onScreen)) {
-                    x.movePointer(onScreen.center().x(), onScreen.center().y());
-                    waitUntil([] { return false; }, 30);
-                }
-            }
-            x.movePointer(message.frame.center().x(), message.frame.center().y());
-            waitForSteadyContents(x, mainWindow.id);
-            const QImage grab = x.contents(mainWindow.id);
-            int seen = 0;
-            QStringList on;
-            for (const Place& b : buttons) {
-                if (covered(b.area.translated(now)))
-                    continue;
-                ++seen;
-                const int idleInk = inkIn(idle, b.area);
-                const int ink = inkIn(grab, b.area);
-                if (idleInk > 0 ? ink >= idleInk : ink > 0)
-                    on << b.name;
-            }
-            EXPECT_GE(seen, 3) << "message " << messages + 1 << " covers the buttons";
-            ++looked;
-            if (!on.isEmpty())
-                drawnOn << QStringLiteral("message %1 (%2): %3")
-                               .arg(messages + 1)
-                               .arg(message.title, on.join(QStringLiteral(", ")));
-        }
+        if (messages >= before && toolClicks.isEmpty() && (question || !questionsOnly))
+            lookUnder(message, QStringLiteral("message %1 (%2)").arg(messages + 1).arg(message.title));
         ++messages;
         const bool yes = question && !answers.isEmpty() && answers.takeFirst();
         if (question && !yes)
@@ -388,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(LockHolders, LockDrawing,
                                            LockRoad{"CheckBankFileGerman", Holder::CheckBankFile, "DE"},
                                            LockRoad{"CreateDatabaseGerman", Holder::CreateDatabase, "DE"},
                                            LockRoad{"ExportBankContents", Holder::ExportBankContents, "EN"},
-                                           LockRoad{"Cleaner", Holder::Cleaner, "EN"}),
+                                           LockRoad{"Cleaner", Holder::Cleaner, "EN"},
+                                           LockRoad{"SyncGerman", Holder::Sync, "DE"}),
                          [](const ::testing::TestParamInfo<LockRoad>& info) { return std::string(info.param.name); });
 
 } // namespace
