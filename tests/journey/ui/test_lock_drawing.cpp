@@ -66,16 +66,6 @@ protected:
     {
         return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
     }
-    void inLanguage()
-    {
-        if (QByteArray(GetParam().language) != "DE")
-            return;
-        click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
-        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
-        startInProcess();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
-    }
     // Where a menu command lies in the real program, in its main window's
     // area: "Menu" opens below its title, a sub-menu beside its item with its
     // first entry level with it. The points to click in turn.
@@ -136,7 +126,8 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
     const LockRoad& road = GetParam();
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    inLanguage();
+    if (QByteArray(road.language) == "DE")
+        switchToGerman();
     ASSERT_FALSE(HasFatalFailure());
 
     // The answers to the tool's questions in their order, No to any after;
