@@ -17,11 +17,12 @@
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace brenkolt::test {
 namespace {
