@@ -92,9 +92,15 @@ QString MainBankExportWindow::deviceConfiguration() const
 
 void MainBankExportWindow::prepareForWalk()
 {
-    // The analysis fills the lists only in the detail layout.
-    if (m_main.CompactLayout)
+    // The analysis fills the lists only in the detail layout. Unfolding lifts
+    // the window to make room for the detail boxes, which the walk's picture
+    // covers at the compact height anyway: the window stays where the
+    // musician has it, and folding it back after the walk leaves it there.
+    const QPoint place = m_main.pos();
+    if (m_main.CompactLayout) {
         m_main.BitBtn1Click();
+        m_main.topBeforeUnfolding.reset();
+    }
     QTableView* grid = m_main.DBGrid1;
     m_main.Image1->setGeometry(grid->geometry());
     QProgressBar* bar = m_main.ProgressBar1;
@@ -108,6 +114,7 @@ void MainBankExportWindow::prepareForWalk()
     m_main.Image1->show();
     m_main.Image1->raise();
     m_main.setClientHeight(TForm2::kMainHeight);
+    m_main.move(place);
     bar->setRange(0, 1);
     bar->setValue(1);
     bar->show();

@@ -173,6 +173,24 @@ void X11Clients::keepAbove(quint64 window)
     askWindowManager(window, "_NET_WM_STATE", kAdd, long(XInternAtom(display, "_NET_WM_STATE_ABOVE", False)));
 }
 
+void X11Clients::moveTo(quint64 window, int x, int y)
+{
+    Display* display = asDisplay(m_display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    // Static gravity places the window's own area; x and y given; asked for
+    // by a pager, as a user's move.
+    constexpr long kStaticGravity = 10;
+    event.xclient.data.l[0] = kStaticGravity | 1L << 8 | 1L << 9 | 2L << 12;
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
 void X11Clients::askWindowManager(quint64 window, const char* request, long first, long second)
 {
     Display* display = asDisplay(m_display);

@@ -45,6 +45,9 @@ public:
     void activate(quint64 window);
     // The window manager's states of a window (_NET_WM_STATE), by their atom names.
     QStringList states(quint64 window) const;
+    // What a drag of the window's title bar does: the window manager moves
+    // the frame so that the window's own area starts at that point of the root.
+    void moveTo(quint64 window, int x, int y);
     // What a window menu's "Always on top" does: the window manager keeps it above.
     void keepAbove(quint64 window);
     // A key pressed and released on the keyboard, by its X key name ("o").

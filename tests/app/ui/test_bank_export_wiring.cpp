@@ -117,6 +117,9 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     // Where the musician keeps the compact window, low on the screen.
     main().move(30, 400);
     const QPoint placed = main().pos();
+    // The window stays there while the banks are walked and asked about too.
+    QList<QPoint> placesUnderMessages;
+    messages.whileOpen = [&](const ScriptedMessages::Record&) { placesUnderMessages << main().pos(); };
     messages.answerNext(false, context.text(QStringLiteral("2436")).left(10));
     messages.answerNext(true);
     exportFromMenu([&] {
@@ -127,6 +130,9 @@ TEST_F(BankExportWiring, ContentsListOverTheGridUntilItsExit)
     });
     EXPECT_TRUE(blockedWhileChosen);
     EXPECT_EQ(messages.pendingAnswers(), 0);
+    messages.whileOpen = {};
+    ASSERT_GE(placesUnderMessages.size(), 2);
+    EXPECT_EQ(placesUnderMessages, QList<QPoint>(placesUnderMessages.size(), placed));
     ASSERT_FALSE(runLabels.isEmpty());
     EXPECT_EQ(runLabels.filter(QStringLiteral("Read file: |")).size(), runLabels.size()) << runLabels.join(',').toStdString();
     const QString file = dbFile(QStringLiteral("MIDI-Song_A-Export.csv"));

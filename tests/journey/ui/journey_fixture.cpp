@@ -1002,6 +1002,15 @@ QString Journey::configureTheStick()
     return stick;
 }
 
+void Journey::switchToGerman()
+{
+    click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
+}
+
 void Journey::startInProcess()
 {
     program.reset();

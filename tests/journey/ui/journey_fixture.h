@@ -317,6 +317,9 @@ protected:
     // Setup, the banks copied in and Create Database run: the song grid full.
     void prepareEvening();
     void startInProcess();
+    // "German" clicked on the main window: the choice written and the
+    // program started again, in German.
+    void switchToGerman();
     // Setup's first configuration: the folder guard leads to the memory
     // locations, the device's folder names typed there.
     void firstConfiguration();

@@ -796,11 +796,8 @@ TEST_P(BankRepairDrawing, TheRealProgramDrawsEveryButtonOffUnderTheBankRepair)
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     if (QByteArray(GetParam()) == "DE") {
-        click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
-        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
-        startInProcess();
+        switchToGerman();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
     }
     const QString questionTitle = foundation::caption(" Question ");
     const QString noteTitle = foundation::caption("Note");

@@ -78,11 +78,7 @@ protected:
         prepareEvening();
         if (HasFatalFailure() || !german())
             return;
-        click(&main(), "ToggleBox3"); // "German" writes the choice and starts again
-        ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << qPrintable(watcher->take().join('\n'));
-        startInProcess();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(program->context->LanguageCode, QStringLiteral("DE"));
+        switchToGerman();
     }
 
     // Read in this process, whose windows are laid out by the same code on a

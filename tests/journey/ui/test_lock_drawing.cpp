@@ -1,0 +1,418 @@
+// The main window's lock as the X server shows it. Each tool that switches
+// the main window's buttons off is walked on the real program, the window
+// first moved down from its start place as a musician moves it; at each of
+// the tool's questions and notes the window is grabbed from the screen once
+// the pointer has passed over it, and every button that the tool switches off
+// must be drawn off there: with less caption ink than the idle window shows
+// on it (a button already off on the idle window with none more). The window
+// stays where the musician put it meanwhile.
+
+#include "tests/journey/ui/journey_fixture.h"
+
+#include "bank/bank_format.h"
+#include "foundation/captions.h"
+#include "foundation/ui/db_navigator.h"
+#include "sync/ui/tform14.h"
+#include "sync/ui/tform3.h"
+#include "tests/support/bank_builder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace brenkolt::test {
+namespace {
+
+enum class Holder { CheckBankFile, CreateDatabase, ExportBankContents, Cleaner, Sync };
+
+struct LockRoad {
+    const char* name;
+    Holder holder;
+    const char* language;
+};
+
+void PrintTo(const LockRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+// The dark pixels of an area: the ink of captions, arrows and marks that a
+// usable button is drawn with and a switched-off one draws grey.
+int inkIn(const QImage& image, const QRect& area)
+{
+    int ink = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) + qGreen(p) + qBlue(p) < 200)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+class LockDrawing : public Journey, public ::testing::WithParamInterface<LockRoad> {
+protected:
+    struct Place {
+        QString name;
+        QRect area;
+    };
+
+    QString bankPath(const JourneySong& song)
+    {
+        return settings().setup.bankFolder + QLatin1Char('/') + song.subDir + QLatin1Char('/') + song.bank;
+    }
+    // Where a menu command lies in the real program, in its main window's
+    // area: "Menu" opens below its title, a sub-menu beside its item with its
+    // first entry level with it. The points to click in turn.
+    QList<QPoint> menuPath(const QStringList& names)
+    {
+        QMenuBar* bar = main().menuBar();
+        auto* popup = main().findChild<QMenu*>(QStringLiteral("MenuItem1"));
+        EXPECT_TRUE(bar && popup);
+        if (!bar || !popup)
+            return {};
+        const QRect title = bar->actionGeometry(popup->menuAction());
+        QList<QPoint> points{bar->mapTo(&main(), title.center())};
+        QPoint menuAt = bar->mapTo(&main(), title.bottomLeft());
+        QMenu* menu = popup;
+        for (const QString& name : names) {
+            auto* action = main().findChild<QAction*>(name);
+            EXPECT_TRUE(action && menu) << qPrintable(name);
+            if (!action || !menu)
+                return {};
+            const QRect area = menu->actionGeometry(action);
+            points << menuAt + area.center();
+            menuAt += QPoint(menu->sizeHint().width(), area.top());
+            menu = action->menu();
+        }
+        return points;
+    }
+    // The buttons the tool switches off, where the idle window shows them:
+    // every button and the navigator under the main window's lock; the
+    // export names its own.
+    QList<Place> switchedOff(Holder holder)
+    {
+        QList<Place> places;
+        const auto add = [&](const QWidget* w, const QString& name) {
+            if (w->isVisibleTo(&main()) && w->width() > 6 && w->height() > 6)
+                places.append({name, QRect(w->mapTo(&main(), QPoint(0, 0)), w->size()).adjusted(2, 2, -2, -2)});
+        };
+        if (holder == Holder::ExportBankContents) {
+            for (const char* name : {"Button4", "Button5", "Button9", "Button10", "Button11", "Button12",
+                                     "ToggleBox1", "ToggleBox2", "BitBtn1", "BitBtn4", "BitBtn5"}) {
+                const auto* button = control<QAbstractButton>(&main(), name);
+                if (button)
+                    add(button, QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), button->text()));
+            }
+            return places;
+        }
+        for (const QAbstractButton* button : main().findChildren<QAbstractButton*>()) {
+            if (!button->objectName().isEmpty())
+                add(button, QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text()));
+        }
+        for (const auto* navigator : main().findChildren<foundation::ui::DbNavigator*>())
+            add(navigator, QStringLiteral("the navigator"));
+        return places;
+    }
+};
+
+TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessages)
+{
+    const LockRoad& road = GetParam();
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    if (QByteArray(road.language) == "DE")
+        switchToGerman();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The answers to the tool's questions in their order, No to any after;
+    // the messages before the tool switches the buttons off; how many come
+    // after at least; whether only its questions come while the buttons are
+    // off (the cleaner's notes come after its run, its rebuild's questions
+    // under the rebuild's lock).
+    QList<bool> answers;
+    int before = 0;
+    int atLeast = 0;
+    bool questionsOnly = false;
+    bool lookUnderTool = false;
+    QList<QPoint> menuClicks;
+    // A tool window's title and the points of its controls to click in turn,
+    // each once no message is up.
+    QString toolTitle;
+    QList<QPoint> toolClicks;
+    switch (road.holder) {
+    case Holder::CheckBankFile: {
+        // A bank cut short, which the analyser cannot show, and one whose
+        // length field is wrong, which the repair mends.
+        const QString cut = bankPath(journeySongs().at(0));
+        const QByteArray cutBytes = readFileBytes(cut);
+        writeFileBytes(cut, cutBytes.left(cutBytes.size() - 40));
+        const QString bad = bankPath(journeySongs().at(1));
+        QByteArray badBytes = readFileBytes(bad);
+        bank::writeFileLengthField(badBytes, 7);
+        writeFileBytes(bad, badBytes);
+        answers << true; // check the banks
+        if (settings().setup.foreign)
+            answers << false; // and _FOREIGN_'s
+        before = int(answers.size());
+        answers << true; // repair
+        // The analyser's note, the repair's question and its note.
+        atLeast = 3;
+        menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem12")});
+        break;
+    }
+    case Holder::CreateDatabase:
+        answers << true;
+        before = 1;
+        atLeast = 1;
+        menuClicks = menuPath({QStringLiteral("MenuItem5")});
+        break;
+    case Holder::Cleaner: {
+        // The bank folder scanned and checked; its names with blanks and
+        // umlauts are renamed, and the song list is built anew quietly.
+        menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem15")});
+        menu("MenuItem15");
+        sync::ui::TForm14& cleaner = *windows().Form14;
+        ASSERT_TRUE(waitUntil([&] { return cleaner.isVisible(); }));
+        toolTitle = cleaner.windowTitle();
+        for (const char* name : {"Button6", "Button2", "Button3", "Button7"}) { // folder, scan, "Check", "Rename List"
+            auto* button = control<QAbstractButton>(&cleaner, name);
+            ASSERT_TRUE(button && button->isVisible()) << name;
+            toolClicks << button->mapTo(&cleaner, button->rect().center());
+            if (QByteArray(name) != "Button7")
+                click(&cleaner, name);
+        }
+        click(&cleaner, "BitBtn1"); // its "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !cleaner.isVisible(); }));
+        // The quiet rebuild's questions: a default bank, the playlists.
+        atLeast = 1;
+        questionsOnly = true;
+        break;
+    }
+    case Holder::Sync:
+        // Its window holds the lock while it shows, before any message.
+        toolTitle = windows().Form3->windowTitle();
+        lookUnderTool = true;
+        menuClicks = menuPath({QStringLiteral("MenuItem4")});
+        atLeast = 1;
+        break;
+    case Holder::ExportBankContents:
+        answers << true << true; // slashes only; each entry once
+        atLeast = 2;
+        menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem7")});
+        break;
+    }
+    ASSERT_GE(menuClicks.size(), 2);
+    const QList<Place> buttons = switchedOff(road.holder);
+    ASSERT_GE(buttons.size(), road.holder == Holder::ExportBankContents ? 8 : 15);
+    const QStringList titles{foundation::caption(" Question "), foundation::caption("Note")};
+    QTableView* grid = control<QTableView>(&main(), "DBGrid1");
+    ASSERT_NE(grid, nullptr);
+    const QRect gridArea(grid->mapTo(&main(), QPoint(0, 0)), grid->size());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    QPoint at = mainWindow.client.topLeft();
+    const auto placed = [&] {
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.id == mainWindow.id)
+                at = w.client.topLeft();
+        }
+        return at;
+    };
+    // Lower than the program puts it, as a musician places it on a laptop.
+    const QPoint home(mainWindow.client.left(), 135);
+    ASSERT_TRUE(waitUntil([&] {
+        x.moveTo(mainWindow.id, home.x(), home.y());
+        return waitUntil([&] { return placed() == home; }, 2000);
+    }, kStartWaitMs)) << "the window manager did not move the window: " << qPrintable(said());
+    waitForSteadyStacking(x);
+    ASSERT_TRUE(waitForSteadyContents(x, mainWindow.id));
+    const QImage idle = x.contents(mainWindow.id);
+    ASSERT_FALSE(idle.isNull());
+
+    ASSERT_TRUE(waitUntil([&] {
+        // Each click once the menu it lands on has popped up; a menu left
+        // open by a click the program did not take is closed.
+        for (int i = 0; i < menuClicks.size(); ++i) {
+            const QPoint p = at + menuClicks.at(i);
+            if (i > 0 && !waitUntil([&] { return x.popupShownAt(p.x(), p.y()); }, 5000)) {
+                x.typeKey("Escape");
+                x.typeKey("Escape");
+                return false;
+            }
+            x.click(p.x(), p.y());
+        }
+        return true;
+    }, kStartWaitMs)) << qPrintable(said());
+
+    if (road.holder == Holder::ExportBankContents) {
+        // The choice: "Style" from the contents kinds ("Cancel" first), then
+        // "Execute" at the window's lower right.
+        ClientWindow choice;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.viewable && w.id != mainWindow.id && w.pid == real->pid())
+                    choice = w;
+            }
+            return choice.id != 0 && x.activeWindow() == choice.id;
+        }, kStartWaitMs)) << qPrintable(said());
+        ASSERT_TRUE(waitForSteadyContents(x, choice.id));
+        const QPoint kinds = choice.client.topLeft() + QPoint(40, 124);
+        x.click(kinds.x(), kinds.y());
+        ASSERT_TRUE(waitUntil([&] { return x.popupShownAt(kinds.x(), kinds.y()); }, kStartWaitMs)) << qPrintable(said());
+        for (int i = 0; i < 4; ++i)
+            x.typeKey("Down");
+        x.typeKey("Return");
+        ASSERT_TRUE(waitUntil([&] { return !x.popupShownAt(kinds.x(), kinds.y()); }, kStartWaitMs));
+        const QPoint execute = choice.client.topLeft() + QPoint(choice.client.width() - 50, 165);
+        x.click(execute.x(), execute.y());
+    }
+
+    QStringList drawnOn;
+    int looked = 0;
+    // The main window grabbed under a window of the tool once the pointer has
+    // passed over it; the buttons drawn as if usable are noted.
+    const auto lookUnder = [&](const ClientWindow& over, const QString& what) {
+        const QPoint now = placed();
+        // What the tool's windows and its messages over the main
+        // window cover, the X server does not hold for it.
+        QList<QRect> covering;
+        bool above = false;
+        for (const ClientWindow& w : x.stacking()) {
+            if (above && w.viewable)
+                covering << w.frame;
+            above = above || w.id == mainWindow.id;
+        }
+        const auto covered = [&](const QRect& area) {
+            return std::any_of(covering.begin(), covering.end(),
+                               [&](const QRect& c) { return c.intersects(area); });
+        };
+        // The pointer over the window beside them, as a hand moves it.
+        for (const Place& b : buttons) {
+            const QRect onScreen = b.area.translated(now);
+            if (!covered(onScreen)) {
+                x.movePointer(onScreen.center().x(), onScreen.center().y());
+                waitUntil([] { return false; }, 30);
+            }
+        }
+        x.movePointer(over.frame.center().x(), over.frame.center().y());
+        waitForSteadyContents(x, mainWindow.id);
+        const QImage grab = x.contents(mainWindow.id);
+        int seen = 0;
+        QStringList on;
+        for (const Place& b : buttons) {
+            if (covered(b.area.translated(now)))
+                continue;
+            ++seen;
+            const int idleInk = inkIn(idle, b.area);
+            const int ink = inkIn(grab, b.area);
+            if (idleInk > 0 ? ink >= idleInk : ink > 0)
+                on << b.name;
+        }
+        EXPECT_GE(seen, 3) << qPrintable(what) << " covers the buttons";
+        ++looked;
+        if (!on.isEmpty())
+            drawnOn << what + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+    };
+
+    if (lookUnderTool) {
+        ClientWindow tool;
+        ASSERT_TRUE(waitUntil([&] {
+            tool = shownWindow(x, toolTitle, 0);
+            return tool.id != 0 && tool.pid == real->pid() && x.activeWindow() == tool.id;
+        }, kStartWaitMs)) << qPrintable(said());
+        ASSERT_TRUE(waitForSteadyContents(x, tool.id));
+        // Moved down out of the way, as a hand drags it to see the main window.
+        const QPoint aside(tool.client.left(), x.screenSize().height() - 60);
+        x.moveTo(tool.id, aside.x(), aside.y());
+        waitUntil([&] {
+            tool = shownWindow(x, toolTitle, 0);
+            return tool.client.topLeft() == aside;
+        });
+        lookUnder(tool, toolTitle);
+    }
+
+    // Every message of the tool, one after the other: the main window grabbed
+    // under it once the pointer has passed over the window, then answered.
+    QStringList moved;
+    int messages = 0;
+    int quiet = 0;
+    // Check Bank File's result list waits for the pointer to leave it.
+    const int quietRounds = road.holder == Holder::CheckBankFile ? 3 : 1;
+    while (quiet < quietRounds && messages < 20) {
+        ClientWindow message;
+        const bool shown = waitUntil([&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.viewable && w.pid == real->pid() && titles.contains(w.title) && x.activeWindow() == w.id)
+                    message = w;
+            }
+            return message.id != 0;
+        }, 8000);
+        if (!shown && !toolClicks.isEmpty()) {
+            ClientWindow tool;
+            ASSERT_TRUE(waitUntil([&] {
+                tool = shownWindow(x, toolTitle, 0);
+                return tool.id != 0 && tool.pid == real->pid();
+            }, kStartWaitMs)) << qPrintable(said());
+            waitForSteadyContents(x, tool.id);
+            const QPoint p = tool.client.topLeft() + toolClicks.takeFirst();
+            x.click(p.x(), p.y());
+            continue;
+        }
+        if (!shown) {
+            ++quiet;
+            const QRect list = gridArea.translated(placed());
+            x.movePointer(list.center().x(), list.center().y());
+            waitUntil([] { return false; }, 300);
+            x.movePointer(list.center().x(), list.top() - 40);
+            continue;
+        }
+        quiet = 0;
+        const bool question = message.title == titles.first();
+        waitForSteadyContents(x, message.id);
+        const QPoint now = placed();
+        if (now != home)
+            moved << QStringLiteral("at %1,%2 under message %3").arg(now.x()).arg(now.y()).arg(messages + 1);
+        if (messages >= before && toolClicks.isEmpty() && (question || !questionsOnly))
+            lookUnder(message, QStringLiteral("message %1 (%2)").arg(messages + 1).arg(message.title));
+        ++messages;
+        const bool yes = question && !answers.isEmpty() && answers.takeFirst();
+        if (question && !yes)
+            x.typeKey("Tab");
+        x.typeKey("Return");
+        waitUntil([&] {
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.id == message.id && w.viewable)
+                    return false;
+            }
+            return true;
+        });
+    }
+    EXPECT_GE(looked, atLeast) << "messages while the buttons are off; " << qPrintable(said());
+    EXPECT_TRUE(answers.isEmpty()) << answers.size() << " questions did not come";
+    EXPECT_TRUE(drawnOn.isEmpty()) << "drawn as if usable under " << qPrintable(drawnOn.join('\n'));
+    EXPECT_TRUE(moved.isEmpty()) << "the window left its place " << home.x() << ',' << home.y() << ": "
+                                 << qPrintable(moved.join(QStringLiteral("; ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LockHolders, LockDrawing,
+                         ::testing::Values(LockRoad{"CheckBankFile", Holder::CheckBankFile, "EN"},
+                                           LockRoad{"CheckBankFileGerman", Holder::CheckBankFile, "DE"},
+                                           LockRoad{"CreateDatabaseGerman", Holder::CreateDatabase, "DE"},
+                                           LockRoad{"ExportBankContents", Holder::ExportBankContents, "EN"},
+                                           LockRoad{"Cleaner", Holder::Cleaner, "EN"},
+                                           LockRoad{"SyncGerman", Holder::Sync, "DE"}),
+                         [](const ::testing::TestParamInfo<LockRoad>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brenkolt::test
