@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
 
@@ -454,6 +455,83 @@ TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
     EXPECT_TRUE(waitUntil([&] { return window->isVisible() && main().isVisible(); }))
         << "the list " << window->isVisible() << ", the main window " << main().isVisible();
     checkStep("list back after an early Esc");
+}
+
+// Entry 1 of the list (Blue Moon, in "Balladen & Lieder") performed by a
+// double-click, then Esc typed over its score; then the main window's "Next
+// song". From a fresh start, and again after "Select SubDir" chose another
+// folder ("Pop Hits!") before the list was opened: the song list, its filter
+// line and the jump box after Esc, and the bytes "Next song" sends to the
+// keyboard, are the same both times.
+TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFromIt)
+{
+    x11Desktop = true;
+    playlist::ui::TForm4* window = openEveningList(QStringLiteral("Abend"));
+    ASSERT_NE(window, nullptr);
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    QListWidget& subFolders = *main().listBox2();
+    const JourneySong& entry = byTitle().first();
+    const QString otherFolder = QStringLiteral("Pop Hits!");
+    ASSERT_NE(entry.subDir, otherFolder);
+    const auto listNow = [&] {
+        const QAbstractItemModel& rows = *grid.model();
+        const int row = grid.currentIndex().row();
+        return QStringLiteral("filter line %1, %2 rows, on row %3 (SNR %4), jump box %5")
+            .arg(main().edit2()->text())
+            .arg(rows.rowCount())
+            .arg(row)
+            .arg(rows.index(row, columnOf(rows, "SNR")).data().toString().trimmed(),
+                 main().edit4()->text().trimmed());
+    };
+    const auto displayModeUntil = [&](bool active) {
+        return waitUntil([&] { return parts.display.DisplayModeActive == active && (active || main().isVisible()); },
+                         kViewerWindowWaitMs);
+    };
+    // The entry, Esc, the list as it is left, "Next song" and its bytes.
+    const auto entryEscNextSong = [&](playlist::ui::TForm4& list) {
+        QTableView& entries = *list.DBGrid1;
+        entries.setCurrentIndex(entries.model()->index(0, 1));
+        doubleClickIn(entries, entries.model()->index(0, 1));
+        EXPECT_TRUE(displayModeUntil(true)) << "the entry started no display mode";
+        EXPECT_TRUE(waitUntil([&] { return parts.display.KeyboardHookInstalled; }));
+        heard();
+        X11Clients(display).typeKey("Escape");
+        EXPECT_TRUE(displayModeUntil(false)) << "Esc did not end display mode";
+        QPushButton* nextSong = control(&main(), "BitBtn5");
+        EXPECT_TRUE(waitUntil([&] { return nextSong->isEnabled(); }));
+        const QString left = listNow();
+        checkStep("display mode left");
+        const qsizetype viewers = viewerStarts().size();
+        click(&main(), "BitBtn5"); // "Next song"
+        const QList<QByteArray> sent = heard();
+        EXPECT_TRUE(displayModeUntil(true)) << "\"Next song\" started no song";
+        EXPECT_TRUE(waitUntil([&] { return parts.display.KeyboardHookInstalled; }));
+        // The keyboard's numbers count within a folder: the score names the song.
+        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > viewers; })) << "no score shown";
+        X11Clients(display).typeKey("Escape");
+        EXPECT_TRUE(displayModeUntil(false));
+        return left + QStringLiteral("; \"Next song\" sent ") + QString::fromStdString(hexLines(sent))
+               + QStringLiteral(" and showed ") + QFileInfo(viewerStarts().value(viewers)).fileName();
+    };
+
+    const QString fresh = entryEscNextSong(*window);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(fresh.contains(QStringLiteral("Bank=\"*\" and SubDir=\"*\""))) << qPrintable(fresh);
+    click(window, "BitBtn4"); // the list's "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+
+    click(&main(), "Button4"); // "Select SubDir"
+    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+    const QList<QListWidgetItem*> found = subFolders.findItems(otherFolder, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    ASSERT_TRUE(waitUntil([&] { return !subFolders.isVisible(); })) << "the sub-folder list stayed";
+    ASSERT_TRUE(main().edit2()->text().contains(otherFolder)) << qPrintable(main().edit2()->text());
+    checkStep("another folder chosen");
+    playlist::ui::TForm4* again = openFromChooser(QStringLiteral("Abend"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(entryEscNextSong(*again).toStdString(), fresh.toStdString());
 }
 
 } // namespace
