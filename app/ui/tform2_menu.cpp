@@ -41,6 +41,7 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
+#include "app/ui/tool_song_list.h"
 #include "foundation/captions.h"
 
 #include <QAction>
@@ -275,6 +276,8 @@ bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void
         ActiveFunctionName = decision.ActiveFunctionName;
         keepBusyNameWith(window, this, ActiveFunctionName);
     }
+    if (openerRow(tool).keepsSongList)
+        ToolSongList::keepWith(window, *this, m_windows.session().songDatabase());
     return true;
 }
 
