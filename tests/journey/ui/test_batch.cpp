@@ -96,6 +96,31 @@ protected:
             chosen = true;
         });
     }
+    // "Import FNR / MIDI / MP3" opened, "Song.MIDI" chosen, "Create Bank"
+    // ticked or not, and the folder clicked in the sub-folder list that
+    // "Button3" opens (the song folder's, or the main window's "Select
+    // SubDir"); none when a step failed.
+    batch::ui::TForm9* importWithFolderClicked(bool createBank, const QString& folder)
+    {
+        menu("MenuItem9"); // "Import FNR / MIDI / MP3"
+        batch::ui::TForm9& songImport = *windows().Form9;
+        EXPECT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+        control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
+        QCheckBox* bankBox = control<QCheckBox>(&songImport, "CheckBox7");
+        if (!bankBox)
+            return nullptr;
+        if (bankBox->isChecked() != createBank)
+            bankBox->click(); // "Create Bank"
+        click(&songImport, "Button3"); // the sub-folder
+        QListWidget& subFolders = *main().listBox2();
+        EXPECT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+        const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << qPrintable(folder);
+        if (found.size() != 1)
+            return nullptr;
+        clickIn(subFolders, subFolders.indexFromItem(found.first()));
+        return &songImport;
+    }
     QString midiSongExportFile() { return settings().setup.dbFolder + QStringLiteral("/MIDI-Song_A-Export.csv"); }
     // Every bank's bytes by its file name.
     QHash<QString, QByteArray> bankBytes()
@@ -741,21 +766,10 @@ TEST_F(BatchTools, ARefusedSongImportLeavesTheMainWindowAsBeforeTheTool)
     // The main window from a fresh start, its filter cleared.
     const QStringList freshCleared = clearFilter();
 
-    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
-    batch::ui::TForm9& songImport = *windows().Form9;
-    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
-    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
-    QCheckBox* createBank = control<QCheckBox>(&songImport, "CheckBox7");
-    ASSERT_NE(createBank, nullptr);
-    if (!createBank->isChecked())
-        createBank->click(); // "Create Bank"
-    click(&songImport, "Button3"); // the sub-folder
-    QListWidget& subFolders = *main().listBox2();
-    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
     const QString folder = journeySongs().at(2).subDir; // umlauts
-    const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << qPrintable(folder);
-    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    batch::ui::TForm9* opened = importWithFolderClicked(true, folder);
+    ASSERT_NE(opened, nullptr);
+    batch::ui::TForm9& songImport = *opened;
     ASSERT_NE(mainWindowNow(), freshCleared) << "the click did not filter the song list";
     checkStep("a sub-folder chosen for the import");
 
@@ -803,21 +817,11 @@ TEST_F(BatchTools, AfterARefusedSongImportTheBankExportListsEveryBankAsFromAFres
         ASSERT_TRUE(fresh.contains(s.midiLink().toUtf8())) << fresh.constData();
     watcher->take();
 
-    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
-    batch::ui::TForm9& songImport = *windows().Form9;
-    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
-    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
-    QCheckBox* createBank = control<QCheckBox>(&songImport, "CheckBox7");
-    ASSERT_NE(createBank, nullptr);
-    if (createBank->isChecked())
-        createBank->click(); // the banks' own folders
-    click(&songImport, "Button3"); // "Get subdirectory"
-    QListWidget& subFolders = *main().listBox2();
-    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+    // "Get subdirectory": the banks' own folders in "Select SubDir".
     const QString folder = journeySongs().at(2).subDir; // umlauts
-    const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << qPrintable(folder);
-    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    batch::ui::TForm9* opened = importWithFolderClicked(false, folder);
+    ASSERT_NE(opened, nullptr);
+    batch::ui::TForm9& songImport = *opened;
     ASSERT_TRUE(waitUntil([&] { return main().edit2()->text().contains(folder); }))
         << "the click did not filter the song list: " << qPrintable(main().edit2()->text());
     checkStep("a sub-folder chosen for the import");
