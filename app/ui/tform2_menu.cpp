@@ -21,6 +21,7 @@
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
 #include "app/ui/stage_stacking.h"
+#include "app/ui/tool_song_list.h"
 #include "app/ui/window_set.h"
 #include "bank/keyboard_models.h"
 #include "bank/ui/tform19.h"
@@ -41,7 +42,6 @@
 #include "songdb/ui/tform26.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
-#include "app/ui/tool_song_list.h"
 #include "foundation/captions.h"
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// The song list a bank tool found, kept while its window shows and given
+// back as the window goes.
+
 #include "app/ui/tool_song_list.h"
 
 #include "app/ui/tform2.h"
@@ -92,10 +95,10 @@ void ToolSongList::giveBack()
 bool ToolSongList::eventFilter(QObject* watched, QEvent* event)
 {
     // The program's own show and hide: a window minimised and restored by the
-    // window manager is still the same tool at work.
-    // The list stays kept after the hide: a run that hid the window on its
-    // way out may still change the filter, and gives the list back again at
-    // its end. The next showing keeps the list it finds then.
+    // window manager is still the same tool at work. The list stays kept
+    // after the hide, for a run that hid the window on its way out may still
+    // change the filter and gives the list back again at its end; the next
+    // showing keeps the list it finds then.
     if (watched == m_tool && !event->spontaneous()) {
         if (event->type() == QEvent::Show)
             m_kept = now();
