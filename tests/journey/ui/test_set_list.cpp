@@ -249,6 +249,10 @@ protected:
     // A one-entry list walked with the real program past its end; the list
     // raised by its title before "Next", or left as Esc brought it back.
     void walkAOneEntryListPastItsEnd(bool raiseListByTitle);
+
+    // How an entry of another folder than the chosen one is performed.
+    enum class Way { DoubleClick, ListsNext, DisplayModesN };
+    void songOfAnotherFolderThenNextSong(Way way);
 };
 
 // The main window's "Select SubDir" left each way it is left, then
@@ -457,13 +461,13 @@ TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
     checkStep("list back after an early Esc");
 }
 
-// Entry 1 of the list (Blue Moon, in "Balladen & Lieder") performed by a
-// double-click, then Esc typed over its score; then the main window's "Next
-// song". From a fresh start, and again after "Select SubDir" chose another
-// folder ("Pop Hits!") before the list was opened: the song list, its filter
-// line and the jump box after Esc, and the bytes "Next song" sends to the
-// keyboard, are the same both times.
-TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFromIt)
+// An entry of the list performed from a folder other than the one "Select
+// SubDir" chose before the list was opened ("Rock & Roll!"), then Esc typed
+// over its score; then the main window's "Next song". The song list, its
+// filter line and the jump box after Esc, and what "Next song" sends to the
+// keyboard and shows, are the same as from a fresh start, where no folder
+// was chosen.
+void SetList::songOfAnotherFolderThenNextSong(Way way)
 {
     x11Desktop = true;
     playlist::ui::TForm4* window = openEveningList(QStringLiteral("Abend"));
@@ -471,9 +475,10 @@ TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFr
     app::ui::PerformanceParts& parts = *program->wiring->performance();
     songdb::ui::SongGrid& grid = *main().songGrid();
     QListWidget& subFolders = *main().listBox2();
-    const JourneySong& entry = byTitle().first();
-    const QString otherFolder = QStringLiteral("Pop Hits!");
-    ASSERT_NE(entry.subDir, otherFolder);
+    const QString otherFolder = QStringLiteral("Rock & Roll!");
+    // Entry 1 (Blue Moon) by a double-click, entry 2 (Dancing Queen) by "Next" or "n".
+    const JourneySong& performed = byTitle().at(way == Way::DoubleClick ? 0 : 1);
+    ASSERT_NE(performed.subDir, otherFolder);
     const auto listNow = [&] {
         const QAbstractItemModel& rows = *grid.model();
         const int row = grid.currentIndex().row();
@@ -485,16 +490,30 @@ TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFr
                  main().edit4()->text().trimmed());
     };
     const auto displayModeUntil = [&](bool active) {
-        return waitUntil([&] { return parts.display.DisplayModeActive == active && (active || main().isVisible()); },
-                         kViewerWindowWaitMs);
+        return waitUntil([&] {
+            return parts.display.DisplayModeActive == active
+                && (active ? parts.display.KeyboardHookInstalled : main().isVisible());
+        }, kViewerWindowWaitMs);
     };
-    // The entry, Esc, the list as it is left, "Next song" and its bytes.
+    // The entry, Esc, the list as it is left, "Next song" and what it did.
     const auto entryEscNextSong = [&](playlist::ui::TForm4& list) {
         QTableView& entries = *list.DBGrid1;
         entries.setCurrentIndex(entries.model()->index(0, 1));
-        doubleClickIn(entries, entries.model()->index(0, 1));
+        if (way == Way::ListsNext) {
+            clickIn(entries, entries.model()->index(0, 1));
+            click(&list, "BitBtn3"); // "Next"
+        } else {
+            doubleClickIn(entries, entries.model()->index(0, 1));
+        }
         EXPECT_TRUE(displayModeUntil(true)) << "the entry started no display mode";
-        EXPECT_TRUE(waitUntil([&] { return parts.display.KeyboardHookInstalled; }));
+        if (way == Way::DisplayModesN) {
+            const quint32 ends = parts.display.DisplayModeEnds;
+            waitUntil([] { return false; }, 500);
+            X11Clients(display).typeKey("n");
+            EXPECT_TRUE(waitUntil([&] { return parts.display.DisplayModeEnds > ends; })) << "\"n\" did not leave";
+            EXPECT_TRUE(displayModeUntil(true)) << "\"n\" started no next entry";
+        }
+        const qsizetype scores = viewerStarts().size();
         heard();
         X11Clients(display).typeKey("Escape");
         EXPECT_TRUE(displayModeUntil(false)) << "Esc did not end display mode";
@@ -502,17 +521,15 @@ TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFr
         EXPECT_TRUE(waitUntil([&] { return nextSong->isEnabled(); }));
         const QString left = listNow();
         checkStep("display mode left");
-        const qsizetype viewers = viewerStarts().size();
         click(&main(), "BitBtn5"); // "Next song"
         const QList<QByteArray> sent = heard();
         EXPECT_TRUE(displayModeUntil(true)) << "\"Next song\" started no song";
-        EXPECT_TRUE(waitUntil([&] { return parts.display.KeyboardHookInstalled; }));
         // The keyboard's numbers count within a folder: the score names the song.
-        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > viewers; })) << "no score shown";
+        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > scores; })) << "no score shown";
         X11Clients(display).typeKey("Escape");
         EXPECT_TRUE(displayModeUntil(false));
         return left + QStringLiteral("; \"Next song\" sent ") + QString::fromStdString(hexLines(sent))
-               + QStringLiteral(" and showed ") + QFileInfo(viewerStarts().value(viewers)).fileName();
+               + QStringLiteral(" and showed ") + QFileInfo(viewerStarts().value(scores)).fileName();
     };
 
     const QString fresh = entryEscNextSong(*window);
@@ -532,6 +549,21 @@ TEST_F(SetList, ASongOfAnotherFolderLeavesTheListItsLineNamesAndNextSongGoesOnFr
     playlist::ui::TForm4* again = openFromChooser(QStringLiteral("Abend"));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(entryEscNextSong(*again).toStdString(), fresh.toStdString());
+}
+
+TEST_F(SetList, ADoubleClickedSongOfAnotherFolderLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::DoubleClick);
+}
+
+TEST_F(SetList, ASongOfAnotherFolderByTheListsNextLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::ListsNext);
+}
+
+TEST_F(SetList, ASongOfAnotherFolderByDisplayModesNLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::DisplayModesN);
 }
 
 } // namespace
