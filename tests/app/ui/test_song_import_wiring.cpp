@@ -256,10 +256,10 @@ TEST_F(SongImportWiring, FnrModeLinksNumberedFilesIntoOneFolderAndRebuilds)
 // A folder clicked in a sub-folder list the import opened filters the song
 // list to that folder: the song folder's list of "Create Bank", or the main
 // window's own "Select SubDir" that "Get subdirectory" opens. A run refused
-// then (the keyboard's song folder not chosen) leaves the main window as it
-// was before the tool (its filter, its filter line, its "Tag" button), and
-// so does the tool's Exit after a folder was clicked again; "Clear filter"
-// then clears all.
+// then (a song name over 38 characters, or the keyboard's song folder not
+// chosen) leaves the main window as it was before the tool (its filter, its
+// filter line, its "Tag" button), and so does the tool's Exit after a folder
+// was clicked again; "Clear filter" then clears all.
 TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
 {
     platform::dbf::Table& songs = *session->songDatabase().Dbf1();
@@ -273,10 +273,12 @@ TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
     window().BitBtn1Click();
     ASSERT_FALSE(window().isVisible());
     const QStringList before = mainWindowNow();
-    context.settings.WorkstationMidiDir = QStringLiteral("unselected");
+    song(QStringLiteral("Pop/A song whose name is longer than the keyboard shows.mid"));
 
     for (const bool createBank : {true, false}) {
         SCOPED_TRACE(createBank ? "the song folder's list of \"Create Bank\"" : "\"Get subdirectory\"");
+        if (!createBank)
+            context.settings.WorkstationMidiDir = QStringLiteral("unselected");
         main().MenuItem9Click();
         ASSERT_TRUE(window().isVisible());
         control<QRadioButton>("RadioButton2").click();
@@ -288,6 +290,9 @@ TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
         messages.clear();
         control<QPushButton>("Button1").click();
         ASSERT_EQ(messages.records().size(), 1u);
+        if (createBank) {
+            EXPECT_EQ(messages.records()[0].text.trimmed(), text("12208"));
+        }
         EXPECT_TRUE(window().isVisible());
         EXPECT_EQ(mainWindowNow(), before) << "after the refused run";
 
