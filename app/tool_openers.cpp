@@ -19,7 +19,7 @@ constexpr bool no = false;
 // "Help for importing registrations" and "Monitor/Create scripts" keep the
 // status bar as it is; every other opener hides it first.
 const std::vector<OpenerRow> kOpeners = {
-    // tool, busy name, status, database, restore, busy, pass, note
+    // tool, busy name, status, database, restore, busy, pass, note, song list
     {ToolOpener::Setup, foundation::busy_names::kSetup, yes, no, no, yes, foundation::BusyPass::Never, no},
     {ToolOpener::Sync, foundation::busy_names::kSync, yes, no, no, yes, foundation::BusyPass::Never, no},
     {ToolOpener::ImportGuide, nullptr, no, no, no, no, foundation::BusyPass::Never, no},
@@ -27,10 +27,12 @@ const std::vector<OpenerRow> kOpeners = {
      foundation::BusyPass::RebuildOrOwnName, yes},
     {ToolOpener::CreateDirectories, foundation::busy_names::kCreateDirectories, yes, no, yes, yes,
      foundation::BusyPass::RebuildOrOwnName, yes},
-    {ToolOpener::ImportFnr, foundation::busy_names::kImportFnr, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+    {ToolOpener::ImportFnr, foundation::busy_names::kImportFnr, yes, yes, yes, yes, foundation::BusyPass::Never, yes,
+     yes},
     {ToolOpener::ChangePathEntries, foundation::busy_names::kChangePathEntries, yes, yes, yes, yes,
-     foundation::BusyPass::Never, yes},
-    {ToolOpener::ChangeEntries, foundation::busy_names::kChangeEntries, yes, yes, yes, yes, foundation::BusyPass::Never, yes},
+     foundation::BusyPass::Never, yes, yes},
+    {ToolOpener::ChangeEntries, foundation::busy_names::kChangeEntries, yes, yes, yes, yes, foundation::BusyPass::Never, yes,
+     yes},
     {ToolOpener::DeleteImportContent, foundation::busy_names::kDeleteImportContent, yes, no, yes, yes,
      foundation::BusyPass::Never, yes},
     {ToolOpener::CreateEditPlaylist, foundation::busy_names::kCreateEditPlaylist, yes, yes, yes, yes,

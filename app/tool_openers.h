@@ -47,6 +47,9 @@ struct OpenerRow {
     bool checksBusy;         // a busy state refuses
     foundation::BusyPass busyPass;
     bool showsToolNote;      // note 2217 before the window opens
+    // A tool that picks songs over the main window: the song list it finds
+    // comes back when its window goes.
+    bool keepsSongList = false;
 };
 
 // The rows in menu order.

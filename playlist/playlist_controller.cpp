@@ -64,26 +64,33 @@ FilterClause equals(const char* field, const QByteArray& value)
 // own row, or, where the view hides a memory row (the bank-only view), on the
 // row of its bank, which Create Database writes right before its memories.
 // Never on a row of another song; a song the view leaves out entirely leaves
-// the cursor where the view put it.
-void returnToSong(Table& regs, int recNo)
+// the cursor where the view put it, and false is returned. No song to return
+// to counts as returned.
+bool returnToSong(Table& regs, int recNo)
 {
     if (recNo < 1 || recNo > regs.physicalRecordCount() || regs.isDeleted(recNo))
-        return;
+        return true;
     if (regs.rowOf(recNo) >= 0) {
         regs.setRecNo(recNo);
-        return;
+        return true;
     }
     const int reg = regs.fieldIndex("REG");
     if (reg < 0 || regs.recordView(recNo, reg).trimmed() == "BF")
-        return;
+        return false;
     for (int r = recNo - 1; r >= 1; --r) {
         if (regs.isDeleted(r) || regs.recordView(r, reg).trimmed() != "BF")
             continue;
-        if (regs.rowOf(r) >= 0)
-            regs.setRecNo(r);
-        return;
+        if (regs.rowOf(r) < 0)
+            return false;
+        regs.setRecNo(r);
+        return true;
     }
+    return false;
 }
+
+const QByteArray kEveryBank = "BankExt=\"*\"";
+const QByteArray kEverySubDir = "SubDirExt=\"*\"";
+const QString kEverySongLine = QStringLiteral("Bank=\"*\" and SubDir=\"*\"");
 
 } // namespace
 
@@ -302,11 +309,11 @@ bool PlaylistController::playCurrentEntry()
     m_main.saveToggles();
     m_main.setToggles(false, false);
     m_main.setFilterEntry(QStringLiteral("*"));
-    m_main.setFilterDisplay(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    m_main.setFilterDisplay(kEverySongLine);
     Table* regs = m_main.Dbf1();
     regs->setFilterText({});
     regs->setFiltered(true);
-    m_main.setConditions({"BankExt=\"*\"", "SubDirExt=\"*\"", "REG=\"*\""});
+    m_main.setConditions({kEveryBank, kEverySubDir, "REG=\"*\""});
 
     QByteArray result = findCurrentEntry();
     const auto& s = m_context.settings.setup;
@@ -407,7 +414,12 @@ bool PlaylistController::playNextEntry()
     m_main.setMainGridFrozen(false);
     NextEntryRequested = true;
     const bool performed = playCurrentEntry();
-    RestoreMainFilter();
+    // A search that found nothing to perform left the song table on the last
+    // entry it tried: the song list stays on the song performed last.
+    if (performed)
+        RestoreMainFilter();
+    else
+        restoreMainFilterOn(lastSong);
     m_main.setPlaylistWasVisible(true);
     if (!performed)
         m_main.EnableSongNavigation(true);
@@ -467,12 +479,26 @@ void PlaylistController::restoreMainFilterOn(int performed)
     regs->setFiltered(false);
     m_main.setConditions(m_snapshot.conditions);
     m_main.setFilterEntry(QStringLiteral("*"));
-    if (!m_snapshot.filterDisplay.isEmpty())
-        m_main.setFilterDisplay(m_snapshot.filterDisplay);
+    // The line names the list put back: the player's folder and name filter
+    // where the list holds the song performed.
+    m_main.setFilterDisplay(m_snapshot.filterDisplay.isEmpty() ? kEverySongLine : m_snapshot.filterDisplay);
     m_main.setToggles(m_snapshot.newRegistOn, m_snapshot.memoryOn);
     regs->setFilterText(m_snapshot.tableFilter);
     regs->setFiltered(m_snapshot.tableFiltered);
-    m_main.setFilterDisplay(QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+    m_main.applyNewRegistFilter();
+    m_main.applyMemoryFilter();
+    if (returnToSong(*regs, performed))
+        return;
+    // A song from another folder (or of another name than the player's
+    // filter lets through): the list stays open on every bank and folder, as
+    // the performance opened it, so that the jump box's number, "Jump", "Next
+    // song" and the end of display mode find the song in the list the line
+    // names.
+    MainFilterConditions every = m_snapshot.conditions;
+    every.BankCondition = kEveryBank;
+    every.SubDirCondition = kEverySubDir;
+    m_main.setConditions(every);
+    m_main.setFilterDisplay(kEverySongLine);
     m_main.applyNewRegistFilter();
     m_main.applyMemoryFilter();
     returnToSong(*regs, performed);

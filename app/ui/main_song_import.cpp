@@ -7,6 +7,7 @@
 #include "app/ui/main_bank_tools.h"
 #include "app/ui/main_song_list.h"
 #include "app/ui/tform2.h"
+#include "app/ui/tool_song_list.h"
 #include "bank/bank_analyzer.h"
 #include "bank/file_links.h"
 #include "foundation/app_context.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
@@ -30,10 +30,10 @@
 
 namespace brenkolt::app::ui {
 
-MainSongImportWindow::MainSongImportWindow(foundation::AppContext& context, TForm2& main, MainBankToolsWindow& tools,
-                                           Session& session, bank::FileLinks& links,
+MainSongImportWindow::MainSongImportWindow(foundation::AppContext& context, QWidget& tool, TForm2& main,
+                                           MainBankToolsWindow& tools, Session& session, bank::FileLinks& links,
                                            std::function<void(bool)> longJob, std::function<void()> createDatabase)
-    : m_context(context), m_main(main), m_tools(tools), m_session(session), m_links(links),
+    : m_context(context), m_tool(tool), m_main(main), m_tools(tools), m_session(session), m_links(links),
       m_longJob(std::move(longJob)), m_createDatabase(std::move(createDatabase))
 {
 }
@@ -62,46 +62,16 @@ batch::SongImportRun::Outcome MainSongImportWindow::execute(const batch::SongImp
     const batch::SongImportRun::Outcome outcome = run.Execute(request);
     m_running = nullptr;
     using Outcome = batch::SongImportRun::Outcome;
-    // A run that ended has cleared the filter for the banks it made; a
-    // refused one leaves the song list as it was before the tool filtered it.
-    if (outcome == Outcome::Ended || outcome == Outcome::Stopped)
-        m_songListBefore.reset();
-    else
-        putBackSongList();
+    // A run that ended has cleared the filter for the banks it made, which
+    // the tool leaves; a refused one gives the song list back as the tool
+    // found it.
+    if (ToolSongList* songList = ToolSongList::of(&m_tool)) {
+        if (outcome == Outcome::Ended || outcome == Outcome::Stopped)
+            songList->keepAsItIsNow();
+        else
+            songList->giveBack();
+    }
     return outcome;
-}
-
-MainSongImportWindow::KeptSongList MainSongImportWindow::keptSongList() const
-{
-    const songdb::SongDatabase& database = m_session.songDatabase();
-    const platform::dbf::Table* table = database.Dbf1();
-    const bool open = database.songTableOpen();
-    return {database.filter(),
-            open ? table->filterText() : QByteArray(),
-            open ? table->RecNo() : 0,
-            m_main.Edit1->text(),
-            m_main.Edit2->text(),
-            m_main.ComboBox2->isEnabled()};
-}
-
-void MainSongImportWindow::putBackSongList()
-{
-    const std::optional<KeptSongList> kept = std::exchange(m_songListBefore, std::nullopt);
-    if (!kept)
-        return;
-    songdb::SongDatabase& database = m_session.songDatabase();
-    database.filter() = kept->parts;
-    if (database.songTableOpen()) {
-        database.reapplyFilter(kept->filterText);
-        database.Dbf1()->setRecNo(kept->recNo);
-    }
-    {
-        // The typed pattern filters as it changes: the filter is put back whole above.
-        const QSignalBlocker quiet(m_main.Edit1);
-        m_main.Edit1->setText(kept->namePattern);
-    }
-    m_main.Edit2->setText(kept->filterLine);
-    m_main.ComboBox2->setEnabled(kept->subDirBoxEnabled);
 }
 
 void MainSongImportWindow::exit(batch::SongImportWindowView& window)
@@ -110,16 +80,13 @@ void MainSongImportWindow::exit(batch::SongImportWindowView& window)
         m_running->Exit();
         return;
     }
-    putBackSongList();
     batch::closeSongImportWindow(*this, window);
 }
 
 void MainSongImportWindow::placeSubFolderList(const QString& title, const QStringList& names)
 {
     // A click in the list also filters the song list to that folder, for as
-    // long as the tool needs it.
-    if (!m_songListBefore)
-        m_songListBefore = keptSongList();
+    // long as the tool shows (ToolSongList).
     m_main.GroupBox14->setGeometry(878, 48, 188, 375);
     m_main.GroupBox14->setTitle(foundation::ui::captionShownAsWritten(title));
     m_main.GroupBox14->show();

@@ -7,12 +7,12 @@
 // same for the bank import.
 
 #include "batch/song_import_execute.h"
-#include "songdb/song_filter.h"
 
 #include <QRect>
 
 #include <functional>
-#include <optional>
+
+class QWidget;
 
 namespace brenkolt::foundation {
 class AppContext;
@@ -34,8 +34,8 @@ class MainSongImportWindow final : public batch::SongImportRunMainWindow {
 public:
     // longJob marks the time keyboard input waits; createDatabase runs the
     // main menu's "Create Database".
-    MainSongImportWindow(foundation::AppContext& context, TForm2& main, MainBankToolsWindow& tools, Session& session,
-                         bank::FileLinks& links, std::function<void(bool)> longJob,
+    MainSongImportWindow(foundation::AppContext& context, QWidget& tool, TForm2& main, MainBankToolsWindow& tools,
+                         Session& session, bank::FileLinks& links, std::function<void(bool)> longJob,
                          std::function<void()> createDatabase);
 
     // "Execute" over the song tables, the analyser and the file links.
@@ -69,19 +69,8 @@ public:
     void tell(const foundation::UserMessage& message) override;
 
 private:
-    // The song list as the import's sub-folder list found it.
-    struct KeptSongList {
-        songdb::SongFilter parts;
-        QByteArray filterText;
-        int recNo = 0;
-        QString namePattern; // the filter box
-        QString filterLine;
-        bool subDirBoxEnabled = true;
-    };
-    KeptSongList keptSongList() const;
-    void putBackSongList();
-
     foundation::AppContext& m_context;
+    QWidget& m_tool; // the import's window, whose song list ends with it
     TForm2& m_main;
     MainBankToolsWindow& m_tools;
     Session& m_session;
@@ -94,8 +83,6 @@ private:
     QString m_filterLine;
     QRect m_filterLinePlace;
     bool m_layoutOn = false;
-    // From the list's placing to the end of the next run or the window's close.
-    std::optional<KeptSongList> m_songListBefore;
 };
 
 } // namespace brenkolt::app::ui

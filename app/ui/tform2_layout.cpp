@@ -443,9 +443,16 @@ void TForm2::placeBankToolClearOf(QWidget* tool)
         tool->installEventFilter(this);
     }
     const BankToolClearance clearance = bankPickingClearance();
-    const QRect frame = foundation::ui::framedOnScreen(tool)
-        ? tool->frameGeometry()
-        : QRect(tool->pos(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
+    // A tool about to show is placed from the situation alone: where the
+    // window stood before (its last showing, a note that came first, the
+    // frame the window manager had not drawn yet) must not decide it. Its
+    // frame is taken as the largest one, centred over the main window, at
+    // every first showing alike.
+    const bool framed = foundation::ui::framedOnScreen(tool);
+    QRect frame = framed ? tool->frameGeometry()
+                         : QRect(QPoint(), tool->size()).marginsAdded(foundation::ui::kLargestWindowFrame);
+    if (!framed)
+        frame.moveCenter(frameGeometry().center());
     const QList<platform::ScreenInfo> screens = m_context.desktop.screens();
     const QRect workArea = screens.isEmpty() ? QRect() : screens.at(platform::nearestScreen(screens, frame)).workArea;
     QRect rather = clearance.rather | clearance.must;
@@ -464,6 +471,9 @@ void TForm2::placeBankToolClearOf(QWidget* tool)
             m_steppedAside = pos();
             rather.translate(shift);
             must.translate(shift);
+            // A tool about to show goes with the window it was centred over.
+            if (!framed)
+                frame.translate(shift);
             placed = clearPlace();
         }
     }
@@ -479,8 +489,15 @@ void TForm2::placeBankToolClearOf(QWidget* tool)
         if (below.size() == placed.size() && !below.intersects(menu) && !below.intersects(must))
             placed = below;
     }
-    if (placed.topLeft() != frame.topLeft())
+    if (!framed) {
+        // Its own area set, inside that largest frame: where the window
+        // manager's frame is drawn is then the same at each showing, known
+        // to the program or not.
+        const QMargins largest = foundation::ui::kLargestWindowFrame;
+        tool->setGeometry(QRect(placed.topLeft() + QPoint(largest.left(), largest.top()), tool->size()));
+    } else if (placed.topLeft() != frame.topLeft()) {
         tool->move(placed.topLeft());
+    }
 }
 
 bool TForm2::bankToolShown(const QWidget* besides) const

@@ -21,6 +21,7 @@
 #include "app/ui/tform22.h"
 #include "app/ui/tform23.h"
 #include "app/ui/stage_stacking.h"
+#include "app/ui/tool_song_list.h"
 #include "app/ui/window_set.h"
 #include "bank/keyboard_models.h"
 #include "bank/ui/tform19.h"
@@ -275,6 +276,8 @@ bool TForm2::openTool(ToolOpener tool, QWidget* window, const std::function<void
         ActiveFunctionName = decision.ActiveFunctionName;
         keepBusyNameWith(window, this, ActiveFunctionName);
     }
+    if (openerRow(tool).keepsSongList)
+        ToolSongList::keepWith(window, *this, m_windows.session().songDatabase());
     return true;
 }
 

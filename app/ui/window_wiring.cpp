@@ -849,7 +849,7 @@ void WindowWiring::wireDatabaseBuilds(foundation::AppContext& context, WindowSet
     }
     if (windows.Form9 && m_fileLinks) {
         m_songImportWindow = std::make_unique<MainSongImportWindow>(
-            context, *main, *m_bankToolsWindow, windows.session(), *m_fileLinks,
+            context, *windows.Form9, *main, *m_bankToolsWindow, windows.session(), *m_fileLinks,
             [host](bool on) { host->setLongJobRunning(on); },
             [main] {
                 if (QAction* build = main->menuItem5())

@@ -89,14 +89,21 @@ protected:
         regs->setFiltered(true);
         c->takeMainFilterSnapshot();
     }
-    void expectMainFilterRestored()
+    // The player's list comes back where it holds the song the song list
+    // stands on; a song of another name ("Gamma" under "Al*") leaves every
+    // bank listed. Either way the line names the list, which holds the row.
+    enum class Back { PlayersList, EveryBank };
+    void expectMainFilterRestored(Back back)
     {
-        EXPECT_EQ(main->filter.BankCondition, "BankExt=\"Al*\"");
+        const bool players = back == Back::PlayersList;
+        EXPECT_EQ(main->filter.BankCondition, players ? "BankExt=\"Al*\"" : "BankExt=\"*\"");
         EXPECT_TRUE(main->newRegistOn());
         EXPECT_TRUE(main->memoryOn());
         EXPECT_EQ(main->filterEntry(), QStringLiteral("*"));
-        EXPECT_EQ(main->filterDisplay(), QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
+        EXPECT_EQ(main->filterDisplay(),
+                  players ? QStringLiteral("saved search") : QStringLiteral("Bank=\"*\" and SubDir=\"*\""));
         EXPECT_TRUE(regs->isFiltered());
+        EXPECT_GE(regs->rowOf(regs->RecNo()), 0) << "the list lacks the row it stands on, " << regs->RecNo();
     }
 };
 
@@ -114,14 +121,14 @@ TEST_F(NextTest, PassesEntriesWithoutDocumentsAndNotesTheEnd)
     EXPECT_EQ(t().value("TITLE"), "Score");
     EXPECT_EQ(listen.PlaylistRecNo(), t().RecNo());
     EXPECT_EQ(main->SongSource, kSongSourcePlaylist);
-    expectMainFilterRestored();
+    expectMainFilterRestored(Back::EveryBank);
 
     EXPECT_FALSE(c->playNextEntry());
     EXPECT_EQ(main->performed.size(), 1);
     EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
     EXPECT_EQ(f.sink.messages.back().kind, foundation::UserMessage::Kind::TimedNote);
     EXPECT_EQ(shown, 1);
-    expectMainFilterRestored();
+    expectMainFilterRestored(Back::EveryBank);
     EXPECT_TRUE(main->songNavigation) << "\"Next song\" and the keyboard's input stay shut after the list's end";
 }
 
@@ -142,7 +149,7 @@ TEST_F(NextTest, ANextAskedForWhileAnEntryStartsIsCarriedOutAfterIt)
     EXPECT_EQ(main->performed.size(), 1);
     ASSERT_TRUE(test::waitFor([&] { return main->performed.size() == 2; }, 5000)) << "the Next was lost";
     EXPECT_EQ(t().value("TITLE"), "Score");
-    expectMainFilterRestored();
+    expectMainFilterRestored(Back::EveryBank);
 
     // The last entry starting, and "n" once more: the end of the list.
     main->duringPerformance = [&] { c->playNextEntry(); };
@@ -152,7 +159,7 @@ TEST_F(NextTest, ANextAskedForWhileAnEntryStartsIsCarriedOutAfterIt)
     ASSERT_TRUE(test::waitFor([&] { return f.sink.keys().contains(QStringLiteral("4223")); }, 5000))
         << "no end note: " << f.sink.keys().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(main->performed.size(), 3);
-    expectMainFilterRestored();
+    expectMainFilterRestored(Back::EveryBank);
     EXPECT_TRUE(main->songNavigation);
 }
 
@@ -176,9 +183,52 @@ TEST_F(NextTest, OnTheLastEntryNotesTheEndAndRestoresTheFilter)
     EXPECT_FALSE(c->playNextEntry());
     EXPECT_TRUE(main->performed.isEmpty());
     EXPECT_EQ(f.sink.keys(), QStringList({"4223"}));
-    expectMainFilterRestored();
+    expectMainFilterRestored(Back::PlayersList);
     EXPECT_FALSE(c->playNextEntry()); // already past the end
     EXPECT_EQ(f.sink.keys(), QStringList({"4223", "4223"}));
+}
+
+// The player chose the folder "Pop" before opening the list. An entry of
+// that folder, performed by a double-click or by "Next", gives the folder's
+// list back, standing on the song; an entry of another folder leaves every
+// folder listed, on the song, and the line says so: the line never names a
+// list that lacks the song the jump box holds.
+TEST_F(Fixture, APlaylistSongLeavesTheListTheLineNamesStandingOnTheSong)
+{
+    const QString popLine = QStringLiteral("Bank=\"*\" and SubDir=\"Pop\"");
+    const QString everyLine = QStringLiteral("Bank=\"*\" and SubDir=\"*\"");
+    struct Case {
+        const char* line;
+        bool byNext;
+        QByteArray performed;
+        QString filterLine;
+    };
+    const Case cases[] = {
+        {"Same folder\tI:/Bank/Pop/Alpha.RGT\t1\tOFF", false, "3", popLine},
+        {"Other folder\tI:/Bank/Rock/Gamma.RGT\t0\tOFF", false, "19", everyLine},
+        {"Other folder by Next\tI:/Bank/Rock/Gamma.RGT\t0\tOFF", true, "19", everyLine},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        main->newRegistPressed = true;
+        main->memoryPressed = true;
+        main->filter = {"BankExt=\"*\"", "SubDirExt=\"Pop\"", "REG=\"*\""};
+        main->filterDisplayText = popLine;
+        regs->setFilterText("BankExt=\"*\" and SubDirExt=\"Pop\" and REG=\"*\"");
+        regs->setFiltered(true);
+        regs->first();
+        c->takeMainFilterSnapshot();
+        // "Next" performs the entry after the one the list stands on.
+        build(k.byNext ? QByteArray("Opener\tI:/Bank/Pop/Alpha.RGT\t0\tOFF\n") + k.line + '\n'
+                       : QByteArray(k.line) + '\n');
+        main->performed.clear();
+        EXPECT_TRUE(k.byNext ? c->playNextEntry() : c->playChosenEntry());
+        EXPECT_EQ(main->performed, QList<QByteArray>{k.performed});
+        EXPECT_EQ(main->filterDisplay(), k.filterLine);
+        EXPECT_EQ(main->filter.SubDirCondition, k.filterLine == popLine ? "SubDirExt=\"Pop\"" : "SubDirExt=\"*\"");
+        EXPECT_EQ(regs->value("SNR").trimmed(), k.performed) << "the song list is not on the song performed";
+        EXPECT_GE(regs->rowOf(regs->RecNo()), 0) << "the list lacks the song it stands on";
+    }
 }
 
 // A list whose lines end in CR alone, as old Mac editors write them: the

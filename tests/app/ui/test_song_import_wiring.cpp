@@ -253,10 +253,13 @@ TEST_F(SongImportWiring, FnrModeLinksNumberedFilesIntoOneFolderAndRebuilds)
     EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
 }
 
-// A click in the import's sub-folder list filters the song list to that
-// folder; a run refused then (the keyboard's song folder not chosen) leaves
-// the main window as it was before the tool: its filter, its filter line,
-// its "Tag" button, and "Clear filter" clears all.
+// A folder clicked in a sub-folder list the import opened filters the song
+// list to that folder: the song folder's list of "Create Bank", or the main
+// window's own "Select SubDir" that "Get subdirectory" opens. A run refused
+// then (a song name over 38 characters, or the keyboard's song folder not
+// chosen) leaves the main window as it was before the tool (its filter, its
+// filter line, its "Tag" button), and so does the tool's Exit after a folder
+// was clicked again; "Clear filter" then clears all.
 TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
 {
     platform::dbf::Table& songs = *session->songDatabase().Dbf1();
@@ -267,20 +270,39 @@ TEST_F(SongImportWiring, ARefusedRunLeavesTheMainWindowAsBeforeTheTool)
                            QString::number(grid.rowCount()), QString::number(songs.RecNo()),
                            tag.isVisibleTo(&main()) ? QStringLiteral("Tag shown") : QStringLiteral("Tag hidden")};
     };
+    window().BitBtn1Click();
+    ASSERT_FALSE(window().isVisible());
     const QStringList before = mainWindowNow();
+    song(QStringLiteral("Pop/A song whose name is longer than the keyboard shows.mid"));
 
-    context.settings.WorkstationMidiDir = QStringLiteral("unselected");
-    control<QRadioButton>("RadioButton2").click();
-    control<QCheckBox>("CheckBox7").setChecked(true);
-    control<QPushButton>("Button3").click();
-    clickSubFolder(QStringLiteral("Pop"));
-    ASSERT_NE(QString::fromLatin1(songs.filterText()), before.first()) << "the click filters the song list";
-    messages.clear();
-    control<QPushButton>("Button1").click();
-    ASSERT_EQ(messages.records().size(), 1u);
-    EXPECT_TRUE(window().isVisible());
+    for (const bool createBank : {true, false}) {
+        SCOPED_TRACE(createBank ? "the song folder's list of \"Create Bank\"" : "\"Get subdirectory\"");
+        if (!createBank)
+            context.settings.WorkstationMidiDir = QStringLiteral("unselected");
+        main().MenuItem9Click();
+        ASSERT_TRUE(window().isVisible());
+        control<QRadioButton>("RadioButton2").click();
+        control<QCheckBox>("CheckBox7").setChecked(createBank);
+        control<QPushButton>("Button3").click();
+        clickSubFolder(QStringLiteral("Pop"));
+        ASSERT_NE(QString::fromLatin1(songs.filterText()), before.first()) << "the click filters the song list";
+        ASSERT_TRUE(main().edit2()->text().contains(QStringLiteral("Pop")) || createBank) << qPrintable(main().edit2()->text());
+        messages.clear();
+        control<QPushButton>("Button1").click();
+        ASSERT_EQ(messages.records().size(), 1u);
+        if (createBank) {
+            EXPECT_EQ(messages.records()[0].text.trimmed(), text("12208"));
+        }
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_EQ(mainWindowNow(), before) << "after the refused run";
 
-    EXPECT_EQ(mainWindowNow(), before);
+        control<QPushButton>("Button3").click();
+        clickSubFolder(QStringLiteral("Pop"));
+        ASSERT_NE(QString::fromLatin1(songs.filterText()), before.first());
+        window().BitBtn1Click(); // "Exit"
+        ASSERT_FALSE(window().isVisible());
+        EXPECT_EQ(mainWindowNow(), before) << "after the tool's Exit";
+    }
     main().songList().filterHandlers().Button5Click(); // "Clear filter"
     EXPECT_FALSE(songs.filterText().contains("Pop")) << songs.filterText().toStdString();
 }

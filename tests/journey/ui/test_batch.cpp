@@ -75,6 +75,53 @@ protected:
         waitUntil([&] { return content.isVisible(); });
         return content;
     }
+    // The questions of "Export Bank to CSV" answered for "MIDI-Song_A",
+    // links with "/" as the keyboard writes them, each link once: the kind
+    // is chosen in its modal window once the menu item has opened it.
+    // `chosen` says it was.
+    void answerTheMidiSongExport(bool& chosen)
+    {
+        watcher->answer(text("2436").left(20), false);
+        watcher->answer(text("2427").section(QLatin1Char('%'), 0, 0).left(20), true);
+        chosen = false;
+        QTimer::singleShot(0, &main(), [this, &chosen] {
+            QWidget* choice = QApplication::activeModalWidget();
+            ASSERT_NE(choice, nullptr);
+            ASSERT_EQ(choice->objectName(), QStringLiteral("CheckBoxDialogForm"));
+            QComboBox* kinds = control<QComboBox>(choice, "ComboBoxF");
+            ASSERT_NE(kinds, nullptr);
+            kinds->setCurrentIndex(kinds->findText(QStringLiteral("MIDI-Song_A")));
+            emit kinds->activated(kinds->currentIndex());
+            click(choice, "MessageButton1");
+            chosen = true;
+        });
+    }
+    // "Import FNR / MIDI / MP3" opened, "Song.MIDI" chosen, "Create Bank"
+    // ticked or not, and the folder clicked in the sub-folder list that
+    // "Button3" opens (the song folder's, or the main window's "Select
+    // SubDir"); none when a step failed.
+    batch::ui::TForm9* importWithFolderClicked(bool createBank, const QString& folder)
+    {
+        menu("MenuItem9"); // "Import FNR / MIDI / MP3"
+        batch::ui::TForm9& songImport = *windows().Form9;
+        EXPECT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+        control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
+        QCheckBox* bankBox = control<QCheckBox>(&songImport, "CheckBox7");
+        if (!bankBox)
+            return nullptr;
+        if (bankBox->isChecked() != createBank)
+            bankBox->click(); // "Create Bank"
+        click(&songImport, "Button3"); // the sub-folder
+        QListWidget& subFolders = *main().listBox2();
+        EXPECT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+        const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << qPrintable(folder);
+        if (found.size() != 1)
+            return nullptr;
+        clickIn(subFolders, subFolders.indexFromItem(found.first()));
+        return &songImport;
+    }
+    QString midiSongExportFile() { return settings().setup.dbFolder + QStringLiteral("/MIDI-Song_A-Export.csv"); }
     // Every bank's bytes by its file name.
     QHash<QString, QByteArray> bankBytes()
     {
@@ -658,22 +705,8 @@ TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
 {
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
-    // Links with "/" as the keyboard writes them, each link once.
-    watcher->answer(text("2436").left(20), false);
-    watcher->answer(text("2427").section(QLatin1Char('%'), 0, 0).left(20), true);
     bool chosen = false;
-    // The choice window is modal: the kind is chosen while it waits.
-    QTimer::singleShot(0, &main(), [&] {
-        QWidget* choice = QApplication::activeModalWidget();
-        ASSERT_NE(choice, nullptr);
-        ASSERT_EQ(choice->objectName(), QStringLiteral("CheckBoxDialogForm"));
-        QComboBox* kinds = control<QComboBox>(choice, "ComboBoxF");
-        ASSERT_NE(kinds, nullptr);
-        kinds->setCurrentIndex(kinds->findText(QStringLiteral("MIDI-Song_A")));
-        emit kinds->activated(kinds->currentIndex());
-        click(choice, "MessageButton1");
-        chosen = true;
-    });
+    answerTheMidiSongExport(chosen);
     // While the banks are read the search field names each, under "Read file: ".
     QStringList runLabels;
     QLabel* label1 = control<QLabel>(&main(), "Label1");
@@ -697,8 +730,7 @@ TEST_F(BatchTools, TheBankExportToCsvListsEverySongLinkOnce)
     links.sort();
     for (const QString& link : links)
         expected += link.toUtf8() + ";\r\n";
-    const QString file = settings().setup.dbFolder + QStringLiteral("/MIDI-Song_A-Export.csv");
-    EXPECT_EQ(readFileBytes(file), expected) << qPrintable(watcher->take().join('\n'));
+    EXPECT_EQ(readFileBytes(midiSongExportFile()), expected) << qPrintable(watcher->take().join('\n'));
     // The list shown over the song grid, until its Exit.
     QPlainTextEdit* shown = control<QPlainTextEdit>(&main(), "Memo2");
     ASSERT_NE(shown, nullptr);
@@ -734,21 +766,10 @@ TEST_F(BatchTools, ARefusedSongImportLeavesTheMainWindowAsBeforeTheTool)
     // The main window from a fresh start, its filter cleared.
     const QStringList freshCleared = clearFilter();
 
-    menu("MenuItem9"); // "Import FNR / MIDI / MP3"
-    batch::ui::TForm9& songImport = *windows().Form9;
-    ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
-    control<QRadioButton>(&songImport, "RadioButton2")->click(); // "Song.MIDI"
-    QCheckBox* createBank = control<QCheckBox>(&songImport, "CheckBox7");
-    ASSERT_NE(createBank, nullptr);
-    if (!createBank->isChecked())
-        createBank->click(); // "Create Bank"
-    click(&songImport, "Button3"); // the sub-folder
-    QListWidget& subFolders = *main().listBox2();
-    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
     const QString folder = journeySongs().at(2).subDir; // umlauts
-    const QList<QListWidgetItem*> found = subFolders.findItems(folder, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << qPrintable(folder);
-    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    batch::ui::TForm9* opened = importWithFolderClicked(true, folder);
+    ASSERT_NE(opened, nullptr);
+    batch::ui::TForm9& songImport = *opened;
     ASSERT_NE(mainWindowNow(), freshCleared) << "the click did not filter the song list";
     checkStep("a sub-folder chosen for the import");
 
@@ -765,6 +786,61 @@ TEST_F(BatchTools, ARefusedSongImportLeavesTheMainWindowAsBeforeTheTool)
     click(&songImport, "BitBtn1"); // its "Exit"
     EXPECT_TRUE(waitUntil([&] { return !songImport.isVisible(); }));
     EXPECT_EQ(mainWindowNow(), freshCleared);
+}
+
+// "Get subdirectory" opens the main window's own "Select SubDir"; a folder
+// clicked there filters the song list to it; the run is refused (the
+// keyboard's song folder is not chosen in Sync) and the tool left by its
+// Exit. The musician's next, unrelated step, "Export Bank to CSV" of the
+// "MIDI-Song_A" links, writes the bytes it writes from a fresh start: every
+// bank's link, not only that folder's, and asks only its own questions.
+TEST_F(BatchTools, AfterARefusedSongImportTheBankExportListsEveryBankAsFromAFreshStart)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    writeJourneyMidiFiles(settings().setup.midiFolder);
+    const auto exportTheLinks = [&] {
+        bool chosen = false;
+        answerTheMidiSongExport(chosen);
+        menu("MenuItem7"); // "Export Bank to CSV"
+        EXPECT_TRUE(chosen);
+        const QByteArray exported = readFileBytes(midiSongExportFile());
+        click(&main(), "Button16"); // the exported list's "Exit"
+        EXPECT_TRUE(main().ActiveFunctionName.isEmpty());
+        checkStep("the export's list left");
+        return exported;
+    };
+    const QString lineBefore = main().edit2()->text();
+    const QByteArray fresh = exportTheLinks();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const JourneySong& s : journeySongs())
+        ASSERT_TRUE(fresh.contains(s.midiLink().toUtf8())) << fresh.constData();
+    watcher->take();
+
+    // "Get subdirectory": the banks' own folders in "Select SubDir".
+    const QString folder = journeySongs().at(2).subDir; // umlauts
+    batch::ui::TForm9* opened = importWithFolderClicked(false, folder);
+    ASSERT_NE(opened, nullptr);
+    batch::ui::TForm9& songImport = *opened;
+    ASSERT_TRUE(waitUntil([&] { return main().edit2()->text().contains(folder); }))
+        << "the click did not filter the song list: " << qPrintable(main().edit2()->text());
+    checkStep("a sub-folder chosen for the import");
+
+    settings().WorkstationMidiDir.clear();
+    watcher->take();
+    click(&songImport, "Button1"); // "Execute"
+    EXPECT_TRUE(waitUntil([&] { return !watcher->take().isEmpty(); })) << "the run was not refused";
+    checkStep("the import refused");
+    click(&songImport, "BitBtn1"); // its "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !songImport.isVisible(); }));
+    expectNotBusyAfterClosing("Import FNR / MIDI / MP3");
+    EXPECT_EQ(main().edit2()->text(), lineBefore);
+
+    watcher->take();
+    EXPECT_EQ(exportTheLinks(), fresh) << "after the refused import";
+    const QStringList asked = watcher->take();
+    EXPECT_TRUE(asked.filter(folder).isEmpty()) << qPrintable(asked.join('\n'));
+    EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
 }
 
 TEST_F(BatchTools, TheSongImportLeftByItsExitFreesTheTools)

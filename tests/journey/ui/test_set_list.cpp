@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTimer>
 
@@ -248,6 +249,10 @@ protected:
     // A one-entry list walked with the real program past its end; the list
     // raised by its title before "Next", or left as Esc brought it back.
     void walkAOneEntryListPastItsEnd(bool raiseListByTitle);
+
+    // How an entry of another folder than the chosen one is performed.
+    enum class Way { DoubleClick, ListsNext, DisplayModesN };
+    void songOfAnotherFolderThenNextSong(Way way);
 };
 
 // The main window's "Select SubDir" left each way it is left, then
@@ -454,6 +459,111 @@ TEST_F(SetList, EscTheMomentDisplayModeTakesTheKeysBringsTheListBack)
     EXPECT_TRUE(waitUntil([&] { return window->isVisible() && main().isVisible(); }))
         << "the list " << window->isVisible() << ", the main window " << main().isVisible();
     checkStep("list back after an early Esc");
+}
+
+// An entry of the list performed from a folder other than the one "Select
+// SubDir" chose before the list was opened ("Rock & Roll!"), then Esc typed
+// over its score; then the main window's "Next song". The song list, its
+// filter line and the jump box after Esc, and what "Next song" sends to the
+// keyboard and shows, are the same as from a fresh start, where no folder
+// was chosen.
+void SetList::songOfAnotherFolderThenNextSong(Way way)
+{
+    x11Desktop = true;
+    playlist::ui::TForm4* window = openEveningList(QStringLiteral("Abend"));
+    ASSERT_NE(window, nullptr);
+    app::ui::PerformanceParts& parts = *program->wiring->performance();
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    QListWidget& subFolders = *main().listBox2();
+    const QString otherFolder = QStringLiteral("Rock & Roll!");
+    // Entry 1 (Blue Moon) by a double-click, entry 2 (Dancing Queen) by "Next" or "n".
+    const JourneySong& performed = byTitle().at(way == Way::DoubleClick ? 0 : 1);
+    ASSERT_NE(performed.subDir, otherFolder);
+    const auto listNow = [&] {
+        const QAbstractItemModel& rows = *grid.model();
+        const int row = grid.currentIndex().row();
+        return QStringLiteral("filter line %1, %2 rows, on row %3 (SNR %4), jump box %5")
+            .arg(main().edit2()->text())
+            .arg(rows.rowCount())
+            .arg(row)
+            .arg(rows.index(row, columnOf(rows, "SNR")).data().toString().trimmed(),
+                 main().edit4()->text().trimmed());
+    };
+    const auto displayModeUntil = [&](bool active) {
+        return waitUntil([&] {
+            return parts.display.DisplayModeActive == active
+                && (active ? parts.display.KeyboardHookInstalled : main().isVisible());
+        }, kViewerWindowWaitMs);
+    };
+    // The entry, Esc, the list as it is left, "Next song" and what it did.
+    const auto entryEscNextSong = [&](playlist::ui::TForm4& list) {
+        QTableView& entries = *list.DBGrid1;
+        entries.setCurrentIndex(entries.model()->index(0, 1));
+        if (way == Way::ListsNext) {
+            clickIn(entries, entries.model()->index(0, 1));
+            click(&list, "BitBtn3"); // "Next"
+        } else {
+            doubleClickIn(entries, entries.model()->index(0, 1));
+        }
+        EXPECT_TRUE(displayModeUntil(true)) << "the entry started no display mode";
+        if (way == Way::DisplayModesN) {
+            const quint32 ends = parts.display.DisplayModeEnds;
+            waitUntil([] { return false; }, 500);
+            X11Clients(display).typeKey("n");
+            EXPECT_TRUE(waitUntil([&] { return parts.display.DisplayModeEnds > ends; })) << "\"n\" did not leave";
+            EXPECT_TRUE(displayModeUntil(true)) << "\"n\" started no next entry";
+        }
+        const qsizetype scores = viewerStarts().size();
+        heard();
+        X11Clients(display).typeKey("Escape");
+        EXPECT_TRUE(displayModeUntil(false)) << "Esc did not end display mode";
+        QPushButton* nextSong = control(&main(), "BitBtn5");
+        EXPECT_TRUE(waitUntil([&] { return nextSong->isEnabled(); }));
+        const QString left = listNow();
+        checkStep("display mode left");
+        click(&main(), "BitBtn5"); // "Next song"
+        const QList<QByteArray> sent = heard();
+        EXPECT_TRUE(displayModeUntil(true)) << "\"Next song\" started no song";
+        // The keyboard's numbers count within a folder: the score names the song.
+        EXPECT_TRUE(waitUntil([&] { return viewerStarts().size() > scores; })) << "no score shown";
+        X11Clients(display).typeKey("Escape");
+        EXPECT_TRUE(displayModeUntil(false));
+        return left + QStringLiteral("; \"Next song\" sent ") + QString::fromStdString(hexLines(sent))
+               + QStringLiteral(" and showed ") + QFileInfo(viewerStarts().value(scores)).fileName();
+    };
+
+    const QString fresh = entryEscNextSong(*window);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(fresh.contains(QStringLiteral("Bank=\"*\" and SubDir=\"*\""))) << qPrintable(fresh);
+    click(window, "BitBtn4"); // the list's "Exit"
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+
+    click(&main(), "Button4"); // "Select SubDir"
+    ASSERT_TRUE(waitUntil([&] { return subFolders.isVisible(); })) << "no sub-folder list";
+    const QList<QListWidgetItem*> found = subFolders.findItems(otherFolder, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    clickIn(subFolders, subFolders.indexFromItem(found.first()));
+    ASSERT_TRUE(waitUntil([&] { return !subFolders.isVisible(); })) << "the sub-folder list stayed";
+    ASSERT_TRUE(main().edit2()->text().contains(otherFolder)) << qPrintable(main().edit2()->text());
+    checkStep("another folder chosen");
+    playlist::ui::TForm4* again = openFromChooser(QStringLiteral("Abend"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(entryEscNextSong(*again).toStdString(), fresh.toStdString());
+}
+
+TEST_F(SetList, ADoubleClickedSongOfAnotherFolderLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::DoubleClick);
+}
+
+TEST_F(SetList, ASongOfAnotherFolderByTheListsNextLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::ListsNext);
+}
+
+TEST_F(SetList, ASongOfAnotherFolderByDisplayModesNLeavesTheListItsLineNames)
+{
+    songOfAnotherFolderThenNextSong(Way::DisplayModesN);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/ui/tform19.h"
+#include "foundation/captions.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform11.h"
 #include "batch/ui/tform9.h"
@@ -121,8 +122,11 @@ protected:
     }
 
     // The tool opened on the real program's main window: its window as the
-    // window manager shows it, none when it did not come.
-    ClientWindow openTool(X11Clients& x, const ClientWindow& mainWindow, const ToolRoute& route)
+    // window manager shows it, none when it did not come. With a note's
+    // title, the note that comes first is answered with Return once it has
+    // the keys.
+    ClientWindow openTool(X11Clients& x, const ClientWindow& mainWindow, const ToolRoute& route,
+                          const QString& noteFirst = {})
     {
         ClientWindow tool;
         waitUntil([&] {
@@ -146,6 +150,15 @@ protected:
                 if (!waitUntil([&] { return x.popupShownAt(toolAt.x(), toolAt.y() + shift); }, 1500))
                     continue;
                 x.click(toolAt.x(), toolAt.y() + shift);
+                if (!noteFirst.isEmpty()) {
+                    ClientWindow note;
+                    if (!waitUntil([&] {
+                            note = shownWindow(x, noteFirst, 0);
+                            return note.id != 0 && x.activeWindow() == note.id;
+                        }, kStartWaitMs))
+                        return closeMenus(x);
+                    x.typeKey("Return");
+                }
                 return waitUntil([&] { return (tool = shownWindow(x, route.title, 0)).id != 0; }, 5000)
                     || closeMenus(x);
             }
@@ -228,6 +241,67 @@ TEST_P(ToolWindows, EachOpensOverTheMainWindowOffItsMenuAndTheMainWindowStaysWhe
                 mainAfter = w.frame;
         EXPECT_EQ(mainAfter, before.frame) << "the main window stands at " << qPrintable(rectText(mainAfter))
                                            << ", not where it stood: " << qPrintable(rectText(before.frame));
+    }
+}
+
+// Change entries opened first after a start, which shows the one-time
+// backup note before it; the note answered with Return, as a musician
+// answers it. The window stands where its next opening in the same start,
+// which has no note, puts it: off the main window's "Menu". Several starts,
+// for the note's end and the tool's show race the window manager.
+TEST_P(ToolWindows, ChangeEntriesAfterTheBackupNoteOpensWhereItOpensWithoutIt)
+{
+    prepareInLanguage();
+    ASSERT_FALSE(HasFatalFailure());
+    notePlaces();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString noteTitle = foundation::caption("Note");
+    const ToolRoute route = m_routes.first();
+    ASSERT_EQ(QByteArray(route.item), QByteArray("MenuItem13"));
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    ClientWindow started = startTheRealProgram(x);
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_NE(started.id, 0u);
+        ASSERT_TRUE(waitForSteadyStacking(x));
+        QStringList frames;
+        for (const bool note : {true, false}) {
+            const ClientWindow opened = openTool(x, started, route, note ? noteTitle : QString());
+            ASSERT_NE(opened.id, 0u) << "the tool did not open: " << qPrintable(stackText(x));
+            ASSERT_TRUE(waitForSteadyStacking(x));
+            ClientWindow tool, mainWindow;
+            for (const ClientWindow& w : steadyFramesOf(x, real->pid())) {
+                if (w.id == opened.id)
+                    tool = w;
+                else if (w.id == started.id)
+                    mainWindow = w;
+            }
+            ASSERT_NE(tool.id, 0u);
+            const QRect menu = m_menuTitle.translated(mainWindow.client.topLeft());
+            EXPECT_FALSE(tool.frame.intersects(menu)) << "the tool " << qPrintable(rectText(tool.frame))
+                                                      << " covers \"Menu\" " << qPrintable(rectText(menu))
+                                                      << (note ? " after the note" : "");
+            frames << QStringLiteral("tool %1, main window %2").arg(rectText(tool.frame), rectText(mainWindow.frame));
+            x.close(tool.id);
+            ASSERT_TRUE(waitUntil([&] { return shownWindow(x, route.title, 0).id == 0; }, kStartWaitMs));
+            ASSERT_TRUE(waitForSteadyStacking(x));
+        }
+        EXPECT_EQ(frames.first().toStdString(), frames.last().toStdString()) << "after the note, and without it";
+        if (start == 4)
+            break;
+        x.close(started.id); // the program ends by its main window's title bar
+        ASSERT_TRUE(real->waitForEnd(kRealEndWaitMs)) << "the program did not end";
+        real = std::make_unique<RealStart>(home.path(), display, runtime.path());
+        started = ClientWindow{};
+        waitUntil([&] {
+            for (const ClientWindow& w : x.stacking())
+                if (w.viewable && w.pid == real->pid() && w.title.startsWith(QLatin1String("Brenkolt V")))
+                    started = w;
+            return started.id != 0 || !real->running();
+        }, kRealStartWaitMs);
+        ASSERT_NE(started.id, 0u) << qPrintable(real->output());
+        EXPECT_TRUE(waitForSteadyContents(x, started.id));
     }
 }
 
