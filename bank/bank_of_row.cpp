@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace brenkolt::bank {
 
@@ -296,9 +297,24 @@ QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pa
            + '"';
 }
 
-bool keepsNameKeys(const platform::dbf::Table& table)
+bool keepsNameKeys(const platform::dbf::Table& table, const QString& bankFolder)
 {
-    return table.fieldIndex(QLatin1String(kSubDirKeyField)) >= 0;
+    const int keyField = table.fieldIndex(QLatin1String(kSubDirKeyField));
+    const int subDirField = table.fieldIndex(QLatin1String("SUBDIR"));
+    if (keyField < 0 || subDirField < 0)
+        return false;
+    QSet<QByteArray> whole;
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        if (table.isDeleted(rec) || !table.recordValue(rec, keyField).trimmed().isEmpty())
+            continue;
+        const QByteArray stored = withoutTrailingBlanks(table.recordValue(rec, subDirField));
+        if (!mayBeCut(stored, kSubDirWidth, false) || whole.contains(stored))
+            continue;
+        if (!QFileInfo(withSlash(bankFolder) + platform::fromUtf8OrCp1252(stored)).isDir())
+            return false;
+        whole.insert(stored);
+    }
+    return true;
 }
 
 namespace {

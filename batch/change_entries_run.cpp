@@ -331,7 +331,7 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
     m_table.setFiltered(false);
     m_table.setFilterText(QByteArray("Bank=\"*\" and ")
                           + (subFolder == QLatin1String("*") ? QByteArray("SubDirExt=\"*\"")
-                                                             : bank::subDirFilterClause(subFolder.toUtf8(), bank::keepsNameKeys(m_table)))
+                                                             : bank::subDirFilterClause(subFolder.toUtf8(), bank::keepsNameKeys(m_table, m_in.bankFolder)))
                           + " and REG=\"*\"");
     m_table.setFiltered(true);
     m_table.first();

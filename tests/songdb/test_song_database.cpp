@@ -2,6 +2,7 @@
 // and the way from any row to its bank file.
 
 #include "songdb_fixture.h"
+#include "bank/bank_of_row.h"
 #include "songdb/song_tables.h"
 #include "tests/support/bank_builder.h"
 
@@ -84,6 +85,66 @@ TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCu
     EXPECT_EQ(index.recordCount(), 1);
     ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("No Filter"))));
     EXPECT_EQ(visibleSnrs().size(), 11);
+}
+
+// Song tables written before the keys (the key fields empty, or no key
+// fields at all): three folders that agree in the 20 bytes their field keeps
+// are one entry of the folder list, as the table tells them, and choosing it
+// shows the banks of all three, as does naming any of them whole. A folder
+// whose name fills the field exactly keeps its own rows.
+class KeylessSongTables : public SongDbTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeylessSongTables, ShowEveryFolderOfACutAndNeverAnEmptyList)
+{
+    brenkolt::test::SongTableBuilder b;
+    if (!GetParam())
+        b.withoutKeyFields();
+    b.keylessBank("Pop", "Abba.S917.RGT");
+    b.keylessBank("Schlager und Volksmusik A", "Eins.S917.RGT", {"Lied"});
+    b.keylessBank("Schlager und Volksmusik A", "Zwei.S917.RGT");
+    b.keylessBank("Schlager und Volksmusik B", "Drei.S917.RGT", {"Lied"});
+    b.keylessBank("Schlager und Volksmusik C", "Vier.S917.RGT");
+    b.keylessBank("Zwanzig Bytes genau", "Fuenf.S917.RGT");
+    open(b);
+    EXPECT_FALSE(brenkolt::bank::keepsNameKeys(regs(), settings.setup.bankFolder));
+    db->filter().setRowView(true, true);
+
+    const QList<SongDatabase::SubDirItem> list = db->subDirList();
+    QStringList names;
+    for (const SongDatabase::SubDirItem& item : list)
+        names << item.text;
+    ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+                                  QStringLiteral("Schlager und Volksmu"), QStringLiteral("Zwanzig Bytes genau")}));
+    const Rows cut{"2", "3", "4", "5", "6", "7"};
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
+    EXPECT_EQ(visibleSnrs(), cut);
+    for (const char* whole : {"Schlager und Volksmusik A", "Schlager und Volksmusik C"}) {
+        ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QLatin1String(whole))));
+        EXPECT_EQ(visibleSnrs(), cut) << whole;
+    }
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(3).text, list.at(3).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyFields, KeylessSongTables, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Empty" : "Absent");
+                         });
+
+// A folder whose name fills the field exactly and a keyed cut: the table
+// keeps its keys, and each folder shows its own rows.
+TEST_F(SongDbTest, AWholeNameThatFillsTheFieldNeedsNoKey)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Zwanzig Bytes genau!", "Eins.S917.RGT");
+    b.bank("Schlager und Volksmusik A", "Zwei.S917.RGT");
+    b.bank("Schlager und Volksmusik B", "Drei.S917.RGT");
+    open(b);
+    EXPECT_TRUE(brenkolt::bank::keepsNameKeys(regs(), settings.setup.bankFolder));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("Schlager und Volksmusik B"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"3"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("Zwanzig Bytes genau!"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"1"}));
 }
 
 struct JumpCase {
