@@ -1,10 +1,11 @@
 // A tool that locks the main window for its run gives it back as it found
-// it: Check Bank File over sound banks, and Create Database answered No,
+// it: Check Bank File with its result list left, and Create Database answered No,
 // leave the folded window with the controls it showed before, and no "Play
 // Midi" that only the unfolded window shows.
 
 #include "tests/journey/ui/journey_fixture.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace brenkolt::test {
@@ -30,8 +31,10 @@ protected:
     {
         EXPECT_TRUE(watcher->faults.isEmpty()) << qPrintable(watcher->faults.join('\n'));
         watcher = std::make_unique<MessageWatcher>();
+        // Each question by its words before the first of its arguments.
+        static const QRegularExpression argument(QStringLiteral("%%%|\\$\\$\\$|###"));
         for (const auto& [key, yes] : answers)
-            watcher->answer(text(key), yes);
+            watcher->answer(text(key).split(argument).constFirst(), yes);
     }
 
     bool idle() { return main().ActiveFunctionName.isEmpty() && !QApplication::activeModalWidget(); }
@@ -57,11 +60,17 @@ TEST_F(MainWindowAfterAStep, CheckBankFileAndARefusedCreateDatabaseLeaveTheWindo
     const QStringList before = shownControls();
     ASSERT_FALSE(before.contains(QStringLiteral("Button1"))) << "the idle window shows \"Play Midi\"";
 
-    // Check Bank File over the evening's sound banks: every bank passes.
-    answerFromNowOn({{"2421", true}, {"2432", false}});
+    // Check Bank File over the evening's banks, its result list left with
+    // the mouse and a repair declined.
+    answerFromNowOn({{"2421", true}, {"2432", false}, {"2420", false}});
     menu("MenuItem12"); // "Check Bank File"
-    ASSERT_TRUE(waitUntil([&] { return idle() && !watcher->take().isEmpty(); }, 60000));
-    ASSERT_TRUE(waitUntil([&] { return idle(); }));
+    auto* results = control<QWidget>(&main(), "ListBox4");
+    ASSERT_TRUE(waitUntil([&] { return idle() && (results->isVisible() || !watcher->take().isEmpty()); }, 60000));
+    if (results->isVisible()) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(results, &leave);
+        ASSERT_TRUE(waitUntil([&] { return idle() && !results->isVisible(); }));
+    }
     EXPECT_TRUE(watcher->unexpectedQuestions.isEmpty()) << qPrintable(watcher->unexpectedQuestions.join('\n'));
     EXPECT_EQ(difference(before, shownControls()).toStdString(), "") << "after Check Bank File";
     checkStep("after Check Bank File");
