@@ -329,6 +329,16 @@ QByteArray withSubDirKey(QByteArray clause, const QByteArray& key)
 
 QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed)
 {
+    const QByteArray kept = withoutTrailingBlanks(storedSubDir);
+    if (!keyed && kept.size() <= kSubDirWidth && mayBeCut(kept, kSubDirWidth, false)) {
+        // A folder as a table without keys keeps it, maybe cut: every folder
+        // of that cut. Their SubDirExt fields keep their whole names' letter
+        // pairs, which run past the cut's own where an umlaut lies in it, so
+        // they begin with the cut's; SubDir holds the cut itself.
+        QByteArray bytes = kept;
+        bytes.replace('"', QByteArray());
+        return nameFilterClause(NameField::SubDir, false, kept + '*') + " and SubDir=\"" + bytes + '"';
+    }
     const QByteArray ext = platform::ReplaceUmlauts(storedSubDir);
     const QByteArray clause = nameFilterClause(
         NameField::SubDir, false, withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));

@@ -176,7 +176,7 @@ bool keepsNameKeys(const platform::dbf::Table& table, const QString& bankFolder)
 // its SubDirExt field keeps of the name and, where the name was cut and the
 // table keeps keys (keyed), the key of the whole name, so that two folders
 // that agree up to the cut admit each only its own rows. In a table without
-// keys both pass; rowInSubDir tells them apart.
+// keys a name as the field keeps it admits every folder of that cut.
 QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed);
 
 // The document links of a row: the PDF field names a score or book in the

@@ -90,20 +90,25 @@ TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCu
 // Song tables written before the keys (the key fields empty, or no key
 // fields at all): three folders that agree in the 20 bytes their field keeps
 // are one entry of the folder list, as the table tells them, and choosing it
-// shows the banks of all three, as does naming any of them whole. A folder
-// whose name fills the field exactly keeps its own rows.
+// shows the banks of all three, though their SubDirExt fields differ where
+// the umlauts' letter pairs run past the cut. A folder named whole shows the
+// folders whose names' letter pairs agree with its own as far as the field
+// keeps them. A folder whose name fills the field keeps its own rows.
 class KeylessSongTables : public SongDbTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(KeylessSongTables, ShowEveryFolderOfACutAndNeverAnEmptyList)
 {
+    // 19 bytes, then a letter of two: the field keeps the 19.
+    const QByteArray fine = "Volkslieder und Sch\xC3\xB6ne";
+    const QByteArray pupils = "Volkslieder und Sch\xC3\xBCler";
     brenkolt::test::SongTableBuilder b;
     if (!GetParam())
         b.withoutKeyFields();
     b.keylessBank("Pop", "Abba.S917.RGT");
-    b.keylessBank("Schlager und Volksmusik A", "Eins.S917.RGT", {"Lied"});
-    b.keylessBank("Schlager und Volksmusik A", "Zwei.S917.RGT");
-    b.keylessBank("Schlager und Volksmusik B", "Drei.S917.RGT", {"Lied"});
-    b.keylessBank("Schlager und Volksmusik C", "Vier.S917.RGT");
+    b.keylessBank(fine + " A", "Eins.S917.RGT", {"Lied"});
+    b.keylessBank(fine + " A", "Zwei.S917.RGT");
+    b.keylessBank(fine + " B", "Drei.S917.RGT", {"Lied"});
+    b.keylessBank(pupils, "Vier.S917.RGT");
     b.keylessBank("Zwanzig Bytes genau", "Fuenf.S917.RGT");
     open(b);
     EXPECT_FALSE(brenkolt::bank::keepsNameKeys(regs(), settings.setup.bankFolder));
@@ -114,14 +119,14 @@ TEST_P(KeylessSongTables, ShowEveryFolderOfACutAndNeverAnEmptyList)
     for (const SongDatabase::SubDirItem& item : list)
         names << item.text;
     ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
-                                  QStringLiteral("Schlager und Volksmu"), QStringLiteral("Zwanzig Bytes genau")}));
-    const Rows cut{"2", "3", "4", "5", "6", "7"};
+                                  QStringLiteral("Volkslieder und Sch"),
+                                  QStringLiteral("Zwanzig Bytes genau")}));
     ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
-    EXPECT_EQ(visibleSnrs(), cut);
-    for (const char* whole : {"Schlager und Volksmusik A", "Schlager und Volksmusik C"}) {
-        ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QLatin1String(whole))));
-        EXPECT_EQ(visibleSnrs(), cut) << whole;
-    }
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4", "5", "6", "7"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QString::fromUtf8(fine + " A"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4", "5", "6"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QString::fromUtf8(pupils))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"7"}));
     ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(3).text, list.at(3).stored)));
     EXPECT_EQ(visibleSnrs(), (Rows{"8"}));
 }
