@@ -15,6 +15,15 @@ namespace {
 
 using Rows = QByteArrayList;
 
+// The sub-folder list as "Select SubDir" shows it.
+QStringList shownNames(const QList<SongDatabase::SubDirItem>& list)
+{
+    QStringList names;
+    for (const SongDatabase::SubDirItem& item : list)
+        names << item.text;
+    return names;
+}
+
 TEST_F(SongDbTest, ReopeningKeepsTheFiltersOfTheFirstOpening)
 {
     open();
@@ -67,10 +76,7 @@ TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCu
     db->filter().setRowView(true, true);
 
     const QList<SongDatabase::SubDirItem> list = db->subDirList();
-    QStringList names;
-    for (const SongDatabase::SubDirItem& item : list)
-        names << item.text;
-    ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+    ASSERT_EQ(shownNames(list), (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
                                   QStringLiteral("Schlager & Volksmusik!"), QStringLiteral("Schlager & Volksmusik 2")}));
     ASSERT_EQ(list.at(2).stored, list.at(3).stored) << "the table keeps both cut alike";
 
@@ -115,10 +121,7 @@ TEST_P(KeylessSongTables, ShowEveryFolderOfACutAndNeverAnEmptyList)
     db->filter().setRowView(true, true);
 
     const QList<SongDatabase::SubDirItem> list = db->subDirList();
-    QStringList names;
-    for (const SongDatabase::SubDirItem& item : list)
-        names << item.text;
-    ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+    ASSERT_EQ(shownNames(list), (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
                                   QStringLiteral("Volkslieder und Sch"),
                                   QStringLiteral("Zwanzig Bytes genau")}));
     ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
