@@ -199,7 +199,7 @@ void SetPlaylistFolder(foundation::Settings& s, bool configurationChosen)
     if (!configurationChosen)
         return;
     s.TemplatePlaylistDir = QLatin1String(foundation::kUnselected);
-    s.setup.playlistFolder = QLatin1String(foundation::kPlaylistFolderPrompt);
+    s.setup.playlistFolder = s.playlistFolderPrompt;
 }
 
 void applyDriveLetter(foundation::Settings& s, int index)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace brenkolt::bank {
 
@@ -296,9 +297,24 @@ QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pa
            + '"';
 }
 
-bool keepsNameKeys(const platform::dbf::Table& table)
+bool keepsNameKeys(const platform::dbf::Table& table, const QString& bankFolder)
 {
-    return table.fieldIndex(QLatin1String(kSubDirKeyField)) >= 0;
+    const int keyField = table.fieldIndex(QLatin1String(kSubDirKeyField));
+    const int subDirField = table.fieldIndex(QLatin1String("SUBDIR"));
+    if (keyField < 0 || subDirField < 0)
+        return false;
+    QSet<QByteArray> whole;
+    for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+        if (table.isDeleted(rec) || !table.recordValue(rec, keyField).trimmed().isEmpty())
+            continue;
+        const QByteArray stored = withoutTrailingBlanks(table.recordValue(rec, subDirField));
+        if (!mayBeCut(stored, kSubDirWidth, false) || whole.contains(stored))
+            continue;
+        if (!QFileInfo(withSlash(bankFolder) + platform::fromUtf8OrCp1252(stored)).isDir())
+            return false;
+        whole.insert(stored);
+    }
+    return true;
 }
 
 namespace {
@@ -313,6 +329,16 @@ QByteArray withSubDirKey(QByteArray clause, const QByteArray& key)
 
 QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed)
 {
+    const QByteArray kept = withoutTrailingBlanks(storedSubDir);
+    if (!keyed && kept.size() <= kSubDirWidth && mayBeCut(kept, kSubDirWidth, false)) {
+        // A folder as a table without keys keeps it, maybe cut: every folder
+        // of that cut. Their SubDirExt fields keep their whole names' letter
+        // pairs, which run past the cut's own where an umlaut lies in it, so
+        // they begin with the cut's; SubDir holds the cut itself.
+        QByteArray bytes = kept;
+        bytes.replace('"', QByteArray());
+        return nameFilterClause(NameField::SubDir, false, kept + '*') + " and SubDir=\"" + bytes + '"';
+    }
     const QByteArray ext = platform::ReplaceUmlauts(storedSubDir);
     const QByteArray clause = nameFilterClause(
         NameField::SubDir, false, withoutTrailingBlanks(ext.left(platform::wholeCharactersWithin(ext, kSubDirWidth))));

@@ -164,15 +164,19 @@ bool setMemoryRowNames(platform::dbf::Table& table, const QString& subDir, const
 // so that no name can change the expression. notEqual gives "<>".
 enum class NameField { SubDir, Bank };
 QByteArray nameFilterClause(NameField field, bool notEqual, const QByteArray& pattern);
-// True when a song table keeps the keys of cut names (tables written before
-// the keys lack their fields).
-bool keepsNameKeys(const platform::dbf::Table& table);
+// True when a song table keeps the keys of cut folder names: it has their
+// field, and no row keeps a cut folder name without its key. Rows written
+// before the keys (their field empty, or no field at all) tell the folders
+// that agree up to the cut apart by nothing: such a table is read as it was,
+// a folder by what its field keeps. A name that fills the field but is a
+// folder of bankFolder as it stands is whole and needs no key.
+bool keepsNameKeys(const platform::dbf::Table& table, const QString& bankFolder);
 // The clause that admits the rows of one folder, named whole in the form the
 // table stores names in, by the rule bankOfRow tells a row's folder by: what
 // its SubDirExt field keeps of the name and, where the name was cut and the
 // table keeps keys (keyed), the key of the whole name, so that two folders
 // that agree up to the cut admit each only its own rows. In a table without
-// keys both pass; rowInSubDir tells them apart.
+// keys a name as the field keeps it admits every folder of that cut.
 QByteArray subDirFilterClause(const QByteArray& storedSubDir, bool keyed);
 
 // The document links of a row: the PDF field names a score or book in the

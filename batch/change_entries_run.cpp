@@ -326,12 +326,16 @@ void ChangeEntriesRun::Execute(const ChangeEntriesRunInput& input)
     if (subFolder.isEmpty())
         subFolder = QStringLiteral("*");
 
-    // The folder's rows by what their SubDirExt keeps of its name; the clause
-    // drops a quote, so the name never changes the expression.
+    // The folder's rows by what their SubDirExt keeps of its name, the name
+    // in the form the table stores names in; the clause drops a quote, so the
+    // name never changes the expression.
+    const QByteArray stored =
+        bank::holdsCp1252Names(m_table) ? platform::toCp1252(subFolder) : subFolder.toUtf8();
     m_table.setFiltered(false);
     m_table.setFilterText(QByteArray("Bank=\"*\" and ")
-                          + (subFolder == QLatin1String("*") ? QByteArray("SubDirExt=\"*\"")
-                                                             : bank::subDirFilterClause(subFolder.toUtf8(), bank::keepsNameKeys(m_table)))
+                          + (subFolder == QLatin1String("*")
+                                 ? QByteArray("SubDirExt=\"*\"")
+                                 : bank::subDirFilterClause(stored, bank::keepsNameKeys(m_table, m_in.bankFolder)))
                           + " and REG=\"*\"");
     m_table.setFiltered(true);
     m_table.first();

@@ -16,10 +16,9 @@ namespace {
 constexpr int kMidiSortMaxLines = 64000;
 constexpr int kMidiSortTableHeight = 329;
 
-const QString kOnlyForVoiceSets = QStringLiteral("This function is only useful for MIDI or Style originals.");
-const QString kControlCharactersFound =
-    QStringLiteral("Brenkolt Script control characters (*,#,~,$,-) were found in the Voice setting MIDI commands. "
-                   "An analysis of the voice is aborted!");
+// The refusals, language keys.
+const QString kOnlyForVoiceSets = QStringLiteral("17296");
+const QString kControlCharactersFound = QStringLiteral("17297");
 
 // The counters of "unsorted" ([0]) and channels 0 to 15 ([c + 1]): where
 // each starts, and the first number of the next block.

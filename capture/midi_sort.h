@@ -23,8 +23,8 @@ struct SortCategories {
 SortCategories MidiSortCategories(const QString& Code, const QString& Text);
 
 // Runs on the whole table of the editor. Only for voice-set scripts ('V');
-// refused with a fixed English alert for other scripts and for scripts with
-// control lines. Running it twice gives the same table.
+// refused with an alert for other scripts and for scripts with control
+// lines. Running it twice gives the same table.
 void MidiSort(script::ScriptEditor& editor);
 
 } // namespace brenkolt::capture

@@ -9,6 +9,7 @@
 
 #include "bank/keyboard_models.h"
 #include "bank/voice_catalogue.h"
+#include "foundation/captions.h"
 #include "foundation/program_dir.h"
 #include "script/script_editor.h"
 #include "script/script_find.h"
@@ -22,9 +23,8 @@ namespace {
 
 const char* const kVoiceSetPartNames[] = {"R1", "R2", "R3", "Left"};
 
-const QString kOctaveCaption = QStringLiteral("Question >> ");
-const QString kOctavePrompt =
-    QStringLiteral("Keyboard Octave?  (-1,0,1)              Cancel = No octave information");
+// The octave question's prompt, a language key.
+const QString kOctavePrompt = QStringLiteral("17295");
 
 QString hexPair(int value)
 {
@@ -469,7 +469,7 @@ QString VoiceSetCreator::askOctave()
     static const QStringList accepted = {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("+1"),
                                          QStringLiteral("1"), QString()};
     do {
-        answer = m_editor.view().askText(kOctaveCaption, kOctavePrompt, answer);
+        answer = m_editor.view().askText(foundation::caption("Question >> "), kOctavePrompt, answer);
     } while (!accepted.contains(answer));
     return answer;
 }

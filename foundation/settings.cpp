@@ -66,6 +66,7 @@ Settings Settings::initial(const std::function<QString(const QString& key)>& tex
             shown = QLatin1String(kUnsetMark) + QLatin1Char(' ') + shown;
         c.*prompt.edit = shown;
     }
+    settings.playlistFolderPrompt = c.playlistFolder;
     return settings;
 }
 

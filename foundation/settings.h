@@ -38,10 +38,10 @@ inline bool showInfoOf(const QString& InfoWindowSetting)
 }
 inline constexpr int kSysExDriveMaxIndex = 9; // the last index of setupSysExDrives()
 inline constexpr int kSetupModelCount = 22;
-// The PList folder's instruction text when an older per-configuration file or a
-// changed keyboard type leaves it unset.
+// The PList folder's instruction text where no language texts are at hand;
+// Settings::initial takes the program language's.
 inline constexpr const char* kPlaylistFolderPrompt =
-    "Place root directory for Playlist  >> Select folder 8  <InstallPath>\\Brenkolt\\Playlist";
+    "Place root directory for Playlist  >> Select folder 8  <InstallPath>/Brenkolt/Playlist";
 
 // Setup's keyboard types, in list order: the index is the stored keyboard type.
 const QStringList& setupKeyboardTypes();
@@ -86,7 +86,10 @@ struct SetupValues {
 
     // Where Settings keeps a committed copy of an option (ShowPdfFile and the
     // others named "committed" there), the field here is the edit while the
-    // window is open, and Setup's Exit commits it.
+    // window is open, and Setup's Exit commits it. The options start as a new
+    // program folder's settings file sets them: a file emptied or cut short
+    // leaves what it lacks at these values, and the program still hears the
+    // keyboard, runs its scripts and beeps.
     bool internalPlayer = false; // Setup: "Internal player"
     bool externalPlayer = false; // Setup: "External player"
     bool showPdfFile = false; // Setup: "Show PDF file"
@@ -96,20 +99,20 @@ struct SetupValues {
     bool showEveryone = false; // Setup: "Show everyone"
     bool helpOff = false; // Setup: "Help off"
     bool foreign = false; // Setup: "Foreign"
-    bool setFnr = false; // Setup: "Set FNR"
-    bool midiInput = false; // Setup: "Input"
-    bool musicFinder = false; // Setup: "Mfd "
-    bool beep = false; // Setup: "Beep"
+    bool setFnr = true; // Setup: "Set FNR"
+    bool midiInput = true; // Setup: "Input"
+    bool musicFinder = true; // Setup: "Mfd "
+    bool beep = true; // Setup: "Beep"
     bool checkUpdate = true; // Setup: "Check update"
     bool useSysEx = false; // Setup: "Use SysEx"
-    bool script = false; // Setup: "Script"
+    bool script = true; // Setup: "Script"
     bool showSysExFnr = false; // Setup: "Show Sys/FNR"
-    bool beatOn = false; // Setup: "Beat On"
-    bool shortcutBarOnTop = false; // Setup: "Shortcut top"
+    bool beatOn = true; // Setup: "Beat On"
+    bool shortcutBarOnTop = true; // Setup: "Shortcut top"
     bool checkPedal = false; // Setup: "Check pedal"
     bool showInfo = false; // Setup: "Show info"
     bool noFileDisplay = true; // Setup: "No file display"
-    bool handCursor = true; // Setup: "Hand cursor"
+    bool handCursor = false; // Setup: "Hand cursor"
     bool flashing = true; // Setup: "Flashing"
     bool regSequence = false; // Setup: "Reg. sequence"
 
@@ -159,7 +162,7 @@ struct Settings {
     QChar MidiOutputOn = QLatin1Char('1'); // committed setup.midiOutput
     QChar HelpOff = QLatin1Char('0'); // committed setup.helpOff
     QChar ForeignOn = QLatin1Char('1'); // committed setup.foreign
-    QChar SetFnrOn = QLatin1Char('0'); // committed setup.setFnr
+    QChar SetFnrOn = QLatin1Char('1'); // committed setup.setFnr
     QString DocumentExtension = QStringLiteral("doc"); // committed setup.documentExtension
     // setup.pdfWordSetup as the viewers and page turning see it: a click on
     // Setup's box copies it at once, and the script editor clears it alone.
@@ -176,7 +179,7 @@ struct Settings {
     QChar SyncSourceUsb = QLatin1Char('1'); // from the stick: a first sync never deletes on it
 
     QChar AdjustVoiceVolume = QLatin1Char('1');
-    QString CurrentSongNo;
+    QString CurrentSongNo = QStringLiteral("0");
     // Bit pairs per window (SetFormMonitor); stored in the file as a signed number.
     quint64 FormMonitorBits = 0;
     int FnrCounter = 0;
@@ -194,7 +197,9 @@ struct Settings {
     int SysExDriveIndex = -1;
     // The learnt trigger messages that the matching compares with; Setup's
     // trigger edits (setup.triggerPrevPage …) store into them.
-    QString TriggerPrevPage, TriggerNextPage, TriggerEndSong, TriggerNextSong;
+    QString TriggerPrevPage, TriggerNextPage, TriggerEndSong;
+    // Next Song starts as a new settings file has it, a text no message matches.
+    QString TriggerNextSong = QStringLiteral("F0...");
     int VoiceVolumeAdjust = 0; // -40 to 40
     QString InfoWindowSetting = QStringLiteral("0;");
     int FirstTimeMarkBar = 1;
@@ -217,6 +222,10 @@ struct Settings {
     // Caption of the main window's language toggle, kept in the settings file.
     QString LanguageToggleCaption = QStringLiteral("German"); // kept in English
 
+    // The PList folder's instruction text in the program's language, which
+    // an older per-configuration file or a changed keyboard type puts back.
+    QString playlistFolderPrompt = QLatin1String(kPlaylistFolderPrompt);
+
     QString ConfigFileName;
     bool SettingsFileLocked = false;
     // The failure that locked the settings files, repeated by every later write.
@@ -232,7 +241,7 @@ struct Settings {
     int KeyChannelPcStatus = 0;
     QString ChordChannelHex;
     QString Mfc10ChannelHex;
-    bool ShortcutBarOnTop = false; // follows setup.shortcutBarOnTop
+    bool ShortcutBarOnTop = true; // follows setup.shortcutBarOnTop
     // Set by SelectKeyboardType from the model table.
     int PartAddressingMode = 0;
     int InsertionBlockCount = 0;

@@ -648,7 +648,7 @@ void readDirSettingsLines(const QStringList& lines, Settings& s)
     if (fullForm) {
         take(c.playlistFolder);
     } else {
-        c.playlistFolder = QLatin1String(kPlaylistFolderPrompt);
+        c.playlistFolder = s.playlistFolderPrompt;
         s.TemplatePlaylistDir = kUnselectedText;
         s.WorkstationPlaylistDir = kUnselectedText;
     }

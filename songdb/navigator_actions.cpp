@@ -5,6 +5,7 @@
 
 #include "bank/bank_of_row.h"
 #include "bank/default_bank.h"
+#include "foundation/captions.h"
 #include "foundation/text_cuts.h"
 #include "foundation/settings.h"
 #include "platform/dbf/table.h"
@@ -412,7 +413,7 @@ NavigatorOutcome NavigatorActions::insertBanks(RecordEditUi& ui)
     }
 
     const std::optional<QString> answer =
-        ui.askText(QStringLiteral("Question"), UserMessage::note(QStringLiteral("2441!")), QString());
+        ui.askText(foundation::caption("Question"), UserMessage::note(QStringLiteral("2441!")), QString());
     if (answer) {
         bool number = false;
         const int banks = answer->trimmed().toInt(&number);
@@ -585,7 +586,7 @@ void NavigatorActions::editPdf(const QString& key, RecordEditUi& ui)
     const QString target = inFolder(m_settings.setup.pdfFolder, name);
 
     const std::optional<QString> answer =
-        ui.askText(QStringLiteral("Question >> ") + QFileInfo(chosen).fileName(),
+        ui.askText(foundation::caption("Question >> ") + QFileInfo(chosen).fileName(),
                    UserMessage::note(QStringLiteral("2443")), QStringLiteral("0"));
     if (!answer)
         return;

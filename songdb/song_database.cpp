@@ -126,7 +126,7 @@ foundation::UserMessage SongDatabase::OpenSongDatabase()
             message = foundation::UserMessage::alert(QStringLiteral("2288"), QDir::toNativeSeparators(regs), why);
         } else {
             m_filter.namesInCp1252 = brenkolt::bank::holdsCp1252Names(*m_dbf1);
-            m_filter.namesKeyed = brenkolt::bank::keepsNameKeys(*m_dbf1);
+            m_filter.namesKeyed = brenkolt::bank::keepsNameKeys(*m_dbf1, bankFolder());
             const QString regsi =
                 platform::resolveCaseInsensitive(joinPath(dbFolder(), {}, QLatin1String(kRegsiFileName)));
             if (!regsi.isEmpty())

@@ -751,6 +751,10 @@
         <translation> Frage </translation>
     </message>
     <message>
+        <source>Question &gt;&gt; </source>
+        <translation>Frage &gt;&gt; </translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>

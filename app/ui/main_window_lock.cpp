@@ -47,6 +47,17 @@ void MainWindowLock::lock(QWidget* window)
         hold(button);
 }
 
+void MainWindowLock::noteShown(const QList<QWidget*>& widgets)
+{
+    if (m_locked)
+        return;
+    m_toShow.clear();
+    for (QWidget* widget : widgets) {
+        if (widget && !widget->isHidden())
+            m_toShow << widget;
+    }
+}
+
 void MainWindowLock::unlock()
 {
     if (!m_locked)
@@ -57,6 +68,11 @@ void MainWindowLock::unlock()
     for (const QPointer<QAbstractButton>& button : toEnable) {
         if (button)
             button->setEnabled(true);
+    }
+    const QList<QPointer<QWidget>> toShow = std::exchange(m_toShow, {});
+    for (const QPointer<QWidget>& widget : toShow) {
+        if (widget)
+            widget->show();
     }
 }
 

@@ -4,7 +4,10 @@
 // where the job's own steps switch a button on meanwhile (a playlist list
 // refreshed, the on-screen keyboard's button after a layout change). Such a
 // step is kept for the end: the lock's end switches on every button the lock
-// switched off and every one a step asked for meanwhile.
+// switched off and every one a step asked for meanwhile. What the window
+// showed when the lock began (the lists, the drive labels, "Play Midi") is
+// shown again at its end, and only that: a job in the folded window leaves
+// it folded.
 
 #include <QList>
 #include <QObject>
@@ -24,8 +27,12 @@ public:
     // Switches off every button in the window; while locked, every button
     // of the window a step switches on, shows or puts in waits too.
     void lock(QWidget* window);
-    // Switches on what the lock switched off or a step asked for; nothing
-    // when not locked.
+    // Notes which of the widgets are shown, for the lock's end to show again;
+    // before the first lock() of a job only, as a lock inside the job finds
+    // them hidden by the first.
+    void noteShown(const QList<QWidget*>& widgets);
+    // Switches on what the lock switched off or a step asked for, and shows
+    // again what was noted shown; nothing when not locked.
     void unlock();
     bool locked() const { return m_locked; }
 
@@ -39,6 +46,8 @@ private:
     QPointer<QWidget> m_window;
     // The buttons to switch on again at the end.
     QList<QPointer<QAbstractButton>> m_toEnable;
+    // The widgets shown when the lock began.
+    QList<QPointer<QWidget>> m_toShow;
 };
 
 } // namespace brenkolt::app::ui

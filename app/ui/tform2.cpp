@@ -232,6 +232,8 @@ void TForm2::buildControls()
 
     // Song grid, the picture under it and the navigator.
     Image1 = make<QLabel>(c, "Image1", 5, 66, 828, 374);
+    // Shown over the grid while a job runs; a job's end hides it again.
+    Image1->hide();
     // The import's own picture over the grid while rows move.
     Image4 = make<QLabel>(c, "Image4", 5, 66, 828, 374);
     Image4->hide();

@@ -131,6 +131,10 @@ void TForm2::ResetMainLayout()
 
 void TForm2::LockMainWindow()
 {
+    // What the lock hides, and what its end used to show whatever the window
+    // showed before: the end gives back what was shown, no more.
+    m_lock.noteShown({Label9, Label7, Label11, Label8, Label10, Label12, Label3, ListBox1, ListBox9, ListBox5,
+                      ListBox8, StatusBar1, Button1, Button9, BitBtn5});
     GroupBox3->setTitle(foundation::caption("Memory"));
     enableAll({DBGrid1, ComboBox2, ComboBox1, DBNavigator1, SpeedButton1, ComboBox3}, false);
     hideAll({Label9, Label7, Label11, Label8, Label10, Label12, Label3});
@@ -160,6 +164,8 @@ void TForm2::showFilterLabels()
 
 void TForm2::UnlockMainWindow()
 {
+    if (StatusBar1->isHidden())
+        StatusBar1->clearMessage();
     m_lock.unlock();
     enableAll({MenuItem2, MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem7, MenuItem8, MenuItem9, MenuItem10,
                MenuItem11, MenuItem12, MenuItem13, MenuItem20, MenuItem19, MenuItem1->menuAction()},
@@ -169,19 +175,11 @@ void TForm2::UnlockMainWindow()
     ComboBox3->setEnabled(false);
     GroupBox3->setTitle(foundation::caption("Memory"));
     enableAll({ComboBox2, ComboBox1, DBNavigator1}, true);
-    for (QWidget* w : {Label9, Label7, Label11, Label8, Label10, Label12, Label3})
-        w->show();
-    Button1->show();
     Button10->setEnabled(true);
     Button11->setEnabled(TreeView1->isHidden());
     enableAll({Button12, Edit4}, true);
-    Button9->show();
-    ShowStatusHelp(true);
-    for (QWidget* w : {ListBox1, ListBox9, ListBox5, ListBox8})
-        w->show();
     enableAll({Edit1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn8, Button4, Button5}, true);
     songList().filterHandlers().enableRowToggles();
-    BitBtn5->show();
 }
 
 void TForm2::SetHintsEnabled(bool On)

@@ -16,7 +16,7 @@
 namespace brenkolt::capture::test {
 namespace {
 
-const QString kNotForThisScript = QStringLiteral("This function is only useful for MIDI or Style originals.");
+const QString kNotForThisScript = QStringLiteral("17296"); // only for MIDI or Style originals
 
 class MidiSortTest : public VoiceSetFixture {
 public:
@@ -189,8 +189,7 @@ TEST_F(MidiSortTest, RefusalsLeaveTheTableAsItWas)
         {"a one-touch setting", 'O', {"00001: 91 3C 64"}, {kNotForThisScript}},
         {"no script yet", ' ', {"00001: 91 3C 64"}, {kNotForThisScript}},
         {"control lines", 'V', {"00001: * 96\t;1,1", "00002: 91 3C 64"},
-         {QStringLiteral("Brenkolt Script control characters (*,#,~,$,-) were found in the Voice setting MIDI commands. "
-                         "An analysis of the voice is aborted!")}},
+         {QStringLiteral("17297")}}, // control characters: no analysis
         {"an empty table", 'V', {}, {}},
     };
     for (const Case& k : cases) {

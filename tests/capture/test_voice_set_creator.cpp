@@ -152,7 +152,7 @@ TEST_F(VoiceSet, MidiFileMovesChannelsRemovesNotesAndNamesFoundVoices)
     // Only R1's voice is complete: its piece is named, the others stay ",".
     EXPECT_EQ(view.inputBoxes.size(), 2);
     EXPECT_EQ(view.inputBoxes.first(),
-              QStringLiteral("Question >> |Keyboard Octave?  (-1,0,1)              Cancel = No octave information"));
+              QStringLiteral("Question >> |17295")); // the keyboard's octave
     EXPECT_EQ(c().commandLine, QStringLiteral("+GrandPiano+_,_,_,_UppOct0.yms"));
     EXPECT_EQ(headerName(), c().commandLine);
     EXPECT_EQ(editor.state.ScriptFileName, c().commandLine);

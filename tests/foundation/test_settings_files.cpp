@@ -247,15 +247,25 @@ TEST_F(SettingsRoundTrip, TextIsWrittenInWindows1252)
 using SettingsReader = SettingsFixture;
 
 // A settings file emptied by a crash or a full disk, or cut anywhere: what
-// it lacks keeps the program's start values, and Exit writes them back,
-// never a black colour or an option the program did not have.
+// it lacks keeps the program's start values, which are what a new program
+// folder's file gives, and Exit writes them back: never a black colour, and
+// never an option off that a new folder has on (the keyboard's input, the
+// scripts, the beat, the beep).
 TEST_F(SettingsReader, AnEmptyOrCutFileKeepsTheStartValuesOfWhatItLacks)
 {
+    // A start in a new program folder and its Exit.
+    Settings first = freshSettings();
+    SetupFile(QLatin1Char('R'), first, env);
+    SetupFile(QLatin1Char('W'), first, env);
+    const QStringList newFolderExit = decodeSettingsLines(home.read(QStringLiteral("BrenkoltV13.ini")));
+    ASSERT_EQ(newFolderExit.size(), kMainLineCount);
+
     // The file an earlier run's Exit left.
     Settings earlier = freshSettings();
     SetupFile(QLatin1Char('R'), earlier, env);
     earlier.colours.ColorSetup = 0x123456;
     earlier.setup.beep = false;
+    earlier.setup.midiInput = false;
     earlier.TemplateBankDir = QStringLiteral("Bank");
     SetupFile(QLatin1Char('W'), earlier, env);
     // Read and written once more, as the next start and Exit do: a port line
@@ -287,6 +297,19 @@ TEST_F(SettingsReader, AnEmptyOrCutFileKeepsTheStartValuesOfWhatItLacks)
         EXPECT_EQ(s.colours.ColorBrenkolt, 0xFCA503u);
         EXPECT_EQ(s.colours.ColorWarningBackgr, 0x014DFEu);
         EXPECT_EQ(s.colours.ColorWarningFont, 0x80FFFFu);
+        // What the file lacks is on as in a new folder.
+        if (kept < lineNumber(MainLine::SetFnrOn)) {
+            EXPECT_EQ(s.SetFnrOn, QLatin1Char('1'));
+            EXPECT_TRUE(s.setup.setFnr);
+            EXPECT_TRUE(s.setup.midiInput);
+            EXPECT_TRUE(s.setup.musicFinder);
+        }
+        if (kept < lineNumber(MainLine::Beep)) {
+            EXPECT_TRUE(s.setup.beep);
+            EXPECT_TRUE(s.setup.script);
+            EXPECT_TRUE(s.setup.beatOn);
+            EXPECT_EQ(s.TriggerNextSong, QStringLiteral("F0..."));
+        }
 
         // Exit's bytes: the lines the file had, and the start values for the rest.
         SetupFile(QLatin1Char('W'), s, env);
@@ -296,6 +319,12 @@ TEST_F(SettingsReader, AnEmptyOrCutFileKeepsTheStartValuesOfWhatItLacks)
             if (n == lineNumber(MainLine::LanguageToggleCaption))
                 continue;
             EXPECT_EQ(written[n - 1], n <= kept ? complete[n - 1] : startLines[n - 1]) << "line " << n;
+            // A line the file lacks is written as a new folder's Exit writes
+            // it; a port of none is written empty or as one blank.
+            const bool port = n == lineNumber(MainLine::MidiOutPortName) || n == lineNumber(MainLine::MidiIn1PortName);
+            if (n > kept && !port) {
+                EXPECT_EQ(written[n - 1], newFolderExit[n - 1]) << "line " << n;
+            }
         }
     }
     // The start values' colours are the built-in ones a new file holds.
@@ -474,7 +503,8 @@ TEST_F(SettingsConfigFile, FourteenLinesAreReadInTheOlderForm)
     EXPECT_EQ(settings.WorkstationTextDir, QStringLiteral("old/13"));
     EXPECT_EQ(settings.WorkstationPlaylistDir, QStringLiteral("unselected"));
     EXPECT_EQ(settings.TemplatePlaylistDir, QStringLiteral("unselected"));
-    EXPECT_EQ(settings.setup.playlistFolder, QLatin1String(kPlaylistFolderPrompt));
+    // The PList folder's instruction text in the program's language.
+    EXPECT_EQ(settings.setup.playlistFolder, promptFor(QStringLiteral("1035")));
     EXPECT_EQ(settings.setup.infoFolder, QStringLiteral("old/InfoFile"));
 }
 

@@ -170,12 +170,13 @@ QString withoutComments(const QString& source)
 }
 
 // The argument text of every call that hands a text to the message service:
-// its routines, and the messages logic returns to a window.
+// its routines, the messages logic returns to a window, and the input boxes'
+// captions and prompts.
 QStringList messageArguments(const QString& source)
 {
     static const QRegularExpression call(QStringLiteral(
         "\\b(?:UserMessage\\s*(?:::\\s*(?:alert|note)\\s*\\(|\\{)|(?:ShowAlert|ShowNote|ShowOkNote|AskYesNo|"
-        "ShowTimedNote|ShowTimedNoteQuiet|ShowTimedNoteAt|ShowPersistentNote)\\s*\\()"));
+        "ShowTimedNote|ShowTimedNoteQuiet|ShowTimedNoteAt|ShowPersistentNote|askText|getText)\\s*\\()"));
     const QString code = withoutComments(source);
     QStringList out;
     for (auto it = call.globalMatch(code); it.hasNext();) {
@@ -208,6 +209,39 @@ QStringList messageArguments(const QString& source)
         out << source.mid(lineStart, lineEnd - lineStart);
     }
     return out;
+}
+
+// The named constants of a source ("kPrompt = QStringLiteral(...)"), each
+// with the string literals of its definition: a message handed over by the
+// constant's name is read as what the constant holds.
+using NamedConstants = std::map<QString, QStringList>;
+void collectNamedConstants(const QString& source, NamedConstants& constants)
+{
+    static const QRegularExpression definition(QStringLiteral("\\b(k[A-Z]\\w*)\\s*=\\s*([^;]*);"));
+    const QString code = withoutComments(source);
+    for (auto it = definition.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        constants[m.captured(1)] << stringLiterals(m.captured(2));
+    }
+}
+
+// The literals a message's arguments show: their own and those of the named
+// constants they use. A caption handed to the caption catalogue
+// (foundation::caption("Question >> ")) is translated there and left out.
+QStringList shownLiterals(const QString& arguments, const NamedConstants& constants)
+{
+    static const QRegularExpression captionCall(
+        QStringLiteral("\\bcaption\\s*\\(\\s*(?:QStringLiteral\\s*\\(\\s*)?\"(?:[^\"\\\\]|\\\\.)*\"\\s*\\)?\\s*\\)"));
+    static const QRegularExpression name(QStringLiteral("\\bk[A-Z]\\w*"));
+    QString own = arguments;
+    own.replace(captionCall, QStringLiteral("caption()"));
+    QStringList literals = stringLiterals(own);
+    for (auto it = name.globalMatch(withoutComments(own)); it.hasNext();) {
+        const auto constant = constants.find(it.next().captured());
+        if (constant != constants.end())
+            literals << constant->second;
+    }
+    return literals;
 }
 
 // English words in a literal: a word and a blank or a sentence's mark. Names
@@ -425,15 +459,23 @@ TEST(TextKeys, MessageArgumentsAreFoundInCallsOnly)
         "messages.ShowAlert(this, QStringLiteral(\"Beat not set\") + name);\n"
         "auto m = UserMessage::alert(QStringLiteral(\"2912\"), QStringLiteral(\"BANK\"));\n"
         "auto n = foundation::UserMessage{QStringLiteral(\"Import Maximum\"), {}, {}, {}, Kind::Note};\n"
-        "label->setText(QStringLiteral(\"A caption, not a message.\"));\n");
+        "label->setText(QStringLiteral(\"A caption, not a message.\"));\n"
+        "const QString kRefusal = QStringLiteral(\"Only for voice sets.\");\n"
+        "const QString kKey = QStringLiteral(\"17296\");\n"
+        "view.showMessage(UserMessage::alert(kRefusal));\n"
+        "view.showMessage(UserMessage::alert(kKey));\n"
+        "view.askText(QStringLiteral(\"Question >> \"), kKey, answer);\n"
+        "view.askText(foundation::caption(\"Question >> \") + name, kKey, answer);\n");
+    NamedConstants constants;
+    collectNamedConstants(code, constants);
     QStringList prose;
     for (const QString& arguments : messageArguments(code)) {
-        for (const QString& literal : stringLiterals(arguments)) {
+        for (const QString& literal : shownLiterals(arguments, constants)) {
             if (isProse(literal))
                 prose << literal;
         }
     }
-    EXPECT_EQ(prose, (QStringList{"Beat not set", "Import Maximum"}));
+    EXPECT_EQ(prose, (QStringList{"Beat not set", "Import Maximum", "Only for voice sets.", "Question >> "}));
     for (const char* name : {"BANK", ".bak", "WriteError", "YMS/Bank", "2905"})
         EXPECT_FALSE(isProse(QLatin1String(name))) << name;
 }
@@ -445,10 +487,12 @@ TEST(TextKeys, MessagesAreNumberedKeysNotFixedEnglish)
 {
     const QDir root = sourceRoot();
     ASSERT_TRUE(isSourceRoot(root)) << "source tree not found";
+    NamedConstants constants;
+    forEachSource(root, [&constants](const QString&, const QString& source) { collectNamedConstants(source, constants); });
     QStringList fixed;
-    forEachSource(root, [&fixed](const QString& relative, const QString& source) {
+    forEachSource(root, [&](const QString& relative, const QString& source) {
         for (const QString& arguments : messageArguments(source)) {
-            for (const QString& literal : stringLiterals(arguments)) {
+            for (const QString& literal : shownLiterals(arguments, constants)) {
                 if (isProse(literal))
                     fixed << relative + QStringLiteral(": \"") + literal + '"';
             }

@@ -438,7 +438,7 @@ TEST_F(BankWalk, ContentsListOfAChosenFolderHoldsItsOwnBanksByTheirWholeNames)
         reader.banks[file] = styles({"1 D:/MIDI/" + file + ".mid"});
     settings.kind = QStringLiteral("MIDI-Song_A");
     songdb::SongFilter songFilter;
-    songFilter.namesKeyed = bank::keepsNameKeys(*regsi);
+    songFilter.namesKeyed = bank::keepsNameKeys(*regsi, settings.bankFolder);
     const auto exported = [&](const QString& folder) {
         const QByteArray filter = songFilter.BankCondition + " and " + songFilter.subDirClause(folder) + " and "
                                   + songdb::kRegBanksOnly;

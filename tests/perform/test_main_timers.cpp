@@ -134,6 +134,7 @@ TEST_F(MainTimersTimers, EndSongLeavesTheShortcutBarEditModeAndHidesTheBar)
 
 TEST_F(MainTimersTimers, TheInputPauseEndsAfter500MsAndShowsConnected)
 {
+    settings.setup.midiInput = false; // the list does not follow the keyboard
     timers->startHousekeeping();
     host.connectionState = QStringLiteral("Input Stop");
     host.connectionBarEnabled = false;

@@ -2,6 +2,7 @@
 // and the way from any row to its bank file.
 
 #include "songdb_fixture.h"
+#include "bank/bank_of_row.h"
 #include "songdb/song_tables.h"
 #include "tests/support/bank_builder.h"
 
@@ -13,6 +14,15 @@ namespace brenkolt::songdb::test {
 namespace {
 
 using Rows = QByteArrayList;
+
+// The sub-folder list as "Select SubDir" shows it.
+QStringList shownNames(const QList<SongDatabase::SubDirItem>& list)
+{
+    QStringList names;
+    for (const SongDatabase::SubDirItem& item : list)
+        names << item.text;
+    return names;
+}
 
 TEST_F(SongDbTest, ReopeningKeepsTheFiltersOfTheFirstOpening)
 {
@@ -66,10 +76,7 @@ TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCu
     db->filter().setRowView(true, true);
 
     const QList<SongDatabase::SubDirItem> list = db->subDirList();
-    QStringList names;
-    for (const SongDatabase::SubDirItem& item : list)
-        names << item.text;
-    ASSERT_EQ(names, (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+    ASSERT_EQ(shownNames(list), (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
                                   QStringLiteral("Schlager & Volksmusik!"), QStringLiteral("Schlager & Volksmusik 2")}));
     ASSERT_EQ(list.at(2).stored, list.at(3).stored) << "the table keeps both cut alike";
 
@@ -84,6 +91,68 @@ TEST_F(SongDbTest, AFolderChosenByItsWholeNameShowsItsOwnBanksWhereTwoShareTheCu
     EXPECT_EQ(index.recordCount(), 1);
     ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("No Filter"))));
     EXPECT_EQ(visibleSnrs().size(), 11);
+}
+
+// Song tables written before the keys (the key fields empty, or no key
+// fields at all): three folders that agree in the 20 bytes their field keeps
+// are one entry of the folder list, as the table tells them, and choosing it
+// shows the banks of all three, though their SubDirExt fields differ where
+// the umlauts' letter pairs run past the cut. A folder named whole shows the
+// folders whose names' letter pairs agree with its own as far as the field
+// keeps them. A folder whose name fills the field keeps its own rows.
+class KeylessSongTables : public SongDbTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeylessSongTables, ShowEveryFolderOfACutAndNeverAnEmptyList)
+{
+    // 19 bytes, then a letter of two: the field keeps the 19.
+    const QByteArray fine = "Volkslieder und Sch\xC3\xB6ne";
+    const QByteArray pupils = "Volkslieder und Sch\xC3\xBCler";
+    brenkolt::test::SongTableBuilder b;
+    if (!GetParam())
+        b.withoutKeyFields();
+    b.keylessBank("Pop", "Abba.S917.RGT");
+    b.keylessBank(fine + " A", "Eins.S917.RGT", {"Lied"});
+    b.keylessBank(fine + " A", "Zwei.S917.RGT");
+    b.keylessBank(fine + " B", "Drei.S917.RGT", {"Lied"});
+    b.keylessBank(pupils, "Vier.S917.RGT");
+    b.keylessBank("Zwanzig Bytes genau", "Fuenf.S917.RGT");
+    open(b);
+    EXPECT_FALSE(brenkolt::bank::keepsNameKeys(regs(), settings.setup.bankFolder));
+    db->filter().setRowView(true, true);
+
+    const QList<SongDatabase::SubDirItem> list = db->subDirList();
+    ASSERT_EQ(shownNames(list), (QStringList{QStringLiteral("No Filter"), QStringLiteral("Pop"),
+                                  QStringLiteral("Volkslieder und Sch"),
+                                  QStringLiteral("Zwanzig Bytes genau")}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(2).text, list.at(2).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4", "5", "6", "7"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QString::fromUtf8(fine + " A"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"2", "3", "4", "5", "6"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QString::fromUtf8(pupils))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"7"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(list.at(3).text, list.at(3).stored)));
+    EXPECT_EQ(visibleSnrs(), (Rows{"8"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyFields, KeylessSongTables, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Empty" : "Absent");
+                         });
+
+// A folder whose name fills the field exactly and a keyed cut: the table
+// keeps its keys, and each folder shows its own rows.
+TEST_F(SongDbTest, AWholeNameThatFillsTheFieldNeedsNoKey)
+{
+    brenkolt::test::SongTableBuilder b;
+    b.bank("Zwanzig Bytes genau!", "Eins.S917.RGT");
+    b.bank("Schlager und Volksmusik A", "Zwei.S917.RGT");
+    b.bank("Schlager und Volksmusik B", "Drei.S917.RGT");
+    open(b);
+    EXPECT_TRUE(brenkolt::bank::keepsNameKeys(regs(), settings.setup.bankFolder));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("Schlager und Volksmusik B"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"3"}));
+    ASSERT_TRUE(db->reapplyFilter(db->filter().chooseSubDir(QStringLiteral("Zwanzig Bytes genau!"))));
+    EXPECT_EQ(visibleSnrs(), (Rows{"1"}));
 }
 
 struct JumpCase {

@@ -54,6 +54,10 @@ bool appendRow(Table& t, const QList<QPair<const char*, QByteArray>>& values, QS
     if (!t.append())
         return fail(error, t.errorString());
     for (const auto& [field, value] : values) {
+        // A table without the key fields keeps no keys.
+        const QByteArray name(field);
+        if ((name == bank::kSubDirKeyField || name == bank::kBankKeyField) && t.fieldIndex(QLatin1String(field)) < 0)
+            continue;
         if (!t.setValue(field, value))
             return fail(error, t.errorString());
     }
@@ -67,8 +71,15 @@ bool SongTableBuilder::write(const QString& dbFolder, QString* error) const
     QDir().mkpath(dbFolder);
     const QString regsPath = QDir(dbFolder).filePath(QLatin1String(songdb::kRegsFileName));
     const QString regsiPath = QDir(dbFolder).filePath(QLatin1String(songdb::kRegsiFileName));
-    if (!Table::createTable(regsPath, songdb::regsFields(), error)
-        || !Table::createTable(regsiPath, songdb::regsiFields(), error))
+    const auto laidOut = [this](QList<platform::dbf::FieldDef> fields) {
+        if (!m_keyFields)
+            fields.removeIf([](const platform::dbf::FieldDef& f) {
+                return f.name == bank::kSubDirKeyField || f.name == bank::kBankKeyField;
+            });
+        return fields;
+    };
+    if (!Table::createTable(regsPath, laidOut(songdb::regsFields()), error)
+        || !Table::createTable(regsiPath, laidOut(songdb::regsiFields()), error))
         return false;
     Table regs(regsPath);
     Table regsi(regsiPath);

@@ -33,6 +33,13 @@ public:
     SongTableBuilder& bank(const QByteArray& subDir, const QByteArray& file, QList<QByteArray> memories = {});
     // A bank as a table written before the name keys existed keeps it.
     SongTableBuilder& keylessBank(const QByteArray& subDir, const QByteArray& file, QList<QByteArray> memories = {});
+    // Tables laid out as they were before the key fields existed: the same
+    // rows, no SUBDIRKEY and BANKKEY fields.
+    SongTableBuilder& withoutKeyFields()
+    {
+        m_keyFields = false;
+        return *this;
+    }
 
     // Writes regs.dbf and regsi.dbf into the folder; false with the reason in
     // error when the engine refuses.
@@ -44,6 +51,7 @@ public:
 
 private:
     QList<SongBank> m_banks;
+    bool m_keyFields = true;
 };
 
 // A regs.dbf-sized file whose twelfth field is not BSNR (a foreign dBase file).

@@ -228,6 +228,39 @@ TEST(MainWindowTest, FirstActivationCentresOnTheRecordedMonitor)
     EXPECT_EQ(g.main().x(), 960 - g.main().width() / 2);
 }
 
+// The lock's end gives the window back as the lock found it: the folded
+// window stays folded, with no "Play Midi" and no status line, and the
+// unfolded one shows its lists, drive labels and "Play Midi" again.
+TEST(MainWindowTest, UnlockShowsWhatTheWindowShowedBeforeTheLock)
+{
+    MainWindowFixture f;
+    f.start();
+    app::ui::TForm2& w = f.main();
+    const auto shown = [&w] {
+        QStringList names;
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->objectName().isEmpty() && !c->isHidden())
+                names << c->objectName();
+        }
+        names.sort();
+        return names;
+    };
+    for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded);
+        if (unfolded)
+            w.ExpandMainLayout();
+        const QStringList before = shown();
+        EXPECT_EQ(before.contains(QStringLiteral("Button1")), unfolded) << "\"Play Midi\"";
+        w.LockMainWindow();
+        w.LockMainWindow(); // a second lock inside the job
+        EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Label9"))->isHidden());
+        w.UnlockMainWindow();
+        EXPECT_EQ(shown(), before);
+        w.UnlockMainWindow(); // a second end changes nothing
+        EXPECT_EQ(shown(), before);
+    }
+}
+
 TEST(MainWindowTest, LockAndUnlock)
 {
     MainWindowFixture f;
@@ -246,7 +279,6 @@ TEST(MainWindowTest, LockAndUnlock)
     EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->isEnabled());
     EXPECT_FALSE(w.findChild<QComboBox*>(QStringLiteral("ComboBox3"))->isEnabled());
     EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Label9"))->isHidden());
-    EXPECT_FALSE(w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->isHidden());
     // "NewRegist on" comes back only with "Memory on" pressed.
     QPushButton* memory = w.findChild<QPushButton*>(QStringLiteral("ToggleBox2"));
     QPushButton* newRegist = w.findChild<QPushButton*>(QStringLiteral("ToggleBox1"));

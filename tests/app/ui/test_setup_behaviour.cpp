@@ -91,7 +91,8 @@ TEST_F(SetupWindowTest, ModelChangeClosesPortsAndFollowsTheModel)
     EXPECT_FALSE(setup().comboBox(5)->isVisibleTo(&setup()));
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("WorkSt/DefaultBank/Default.S917.rgt"))));
     EXPECT_TRUE(shown().contains(QStringLiteral("1147")));
-    EXPECT_EQ(setup().edit(18)->text(), QLatin1String(foundation::kPlaylistFolderPrompt));
+    EXPECT_EQ(setup().edit(18)->text(), settings().playlistFolderPrompt);
+    EXPECT_TRUE(foundation::isUnsetText(setup().edit(18)->text()));
     EXPECT_EQ(settings().TemplatePlaylistDir, QLatin1String(foundation::kUnselected));
     EXPECT_FALSE(settings().KeyboardIsNotPsrS);
 }

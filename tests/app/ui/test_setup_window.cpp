@@ -56,8 +56,13 @@ TEST(SetupWindow, StateAtCreation)
     EXPECT_EQ(form.edit(13)->text(), QStringLiteral("txt"));
     EXPECT_EQ(form.edit(19)->text(), QStringLiteral("XXX,YYY"));
     EXPECT_EQ(form.edit(24)->text(), QStringLiteral("F0..."));
+    // The options start as a new program folder's settings file sets them
+    // ("Set FNR", "Input", "Mfd", "Beep", "Script", "Beat On", "Shortcut
+    // top" and "Flashing" on, "Hand cursor" off), so that a file that lacks
+    // their lines leaves them so.
+    const QList<int> on = {10, 11, 12, 13, 14, 16, 18, 19, 22, 24};
     for (int n = 1; n <= 25; ++n) {
-        const bool ticked = n == 14 || n == 22 || n == 23 || n == 24;
+        const bool ticked = on.contains(n);
         EXPECT_EQ(form.checkBox(n)->isChecked(), ticked) << "CheckBox" << n;
     }
     EXPECT_EQ(form.spinEdit(1)->value(), 3);

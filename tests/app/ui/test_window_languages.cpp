@@ -69,6 +69,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
@@ -89,6 +90,10 @@ public:
     {
         f.context.LanguageCode = QLatin1String(language);
         f.context.texts.load(f.context.LanguageCode);
+        // As main() makes them: the unset folders' instruction texts in the
+        // program's language.
+        f.context.settings =
+            foundation::Settings::initial([this](const QString& key) { return f.context.texts.text(key); });
         // As the settings reader sets it from the language.
         f.context.settings.LanguageToggleCaption =
             f.context.LanguageCode == QLatin1String("DE") ? QStringLiteral("Englisch") : QStringLiteral("German");
@@ -271,6 +276,25 @@ ShownTexts reachedStateTexts(WindowsInLanguage& windows)
         texts.insert(QStringLiteral("bar command legend %1").arg(i), commands[i]);
     }
 
+    // Setup's playlist folder after a change of keyboard type, which asks
+    // for the folder again, in a configuration.
+    app::ui::TForm1& setup = *w.Form1;
+    {
+        const QSignalBlocker quiet(setup.comboBox(2));
+        if (setup.comboBox(2)->count() == 0)
+            setup.comboBox(2)->addItem(QStringLiteral("01"));
+        setup.comboBox(2)->setCurrentIndex(0);
+    }
+    setup.comboBox(1)->setCurrentIndex(setup.comboBox(1)->currentIndex() == 3 ? 4 : 3);
+    setup.ComboBox1Change();
+    texts.insert(QStringLiteral("Form1 Edit18 after a keyboard type change"), setup.edit(18)->text());
+
+    // "MIDI Sort" on a script that is no voice set: its refusal.
+    windows.f.messages.clear();
+    script.Button14Click();
+    const QStringList said = windows.f.messages.texts();
+    texts.insert(QStringLiteral("Form16 MIDI Sort refusal"), said.join(QLatin1Char('\n')));
+
     // Create Database's step label while it checks the FNR links.
     songdb::ui::CreateDatabaseProgress progress(nullptr);
     for (const char* step : {"Check FNR link", "Playlist check"}) {
@@ -288,6 +312,8 @@ TEST(WindowLanguagesTest, StatesTheMusicianReachesSpeakGerman)
     ASSERT_TRUE(both.german.contains(QStringLiteral("Form6/FlowPanel1/Button27 caption")));
     ASSERT_TRUE(both.german.contains(QStringLiteral("Form14 .TSV/Button9 caption")));
     ASSERT_TRUE(both.german.contains(QStringLiteral("Select Voice Part CheckBoxDialogForm title")));
+    ASSERT_FALSE(both.german.value(QStringLiteral("Form16 MIDI Sort refusal")).isEmpty());
+    ASSERT_TRUE(foundation::isUnsetText(both.german.value(QStringLiteral("Form1 Edit18 after a keyboard type change"))));
     EXPECT_TRUE(both.left.isEmpty()) << both.left.size() << " texts still English in German:\n  "
                                      << both.left.join(QStringLiteral("\n  ")).toStdString();
 }

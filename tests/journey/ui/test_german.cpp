@@ -2,7 +2,8 @@
 // switched with the main window's "German" (which restarts the program), and
 // every window opened again: no visible caption or hint still reads as the
 // English one unless the README keeps it English, and each window stands on
-// the screen with no two controls on each other.
+// the screen with no two controls on each other. The notes a step shows
+// read German too.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -181,6 +182,15 @@ protected:
             QCoreApplication::processEvents();
             read(QStringLiteral("Form16 time step %1/Button24 caption").arg(QLatin1String(step)), timeStep->text());
         }
+        // "MIDI Sort" on a table that holds no voice set: its refusal.
+        watcher->take();
+        w.Form16->Button14Click();
+        QStringList refusal;
+        EXPECT_TRUE(waitUntil([&] {
+            refusal << watcher->take();
+            return !refusal.isEmpty();
+        }));
+        read(QStringLiteral("Form16 MIDI Sort/message"), refusal.join(QLatin1Char('\n')));
         w.Form16->close();
         QCoreApplication::processEvents();
 
@@ -223,6 +233,7 @@ TEST_F(German, EveryWindowSpeaksGermanAndFitsAfterTheSwitch)
     german.insert(readUsedWindows("German"));
     ASSERT_TRUE(german.contains(QStringLiteral("Form14 .TSV/Button9 caption")));
     ASSERT_TRUE(german.contains(QStringLiteral("Form6 voice-set panel/CheckBox4 caption")));
+    ASSERT_FALSE(german.value(QStringLiteral("Form16 MIDI Sort/message")).isEmpty());
     EXPECT_EQ(english.value(QStringLiteral("Form6 Edit13 clicked/Button7 caption")), QStringLiteral("Jump Rec."));
     // What reads the same in German, or is compared by the program in
     // English, is kept; the README names it.

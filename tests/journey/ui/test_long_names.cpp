@@ -9,6 +9,7 @@
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/bank_of_row.h"
+#include "platform/dbf/table.h"
 
 #include "playlist/ui/playlist_navigator.h"
 #include "playlist/ui/tform4.h"
@@ -308,6 +309,60 @@ TEST_F(LongNames, ChoosingOneOfTwoFoldersThatShareTheCutShowsItsOwnBanks)
         EXPECT_LT(gridRow(other), 0) << qPrintable(gridText());
         checkStep("a folder chosen");
     }
+}
+
+// Song tables as written before the keys (the same rows, the key fields
+// empty), over three folders that agree in the 19 bytes the field keeps and
+// go on with a German letter: "Select SubDir" names them by what the table
+// keeps, once, and choosing that entry shows the banks of all three, never
+// an empty list.
+TEST_F(LongNames, ATableWrittenBeforeTheKeysShowsEveryFolderOfTheCut)
+{
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+    firstConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<JourneySong> cut = {
+        {QStringLiteral("Volkslieder und Sch\u00F6ne A"), QStringLiteral("Am Brunnen.S917.RGT"), {"Eins"}},
+        {QStringLiteral("Volkslieder und Sch\u00F6ne B"), QStringLiteral("Der Mond.S917.RGT"), {"Zwei"}},
+        {QStringLiteral("Volkslieder und Sch\u00FCler"), QStringLiteral("Die Gedanken.S917.RGT"), {"Drei"}},
+    };
+    writeJourneyBanks(settings().setup.bankFolder);
+    writeJourneyBanks(settings().setup.bankFolder, cut);
+    createDatabase([this] { menu("MenuItem5"); }); // "Create Database"
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString db = settings().setup.dbFolder;
+    click(&main(), "BitBtn8"); // "Exit"
+    ASSERT_TRUE(waitUntil([&] { return program->terminations > 0; })) << "Exit did not end the program";
+    program.reset();
+    for (const char* name : {"regs.dbf", "regsi.dbf"}) {
+        platform::dbf::Table table(db + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(table.open(platform::dbf::OpenMode::Exclusive)) << name;
+        for (int rec = 1; rec <= table.physicalRecordCount(); ++rec) {
+            ASSERT_TRUE(table.setRecNo(rec) && table.edit()) << name << ' ' << rec;
+            for (const char* key : {bank::kSubDirKeyField, bank::kBankKeyField}) {
+                if (table.fieldIndex(QLatin1String(key)) >= 0) {
+                    ASSERT_TRUE(table.setValue(QLatin1String(key), QByteArray())) << name << ' ' << key;
+                }
+            }
+            ASSERT_TRUE(table.post()) << name << ' ' << rec;
+        }
+    }
+    startInProcess();
+    ASSERT_FALSE(HasFatalFailure());
+
+    QListWidget* folders = control<QListWidget>(&main(), "ListBox2");
+    ASSERT_NE(folders, nullptr);
+    click(&main(), "Button4"); // "Select SubDir"
+    ASSERT_TRUE(waitUntil([&] { return folders->isVisible() && folders->count() > 2; }));
+    const QList<QListWidgetItem*> items = folders->findItems(QStringLiteral("Volkslieder und Sch"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << "the three folders are one entry, as the table keeps them";
+    clickIn(*folders, folders->indexFromItem(items.first()));
+    ASSERT_TRUE(waitUntil([&] { return !folders->isVisible(); }));
+    for (const JourneySong& song : cut)
+        EXPECT_GE(gridRow(song.bank), 0) << qPrintable(song.bank) << "\n" << qPrintable(gridText());
+    checkStep("the cut folder chosen");
 }
 
 } // namespace

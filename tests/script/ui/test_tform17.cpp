@@ -233,6 +233,7 @@ TEST_F(ShortcutBarWindow, FirstActivationPlacesTheBarOnItsSavedMonitor)
 {
     // A saved monitor that is gone gives monitor 0; at the bottom the bar
     // keeps 40 pixels free.
+    settings.ShortcutBarOnTop = false;
     settings.ShortcutBarMonitor = 2;
     form.setSectionText(0, QStringLiteral("Intro"));
     form.FormActivate();
