@@ -148,6 +148,7 @@ public:
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
         memo->ensureCursorVisible();
+        m_form.scrollPanelToTableLine();
     }
     void lineReached(int line) override { selectTableLine(line); }
     void moveCaretToTop() override { memo()->moveCursor(QTextCursor::Start); }
@@ -347,6 +348,10 @@ void TForm16::build()
     for (QWidget* w : std::initializer_list<QWidget*>{Button8, Button43, Button4, BitBtn2})
         command->addWidget(w);
     left->addLayout(command);
+    // The column is as tall as the controls beside it; what the table (kept
+    // in sight) leaves of it lies below the column's controls, not spread
+    // between them, which would push the table down its slot.
+    left->addStretch();
 
     auto* right = new QGridLayout;
     grid->addLayout(right, 0, 1);
@@ -909,6 +914,13 @@ void TForm16::placeFrame()
 
 void TForm16::showEvent(QShowEvent* event)
 {
+    // Each showing begins at the panel's top, the table in sight, as the
+    // first one does: where the musician scrolled to reach "Record On" or
+    // "Exit" belonged to that showing.
+    if (!event->spontaneous()) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        m_scroll->horizontalScrollBar()->setValue(0);
+    }
     if (m_framePlace) {
         placeFrame();
         // Framed otherwise than taken: put right once the window manager has it.
@@ -970,6 +982,19 @@ void TForm16::keepTableInSight()
     const int shown = m_scroll->viewport()->height() - Memo1->mapTo(m_scroll->widget(), QPoint(0, 0)).y()
         - m_scroll->widget()->layout()->contentsMargins().bottom();
     Memo1->setMaximumHeight(std::max(Memo1->minimumHeight(), shown));
+}
+
+// The line the table has just selected (a run's, a step's, a search's) is
+// in the table's sight; the panel around it may still be scrolled down to
+// the buttons below, the table above the window's edge: it comes back down
+// far enough for the line.
+void TForm16::scrollPanelToTableLine()
+{
+    if (!isVisible() || Memo1->isHidden())
+        return;
+    const QRect line = Memo1->cursorRect();
+    const QPoint at = Memo1->viewport()->mapTo(m_scroll->widget(), QPoint(0, line.center().y()));
+    m_scroll->ensureVisible(at.x(), at.y(), 0, line.height());
 }
 
 bool TForm16::eventFilter(QObject* watched, QEvent* event)
