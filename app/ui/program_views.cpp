@@ -36,6 +36,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -296,6 +297,18 @@ bool ProgramViews::viewerWindowCame()
 {
     m_viewers.FindViewerWindow();
     return m_viewers.state().ViewerWindowHandle != 0;
+}
+
+bool ProgramViews::programWindow(quint64 window) const
+{
+    if (window == 0)
+        return false;
+    for (const QWindow* own : QGuiApplication::topLevelWindows()) {
+        // A window never made on the screen has no id yet; asking would make one.
+        if (own->handle() && quint64(own->winId()) == window)
+            return true;
+    }
+    return false;
 }
 
 void ProgramViews::layWindowsAfterDisplayMode()
