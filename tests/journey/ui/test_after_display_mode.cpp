@@ -1126,27 +1126,30 @@ protected:
         // A wheel notch moves the panel by its lines.
         const int notch = QApplication::wheelScrollLines() * down->singleStep();
         // The fewest notches down from the panel's top that bring the button
-        // whole into sight (and, for "First line", take the table's second
-        // line out of it), and where the button then lies.
-        const auto placeOf = [&](QWidget* button, bool tableHeadGone) {
+        // whole into sight, or the most ("farthest", the table's head as far
+        // out of sight as it goes), and where the button then lies.
+        const auto placeOf = [&](QWidget* button, bool farthest) {
             PanelPlace place;
             for (int notches = 0; (notches - 1) * notch < down->maximum(); ++notches) {
                 down->setValue(notches * notch);
                 QCoreApplication::processEvents();
-                const int secondLine =
-                    form.Memo1->mapTo(panel->viewport(), QPoint(0, 3 * form.Memo1->fontMetrics().height())).y();
                 const QRect shown(button->mapTo(panel->viewport(), QPoint(0, 0)), button->size());
-                if (panel->viewport()->rect().contains(shown) && (!tableHeadGone || secondLine < 0)) {
-                    place.notches = notches;
-                    place.at = centre(button);
+                if (!panel->viewport()->rect().contains(shown))
+                    continue;
+                place.notches = notches;
+                place.at = centre(button);
+                if (!farthest)
                     break;
-                }
             }
             return place;
         };
         m_recordOn = placeOf(form.ToggleBox2, false);
         m_exit = placeOf(form.BitBtn1, false);
         m_firstLine = placeOf(form.Button6, true);
+        down->setValue(m_firstLine.notches * notch);
+        QCoreApplication::processEvents();
+        ASSERT_LT(form.Memo1->mapTo(panel->viewport(), QPoint(0, 3 * form.Memo1->fontMetrics().height())).y(), 0)
+            << "\"First line\" shows only with the table's head";
         for (const PanelPlace& place : {m_recordOn, m_exit, m_firstLine})
             ASSERT_GE(place.notches, 0) << "no place of the panel shows a button as the journey needs it";
         down->setValue(0);
