@@ -148,9 +148,12 @@ public:
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
         memo->ensureCursorVisible();
-        m_form.scrollPanelToTableLine();
     }
     void lineReached(int line) override { selectTableLine(line); }
+    // The line being played shows in the window; a line a recording, a reset
+    // ("Record On" starts at the first line) or a tool selects leaves the
+    // panel where the musician's hand put it.
+    void linePlayed(int) override { m_form.scrollPanelToTableLine(); }
     void moveCaretToTop() override { memo()->moveCursor(QTextCursor::Start); }
     void focusTable() override { memo()->setFocus(); }
     int caretLine() const override { return memo()->textCursor().blockNumber(); }
@@ -984,10 +987,9 @@ void TForm16::keepTableInSight()
     Memo1->setMaximumHeight(std::max(Memo1->minimumHeight(), shown));
 }
 
-// The line the table has just selected (a run's, a step's, a search's) is
-// in the table's sight; the panel around it may still be scrolled down to
-// the buttons below, the table above the window's edge: it comes back down
-// far enough for the line.
+// The line the player has just reached is in the table's sight; the panel
+// around it may still be scrolled down to the buttons below, the table above
+// the window's edge: it comes back down far enough for the line.
 void TForm16::scrollPanelToTableLine()
 {
     if (!isVisible() || Memo1->isHidden())

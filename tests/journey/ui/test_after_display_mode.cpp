@@ -1128,13 +1128,15 @@ protected:
         // The fewest notches down from the panel's top that bring the button
         // whole into sight, or the most ("farthest", the table's head as far
         // out of sight as it goes), and where the button then lies.
-        const auto placeOf = [&](QWidget* button, bool farthest) {
+        const auto placeOf = [&](QWidget* button, bool farthest, QWidget* beside = nullptr) {
             PanelPlace place;
+            const auto inSight = [&](QWidget* w) {
+                return !w || panel->viewport()->rect().contains(QRect(w->mapTo(panel->viewport(), QPoint(0, 0)), w->size()));
+            };
             for (int notches = 0; (notches - 1) * notch < down->maximum(); ++notches) {
                 down->setValue(notches * notch);
                 QCoreApplication::processEvents();
-                const QRect shown(button->mapTo(panel->viewport(), QPoint(0, 0)), button->size());
-                if (!panel->viewport()->rect().contains(shown))
+                if (!inSight(button) || !inSight(beside))
                     continue;
                 place.notches = notches;
                 place.at = centre(button);
@@ -1145,11 +1147,13 @@ protected:
         };
         m_recordOn = placeOf(form.ToggleBox2, false);
         m_exit = placeOf(form.BitBtn1, false);
-        m_firstLine = placeOf(form.Button6, true);
+        // "First line" and "Step" in one place of the panel.
+        m_firstLine = placeOf(form.Button6, true, form.Button16);
         down->setValue(m_firstLine.notches * notch);
         QCoreApplication::processEvents();
         ASSERT_LT(form.Memo1->mapTo(panel->viewport(), QPoint(0, 3 * form.Memo1->fontMetrics().height())).y(), 0)
-            << "\"First line\" shows only with the table's head";
+            << "\"First line\" and \"Step\" show only with the table's head";
+        m_step = PanelPlace{m_firstLine.notches, centre(form.Button16)};
         for (const PanelPlace& place : {m_recordOn, m_exit, m_firstLine})
             ASSERT_GE(place.notches, 0) << "no place of the panel shows a button as the journey needs it";
         down->setValue(0);
@@ -1239,14 +1243,15 @@ protected:
     PanelPlace m_recordOn;
     PanelPlace m_exit;
     PanelPlace m_firstLine;
+    PanelPlace m_step;
 };
 
 // With the real program on the laptop's screen: the script window opened by
 // "e" over a song with a bank script; a recording (the panel scrolled down
 // to "Record On" and back up); the panel scrolled down to "Exit" and the next
-// song's "e"; "First line" with the panel scrolled down. Each time the table
-// begins where it begins from a fresh start, as much of it in sight, and the
-// line the player marks shows in the window.
+// song's "e"; "First line" and "Step" with the panel scrolled down; "s".
+// Each time the table begins where it begins from a fresh start, as much of
+// it in sight, and the line the player plays shows in the window.
 TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight)
 {
     prepareEvening();
@@ -1296,13 +1301,16 @@ TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight
     const Sight nextSong = sightNow(x);
     EXPECT_TRUE(nextSong.samePlace(fresh)) << "the next song's \"e\" " << sightText(nextSong) << "; fresh " << sightText(fresh);
 
-    // "First line" with the table's head scrolled out of the window.
-    // The panel scrolls with the click where the line shows, once the
-    // score has been turned back to its first page.
-    clickInScript(x, m_firstLine);
-    Sight firstLine;
-    EXPECT_TRUE(waitUntil([&] { return (firstLine = sightNow(x)).lineMarked; }, kStartWaitMs))
-        << "the line \"First line\" marked is out of the window's sight: " << sightText(firstLine);
+    // "First line" and "Step" with the table's head scrolled out of the
+    // window: once the score has been turned back to its first page, the
+    // step plays the first line and marks the next, and the panel scrolls
+    // to where that shows.
+    viewerKeysFor([&] { clickInScript(x, m_firstLine); }, 1, 2000);
+    const ClientWindow scriptWindow = now(x, kScriptTitle);
+    x.click(scriptWindow.client.left() + m_step.at.x(), scriptWindow.client.top() + m_step.at.y());
+    Sight stepped;
+    EXPECT_TRUE(waitUntil([&] { return (stepped = sightNow(x)).lineMarked; }, kStartWaitMs))
+        << "the line \"Step\" marked is out of the window's sight: " << sightText(stepped);
 
     const quint64 script = now(x, kScriptTitle).id;
     x.activate(script);

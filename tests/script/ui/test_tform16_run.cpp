@@ -92,9 +92,11 @@ TEST_F(ScriptWindowRun, TheWindowMarksTheLineThePlayerReached)
 }
 
 // The panel scrolled down to the buttons below the table (as the musician
-// scrolls on a low screen): a run, "First line" and "Step" bring the line
-// they mark into the window's sight, not only into the table's.
-TEST_F(ScriptWindowRun, TheLineThePlayerReachedShowsInTheWindow)
+// scrolls on a low screen): a run and "Step" bring the line they play into
+// the window's sight, not only into the table's. "First line" marks a line
+// it does not play and leaves the panel where the hand put it, as "Record
+// On", which starts there too, does.
+TEST_F(ScriptWindowRun, TheLineBeingPlayedShowsInTheWindow)
 {
     form.resize(form.width(), 400);
     form.show();
@@ -111,15 +113,19 @@ TEST_F(ScriptWindowRun, TheLineThePlayerReachedShowsInTheWindow)
         const char* name;
         QPushButton* button;
         int line;
+        bool played;
     };
-    for (const Step& step : {Step{"Send the table", form.Button3, 2}, Step{"First line", form.Button6, 0},
-                             Step{"Step", form.Button16, 1}}) {
+    for (const Step& step : {Step{"Send the table", form.Button3, 2, true}, Step{"First line", form.Button6, 0, false},
+                             Step{"Step", form.Button16, 1, true}}) {
         SCOPED_TRACE(step.name);
         down->setValue(down->maximum());
         ASSERT_FALSE(lineInSight()) << "the table's lines lie above the window's edge";
         step.button->click();
         EXPECT_EQ(form.Memo1->textCursor().blockNumber(), step.line);
-        EXPECT_TRUE(lineInSight()) << "the panel stands at " << down->value();
+        if (step.played)
+            EXPECT_TRUE(lineInSight()) << "the panel stands at " << down->value();
+        else
+            EXPECT_EQ(down->value(), down->maximum());
     }
 }
 
