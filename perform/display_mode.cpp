@@ -496,7 +496,7 @@ void DisplayMode::escapeFromMonitor(const HookKeyEvent& event)
     if (!m_state.MonitorOpenedFromDisplayMode || !m_state.MouseModeOn || !m_views.script.scriptWindowShown())
         return;
     // The script window's own Esc is its Exit already; a note's closes the note.
-    if (m_views.program.programWindow(keyFocus(event)))
+    if (m_views.program.programWindowTakesKeys(keyFocus(event)))
         return;
     m_views.script.leaveScriptWindow();
 }

@@ -187,9 +187,10 @@ public:
     virtual void runViewerRequests() = 0;
     // Looks for the viewer's window among the desktop's: whether it has come.
     virtual bool viewerWindowCame() = 0;
-    // The desktop's window is one of the program's own, which takes its
-    // keys itself.
-    virtual bool programWindow(quint64 window) const = 0;
+    // The desktop's window is one of the program's own that takes its keys
+    // itself (the script window, a note); the stage's beat display and
+    // shortcut bar have none of their own.
+    virtual bool programWindowTakesKeys(quint64 window) const = 0;
     // Display mode is over: the windows are laid over each other as after
     // every way out of it, once the window manager has mapped them.
     virtual void layWindowsAfterDisplayMode() = 0;

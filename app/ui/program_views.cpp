@@ -31,9 +31,11 @@
 #include "playlist/ui/playlist_window_views.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
+#include "script/ui/tform17.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWindow>
@@ -299,14 +301,17 @@ bool ProgramViews::viewerWindowCame()
     return m_viewers.state().ViewerWindowHandle != 0;
 }
 
-bool ProgramViews::programWindow(quint64 window) const
+bool ProgramViews::programWindowTakesKeys(quint64 window) const
 {
     if (window == 0)
         return false;
-    for (const QWindow* own : QGuiApplication::topLevelWindows()) {
+    for (QWidget* own : QApplication::topLevelWidgets()) {
         // A window never made on the screen has no id yet; asking would make one.
-        if (own->handle() && quint64(own->winId()) == window)
-            return true;
+        const QWindow* handle = own->windowHandle();
+        if (!handle || !handle->handle() || quint64(handle->winId()) != window)
+            continue;
+        // The stage's beat display and shortcut bar have no keys of their own.
+        return own->objectName() != QLatin1String("BeatDisplayForm") && own != m_windows.Form17;
     }
     return false;
 }

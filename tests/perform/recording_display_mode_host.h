@@ -361,7 +361,7 @@ public:
             onViewerRequests();
     }
     bool viewerWindowCame() override { return viewerCame; }
-    bool programWindow(quint64 window) const override { return window != 0 && programWindows.contains(window); }
+    bool programWindowTakesKeys(quint64 window) const override { return window != 0 && programWindows.contains(window); }
     void layWindowsAfterDisplayMode() override { ++windowLayings; }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
     void movePointerTo(int X, int Y) override

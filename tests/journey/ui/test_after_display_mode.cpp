@@ -1334,7 +1334,8 @@ TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight
 // focus as the musician gives it: the bar's " Next Page", or a click into the
 // score. "n", "a", "m" and a page key are then the score's own (no next song,
 // no Add to playlist, no Music Finder, no second turn); Esc goes back to
-// display mode as it does from the script window. The page key after it
+// display mode as it does from the script window, also from the beat
+// display clicked beside it. The page key after it
 // reaches the score as display mode's first one does from a fresh start.
 TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMode)
 {
@@ -1364,7 +1365,8 @@ TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMo
     ASSERT_EQ(fresh, "Next") << "display mode's page key from a fresh start: " << qPrintable(said(x));
 
     const char* const fromTheBar = "the bar's \" Next Page\"";
-    for (const char* way : {fromTheBar, "a click into the score"}) {
+    const char* const intoTheBeatDisplay = "a click into the beat display";
+    for (const char* way : {fromTheBar, "a click into the score", intoTheBeatDisplay}) {
         SCOPED_TRACE(way);
         ASSERT_TRUE(waitUntil([&] {
             x.typeKey("e");
@@ -1377,6 +1379,16 @@ TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMo
             ASSERT_NE(bar.id, 0u) << qPrintable(said(x));
             // Section 2 of the nine, 140 pixels each.
             x.click(bar.client.left() + 2 * 140 + 70, bar.client.top() + bar.client.height() / 2);
+        } else if (way == intoTheBeatDisplay) {
+            ClientWindow beat;
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.viewable && w.pid == real->pid() && w.title.contains(QLatin1String(" Takt ")))
+                    beat = w;
+            }
+            ASSERT_NE(beat.id, 0u) << "no beat display beside the script window: " << qPrintable(said(x));
+            x.click(beat.client.center().x(), beat.client.center().y());
+            ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == beat.id; }, kStartWaitMs))
+                << "the beat display did not get the focus: " << qPrintable(said(x));
         } else {
             // Left of the script window, which lies right of the screen's fifth.
             const ClientWindow script = now(x, kScriptTitle);
@@ -1384,8 +1396,10 @@ TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMo
             ASSERT_LT(left, script.frame.left()) << qPrintable(said(x));
             x.click(left, score.client.top() + score.client.height() / 2);
         }
-        ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; }, kStartWaitMs))
-            << "the score did not get the focus: " << qPrintable(said(x));
+        if (way != intoTheBeatDisplay) {
+            ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; }, kStartWaitMs))
+                << "the score did not get the focus: " << qPrintable(said(x));
+        }
         if (way == fromTheBar) {
             EXPECT_TRUE(waitUntil([&] { return viewerKeys().size() > keysBefore; }, kStartWaitMs))
                 << "the bar turned no page";
@@ -1393,17 +1407,19 @@ TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMo
         ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
 
         // Display mode's keys are the score's here.
-        const qsizetype startsBefore = viewerStarts().size();
-        const std::string keys = viewerKeysFor([&] {
-            for (const char* key : {"n", "a", "m", "Next"})
-                x.typeKey(key);
-        }, 4, kSomeTicksMs);
-        EXPECT_EQ(keys, "n a m Next") << qPrintable(said(x));
-        EXPECT_EQ(viewerStarts().size(), startsBefore) << "a key over the score performed a song";
-        for (const char* title : {"Add to playlist", "Music Finder"})
-            EXPECT_EQ(now(x, QString::fromLatin1(title)).id, 0u) << title << " opened: " << qPrintable(said(x));
-        EXPECT_NE(now(x, kScriptTitle).id, 0u) << "the script window went: " << qPrintable(said(x));
-        EXPECT_EQ(x.activeWindow(), score.id) << qPrintable(said(x));
+        if (way != intoTheBeatDisplay) {
+            const qsizetype startsBefore = viewerStarts().size();
+            const std::string keys = viewerKeysFor([&] {
+                for (const char* key : {"n", "a", "m", "Next"})
+                    x.typeKey(key);
+            }, 4, kSomeTicksMs);
+            EXPECT_EQ(keys, "n a m Next") << qPrintable(said(x));
+            EXPECT_EQ(viewerStarts().size(), startsBefore) << "a key over the score performed a song";
+            for (const char* title : {"Add to playlist", "Music Finder"})
+                EXPECT_EQ(now(x, QString::fromLatin1(title)).id, 0u) << title << " opened: " << qPrintable(said(x));
+            EXPECT_NE(now(x, kScriptTitle).id, 0u) << "the script window went: " << qPrintable(said(x));
+            EXPECT_EQ(x.activeWindow(), score.id) << qPrintable(said(x));
+        }
 
         x.typeKey("Escape");
         EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
