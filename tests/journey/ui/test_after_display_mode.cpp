@@ -4,9 +4,10 @@
 // windows (not kept above) once display mode is over, the wheel at the end
 // of the song list, the Music Finder called up over the viewer by the wheel
 // with its voice sets' tree on, the script window opened by "E": the
-// shortcut bar's nine sections, and Esc and "Exit" back to the score alone;
-// and the song list as it was after each way out of the Playlist's
-// performances.
+// shortcut bar's nine sections, and Esc and "Exit" back to the score alone,
+// also Esc pressed in the score or the beat display beside it; its table's
+// place and the line it plays as the screen shows them; and the song list as
+// it was after each way out of the Playlist's performances.
 
 #include "tests/journey/ui/journey_fixture.h"
 
