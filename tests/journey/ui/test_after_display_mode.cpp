@@ -274,6 +274,34 @@ protected:
         return score;
     }
 
+    // The evening prepared with Setup's "Script" ticked, what the journey
+    // notes in-process before the real program starts (`beforeStart`), the
+    // real program started and its first song performed: its main window and
+    // the score in display mode; none where a step failed.
+    struct ScriptStage {
+        ClientWindow mainWindow;
+        ClientWindow score;
+    };
+    ScriptStage firstSongWithScripts(X11Clients& x, const std::function<void()>& beforeStart = {})
+    {
+        prepareEvening();
+        if (HasFatalFailure())
+            return {};
+        tickInSetup({16}); // "Script"
+        if (HasFatalFailure())
+            return {};
+        notePlaces();
+        if (beforeStart && !HasFatalFailure())
+            beforeStart();
+        if (HasFatalFailure() || !x.isOpen())
+            return {};
+        ScriptStage stage;
+        stage.mainWindow = startTheRealProgram(x);
+        if (stage.mainWindow.id != 0)
+            stage.score = performTheFirstSong(x, stage.mainWindow);
+        return stage;
+    }
+
     // Where two windows lie in the stacking, bottom 0; -1 for one not shown.
     static std::pair<qsizetype, qsizetype> levelsOf(const X11Clients& x, quint64 first, quint64 second)
     {
@@ -945,18 +973,8 @@ TEST_F(ScriptOverTheFinder, RecordOnAndOffLeaveTheScriptWindowOverTheMusicFinder
 // script window gone, and the main window not mapped beside the score.
 TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    tickInSetup({16}); // "Script"
-    ASSERT_FALSE(HasFatalFailure());
-    notePlaces();
-    ASSERT_FALSE(HasFatalFailure());
-
     X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-    const ClientWindow mainWindow = startTheRealProgram(x);
-    ASSERT_NE(mainWindow.id, 0u);
-    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    const auto [mainWindow, score] = firstSongWithScripts(x);
     ASSERT_NE(score.id, 0u);
     const auto mainMapped = [&] {
         for (const ClientWindow& w : x.stacking())
@@ -1255,22 +1273,12 @@ protected:
 // it in sight, and the line the player plays shows in the window.
 TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    tickInSetup({16}); // "Script"
-    ASSERT_FALSE(HasFatalFailure());
-    writeBankScripts();
-    ASSERT_FALSE(HasFatalFailure());
-    notePlaces();
-    ASSERT_FALSE(HasFatalFailure());
-    noteScriptWindowPlaces();
-    ASSERT_FALSE(HasFatalFailure());
-
     X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-    const ClientWindow mainWindow = startTheRealProgram(x);
-    ASSERT_NE(mainWindow.id, 0u);
-    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    const ClientWindow score = firstSongWithScripts(x, [&] {
+        writeBankScripts();
+        if (!HasFatalFailure())
+            noteScriptWindowPlaces();
+    }).score;
     ASSERT_NE(score.id, 0u);
     ASSERT_TRUE(openByE(x)) << "\"e\" opened no script window: " << qPrintable(said(x));
     const Sight fresh = sightNow(x);
@@ -1340,18 +1348,8 @@ TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight
 // reaches the score as display mode's first one does from a fresh start.
 TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMode)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    tickInSetup({16}); // "Script"
-    ASSERT_FALSE(HasFatalFailure());
-    notePlaces();
-    ASSERT_FALSE(HasFatalFailure());
-
     X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-    const ClientWindow mainWindow = startTheRealProgram(x);
-    ASSERT_NE(mainWindow.id, 0u);
-    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    const ClientWindow score = firstSongWithScripts(x).score;
     ASSERT_NE(score.id, 0u);
     ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
     const auto pageKey = [&] {
