@@ -123,6 +123,10 @@ DisplayMode::~DisplayMode()
 
 void DisplayMode::installHooks()
 {
+    // Display mode's keyboard hook comes anew: an Esc the script window took
+    // itself may still be on its way from the watch beside it, and must not
+    // end the display mode it went back to.
+    stopWatchingEscapeFromMonitor();
     m_views.bar.setSectionsClickable(false);
     // The keys first: once the pointer is held, display mode is back for the
     // musician, and a key pressed then is display mode's. The other way
@@ -200,6 +204,7 @@ void DisplayMode::resumeDisplayHooks()
 
 void DisplayMode::removeHooks(RemovalVariant variant)
 {
+    stopWatchingEscapeFromMonitor();
     // A keyboard hook whose mouse hook failed is removed as well: left in
     // place, its keys would act after display mode has ended.
     if (!m_state.DisplayModeActive || !(m_state.MouseHookInstalled || m_state.KeyboardHookInstalled))
@@ -239,6 +244,7 @@ void DisplayMode::StopDisplayHooks()
 
 void DisplayMode::EndDisplayModeWhole()
 {
+    stopWatchingEscapeFromMonitor();
     if (m_state.MouseHookInstalled || m_state.KeyboardHookInstalled)
         m_state.DisplayModeActive = true;
     StopDisplayHooks();
@@ -468,6 +474,33 @@ void DisplayMode::escapeFromAddToPlaylist()
     });
 }
 
+void DisplayMode::watchEscapeFromMonitor()
+{
+    if (m_state.KeyboardHookInstalled)
+        return;
+    m_state.KeyboardHookInstalled =
+        m_windows.startKeyboardHook([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
+    m_monitorEscapeWatched = m_state.KeyboardHookInstalled;
+}
+
+void DisplayMode::stopWatchingEscapeFromMonitor()
+{
+    if (!std::exchange(m_monitorEscapeWatched, false))
+        return;
+    m_windows.stopKeyboardHook();
+    m_state.KeyboardHookInstalled = false;
+}
+
+void DisplayMode::escapeFromMonitor(const HookKeyEvent& event)
+{
+    if (!m_state.MonitorOpenedFromDisplayMode || !m_state.MouseModeOn || !m_views.script.scriptWindowShown())
+        return;
+    // The script window's own Esc is its Exit already; a note's closes the note.
+    if (m_views.program.programWindowTakesKeys(keyFocus(event)))
+        return;
+    m_views.script.leaveScriptWindow();
+}
+
 void DisplayMode::handleKey(const HookKeyEvent& event)
 {
     // Keys held with Alt come as system keys, which the table leaves alone.
@@ -476,6 +509,8 @@ void DisplayMode::handleKey(const HookKeyEvent& event)
     if (!m_state.DisplayModeActive) {
         if (m_addToPlaylistOpen && event.virtualKey == vk::kEscape)
             escapeFromAddToPlaylist();
+        else if (m_monitorEscapeWatched && event.virtualKey == vk::kEscape)
+            escapeFromMonitor(event);
         return;
     }
     const int key = event.virtualKey;
@@ -635,6 +670,7 @@ void DisplayMode::keyE()
     m_state.MonitorOpenedFromDisplayMode = true;
     removeHooks(RemovalVariant::MouseMode);
     m_state.MouseModeOn = true;
+    watchEscapeFromMonitor();
 
     const QRect window = m_views.script.scriptWindowBounds();
     const QSize button = m_views.script.cornerButtonSize();

@@ -129,6 +129,13 @@ private:
     // Esc while "Add to playlist" is open: once a note of its double-click
     // has gone, it is left and display mode with it.
     void escapeFromAddToPlaylist();
+    // The script window opened by key E takes the keys; the score beside it
+    // takes them once it has the focus (a page turned from the bar, a click
+    // into it). Esc there goes back to display mode as the window's own
+    // does; every other key is the score's.
+    void watchEscapeFromMonitor();
+    void stopWatchingEscapeFromMonitor();
+    void escapeFromMonitor(const HookKeyEvent& event);
     // The window a key went to when it was pressed.
     DesktopWindows::WindowId keyFocus(const HookKeyEvent& event);
     void handleMouse(const HookMouseEvent& event);
@@ -178,6 +185,8 @@ private:
     bool m_addToPlaylistOpen = false;
     // Ways back into display mode running, one inside another.
     int m_resuming = 0;
+    // The keyboard hook listens for Esc beside the script window opened by key E.
+    bool m_monitorEscapeWatched = false;
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

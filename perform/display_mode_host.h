@@ -75,6 +75,9 @@ public:
     virtual void keepScriptWindowOnTop(bool onTop) = 0;
     virtual void bringScriptWindowToFront() = 0;
     virtual QRect scriptWindowBounds() const = 0;
+    // The window's "Exit", as its own Esc gives it while opened by key E:
+    // back to display mode; nothing while "Exit" is disabled.
+    virtual void leaveScriptWindow() = 0;
     // The size of the button in the window's lower right corner, where the
     // pointer is put when the window opens for editing.
     virtual QSize cornerButtonSize() const = 0;
@@ -184,6 +187,10 @@ public:
     virtual void runViewerRequests() = 0;
     // Looks for the viewer's window among the desktop's: whether it has come.
     virtual bool viewerWindowCame() = 0;
+    // The desktop's window is one of the program's own that takes its keys
+    // itself (the script window, a note); the stage's beat display and
+    // shortcut bar have none of their own.
+    virtual bool programWindowTakesKeys(quint64 window) const = 0;
     // Display mode is over: the windows are laid over each other as after
     // every way out of it, once the window manager has mapped them.
     virtual void layWindowsAfterDisplayMode() = 0;

@@ -220,8 +220,8 @@ void ScriptRunner::ResetScriptToStart()
     e.view().setCaret(0, 0);
     s.CurrentTableLine = 0;
     RewindViewer();
-    // The run starts over at the first line.
-    tellLineReached(0);
+    // The run starts over at the first line; nothing has played it yet.
+    tellLineReached(0, false);
     c.bar = 1;
     c.beat = 1;
     changed();

@@ -115,12 +115,15 @@ void ScriptRunner::removeObserver(ScriptRunObserver* observer)
     m_observers.removeAll(observer);
 }
 
-void ScriptRunner::tellLineReached(int line)
+void ScriptRunner::tellLineReached(int line, bool played)
 {
     // A copy, so that an observer may leave while it is told.
     const QList<ScriptRunObserver*> observers = m_observers;
-    for (ScriptRunObserver* observer : observers)
+    for (ScriptRunObserver* observer : observers) {
         observer->lineReached(line);
+        if (played)
+            observer->linePlayed(line);
+    }
 }
 
 void ScriptRunner::tellRunEnded()

@@ -289,6 +289,10 @@ public:
     // time mark right after its beat position is shown on the position. A
     // run shows its lines only while the script window is shown.
     virtual void lineReached(int /*line*/) {}
+    // The line reached is being played by a run or a step, not only shown
+    // (a reset to the first line shows it without playing it); told after
+    // lineReached.
+    virtual void linePlayed(int /*line*/) {}
     // A run stopped: at a stop point, at the end of the table, or on a line
     // the sender refused.
     virtual void runEnded() {}
@@ -411,7 +415,8 @@ private:
     // Whether the line's pass marker keeps it from playing in this pass; a
     // marker that lets it play beeps for the "BEEP" of its comment.
     bool skipsThisPass(const ParsedScriptLine& line, bool forRun);
-    void tellLineReached(int line);
+    // played: a run or a step reached the line (see linePlayed).
+    void tellLineReached(int line, bool played = true);
     void tellRunEnded();
     void endAtStop();
     void WaitMs(int ms);

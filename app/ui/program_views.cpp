@@ -31,11 +31,14 @@
 #include "playlist/ui/playlist_window_views.h"
 #include "playlist/ui/tform15.h"
 #include "playlist/ui/tform4.h"
+#include "script/ui/tform17.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <initializer_list>
 
@@ -296,6 +299,21 @@ bool ProgramViews::viewerWindowCame()
 {
     m_viewers.FindViewerWindow();
     return m_viewers.state().ViewerWindowHandle != 0;
+}
+
+bool ProgramViews::programWindowTakesKeys(quint64 window) const
+{
+    if (window == 0)
+        return false;
+    for (QWidget* own : QApplication::topLevelWidgets()) {
+        // A window never made on the screen has no id yet; asking would make one.
+        const QWindow* handle = own->windowHandle();
+        if (!handle || !handle->handle() || quint64(handle->winId()) != window)
+            continue;
+        // The stage's beat display and shortcut bar have no keys of their own.
+        return own->objectName() != QLatin1String("BeatDisplayForm") && own != m_windows.Form17;
+    }
+    return false;
 }
 
 void ProgramViews::layWindowsAfterDisplayMode()

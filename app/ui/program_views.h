@@ -80,6 +80,7 @@ public:
     // --- DisplayProgramView
     void runViewerRequests() override;
     bool viewerWindowCame() override;
+    bool programWindowTakesKeys(quint64 window) const override;
     void layWindowsAfterDisplayMode() override;
     void scheduleInputResume(int ms) override;
     void movePointerTo(int X, int Y) override;

@@ -208,6 +208,12 @@ void ScriptWindowViews::hideScriptWindow()
         m_monitor->hide();
 }
 
+void ScriptWindowViews::leaveScriptWindow()
+{
+    if (m_monitor && m_monitor->BitBtn1->isEnabled())
+        m_monitor->BitBtn1Click();
+}
+
 void ScriptWindowViews::keepScriptWindowOnTop(bool onTop)
 {
     foundation::ui::setStayOnTop(m_monitor, onTop);

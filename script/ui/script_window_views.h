@@ -71,6 +71,7 @@ public:
     bool scriptWindowRefused() override;
     void showScriptWindow() override;
     void hideScriptWindow() override;
+    void leaveScriptWindow() override;
     void keepScriptWindowOnTop(bool onTop) override;
     void bringScriptWindowToFront() override;
     QRect scriptWindowBounds() const override;

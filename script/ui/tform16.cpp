@@ -150,6 +150,10 @@ public:
         memo->ensureCursorVisible();
     }
     void lineReached(int line) override { selectTableLine(line); }
+    // The line being played shows in the window; a line a recording, a reset
+    // ("Record On" starts at the first line) or a tool selects leaves the
+    // panel where the musician's hand put it.
+    void linePlayed(int) override { m_form.scrollPanelToTableLine(); }
     void moveCaretToTop() override { memo()->moveCursor(QTextCursor::Start); }
     void focusTable() override { memo()->setFocus(); }
     int caretLine() const override { return memo()->textCursor().blockNumber(); }
@@ -347,6 +351,10 @@ void TForm16::build()
     for (QWidget* w : std::initializer_list<QWidget*>{Button8, Button43, Button4, BitBtn2})
         command->addWidget(w);
     left->addLayout(command);
+    // The column is as tall as the controls beside it; what the table (kept
+    // in sight) leaves of it lies below the column's controls, not spread
+    // between them, which would push the table down its slot.
+    left->addStretch();
 
     auto* right = new QGridLayout;
     grid->addLayout(right, 0, 1);
@@ -912,6 +920,13 @@ void TForm16::placeFrame()
 
 void TForm16::showEvent(QShowEvent* event)
 {
+    // Each showing begins at the panel's top, the table in sight, as the
+    // first one does: where the musician scrolled to reach "Record On" or
+    // "Exit" belonged to that showing.
+    if (!event->spontaneous()) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        m_scroll->horizontalScrollBar()->setValue(0);
+    }
     if (m_framePlace) {
         placeFrame();
         // Framed otherwise than taken: put right once the window manager has it.
@@ -973,6 +988,18 @@ void TForm16::keepTableInSight()
     const int shown = m_scroll->viewport()->height() - Memo1->mapTo(m_scroll->widget(), QPoint(0, 0)).y()
         - m_scroll->widget()->layout()->contentsMargins().bottom();
     Memo1->setMaximumHeight(std::max(Memo1->minimumHeight(), shown));
+}
+
+// The line the player has just reached is in the table's sight; the panel
+// around it may still be scrolled down to the buttons below, the table above
+// the window's edge: it comes back down far enough for the line.
+void TForm16::scrollPanelToTableLine()
+{
+    if (!isVisible() || Memo1->isHidden())
+        return;
+    const QRect line = Memo1->cursorRect();
+    const QPoint at = Memo1->viewport()->mapTo(m_scroll->widget(), QPoint(0, line.center().y()));
+    m_scroll->ensureVisible(at.x(), at.y(), 0, line.height());
 }
 
 bool TForm16::eventFilter(QObject* watched, QEvent* event)

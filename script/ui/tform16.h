@@ -484,6 +484,8 @@ protected:
 private:
     // The table kept no taller than the window shows.
     void keepTableInSight();
+    // The panel scrolled so that the line the player reached shows in the window.
+    void scrollPanelToTableLine();
     class View;
     // Moves the window so that its frame stands at m_framePlace.
     void placeFrame();

@@ -130,6 +130,13 @@ public:
         scriptVisible = false;
         ++scriptWindowHides;
     }
+    void leaveScriptWindow() override
+    {
+        ++effects;
+        ++scriptWindowLeaves;
+        if (onScriptWindowLeft)
+            onScriptWindowLeft();
+    }
     void keepScriptWindowOnTop(bool onTop) override
     {
         ++effects;
@@ -354,6 +361,7 @@ public:
             onViewerRequests();
     }
     bool viewerWindowCame() override { return viewerCame; }
+    bool programWindowTakesKeys(quint64 window) const override { return window != 0 && programWindows.contains(window); }
     void layWindowsAfterDisplayMode() override { ++windowLayings; }
     void scheduleInputResume(int ms) override { inputResumes.append(ms); }
     void movePointerTo(int X, int Y) override
@@ -580,6 +588,11 @@ public:
     // State the logic leaves behind that the windows do not ask back for.
     int barFronts = 0;
     int scriptWindowShows = 0;
+    int scriptWindowLeaves = 0;
+    // The script window's Exit, as the program wires it (back to display mode).
+    std::function<void()> onScriptWindowLeft;
+    // The desktop's windows that are the program's own.
+    QList<quint64> programWindows;
     int scriptWindowHides = 0;
     int markBarShown = 0;
     int markBeatShown = 0;

@@ -377,7 +377,8 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     EXPECT_FALSE(state.DisplayModeActive);
     EXPECT_TRUE(state.MouseModeOn);
     EXPECT_TRUE(state.MonitorOpenedFromDisplayMode);
-    EXPECT_EQ(windows.calls(), (QStringList{"stopKeyboardHook", "stopMouseHook"}));
+    // The keyboard hook comes back alone, for Esc from the score beside the window.
+    EXPECT_EQ(windows.calls(), (QStringList{"stopKeyboardHook", "stopMouseHook", "startKeyboardHook"}));
     EXPECT_EQ(clock.totalSlept() - before, 200); // between the unhooks and after them
     EXPECT_EQ(state.BeatDisplayHomeLeft, 12);
     EXPECT_EQ(state.BeatDisplayHomeTop, 34);
@@ -403,6 +404,87 @@ TEST_F(DisplayModeTest, KeyEOpensTheScriptWindowAndHandsBackTheMouse)
     EXPECT_EQ(dm.autoBeatDisplayRuns, 1);
     EXPECT_EQ(dm.pointerMoves, QList<QPoint>{QPoint(560, 385)});
     EXPECT_FALSE(dm.mainWindowSwitchEnabled);
+}
+
+// The script window opened by E, and the score given the focus (a page
+// turned from the bar, a click into it): Esc pressed there goes back to
+// display mode as the window's own Esc does, once; every other key is the
+// score's own. Esc pressed in the program's windows is theirs. Then display
+// mode's keys act as from a fresh start.
+TEST_F(DisplayModeTest, EscFromTheScoreBesideTheScriptWindowOpenedByEGoesBackToDisplayMode)
+{
+    const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    const quint64 scriptWindow = windows.addWindow(QStringLiteral("Monitor / Create script"));
+    dm.programWindows = {scriptWindow};
+    // The window's Exit as the program wires it: back to display mode.
+    dm.onScriptWindowLeft = [this] { mode.StartDisplayHooks(); };
+    const auto pressOn = [this](int key, quint64 focus) { windows.pressKey(platform::HookKeyEvent{key, false, false, focus}); };
+
+    enter();
+    press(kE);
+    ASSERT_TRUE(state.MouseModeOn);
+    ASSERT_TRUE(dm.scriptVisible);
+    // Keys over the score that display mode would take do nothing here.
+    for (const int key : {kN, kA, kM, kE, kS, int(platform::vk::kNext), int(platform::vk::kPrior)})
+        pressOn(key, score);
+    EXPECT_TRUE(exits.taken.isEmpty());
+    EXPECT_TRUE(viewers.state().pageRequests.isEmpty());
+    EXPECT_EQ(dm.scriptWindowLeaves, 0);
+    EXPECT_TRUE(dm.scriptVisible);
+    // Esc in the script window or a note of the program is theirs.
+    pressOn(platform::vk::kEscape, scriptWindow);
+    EXPECT_EQ(dm.scriptWindowLeaves, 0);
+    // Alt+Esc is the system's.
+    windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, true, false, score});
+    EXPECT_EQ(dm.scriptWindowLeaves, 0);
+
+    pressOn(platform::vk::kEscape, score);
+    EXPECT_EQ(dm.scriptWindowLeaves, 1);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_TRUE(state.MouseHookInstalled);
+    EXPECT_FALSE(state.MouseModeOn);
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_TRUE(exits.taken.isEmpty()) << "Esc left display mode for good";
+
+    // The next Esc is display mode's, as from a fresh start.
+    windows.clearCalls();
+    pressOn(platform::vk::kEscape, score);
+    EXPECT_EQ(exits.taken, Ways{Way::ByKey});
+    EXPECT_EQ(dm.scriptWindowLeaves, 1);
+}
+
+TEST_F(DisplayModeTest, EveryWayOutOfTheScriptWindowOpenedByEEndsItsEscWatch)
+{
+    const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    struct Way {
+        const char* name;
+        std::function<void()> out;
+    };
+    const Way ways[] = {
+        {"its Exit", [this] { mode.StartDisplayHooks(); }},
+        {"display mode ended whole", [this] { mode.EndDisplayModeWhole(); }},
+        {"a song from the keyboard", [this] { mode.RemoveHooksForLeaveDisplayMode(); }},
+        {"the next song's hooks", [this] { mode.InstallDisplayHooks(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        enter();
+        press(kE);
+        ASSERT_TRUE(state.KeyboardHookInstalled);
+        way.out();
+        // No keyboard hook outlives display mode.
+        EXPECT_EQ(state.KeyboardHookInstalled, state.DisplayModeActive);
+        // A later script window shown by itself is left alone by Esc.
+        state.DisplayModeActive = false;
+        state.MouseModeOn = true;
+        state.MonitorOpenedFromDisplayMode = true;
+        dm.scriptVisible = true;
+        windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, score});
+        EXPECT_EQ(dm.scriptWindowLeaves, 0);
+        mode.EndDisplayModeWhole();
+        state = {};
+        dm.scriptVisible = false;
+    }
 }
 
 TEST_F(DisplayModeTest, KeyEStopsAtEachOfItsConditions)

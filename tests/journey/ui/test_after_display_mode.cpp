@@ -4,9 +4,10 @@
 // windows (not kept above) once display mode is over, the wheel at the end
 // of the song list, the Music Finder called up over the viewer by the wheel
 // with its voice sets' tree on, the script window opened by "E": the
-// shortcut bar's nine sections, and Esc and "Exit" back to the score alone;
-// and the song list as it was after each way out of the Playlist's
-// performances.
+// shortcut bar's nine sections, and Esc and "Exit" back to the score alone,
+// also Esc pressed in the score or the beat display beside it; its table's
+// place and the line it plays as the screen shows them; and the song list as
+// it was after each way out of the Playlist's performances.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -270,6 +272,34 @@ protected:
         EXPECT_NE(score.id, 0u) << "no display mode over " << qPrintable(scoreTitle) << " (viewers started: "
                                 << viewerStarts().size() - viewersAtStart << "): " << qPrintable(said(x));
         return score;
+    }
+
+    // The evening prepared with Setup's "Script" ticked, what the journey
+    // notes in-process before the real program starts (`beforeStart`), the
+    // real program started and its first song performed: its main window and
+    // the score in display mode; none where a step failed.
+    struct ScriptStage {
+        ClientWindow mainWindow;
+        ClientWindow score;
+    };
+    ScriptStage firstSongWithScripts(X11Clients& x, const std::function<void()>& beforeStart = {})
+    {
+        prepareEvening();
+        if (HasFatalFailure())
+            return {};
+        tickInSetup({16}); // "Script"
+        if (HasFatalFailure())
+            return {};
+        notePlaces();
+        if (beforeStart && !HasFatalFailure())
+            beforeStart();
+        if (HasFatalFailure() || !x.isOpen())
+            return {};
+        ScriptStage stage;
+        stage.mainWindow = startTheRealProgram(x);
+        if (stage.mainWindow.id != 0)
+            stage.score = performTheFirstSong(x, stage.mainWindow);
+        return stage;
     }
 
     // Where two windows lie in the stacking, bottom 0; -1 for one not shown.
@@ -943,18 +973,8 @@ TEST_F(ScriptOverTheFinder, RecordOnAndOffLeaveTheScriptWindowOverTheMusicFinder
 // script window gone, and the main window not mapped beside the score.
 TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
 {
-    prepareEvening();
-    ASSERT_FALSE(HasFatalFailure());
-    tickInSetup({16}); // "Script"
-    ASSERT_FALSE(HasFatalFailure());
-    notePlaces();
-    ASSERT_FALSE(HasFatalFailure());
-
     X11Clients x(display);
-    ASSERT_TRUE(x.isOpen());
-    const ClientWindow mainWindow = startTheRealProgram(x);
-    ASSERT_NE(mainWindow.id, 0u);
-    const ClientWindow score = performTheFirstSong(x, mainWindow);
+    const auto [mainWindow, score] = firstSongWithScripts(x);
     ASSERT_NE(score.id, 0u);
     const auto mainMapped = [&] {
         for (const ClientWindow& w : x.stacking())
@@ -1067,6 +1087,350 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
         ASSERT_FALSE(HasFatalFailure());
     }
     x.typeKey("Escape");
+}
+
+// The script table as the real program's window shows it, read from the
+// pixels the X server holds: where its lines begin, how much of it is in
+// sight, and whether its marked line shows.
+class ScriptTableInSight : public AfterDisplayMode {
+protected:
+    // A button of the panel: wheel notches down from the top, and where it then lies.
+    struct PanelPlace {
+        int notches = -1;
+        QPoint at;
+    };
+    struct Sight {
+        int top = -1;   // the table's first row of its own colour, in the window's area
+        int height = 0; // how many rows of it show from there, down the column
+        bool lineMarked = false;
+        // Where the table lies and how much of it shows, whichever line is marked.
+        bool samePlace(const Sight& other) const { return top == other.top && height == other.height; }
+    };
+
+    // Every song's bank script: as many lines as fill the table twice.
+    void writeBankScripts()
+    {
+        for (const JourneySong& song : journeySongs()) {
+            const QString folder = home.file(QStringLiteral("YMS/Bank/") + song.title().left(1).toUpper());
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile file(folder + QLatin1Char('/') + song.title() + QStringLiteral(".yms"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            for (int line = 0; line < 90; ++line)
+                file.write(QStringLiteral("%1: 90 3C 00\t\t\t;Note C3 OFF\r\n").arg(line, 5, 10, QLatin1Char('0')).toLatin1());
+        }
+    }
+
+    // The window opened in-process, laid out as the real program lays it out
+    // on a screen of the same size: where its table and buttons lie.
+    void noteScriptWindowPlaces()
+    {
+        menu("MenuItem22"); // "Monitor/Create scripts"
+        script::ui::TForm16& form = *windows().Form16;
+        ASSERT_TRUE(waitUntil([&] { return form.isVisible(); }));
+        waitForSteadyFrames();
+        auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+        ASSERT_NE(panel, nullptr);
+        QScrollBar* down = panel->verticalScrollBar();
+        ASSERT_GT(down->maximum(), 0) << "the window shows all its controls on this screen";
+        const QPalette colours = form.Memo1->palette();
+        m_tableColour = colours.color(QPalette::Base).rgb() & 0xFFFFFF;
+        m_markColours = {colours.color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFF,
+                         colours.color(QPalette::Inactive, QPalette::Highlight).rgb() & 0xFFFFFF};
+        const QRect table(form.Memo1->mapTo(&form, QPoint(0, 0)), form.Memo1->size());
+        m_tableLeft = table.left() + 4;
+        // Right of the lines' text, left of the table's own scroll bar.
+        m_tableColumn = table.right() - 40;
+        const auto centre = [&](QWidget* w) { return w->mapTo(&form, w->rect().center()); };
+        m_wheelPoint = QPoint(centre(form.Button15).x(), form.height() / 2);
+        // A wheel notch moves the panel by its lines.
+        const int notch = QApplication::wheelScrollLines() * down->singleStep();
+        // The fewest notches down from the panel's top that bring the button
+        // whole into sight, or the most ("farthest", the table's head as far
+        // out of sight as it goes), and where the button then lies.
+        const auto placeOf = [&](QWidget* button, bool farthest, QWidget* beside = nullptr) {
+            PanelPlace place;
+            const auto inSight = [&](QWidget* w) {
+                return !w || panel->viewport()->rect().contains(QRect(w->mapTo(panel->viewport(), QPoint(0, 0)), w->size()));
+            };
+            for (int notches = 0; (notches - 1) * notch < down->maximum(); ++notches) {
+                down->setValue(notches * notch);
+                QCoreApplication::processEvents();
+                if (!inSight(button) || !inSight(beside))
+                    continue;
+                place.notches = notches;
+                place.at = centre(button);
+                if (!farthest)
+                    break;
+            }
+            return place;
+        };
+        m_recordOn = placeOf(form.ToggleBox2, false);
+        m_exit = placeOf(form.BitBtn1, false);
+        // "First line" and "Step" in one place of the panel.
+        m_firstLine = placeOf(form.Button6, true, form.Button16);
+        down->setValue(m_firstLine.notches * notch);
+        QCoreApplication::processEvents();
+        ASSERT_LT(form.Memo1->mapTo(panel->viewport(), QPoint(0, 3 * form.Memo1->fontMetrics().height())).y(), 0)
+            << "\"First line\" and \"Step\" show only with the table's head";
+        m_step = PanelPlace{m_firstLine.notches, centre(form.Button16)};
+        for (const PanelPlace& place : {m_recordOn, m_exit, m_firstLine})
+            ASSERT_GE(place.notches, 0) << "no place of the panel shows a button as the journey needs it";
+        down->setValue(0);
+        click(&form, "BitBtn1"); // "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !form.isVisible(); }));
+    }
+
+    Sight sightOf(const QImage& image) const
+    {
+        Sight sight;
+        if (image.isNull() || m_tableColumn >= image.width())
+            return sight;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool table = (image.pixel(m_tableColumn, y) & 0xFFFFFF) == m_tableColour;
+            if (table && sight.top < 0)
+                sight.top = y;
+            if (sight.top < 0)
+                continue;
+            if (!table)
+                break;
+            ++sight.height;
+        }
+        for (int y = qMax(0, sight.top); y < sight.top + sight.height && !sight.lineMarked; ++y) {
+            for (int px = m_tableLeft; px < m_tableColumn && !sight.lineMarked; ++px)
+                sight.lineMarked = m_markColours.contains(image.pixel(px, y) & 0xFFFFFF);
+        }
+        return sight;
+    }
+
+    // The script window as the screen shows it once drawn.
+    Sight sightNow(const X11Clients& x)
+    {
+        const quint64 window = now(x, kScriptTitle).id;
+        if (window == 0)
+            return {};
+        waitForSteadyContents(x, window);
+        return sightOf(x.contents(window));
+    }
+
+    static std::string sightText(const Sight& sight)
+    {
+        return QStringLiteral("the table from %1, %2 rows in sight%3")
+            .arg(sight.top)
+            .arg(sight.height)
+            .arg(sight.lineMarked ? QStringLiteral(", its marked line among them") : QString())
+            .toStdString();
+    }
+
+    // The wheel over the window's controls, notch by notch.
+    void wheel(X11Clients& x, int notches)
+    {
+        const QRect area = now(x, kScriptTitle).client;
+        for (int i = 0; i < qAbs(notches); ++i)
+            x.click(area.left() + m_wheelPoint.x(), area.top() + m_wheelPoint.y(), notches > 0 ? 5 : 4);
+        waitForSteadyContents(x, now(x, kScriptTitle).id);
+    }
+
+    // A button of the script window clicked where the noted place shows it;
+    // whether the window's pixels there changed with the click.
+    bool clickInScript(X11Clients& x, const PanelPlace& place)
+    {
+        // From the panel's top, notch by notch.
+        wheel(x, -60);
+        wheel(x, place.notches);
+        const QPoint at = place.at;
+        const ClientWindow window = now(x, kScriptTitle);
+        const QRect around(at - QPoint(30, 8), QSize(60, 16));
+        const QImage before = x.contents(window.id).copy(around);
+        x.click(window.client.left() + at.x(), window.client.top() + at.y());
+        return waitUntil([&] { return x.contents(window.id).copy(around) != before; }, kWaitMs);
+    }
+
+    // "e" over the score: the script window, once shown.
+    bool openByE(X11Clients& x)
+    {
+        return waitUntil([&] {
+            x.typeKey("e");
+            return waitUntil([&] { return now(x, kScriptTitle).id != 0; }, 5000);
+        }, kStartWaitMs);
+    }
+
+    quint32 m_tableColour = 0;
+    QList<quint32> m_markColours;
+    int m_tableLeft = 0;
+    int m_tableColumn = 0;
+    QPoint m_wheelPoint;
+    PanelPlace m_recordOn;
+    PanelPlace m_exit;
+    PanelPlace m_firstLine;
+    PanelPlace m_step;
+};
+
+// With the real program on the laptop's screen: the script window opened by
+// "e" over a song with a bank script; a recording (the panel scrolled down
+// to "Record On" and back up); the panel scrolled down to "Exit" and the next
+// song's "e"; "First line" and "Step" with the panel scrolled down; "s".
+// Each time the table begins where it begins from a fresh start, as much of
+// it in sight, and the line the player plays shows in the window.
+TEST_F(ScriptTableInSight, TheTableStaysAtTheTopOfItsSlotAndItsPlayedLineInSight)
+{
+    X11Clients x(display);
+    const ClientWindow score = firstSongWithScripts(x, [&] {
+        writeBankScripts();
+        if (!HasFatalFailure())
+            noteScriptWindowPlaces();
+    }).score;
+    ASSERT_NE(score.id, 0u);
+    ASSERT_TRUE(openByE(x)) << "\"e\" opened no script window: " << qPrintable(said(x));
+    const Sight fresh = sightNow(x);
+    ASSERT_GT(fresh.height, 300) << sightText(fresh);
+
+    // "Record On" and "Record Off" at the panel's foot, the keyboard playing between.
+    ASSERT_TRUE(clickInScript(x, m_recordOn)) << "\"Record On\" did not take the click";
+    for (const char* hex : {"90 3C 64", "80 3C 40"})
+        peer->send(QLatin1String(hex));
+    waitForSteadyContents(x, now(x, kScriptTitle).id);
+    ASSERT_TRUE(clickInScript(x, m_recordOn)) << "\"Record Off\" did not take the click";
+    wheel(x, -60);
+    const Sight afterRecording = sightNow(x);
+    EXPECT_TRUE(afterRecording.samePlace(fresh)) << "after a recording " << sightText(afterRecording) << "; fresh " << sightText(fresh);
+
+    // "Exit" at the panel's foot; the next song and its "e".
+    wheel(x, m_exit.notches);
+    x.click(now(x, kScriptTitle).client.left() + m_exit.at.x(), now(x, kScriptTitle).client.top() + m_exit.at.y());
+    ASSERT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+        << "\"Exit\" did not go back to display mode: " << qPrintable(said(x));
+    const qsizetype startsBefore = viewerStarts().size();
+    x.typeKey("n");
+    ASSERT_TRUE(waitUntil([&] {
+        answerNote(x);
+        return viewerStarts().size() > startsBefore && x.pointerHoldShown();
+    }, kViewerWindowWaitMs)) << "\"n\" performed no next song: " << qPrintable(said(x));
+    ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+    ASSERT_TRUE(openByE(x)) << "\"e\" opened no script window: " << qPrintable(said(x));
+    const Sight nextSong = sightNow(x);
+    EXPECT_TRUE(nextSong.samePlace(fresh)) << "the next song's \"e\" " << sightText(nextSong) << "; fresh " << sightText(fresh);
+
+    // "First line" and "Step" with the table's head scrolled out of the
+    // window: once the score has been turned back to its first page, the
+    // step plays the first line and marks the next, and the panel scrolls
+    // to where that shows.
+    viewerKeysFor([&] { clickInScript(x, m_firstLine); }, 1, 2000);
+    const ClientWindow scriptWindow = now(x, kScriptTitle);
+    x.click(scriptWindow.client.left() + m_step.at.x(), scriptWindow.client.top() + m_step.at.y());
+    Sight stepped;
+    EXPECT_TRUE(waitUntil([&] { return (stepped = sightNow(x)).lineMarked; }, kStartWaitMs))
+        << "the line \"Step\" marked is out of the window's sight: " << sightText(stepped);
+
+    const quint64 script = now(x, kScriptTitle).id;
+    x.activate(script);
+    waitUntil([&] { return x.activeWindow() == script; }, kWaitMs);
+    x.typeKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+        << qPrintable(said(x));
+
+    // The window shown on the stage by "s", after all this.
+    x.typeKey("s");
+    ASSERT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id != 0; }, kStartWaitMs))
+        << "\"s\" showed no script window: " << qPrintable(said(x));
+    const Sight byS = sightNow(x);
+    EXPECT_TRUE(byS.samePlace(fresh)) << "shown by \"s\" " << sightText(byS) << "; fresh " << sightText(fresh);
+    x.typeKey("s");
+    EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0; }, kStartWaitMs)) << qPrintable(said(x));
+    x.typeKey("Escape");
+}
+
+// The script window opened by "e" over the score, and the score given the
+// focus as the musician gives it: the bar's " Next Page", or a click into the
+// score. "n", "a", "m" and a page key are then the score's own (no next song,
+// no Add to playlist, no Music Finder, no second turn); Esc goes back to
+// display mode as it does from the script window, also from the beat
+// display clicked beside it. The page key after it
+// reaches the score as display mode's first one does from a fresh start.
+TEST_F(AfterDisplayMode, EscFromTheScoreBesideTheScriptWindowGoesBackToDisplayMode)
+{
+    X11Clients x(display);
+    const ClientWindow score = firstSongWithScripts(x).score;
+    ASSERT_NE(score.id, 0u);
+    ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+    const auto pageKey = [&] {
+        return viewerKeysFor([&] {
+            if (x.activeWindow() != score.id)
+                x.activate(score.id);
+            waitUntil([&] { return x.activeWindow() == score.id; }, kWaitMs);
+            x.typeKey("Next");
+        }, 1, 1000);
+    };
+    const std::string fresh = pageKey();
+    ASSERT_EQ(fresh, "Next") << "display mode's page key from a fresh start: " << qPrintable(said(x));
+
+    const char* const fromTheBar = "the bar's \" Next Page\"";
+    const char* const intoTheBeatDisplay = "a click into the beat display";
+    for (const char* way : {fromTheBar, "a click into the score", intoTheBeatDisplay}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(waitUntil([&] {
+            x.typeKey("e");
+            return waitUntil([&] { return now(x, kScriptTitle).id != 0; }, 5000);
+        }, kStartWaitMs)) << "\"e\" opened no script window: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+        const qsizetype keysBefore = viewerKeys().size();
+        if (way == fromTheBar) {
+            const ClientWindow bar = now(x, kShortcutBarTitle);
+            ASSERT_NE(bar.id, 0u) << qPrintable(said(x));
+            // Section 2 of the nine, 140 pixels each.
+            x.click(bar.client.left() + 2 * 140 + 70, bar.client.top() + bar.client.height() / 2);
+        } else if (way == intoTheBeatDisplay) {
+            ClientWindow beat;
+            for (const ClientWindow& w : x.stacking()) {
+                if (w.viewable && w.pid == real->pid() && w.title.contains(QLatin1String(" Takt ")))
+                    beat = w;
+            }
+            ASSERT_NE(beat.id, 0u) << "no beat display beside the script window: " << qPrintable(said(x));
+            x.click(beat.client.center().x(), beat.client.center().y());
+            ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == beat.id; }, kStartWaitMs))
+                << "the beat display did not get the focus: " << qPrintable(said(x));
+        } else {
+            // Left of the script window, which lies right of the screen's fifth.
+            const ClientWindow script = now(x, kScriptTitle);
+            const int left = score.client.left() + 20;
+            ASSERT_LT(left, script.frame.left()) << qPrintable(said(x));
+            x.click(left, score.client.top() + score.client.height() / 2);
+        }
+        if (way != intoTheBeatDisplay) {
+            ASSERT_TRUE(waitUntil([&] { return x.activeWindow() == score.id; }, kStartWaitMs))
+                << "the score did not get the focus: " << qPrintable(said(x));
+        }
+        if (way == fromTheBar) {
+            EXPECT_TRUE(waitUntil([&] { return viewerKeys().size() > keysBefore; }, kStartWaitMs))
+                << "the bar turned no page";
+        }
+        ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+
+        // Display mode's keys are the score's here.
+        if (way != intoTheBeatDisplay) {
+            const qsizetype startsBefore = viewerStarts().size();
+            const std::string keys = viewerKeysFor([&] {
+                for (const char* key : {"n", "a", "m", "Next"})
+                    x.typeKey(key);
+            }, 4, kSomeTicksMs);
+            EXPECT_EQ(keys, "n a m Next") << qPrintable(said(x));
+            EXPECT_EQ(viewerStarts().size(), startsBefore) << "a key over the score performed a song";
+            for (const char* title : {"Add to playlist", "Music Finder"})
+                EXPECT_EQ(now(x, QString::fromLatin1(title)).id, 0u) << title << " opened: " << qPrintable(said(x));
+            EXPECT_NE(now(x, kScriptTitle).id, 0u) << "the script window went: " << qPrintable(said(x));
+            EXPECT_EQ(x.activeWindow(), score.id) << qPrintable(said(x));
+        }
+
+        x.typeKey("Escape");
+        EXPECT_TRUE(waitUntil([&] { return now(x, kScriptTitle).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
+            << "Esc from the score did not go back to display mode: " << qPrintable(said(x));
+        EXPECT_NE(now(x, score.title).id, 0u) << "the score went with the script window: " << qPrintable(said(x));
+        ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
+        EXPECT_EQ(pageKey(), fresh) << "the page key after Esc from the score: " << qPrintable(said(x));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    x.typeKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && now(x, score.title).id == 0; }, kStartWaitMs))
+        << "Esc did not end display mode: " << qPrintable(said(x));
 }
 
 } // namespace

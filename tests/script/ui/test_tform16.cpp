@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBlock>
 
@@ -135,6 +136,70 @@ TEST_F(ScriptWindow, TheTableIsNoTallerThanTheWindowShows)
         EXPECT_LE(table.bottom(), panel->viewport()->rect().bottom())
             << "window " << height << ": the table reaches " << table.bottom() << ", the window shows "
             << panel->viewport()->height();
+    }
+}
+
+// The table keeps its place at the top of its slot through every change of
+// the window's layout that recalculates its height (the chord input closed,
+// the help picture, the progress of a step, the table hidden while a step
+// rewrites it, the window's size): the same top, the same lines in sight.
+TEST_F(ScriptWindow, TheTableKeepsItsPlaceAtTheTopOfItsSlot)
+{
+    form.resize(form.width(), 608);
+    form.editor().scriptTable.setLines(QStringList(80, QStringLiteral("00000: 90 3C 64")));
+    ScriptControls& controls = form.editor().controls;
+    // A script loaded: the help picture has gone.
+    controls.helpPictureVisible = false;
+    form.showControls();
+    form.show();
+    QCoreApplication::processEvents();
+    auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0) << "the panel is taller than the window";
+    const auto place = [&] {
+        QCoreApplication::processEvents();
+        return QRect(form.Memo1->mapTo(panel->widget(), QPoint(0, 0)), form.Memo1->size());
+    };
+    const QRect fresh = place();
+    EXPECT_LE(fresh.top(), 20) << "the table does not begin at the panel's top";
+    struct Step {
+        const char* name;
+        std::function<void()> take;
+    };
+    const std::vector<Step> steps = {
+        {"the chord input closed", [&] { form.BitBtn2Click(); }},
+        {"the help picture switched and back",
+         [&] {
+             const bool shown = controls.helpPictureVisible;
+             controls.helpPictureVisible = !shown;
+             form.showControls();
+             QCoreApplication::processEvents();
+             controls.helpPictureVisible = shown;
+             form.showControls();
+         }},
+        {"a step's progress", [&] {
+             form.ProgressBar1->show();
+             QCoreApplication::processEvents();
+             form.ProgressBar1->hide();
+         }},
+        {"the table hidden and shown",
+         [&] {
+             form.Memo1->hide();
+             QCoreApplication::processEvents();
+             form.Memo1->show();
+         }},
+        {"the window lower and back", [&] {
+             form.resize(form.width(), 500);
+             QCoreApplication::processEvents();
+             form.resize(form.width(), 608);
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.take();
+            EXPECT_EQ(place(), fresh) << "round " << round;
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,59 @@ TEST_F(ScriptWindowRun, TheWindowMarksTheLineThePlayerReached)
     EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 0);
     form.Button16->click();
     EXPECT_EQ(form.Memo1->textCursor().blockNumber(), 1);
+}
+
+// The panel scrolled down to the buttons below the table (as the musician
+// scrolls on a low screen): a run and "Step" bring the line they play into
+// the window's sight, not only into the table's. "First line" marks a line
+// it does not play and leaves the panel where the hand put it, as "Record
+// On", which starts there too, does.
+TEST_F(ScriptWindowRun, TheLineBeingPlayedShowsInTheWindow)
+{
+    form.resize(form.width(), 400);
+    form.show();
+    auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    QScrollBar* down = panel->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0) << "the panel is taller than the window";
+    const auto lineInSight = [&] {
+        const QRect line = form.Memo1->cursorRect();
+        const QRect inPanel(form.Memo1->viewport()->mapTo(panel->viewport(), line.topLeft()), line.size());
+        return panel->viewport()->rect().contains(inPanel);
+    };
+    struct Step {
+        const char* name;
+        QPushButton* button;
+        int line;
+        bool played;
+    };
+    for (const Step& step : {Step{"Send the table", form.Button3, 2, true}, Step{"First line", form.Button6, 0, false},
+                             Step{"Step", form.Button16, 1, true}}) {
+        SCOPED_TRACE(step.name);
+        down->setValue(down->maximum());
+        ASSERT_FALSE(lineInSight()) << "the table's lines lie above the window's edge";
+        step.button->click();
+        EXPECT_EQ(form.Memo1->textCursor().blockNumber(), step.line);
+        if (step.played)
+            EXPECT_TRUE(lineInSight()) << "the panel stands at " << down->value();
+        else
+            EXPECT_EQ(down->value(), down->maximum());
+    }
+}
+
+// Each showing begins where the first one does: the panel at its top and
+// the table in sight, wherever the last showing was scrolled to.
+TEST_F(ScriptWindowRun, EachShowingBeginsAtThePanelsTop)
+{
+    form.resize(form.width(), 400);
+    form.show();
+    auto* panel = form.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_NE(panel, nullptr);
+    const int first = panel->verticalScrollBar()->value();
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+    form.hide();
+    form.show();
+    EXPECT_EQ(panel->verticalScrollBar()->value(), first);
 }
 
 TEST_F(ScriptWindowRun, TheTimeStepLocksTheWindowAndRunsOnTheClock)
