@@ -344,7 +344,7 @@ void RecordEditor::renameCompanions(const QString& subDir, const QString& oldBas
             ui.show(m);
     };
     for (const UserMessage& m :
-         renameBankScripts(m_programDir, oldBase + QStringLiteral(".YMS"), newBase + QStringLiteral(".YMS")))
+         renameBankScripts(m_programDir, oldBase + QStringLiteral(".YMS"), newBase + QStringLiteral(".YMS")).messages)
         say(m);
     const QString nps = m_programDir + QStringLiteral("NPS/Bank/");
     say(RenameCompanionFile(nps + oldBase + QStringLiteral(".NPS"), nps + newBase + QStringLiteral(".NPS")));

@@ -54,36 +54,79 @@ QStringList sortedScriptFolders(const QString& name)
     return {QString(first)};
 }
 
-} // namespace
-
-UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName, const QString& newName)
+// Where the copy of a bank script (file name `name`) lies, sorted into a
+// letter folder below scriptFolder; empty when there is none.
+QString sortedScript(const QString& scriptFolder, const QString& name)
 {
-    QString from;
-    for (const QString& letter : sortedScriptFolders(oldName)) {
-        from = platform::resolveCaseInsensitive(scriptFolder + letter + QLatin1Char('/') + oldName);
-        if (!from.isEmpty())
-            break;
+    for (const QString& letter : sortedScriptFolders(name)) {
+        const QString path = platform::resolveCaseInsensitive(scriptFolder + letter + QLatin1Char('/') + name);
+        if (!path.isEmpty())
+            return path;
     }
-    if (from.isEmpty() || newName.isEmpty())
-        return {};
-    const QString letter = sortedScriptFolders(newName).constFirst();
-    const QString targetFolder = platform::existingAnyCase(scriptFolder + letter);
-    if (!QDir().mkpath(targetFolder))
-        return UserMessage::alert(QStringLiteral("2312"), targetFolder + QLatin1Char('/') + newName, from);
-    return RenameCompanionFile(from, targetFolder + QLatin1Char('/') + newName);
+    return {};
 }
 
-QList<UserMessage> renameBankScripts(const QString& programDir, const QString& oldName, const QString& newName)
+// Where each script of a bank lies (empty where there is none) and the
+// folder it goes to under the new name: the script where it lies unsorted,
+// the copy the loader reads first in its letter folder, and the original a
+// screen conversion kept.
+struct ScriptPlace {
+    QString from;
+    QString toFolder;
+};
+QList<ScriptPlace> bankScriptPlaces(const QString& programDir, const QString& oldName, const QString& newName)
 {
     const QString scripts = programDir + QStringLiteral("YMS/Bank/");
-    QList<UserMessage> messages;
-    for (const UserMessage& m : {RenameCompanionFile(scripts + oldName, scripts + newName),
-                                 renameSortedScript(scripts, oldName, newName),
-                                 renameSortedScript(programDir + QStringLiteral("YMS/BankBackup/"), oldName, newName)}) {
-        if (!m.isEmpty())
-            messages.append(m);
+    const QString backups = programDir + QStringLiteral("YMS/BankBackup/");
+    const QString letter = sortedScriptFolders(newName).value(0);
+    return {
+        {platform::resolveCaseInsensitive(scripts + oldName), QDir::cleanPath(scripts)},
+        {sortedScript(scripts, oldName), scripts + letter},
+        {sortedScript(backups, oldName), backups + letter},
+    };
+}
+
+} // namespace
+
+QStringList bankScriptFiles(const QString& programDir, const QString& name)
+{
+    QStringList files;
+    for (const ScriptPlace& place : bankScriptPlaces(programDir, name, name))
+        if (!place.from.isEmpty())
+            files.append(place.from);
+    return files;
+}
+
+BankScriptsRenamed renameBankScripts(const QString& programDir, const QString& oldName, const QString& newName,
+                                     const std::function<bool()>& stopBefore)
+{
+    BankScriptsRenamed done;
+    if (newName.isEmpty())
+        return done;
+    const QList<ScriptPlace> places = bankScriptPlaces(programDir, oldName, newName);
+    // A script of the new name is said even where there is none to rename,
+    // as for every companion file.
+    const QString unsortedTarget = places.constFirst().toFolder + QLatin1Char('/') + newName;
+    if (places.constFirst().from.isEmpty() && platform::existsAnyCase(unsortedTarget))
+        done.messages.append(UserMessage::alert(QStringLiteral("2311"), unsortedTarget));
+    for (const ScriptPlace& place : places) {
+        if (place.from.isEmpty())
+            continue;
+        if (stopBefore && stopBefore()) {
+            done.stopped = true;
+            return done;
+        }
+        const QString folder = platform::existingAnyCase(place.toFolder);
+        const QString target = folder + QLatin1Char('/') + newName;
+        const UserMessage failed = QDir().mkpath(folder)
+                                       ? RenameCompanionFile(place.from, target)
+                                       : UserMessage::alert(QStringLiteral("2312"), target, place.from);
+        if (!failed.isEmpty()) {
+            done.messages.append(failed);
+            done.left.append(place.from);
+        }
     }
-    return messages;
+    return done;
 }
 
 QList<int> navigatorButtonsForColumn(const QByteArray& field)
@@ -363,7 +406,7 @@ QList<UserMessage> SongGridActions::renameRegistration(const QByteArray& oldName
 
     const QString oldText = fieldText(oldName);
     QList<UserMessage> messages =
-        renameBankScripts(m_programDir, oldText + QStringLiteral(".YMS"), newText + QStringLiteral(".YMS"));
+        renameBankScripts(m_programDir, oldText + QStringLiteral(".YMS"), newText + QStringLiteral(".YMS")).messages;
     const QString pads = m_programDir + QStringLiteral("NPS/Bank/");
     const UserMessage pad =
         RenameCompanionFile(pads + oldText + QStringLiteral(".NPS"), pads + newText + QStringLiteral(".NPS"));
@@ -409,7 +452,8 @@ QList<UserMessage> SongGridActions::renameBankFile(const QString& subDir, const 
                                  newText, fieldText(beforeFirstDot(newName)));
 
     QList<UserMessage> messages = renameBankScripts(m_programDir, withExtension(oldText, QStringLiteral(".YMS")),
-                                                    withExtension(newText, QStringLiteral(".YMS")));
+                                                    withExtension(newText, QStringLiteral(".YMS")))
+                                      .messages;
     const QString pads = m_programDir + QStringLiteral("NPS/Bank/");
     const UserMessage pad = RenameCompanionFile(pads + withExtension(oldText, QStringLiteral(".NPS")),
                                                 pads + withExtension(newText, QStringLiteral(".NPS")));

@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace brenkolt::foundation {
@@ -53,19 +55,27 @@ QByteArray toggleTimeSignatureMarker(const QByteArray& name, int m);
 // success or when there is nothing to rename.
 foundation::UserMessage RenameCompanionFile(const QString& Old, const QString& New);
 
-// Renames the copy of a bank script (file name oldName) that was sorted into a
-// letter folder below scriptFolder, to the folder the loader looks in first for
-// newName. None is not an error.
-foundation::UserMessage renameSortedScript(const QString& scriptFolder, const QString& oldName,
-                                           const QString& newName);
+// The files of a bank's script (file name `name`) below <programDir>YMS/ that
+// renameBankScripts renames.
+QStringList bankScriptFiles(const QString& programDir, const QString& name);
 
-// Renames everything of a bank's script that carries its name below
-// <programDir>YMS/: the script in YMS/Bank, its copy sorted into a letter
-// folder, and the original a screen conversion kept in YMS/BankBackup, so
-// that no conversion later takes that original for one it cut short. The
-// messages of the renames that failed.
-QList<foundation::UserMessage> renameBankScripts(const QString& programDir, const QString& oldName,
-                                                 const QString& newName);
+// What renaming a bank's scripts did.
+struct BankScriptsRenamed {
+    QList<foundation::UserMessage> messages; // the renames that failed, and a script of the new name already there
+    QStringList left;                        // the script files that kept the old name
+    bool stopped = false;                    // by stopBefore, with the rest not renamed
+};
+
+// Renames everything of a bank's script (file name oldName) that carries its
+// name below <programDir>YMS/: the script in YMS/Bank, its copy sorted into a
+// letter folder (to the one the loader reads first for newName), and the
+// original a screen conversion kept in YMS/BankBackup, so that no conversion
+// later takes that original for one it cut short. A script of the new name
+// is never replaced: the old one keeps its name. stopBefore, when it returns
+// true before a rename, ends the renaming there, as a kill would; a second
+// call renames what the first did not, and lists no file it renamed as left.
+BankScriptsRenamed renameBankScripts(const QString& programDir, const QString& oldName, const QString& newName,
+                                     const std::function<bool()>& stopBefore = {});
 
 // The name edit as typed, with the first double quote taken out (a bank file
 // name on the keyboard's stick cannot hold one); the caret steps back with it.

@@ -12,6 +12,7 @@
 #include "playlist/playlist_lists.h"
 #include "songdb/bank_base_name.h"
 #include "songdb/create_database.h"
+#include "songdb/song_grid_actions.h"
 #include "songdb/song_tables.h"
 
 #include <QDir>
@@ -135,6 +136,27 @@ QStringList carryScoreAndText(const foundation::Settings& settings, const Cleane
     return left;
 }
 
+// A bank's script, its copy sorted into a letter folder and the original a
+// screen conversion kept are found by the bank's base name, in one folder for
+// the banks of every sub-folder: they take the new name, or the player's
+// script would stay behind under a name no bank loads. Where another bank
+// still carries the old name they stay its; the loader ignores case, so a
+// change of case leaves them. Returns the script files that could not follow.
+QStringList carryScripts(const QString& programDir, const CleanerBankRename& rename, const QSet<QString>& keptBases,
+                         CompletionWrites& writes)
+{
+    const QString oldBase = songdb::BankBaseName(QFileInfo(rename.oldPath).fileName());
+    const QString newBase = songdb::BankBaseName(QFileInfo(rename.newPath).fileName());
+    if (!platform::isFolderSet(programDir) || newBase.isEmpty() || oldBase.compare(newBase, Qt::CaseInsensitive) == 0)
+        return {};
+    const QString oldName = oldBase + QStringLiteral(".yms");
+    if (keptBases.contains(oldBase.toCaseFolded()))
+        return songdb::bankScriptFiles(programDir, oldName);
+    const songdb::BankScriptsRenamed renamed = songdb::renameBankScripts(
+        programDir, oldName, newBase + QStringLiteral(".yms"), [&writes] { return writes.killed(); });
+    return renamed.left;
+}
+
 // The banks of the bank folder as the completion finds them: the links the
 // banks outside the run keep, and which renamed bank had a twin beside it,
 // spelled alike but for case, when it was renamed.
@@ -148,8 +170,10 @@ public:
                 renamedTo.insert(QDir::cleanPath(r.newPath));
         if (folderUsable(bankFolder)) {
             for (const QString& bank : platform::listFilesRecursive(bankFolder, QStringLiteral("*.rgt"), true)) {
-                if (!renamedTo.contains(QDir::cleanPath(bank)))
-                    m_keptLinks.insert(songdb::bankLinkBase(QFileInfo(bank).fileName()).toCaseFolded());
+                if (renamedTo.contains(QDir::cleanPath(bank)))
+                    continue;
+                m_keptLinks.insert(songdb::bankLinkBase(QFileInfo(bank).fileName()).toCaseFolded());
+                m_keptBases.insert(songdb::BankBaseName(QFileInfo(bank).fileName()).toCaseFolded());
             }
         }
         // The folders as they were before the run, then each rename in turn;
@@ -195,6 +219,8 @@ public:
         }
     }
     const QSet<QString>& keptLinks() const { return m_keptLinks; }
+    // The base names the banks outside the run keep, which name their scripts.
+    const QSet<QString>& keptBases() const { return m_keptBases; }
     bool hadTwin(qsizetype index) const { return m_twin.value(index); }
     // The first rename noted as done that the banks on disk do not show, -1
     // when there is none.
@@ -202,6 +228,7 @@ public:
 
 private:
     QSet<QString> m_keptLinks;
+    QSet<QString> m_keptBases;
     QList<bool> m_twin;
     qsizetype m_unseen = -1;
 };
@@ -219,7 +246,7 @@ bool presentAsSpelled(const QString& path)
 constexpr QByteArrayView kJournalHeader = "brenkolt cleaner journal 2";
 constexpr QByteArrayView kJournalEnd = "end";
 // Steps of the completion, after those of the run: "files\t<index>" once a
-// rename's note, score and text files moved, "playlist\t<SHA-1>\t<name>"
+// rename's note, score, text and script files moved, "playlist\t<SHA-1>\t<name>"
 // before a playlist is replaced by that content.
 constexpr QByteArrayView kFilesStep = "files";
 // "refused\t<the rename's text, percent-encoded>" for a line of the list
@@ -766,13 +793,19 @@ CleanerRenameCompletion completeCleanerRenames(const playlist::PlaylistContext& 
         moveNoteFile(context.settings, r, writes);
         const QStringList left = writes.stopped() ? QStringList()
                                                   : carryScoreAndText(context.settings, r, banks.keptLinks(), writes);
+        const QStringList scriptsLeft =
+            writes.stopped() ? QStringList() : carryScripts(context.programDir, r, banks.keptBases(), writes);
         if (writes.stopped() || writes.killed())
             return stop();
-        if (!left.isEmpty())
+        if (!left.isEmpty() || !scriptsLeft.isEmpty())
             ++done.unmatchedBanks;
+        const auto bankAndFile = [&r](const QString& file) {
+            return QDir::toNativeSeparators(r.newPath) + QStringLiteral(" >> ") + QDir::toNativeSeparators(file);
+        };
         for (const QString& file : left)
-            done.unmatched.append(QDir::toNativeSeparators(r.newPath) + QStringLiteral(" >> ")
-                                  + QDir::toNativeSeparators(file));
+            done.unmatched.append(bankAndFile(file));
+        for (const QString& file : scriptsLeft)
+            done.unmatchedScripts.append(bankAndFile(file));
         if (!appendJournalLine(context.dbFolder(), kFilesStep.toByteArray() + '\t' + QByteArray::number(i) + '\n')
                  .isEmpty())
             return kept();

@@ -7,8 +7,8 @@
 // (a renumbering from the top renames Song02 to Song99 and then Song01 to
 // Song02), so the journal, not the names found on disk afterwards, says which
 // renames were done; only the one in hand at the stop is judged on disk. The
-// completion notes in it, too, each rename whose note, score and text files
-// moved and each playlist it rewrites, so that completing it again changes
+// completion notes in it, too, each rename whose note, score, text and script
+// files moved and each playlist it rewrites, so that completing it again changes
 // nothing the first completion did.
 
 #include "foundation/user_message.h"
@@ -51,7 +51,7 @@ struct CleanerBankRename {
     QString oldPath;
     QString newPath;
     CleanerRenameState state = CleanerRenameState::Planned;
-    bool filesCarried = false; // its note, score and text files moved with it
+    bool filesCarried = false; // its note, score, text and script files moved with it
 };
 
 // What a journal holds: the renames, the playlists the completion reaches
@@ -115,7 +115,10 @@ struct CleanerRenameCompletion {
     // score or text file could not take its new name: another bank still
     // carries the old one, or the new name is taken.
     QStringList unmatched;
-    int unmatchedBanks = 0;
+    // "<renamed bank> >> <script file>" for each script of a renamed bank
+    // that could not take the bank's new name, for the same reasons.
+    QStringList unmatchedScripts;
+    int unmatchedBanks = 0; // renamed banks with a score, text or script file left
     // Alert 15238 naming the playlists that could not be written: they alone
     // are rewritten at the next start.
     foundation::UserMessage playlistsKept;
@@ -147,7 +150,7 @@ struct CleanerRenameCompletion {
 
 // The renames that happened, by the journal's states (a Started one judged on
 // disk), reach every playlist in one pass, in their order, and take their
-// note, score and text files along; what the journal notes as done is not
+// note, score, text and script files along; what the journal notes as done is not
 // done again. The journal goes once every playlist is written.
 // A start's completion of a run a stop left behind owes the player a note
 // of what that run did and left; a run's own completion says it itself.

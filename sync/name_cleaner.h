@@ -131,8 +131,8 @@ struct RenameOutcome {
     int renamed = 0;                 // files renamed
     int failed = 0;                  // lines in the rename log
     int bankRenamesCarried = 0;      // renames handed to the playlists
-    // Renamed banks whose score or text file still has the old name (note
-    // 15230; the rename log lists them).
+    // Renamed banks whose score, text or script file still has the old name
+    // (note 15230; the rename log lists them).
     int unmatchedBanks = 0;
     RenamedFiles renamedFiles = RenamedFiles::Unchanged;
     // Banks renamed inside the bank folder: the window closes as by Exit,
@@ -152,7 +152,7 @@ struct RenameOutcome {
 // What the rename log holds beyond the scan's lines, for the note at Exit.
 struct RenameLogLines {
     int failed = 0;    // files not renamed, or under neither name
-    int unmatched = 0; // renamed banks whose score or text file stayed behind
+    int unmatched = 0; // score, text and script files that stayed behind their renamed banks
 };
 
 class NameCleaner {

@@ -420,10 +420,12 @@ bool NameCleaner::renameFiles(const RenameRequest& request, RenameJobView& view,
         if (m_log.isOpen()) {
             for (const QString& line : completion.unmatched)
                 writeLog(foundation::caption("Score or text file no longer matches: %1").arg(line).toUtf8() + '\n');
+            for (const QString& line : completion.unmatchedScripts)
+                writeLog(foundation::caption("Script no longer matches: %1").arg(line).toUtf8() + '\n');
             for (const QString& path : completion.unfinished)
                 writeLog(foundation::caption("File: %1 is under neither its old nor its new name").arg(path).toUtf8()
                          + '\n');
-            m_logged.unmatched += int(completion.unmatched.size());
+            m_logged.unmatched += int(completion.unmatched.size() + completion.unmatchedScripts.size());
             m_logged.failed += int(completion.unfinished.size());
         }
         if (journalFailed)

@@ -3281,6 +3281,10 @@
         <translation>Noten- oder Textdatei passt nicht mehr: %1</translation>
     </message>
     <message>
+        <source>Script no longer matches: %1</source>
+        <translation>Skript passt nicht mehr: %1</translation>
+    </message>
+    <message>
         <source>names that differ only in case</source>
         <translation>Namen, die sich nur in Groß- und Kleinschreibung unterscheiden</translation>
     </message>

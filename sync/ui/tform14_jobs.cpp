@@ -261,7 +261,7 @@ void TForm14::Button7Click()
         showMessage(outcome.endNote);
     else if (outcome.end == RenameEnd::Done)
         showMessage(foundation::UserMessage::note(QStringLiteral("15217")));
-    // Scores and texts that could not follow their banks: the user hears of
+    // Scores, texts and scripts that could not follow their banks: the user hears of
     // them before the rebuild leaves them unlinked.
     if (outcome.unmatchedBanks > 0)
         showMessage(foundation::UserMessage::note(QStringLiteral("15230"), QString::number(outcome.unmatchedBanks)));

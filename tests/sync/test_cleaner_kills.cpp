@@ -1,7 +1,7 @@
 // Bank rename runs of the file-name cleaner stopped as by a kill before any
 // change on disk, the run's and its completion's alike, then completed (and
-// completed again): banks, note files, scores, texts and playlist lines end as
-// a whole run of the renames done before the kill leaves them.
+// completed again): banks, note files, scores, texts, scripts and playlist
+// lines end as a whole run of the renames done before the kill leaves them.
 
 #include "sync/cleaner_rename_journal.h"
 #include "sync/name_cleaner.h"
@@ -104,9 +104,11 @@ RenameSequence randomSequence(std::mt19937& random)
 }
 
 // The files a whole run of the first n renames leaves: every bank with its
-// note, score and text under the names the renames in their order give them.
-// A change of case moves the note but not the score or the text, which are
-// linked ignoring case; a playlist line of a bank in Pop follows every rename
+// note, score, text and script (where it lies unsorted, its copy sorted into
+// its letter folder, and the original a screen conversion kept) under the
+// names the renames in their order give them. A change of case moves the
+// note but not the score, the text or the script, which are found ignoring
+// case; a playlist line of a bank in Pop follows every rename
 // of its bank that changes more than the case; the line of a bank of the same
 // name in Rock keeps its bank and its title.
 QMap<QString, QByteArray> expectedFiles(const RenameSequence& s, const QByteArray& real, qsizetype n)
@@ -133,6 +135,11 @@ QMap<QString, QByteArray> expectedFiles(const RenameSequence& s, const QByteArra
         files[QStringLiteral("InfoFile/Pop/") + bank.at(i) + QStringLiteral(".rtf")] = "{\\rtf1 " + t + "}";
         files[QStringLiteral("PDF/") + score.at(i) + QStringLiteral(".pdf")] = "%PDF " + t;
         files[QStringLiteral("Doc/") + score.at(i) + QStringLiteral(".doc")] = "text " + t;
+        const QString script = score.at(i) + QStringLiteral(".yms");
+        const QString letter = script.at(0).toUpper() + QStringLiteral("/");
+        files[QStringLiteral("YMS/Bank/") + script] = "unsorted " + t;
+        files[QStringLiteral("YMS/Bank/") + letter + script] = "script " + t;
+        files[QStringLiteral("YMS/BankBackup/") + letter + script] = "backup " + t;
         const QByteArray l = line.at(i).toUtf8();
         gig1 += l + "\tI:/Bank/Pop/" + l + ".rgt\t1\tOFF\n";
         gig2 = gig2.left(kHeader.size()) + l + "\tI:/Bank/Pop/" + l + ".rgt\t2\tTEXT\n" + gig2.mid(kHeader.size());

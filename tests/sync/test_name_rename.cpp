@@ -463,6 +463,110 @@ TEST_F(CleanerBankRun, NoteScoreAndTextFilesFollowTheBanksAndThoseThatCannotAreC
     expectOneNameEverywhere();
 }
 
+// When a kill stops the run before a change on disk, judged by what is on
+// disk then; none: the run ends.
+enum class ScriptKill { None, AfterFirstBankRename, BetweenScriptAndBackup };
+
+class CleanerRunScripts : public CleanerBankRun, public testing::WithParamInterface<ScriptKill> {
+protected:
+    // The files below YMS/, by their paths there.
+    QMap<QString, QByteArray> scripts() const
+    {
+        QMap<QString, QByteArray> files;
+        const QString root = f.path(QStringLiteral("YMS/"));
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next().mid(root.size());
+            files[path] = f.read(QStringLiteral("YMS/") + path);
+        }
+        return files;
+    }
+    bool killNow() const
+    {
+        switch (GetParam()) {
+        case ScriptKill::None: return false;
+        case ScriptKill::AfterFirstBankRename: return exists(QStringLiteral("Bank/Pop/SongLive.S917.RGT"));
+        case ScriptKill::BetweenScriptAndBackup:
+            return exists(QStringLiteral("YMS/Bank/S/SongLive.yms"))
+                   && exists(QStringLiteral("YMS/BankBackup/S/Song Live.yms"));
+        }
+        return false;
+    }
+};
+
+// The player's scripts follow their banks: the script where it lies
+// unsorted, its copy in its letter folder (the new name's, where the first
+// letter changes) and the original a screen conversion kept. A script of the
+// new name already there is never replaced, nor one another bank still loads
+// by the old name; both are counted and logged. A change of case leaves the
+// script, which the loader finds ignoring case. Killed right after the first
+// bank's rename, before the journal notes it, or between a script and its
+// backup, the next start ends as the whole run of the renames carried out.
+TEST_P(CleanerRunScripts, ScriptsFollowTheBanksAndATakenNameIsNeverOverwritten)
+{
+    const QMap<QString, QByteArray> before = {
+        {QStringLiteral("Bank/Song Live.yms"), "unsorted Song Live"},
+        {QStringLiteral("Bank/S/Song Live.yms"), "script Song Live"},
+        {QStringLiteral("BankBackup/S/Song Live.yms"), "backup Song Live"},
+        {QStringLiteral("Bank/M/my song.yms"), "script my song"},
+        {QStringLiteral("Bank/A/A & b.YMS"), "script A & b"},
+        {QStringLiteral("BankBackup/A/A & b.YMS"), "backup A & b"},
+        {QStringLiteral("Bank/C/C d.yms"), "script C d"},
+        {QStringLiteral("Bank/C/Cd.yms"), "script of another Cd"},
+        {QStringLiteral("Bank/E/E f.yms"), "script E f"},
+    };
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        f.write(QStringLiteral("YMS/") + it.key(), it.value());
+    f.writeBank(QStringLiteral("Bank/Pop/E f.rgt"), {true});
+    f.writeBank(QStringLiteral("Bank/Rock/E f.rgt"), {true}); // loads "E f.yms" too
+    QMap<QString, QByteArray> afterFirst = before;
+    for (const char* place : {"Bank/", "Bank/S/", "BankBackup/S/"})
+        afterFirst[QLatin1String(place) + QStringLiteral("SongLive.yms")] =
+            afterFirst.take(QLatin1String(place) + QStringLiteral("Song Live.yms"));
+    QMap<QString, QByteArray> afterAll = afterFirst;
+    afterAll[QStringLiteral("Bank/B/Band.yms")] = afterAll.take(QStringLiteral("Bank/A/A & b.YMS"));
+    afterAll[QStringLiteral("BankBackup/B/Band.yms")] = afterAll.take(QStringLiteral("BankBackup/A/A & b.YMS"));
+
+    RenameRequest request = bankRequest({QStringLiteral("0: /Pop/Song Live.S917.RGT >> SongLive.S917.RGT"),
+                                         QStringLiteral("1: /Pop/my song.rgt >> my Song.rgt"),
+                                         QStringLiteral("2: /Pop/A & b.rgt >> Band.rgt"),
+                                         QStringLiteral("3: /Pop/C d.rgt >> Cd.rgt"),
+                                         QStringLiteral("4: /Pop/E f.rgt >> Ef.rgt")});
+    request.stopAt = [this](CleanerRenameStep step) { return step == CleanerRenameStep::BeforeWrite && killNow(); };
+    const RenameOutcome outcome = cleaner.renameList(request, view);
+    if (GetParam() == ScriptKill::None) {
+        EXPECT_EQ(outcome.renamed, 5);
+        // "Cd" has a score and a script left, "Ef" a script: each bank counts
+        // once, each file is logged.
+        EXPECT_EQ(outcome.unmatchedBanks, 2);
+        EXPECT_EQ(cleaner.renameLogLines().unmatched, 3);
+        const QByteArray logged = log();
+        for (const auto& [renamed, script] : {std::pair{"Cd.rgt", "C/C d.yms"}, std::pair{"Ef.rgt", "E/E f.yms"}})
+            EXPECT_TRUE(logged.contains(QStringLiteral("Script no longer matches: %1/Pop/%2 >> %3\n")
+                                            .arg(bank(), QLatin1String(renamed),
+                                                 f.path(QStringLiteral("YMS/Bank/") + QLatin1String(script)))
+                                            .toUtf8()))
+                << logged.constData();
+    } else {
+        // The next start.
+        EXPECT_FALSE(RepairCleanerRename(f.context).isEmpty());
+    }
+    EXPECT_EQ(scripts(), GetParam() == ScriptKill::AfterFirstBankRename ? afterFirst : afterAll);
+    EXPECT_FALSE(exists(QStringLiteral("DB/CleanerRename.journal")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, CleanerRunScripts,
+                         testing::Values(ScriptKill::None, ScriptKill::AfterFirstBankRename,
+                                         ScriptKill::BetweenScriptAndBackup),
+                         [](const testing::TestParamInfo<ScriptKill>& info) {
+                             switch (info.param) {
+                             case ScriptKill::None: return "RunEnds";
+                             case ScriptKill::AfterFirstBankRename: return "KilledAfterFirstBankRename";
+                             case ScriptKill::BetweenScriptAndBackup: return "KilledBetweenScriptAndBackup";
+                             }
+                             return "";
+                         });
+
 TEST_F(CleanerBankRun, AJournalThatCannotBeWrittenRenamesNothing)
 {
     RenameRequest request = runRequest();

@@ -1,8 +1,8 @@
 // The file-name cleaner on the evening's messy names: the scan guesses the
 // rules, "Check" proposes the new names, "Rename List" renames the banks and
 // has the song tables built anew; the playlists follow the banks, the
-// program's own note of a renamed bank moves with it, and the end names the
-// scores whose names no longer match their bank.
+// program's own note and the player's script of a renamed bank move with it,
+// and the end names the scores whose names no longer match their bank.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -115,8 +115,10 @@ TEST_F(Cleaner, RenamedBanksKeepTheirBytesAndThePlaylistsFollow)
         EXPECT_GE(gridRow(r.to, 0), 0) << qPrintable(r.to) << '\n' << qPrintable(gridText());
 }
 
-// A renamed bank takes its note and its score along, so the rebuilt song list
-// links each bank to its own documents.
+// A renamed bank takes its note, its score and the player's script along
+// (the script sorted into its letter folder and the original a screen
+// conversion kept), so the rebuilt song list links each bank to its own
+// documents and no script stays under a name no bank carries.
 TEST_F(Cleaner, ARenamedBanksNoteAndScoreMoveWithIt)
 {
     prepareEvening();
@@ -125,6 +127,17 @@ TEST_F(Cleaner, ARenamedBanksNoteAndScoreMoveWithIt)
     const QString notes = settings().setup.infoFolder + QLatin1Char('/') + song.subDir;
     QDir().mkpath(notes);
     writeFileBytes(notes + QLatin1Char('/') + song.title() + QStringLiteral(".rtf"), "{\\rtf1 Capo 2}");
+    // Where a script of this title lies, below the program folder's YMS.
+    const auto scriptFiles = [this](const QString& title) {
+        const QString letter = title.left(1).toUpper() + QLatin1Char('/');
+        return QStringList{home.file(QStringLiteral("YMS/Bank/") + letter + title + QStringLiteral(".yms")),
+                           home.file(QStringLiteral("YMS/BankBackup/") + letter + title + QStringLiteral(".yms"))};
+    };
+    const QList<QByteArray> scriptBytes = {"00000: ~ 0 4/4\r\n00001: * 1\r\n00002: B4 07 50\r\n", "00000: ~ 0 4/4\r\n"};
+    for (qsizetype i = 0; i < scriptBytes.size(); ++i) {
+        QDir().mkpath(QFileInfo(scriptFiles(song.title()).at(i)).path());
+        writeFileBytes(scriptFiles(song.title()).at(i), scriptBytes.at(i));
+    }
 
     const QList<Rename> renames = cleanTheBanks();
     const QStringList said = watcher->take();
@@ -142,6 +155,11 @@ TEST_F(Cleaner, ARenamedBanksNoteAndScoreMoveWithIt)
             EXPECT_EQ(readFileBytes(notes + QLatin1Char('/') + newTitle + QStringLiteral(".rtf")), "{\\rtf1 Capo 2}")
                 << "the note did not move with its bank";
             EXPECT_FALSE(QFile::exists(notes + QLatin1Char('/') + song.title() + QStringLiteral(".rtf")));
+            for (qsizetype i = 0; i < scriptBytes.size(); ++i) {
+                EXPECT_EQ(readFileBytes(scriptFiles(newTitle).at(i)), scriptBytes.at(i))
+                    << "the script did not move with its bank: " << qPrintable(scriptFiles(newTitle).at(i));
+                EXPECT_FALSE(QFile::exists(scriptFiles(song.title()).at(i)));
+            }
         }
     }
     ASSERT_GT(moved, 0);
