@@ -100,6 +100,10 @@ function(brk_test name)
   else()
     brk_use_pch(${name} test_ui)
   endif()
+  # A test program's moc output is next to nothing: loading GoogleTest's
+  # image for it took two seconds a file.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(ARG_LAUNCHER)
     # GoogleTest's discovery prefixes the emulator to every command it makes.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_LAUNCHER})
