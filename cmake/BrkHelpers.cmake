@@ -3,6 +3,33 @@
 
 include(BrkLayers)
 
+# brk_use_pch(<target> <core|ui|test_core|test_ui>): the target's files start
+# from a precompiled header of that kind, made once for all targets of the
+# kind by a carrier target of its own. Parsing Qt's and GoogleTest's headers
+# was a fifth to a third of each batch's compile time; four images made once
+# a build replace it.
+function(brk_use_pch target kind)
+  if(NOT BRK_PCH)
+    return()
+  endif()
+  set(carrier brk_pch_${kind})
+  if(NOT TARGET ${carrier})
+    add_library(${carrier} OBJECT ${BRK_PCH_DIR}/host.cpp)
+    set_target_properties(${carrier} PROPERTIES AUTOMOC OFF AUTORCC OFF UNITY_BUILD OFF)
+    if(kind MATCHES "ui$")
+      target_link_libraries(${carrier} PRIVATE Qt6::Widgets)
+    else()
+      target_link_libraries(${carrier} PRIVATE Qt6::Core)
+    endif()
+    if(kind MATCHES "^test_")
+      target_link_libraries(${carrier} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    target_precompile_headers(${carrier} PRIVATE ${BRK_PCH_DIR}/${kind}.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${carrier})
+endfunction()
+set(BRK_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+
 # brk_core_library(<name> SOURCES <files...> [DEPS <targets...>] [NETWORK])
 # A static library of one folder's logic that may link Qt6::Core (and
 # Qt6::Network with NETWORK) only; Brk::<name without brk_> names it.
@@ -11,6 +38,7 @@ function(brk_core_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
+  brk_use_pch(${name} core)
   if(ARG_NETWORK)
     target_link_libraries(${name} PRIVATE Qt6::Network)
   endif()
@@ -23,6 +51,7 @@ function(brk_ui_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   _brk_library_common(${name})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
+  brk_use_pch(${name} ui)
 endfunction()
 
 # brk_platform_library(<name> SOURCES <files...> [PUBLIC <targets...>] [PRIVATE <targets...>])
@@ -66,6 +95,15 @@ function(brk_test name)
   elseif(ARG_MAIN STREQUAL "core")
     target_link_libraries(${name} PRIVATE brk_test_main_core)
   endif()
+  if(ARG_MAIN STREQUAL "core")
+    brk_use_pch(${name} test_core)
+  else()
+    brk_use_pch(${name} test_ui)
+  endif()
+  # A test program's moc output is next to nothing: loading GoogleTest's
+  # image for it took two seconds a file.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(ARG_LAUNCHER)
     # GoogleTest's discovery prefixes the emulator to every command it makes.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_LAUNCHER})

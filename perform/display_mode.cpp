@@ -160,8 +160,9 @@ void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
     if (outermost)
         m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
     ++m_resuming;
+    m_state.ReturnUnderWay = true;
     inTurn(step);
-    --m_resuming;
+    m_state.ReturnUnderWay = --m_resuming > 0;
     if (outermost)
         m_windows.takeOwnWindowKeys({});
 }

@@ -16,6 +16,11 @@ struct DisplayModeState {
     // The desktop layer's hooks; "installed" is what the handles said.
     bool MouseHookInstalled = false;
     bool KeyboardHookInstalled = false;
+    // A way back into display mode is under way (the Music Finder's
+    // hand-back, the script window's Esc): it lets the program's events run,
+    // and the foot switch's presses, which would leave display mode or turn
+    // its page halfway through it, wait for its end.
+    bool ReturnUnderWay = false;
     bool ScriptOnlyDisplayMode = false;
     bool MouseModeOn = false;
     bool ShortcutEditMode = false;

@@ -318,9 +318,11 @@ void MainTimers::followingTick()
 
     midi::TriggerRequests& t = m_state.triggers;
     // The page presses in the order they came, each one page; then the end
-    // and the next song.
+    // and the next song. During a way back into display mode they are kept
+    // for the tick after it.
+    const bool footSwitchWaits = m_state.display.ReturnUnderWay;
     bool pageTurns = false;
-    while (!t.PagePresses.isEmpty()) {
+    while (!footSwitchWaits && !t.PagePresses.isEmpty()) {
         const bool forward = t.PagePresses.takeFirst();
         if (setup.checkPedal && setup.beep)
             m_desktop.beep();
@@ -337,7 +339,7 @@ void MainTimers::followingTick()
     }
     bool* const triggers[] = {&t.EndSongTriggered, &t.NextSongTriggered};
     for (int i = 0; i < 2; ++i) {
-        if (!*triggers[i])
+        if (footSwitchWaits || !*triggers[i])
             continue;
         if (setup.checkPedal && setup.beep)
             m_desktop.beep();

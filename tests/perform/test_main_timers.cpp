@@ -123,6 +123,23 @@ TEST_F(MainTimersTimers, TheScriptMonitorSwallowsTriggersAndEndsTheTick)
     EXPECT_GE(host.pendingEventRuns, 1);
 }
 
+TEST_F(MainTimersTimers, TheFootSwitchWaitsForAWayBackIntoDisplayModeToEnd)
+{
+    display.ReturnUnderWay = true;
+    triggers.PagePresses = {true};
+    triggers.EndSongTriggered = true;
+    timers->followingTick();
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(triggers.PagePresses, QList<bool>{true});
+    EXPECT_TRUE(triggers.EndSongTriggered);
+
+    display.ReturnUnderWay = false;
+    timers->followingTick();
+    EXPECT_EQ(seen, QList<RequestSnapshot>({{"on", false, false}}));
+    EXPECT_FALSE(triggers.any());
+    EXPECT_TRUE(viewers.ExitDisplayRequest) << "the end waits for the pause after the page";
+}
+
 TEST_F(MainTimersTimers, EndSongLeavesTheShortcutBarEditModeAndHidesTheBar)
 {
     host.shortcutBarVisible = true;

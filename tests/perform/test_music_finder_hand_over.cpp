@@ -106,6 +106,19 @@ TEST_F(MusicFinderHandOverTest, EscDuringTheHandBackEndsDisplayModeWhole)
     EXPECT_EQ(state.DisplayModeEnds, endsBefore + 1);
 }
 
+// The hand-back runs the program's events halfway; the foot switch's End
+// Song, acted on then, ended display mode under it, and the rest of the
+// hand-back put the beat display and the hooks back over the main window.
+TEST_F(MusicFinderHandOverTest, TheFootSwitchWaitsWhileTheHandBackRunsEvents)
+{
+    bool waitedWhileEventsRan = false;
+    dm.onProcessMessages = [&] { waitedWhileEventsRan = state.ReturnUnderWay; };
+    handOver.ExitMusicFinder(false);
+    EXPECT_TRUE(waitedWhileEventsRan);
+    EXPECT_FALSE(state.ReturnUnderWay);
+    EXPECT_TRUE(state.DisplayModeActive);
+}
+
 // Back over the score, the main window on the score's monitor lies hidden,
 // as when display mode began, and one on another monitor stays: one shown
 // up there (the finder's own button) is hidden again, and the one the Exit

@@ -34,10 +34,12 @@
 #include "script/ui/tform16.h"
 #include "tests/app/ui/test_setup_fixture.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace brenkolt::test {
 
@@ -56,6 +58,61 @@ public:
 
 private:
     ScriptedDialogs& m_queue;
+};
+
+// The real MIDI backend, with the moment each message left the program: the
+// JACK server hands messages over once a cycle, and on a busy machine a late
+// cycle moves the times a peer reads, never the ones the program sent at.
+class SendTimesBackend final : public midi::MidiBackend {
+public:
+    struct Sent {
+        QByteArray bytes;
+        qint64 atNs = 0;
+    };
+
+    explicit SendTimesBackend(midi::MidiBackend& real) : m_real(real) { m_clock.start(); }
+    QString apiName() const override { return m_real.apiName(); }
+    QStringList deviceNames(midi::MidiDirection direction, midi::MidiStatus& status) override
+    {
+        return m_real.deviceNames(direction, status);
+    }
+    std::unique_ptr<midi::MidiOutputConnection> openOutput(const midi::MidiDeviceRef& device,
+                                                           midi::MidiStatus& status) override
+    {
+        std::unique_ptr<midi::MidiOutputConnection> real = m_real.openOutput(device, status);
+        if (!real)
+            return nullptr;
+        return std::make_unique<Output>(std::move(real), *this);
+    }
+    std::unique_ptr<midi::MidiInputConnection> openInput(const midi::MidiDeviceRef& device, midi::MidiInputSink sink,
+                                                         midi::MidiStatus& status) override
+    {
+        return m_real.openInput(device, std::move(sink), status);
+    }
+    // What went out since the last call, oldest first.
+    QList<Sent> takeSent() { return std::exchange(m_sent, {}); }
+
+private:
+    class Output final : public midi::MidiOutputConnection {
+    public:
+        Output(std::unique_ptr<midi::MidiOutputConnection> real, SendTimesBackend& owner)
+            : m_real(std::move(real)), m_owner(owner)
+        {
+        }
+        midi::MidiStatus send(const quint8* data, qsizetype size) override
+        {
+            m_owner.m_sent.append({QByteArray(reinterpret_cast<const char*>(data), size), m_owner.m_clock.nsecsElapsed()});
+            return m_real->send(data, size);
+        }
+
+    private:
+        std::unique_ptr<midi::MidiOutputConnection> m_real;
+        SendTimesBackend& m_owner;
+    };
+
+    midi::MidiBackend& m_real;
+    QElapsedTimer m_clock;
+    QList<Sent> m_sent;
 };
 
 class JourneyProgram {
@@ -94,7 +151,7 @@ public:
             return m;
         });
 
-        session = std::make_unique<app::Session>(context->settings, programDir, pump, &backend);
+        session = std::make_unique<app::Session>(context->settings, programDir, pump, &sendTimes);
         midi::MidiPortSelection& portSelection = *session->portSelection();
         portSelection.setMessageHandler([this](const foundation::UserMessage& message) {
             messages.show(windows ? static_cast<QWidget*>(windows->Form2) : nullptr, message);
@@ -156,6 +213,7 @@ public:
     std::unique_ptr<platform::x11::X11Desktop> x11;
     std::unique_ptr<foundation::AppContext> context;
     midi::RtMidiBackend backend{midi::MidiApi::Jack};
+    SendTimesBackend sendTimes{backend};
     std::unique_ptr<app::Session> session;
     app::ui::SongDatabaseLink songDatabase;
     std::unique_ptr<app::ui::SessionServices> sessionServices;

@@ -1053,9 +1053,12 @@ TEST_F(AfterDisplayMode, TheScriptWindowOpenedByEShowsTheWholeBarAndEscGoesBack)
             // activation: the bar comes over it again and stays there.
             const ClientWindow active = now(x, kScriptTitle);
             x.click(active.frame.center().x(), (active.frame.top() + active.client.top()) / 2);
-            // Once the window manager's answers to the click are over.
+            // Once the window manager's answers to the click are over, the
+            // program's answer to them, which a busy machine may hold back
+            // past a moment of steady stacking.
             EXPECT_TRUE(waitForSteadyStacking(x)) << qPrintable(said(x));
-            EXPECT_TRUE(barOverScript()) << "clicked, the script window lies over the bar: " << qPrintable(said(x));
+            EXPECT_TRUE(waitUntil(barOverScript, kStartWaitMs))
+                << "clicked, the script window lies over the bar: " << qPrintable(said(x));
             QString lost;
             EXPECT_FALSE(waitUntil([&] {
                 if (!barOverScript())

@@ -1153,15 +1153,23 @@ TEST_F(BatchTools, CheckBankFileReadsBanksByTheirLengthsAndAsksOnlyWhereARepairC
 
     // The pointer over the result list and away from it again.
     ClientWindow said;
+    const auto answered = [&] {
+        return (said = shownMessage(QStringLiteral("Note"))).id != 0 || questionShown().id != 0;
+    };
+    // The list must see the pointer come in before it can see it leave: a
+    // program held up meanwhile takes both moves as one and sees neither, so
+    // each try lets the pointer rest in the list longer.
+    int restMs = 200;
     ASSERT_TRUE(waitUntil([&] {
+        // An answer to an earlier try that came late on a busy machine counts.
+        if (answered())
+            return true;
         x.movePointer(origin.x() + inList.x(), origin.y() + inList.y());
-        // The list must see the pointer come in before it can see it leave.
-        waitUntil([] { return false; }, 200);
+        waitUntil([] { return false; }, restMs);
+        restMs = qMin(2 * restMs, 3200);
         x.movePointer(origin.x() + menuTitle.x(), origin.y() + menuTitle.y());
-        waitUntil([&] { return (said = shownMessage(QStringLiteral("Note"))).id != 0 || questionShown().id != 0; },
-                  2000);
-        return said.id != 0 || questionShown().id != 0;
-    }, kStartWaitMs)) << qPrintable(stackText(x));
+        return waitUntil(answered, 2000);
+    }, kStartWaitMs)) << "no note and no question once the pointer left the result list: " << qPrintable(stackText(x));
     EXPECT_EQ(questionShown().id, 0u) << "asked to repair what no repair changes: "
                                       << readFileBytes(logFile).constData();
     EXPECT_NE(said.id, 0u) << qPrintable(stackText(x));

@@ -184,17 +184,20 @@ TEST_F(MusicFinder, AListFromTheSpreadsheetIsAttachedAndARecordRecalledByteForBy
     // style given its 300 ms before the section buttons are pressed.
     grid.setCurrentIndex(grid.model()->index(row, 1));
     heard(300);
+    program->sendTimes.takeSent();
     doubleClickIn(grid, grid.model()->index(row, 1));
-    const QList<midi::JackPeerProcess::Timed> recalled = heardTimed(kWaitMs, 800);
-    QList<QByteArray> bytes;
-    for (const midi::JackPeerProcess::Timed& message : recalled)
-        bytes << message.bytes;
-    EXPECT_EQ(hexLines(bytes), hexLines(recall(60, 96))) << qPrintable(watcher->take().join('\n'));
-    if (recalled.size() >= 2) {
-        // The server hands messages over once a cycle (85 ms here), so the
-        // wait shows between 215 and 385 ms.
-        const quint64 styleToSection = recalled[1].atMicros - recalled[0].atMicros;
-        EXPECT_GE(styleToSection, 215'000u) << "the section followed the style after " << styleToSection << " us";
+    EXPECT_EQ(hexLines(heard(kWaitMs, 800)), hexLines(recall(60, 96))) << qPrintable(watcher->take().join('\n'));
+    // The wait read where the program sends: the server hands messages over
+    // once a cycle, and a late cycle on a busy machine moves the times the
+    // keyboard reads them at.
+    const QList<SendTimesBackend::Sent> sent = program->sendTimes.takeSent();
+    const QList<QByteArray> expected = recall(60, 96);
+    EXPECT_TRUE(sent.size() >= 2 && sent[0].bytes == expected[0] && sent[1].bytes == expected[1])
+        << "the program sent " << sent.size() << " messages";
+    if (sent.size() >= 2) {
+        const qint64 styleToSectionUs = (sent[1].atNs - sent[0].atNs) / 1000;
+        // The program counts its wait in whole milliseconds.
+        EXPECT_GE(styleToSectionUs, 299'000) << "the section followed the style after " << styleToSectionUs << " us";
     }
     checkStep("record recalled");
 
