@@ -72,23 +72,15 @@ public:
         m_process.waitForFinished(kWaitMs);
     }
 
-    // The next "recv" line's bytes, or an empty array after the wait.
-    QByteArray received(int waitMs = kWaitMs) { return receivedTimed(waitMs).bytes; }
-
-    // A message with the JACK time (µs) it reached the peer at. The server
-    // hands messages over once a cycle, so times step by its period.
-    struct Timed {
-        QByteArray bytes;
-        quint64 atMicros = 0;
-    };
-    Timed receivedTimed(int waitMs = kWaitMs)
+    // The next "recv" line's bytes (the JACK time the peer adds after "@" is
+    // left aside), or an empty array after the wait.
+    QByteArray received(int waitMs = kWaitMs)
     {
         const QString line = readLine(waitMs);
         if (!line.startsWith(QLatin1String("recv")))
             return {};
         const qsizetype at = line.indexOf(QLatin1Char('@'));
-        return {QByteArray::fromHex(line.mid(4, at < 0 ? -1 : at - 4).toLatin1()),
-                at < 0 ? 0 : line.mid(at + 1).trimmed().toULongLong()};
+        return QByteArray::fromHex(line.mid(4, at < 0 ? -1 : at - 4).toLatin1());
     }
 
     QString inputPort() const { return m_name + QStringLiteral(":midi_in"); }

@@ -523,33 +523,22 @@ void Journey::expectNotBusyAfterClosing(const char* window)
         << "after " << window << "'s close the busy name \"" << qPrintable(main().ActiveFunctionName) << "\" stays";
 }
 
-QList<midi::JackPeerProcess::Timed> Journey::heardTimed(int firstWaitMs, int quietMs)
+QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
 {
     // The program's input and timers run on this thread: its event loop
     // turns while the keyboard is asked what it received.
     const auto next = [this](int waitMs) {
         QDeadlineTimer deadline(waitMs);
-        midi::JackPeerProcess::Timed message;
-        while (message.bytes.isEmpty() && !deadline.hasExpired()) {
+        QByteArray message;
+        while (message.isEmpty() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            message = peer->receivedTimed(10);
+            message = peer->received(10);
         }
         return message;
     };
-    QList<midi::JackPeerProcess::Timed> messages;
-    midi::JackPeerProcess::Timed message = next(firstWaitMs);
-    while (!message.bytes.isEmpty()) {
-        messages << message;
-        message = next(quietMs);
-    }
-    return messages;
-}
-
-QList<QByteArray> Journey::heard(int firstWaitMs, int quietMs)
-{
     QList<QByteArray> messages;
-    for (const midi::JackPeerProcess::Timed& message : heardTimed(firstWaitMs, quietMs))
-        messages << message.bytes;
+    for (QByteArray message = next(firstWaitMs); !message.isEmpty(); message = next(quietMs))
+        messages << message;
     return messages;
 }
 

@@ -440,8 +440,6 @@ protected:
 
     // The messages the keyboard heard until the line was quiet for `quietMs`.
     QList<QByteArray> heard(int firstWaitMs = kWaitMs, int quietMs = 300);
-    // The same with the time each message arrived at.
-    QList<midi::JackPeerProcess::Timed> heardTimed(int firstWaitMs = kWaitMs, int quietMs = 300);
     // The FNR selection of NR and memory on the Key/FNR channel (1..16).
     static QList<QByteArray> fnrSelection(int channel, int nr, int memory);
     // One message a line in hex, as a failure shows them.
