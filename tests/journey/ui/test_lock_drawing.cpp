@@ -5,14 +5,16 @@
 // the pointer has passed over it, and every button that the tool switches off
 // must be drawn off there: with less caption ink than the idle window shows
 // on it (a button already off on the idle window with none more). The window
-// stays where the musician put it meanwhile.
+// stays where the musician put it meanwhile, or where a bank tool's window
+// put it aside as it opened. The tools' own windows and file dialogs are
+// driven on the real program as a hand does: clicks, and paths typed.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/bank_format.h"
-#include "foundation/captions.h"
 #include "batch/ui/tform10.h"
 #include "batch/ui/tform9.h"
+#include "foundation/captions.h"
 #include "foundation/ui/db_navigator.h"
 #include "musicfinder/ui/tform6.h"
 #include "musicfinder/ui/tform7.h"
@@ -39,7 +41,16 @@
 namespace brenkolt::test {
 namespace {
 
-enum class Holder { CheckBankFile, CreateDatabase, ExportBankContents, Cleaner, Sync, CsvImport, SongImport, LinkRewrite };
+enum class Holder {
+    CheckBankFile,
+    CreateDatabase,
+    ExportBankContents,
+    Cleaner,
+    Sync,
+    CsvImport,
+    SongImport,
+    LinkRewrite,
+};
 
 struct LockRoad {
     const char* name;
