@@ -456,14 +456,25 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         x.click(execute.x(), execute.y());
     }
 
+    // A note before the run (the Music Finder's on its missing table, the
+    // one-time backup note) answered, in the program's language.
+    const auto answerANote = [&] {
+        const ClientWindow note = shownWindow(x, titles.last(), 0);
+        if (note.id == 0)
+            return false;
+        if (x.activeWindow() == note.id) {
+            x.typeKey("Return");
+            waitUntil([&] { return shownWindow(x, titles.last(), 0).id != note.id; });
+        }
+        return true;
+    };
     for (const Step& step : steps) {
-        // Once the window shows with no note over it (the Music Finder's on
-        // its missing table is answered), active; clicked again where a note
-        // came up in the meantime and took the click.
+        // Once the window shows with no note over it, active; clicked again
+        // where a note came up in the meantime and took the click.
         ClientWindow window;
         ClientWindow dialog;
         ASSERT_TRUE(waitUntil([&] {
-            if (answerNote(x))
+            if (answerANote())
                 return false;
             window = shownWindow(x, step.title, 0);
             if (window.id == 0 || window.pid != real->pid())
@@ -657,8 +668,10 @@ INSTANTIATE_TEST_SUITE_P(LockHolders, LockDrawing,
                                            LockRoad{"Cleaner", Holder::Cleaner, "EN"},
                                            LockRoad{"SyncGerman", Holder::Sync, "DE"},
                                            LockRoad{"CsvImport", Holder::CsvImport, "EN"},
+                                           LockRoad{"CsvImportGerman", Holder::CsvImport, "DE"},
                                            LockRoad{"SongImport", Holder::SongImport, "EN"},
-                                           LockRoad{"LinkRewrite", Holder::LinkRewrite, "EN"}),
+                                           LockRoad{"LinkRewrite", Holder::LinkRewrite, "EN"},
+                                           LockRoad{"LinkRewriteGerman", Holder::LinkRewrite, "DE"}),
                          [](const ::testing::TestParamInfo<LockRoad>& info) { return std::string(info.param.name); });
 
 } // namespace
