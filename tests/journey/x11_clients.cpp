@@ -18,6 +18,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace brenkolt::test {
@@ -213,6 +214,29 @@ void X11Clients::typeKey(const char* keyName)
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keyName));
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+void X11Clients::typeText(const QString& text)
+{
+    Display* display = asDisplay(m_display);
+    if (!display)
+        return;
+    const KeyCode shift = XKeysymToKeycode(display, XStringToKeysym("Shift_L"));
+    for (const QChar c : text) {
+        // A printable ASCII character's keysym is its code.
+        const auto symbol = KeySym(c.unicode());
+        const KeyCode code = XKeysymToKeycode(display, symbol);
+        if (code == 0)
+            continue;
+        const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    }
     XFlush(display);
 }
 

@@ -52,6 +52,9 @@ public:
     void keepAbove(quint64 window);
     // A key pressed and released on the keyboard, by its X key name ("o").
     void typeKey(const char* keyName);
+    // Printable ASCII typed key by key, with Shift where the character lies on
+    // the key's second level (a path typed into a file dialog).
+    void typeText(const QString& text);
     // The mouse moved to a point of the screen, as the hand moves it.
     void movePointer(int x, int y);
     // The pointer moved there and the left button pressed and released: the

@@ -5,29 +5,52 @@
 // the pointer has passed over it, and every button that the tool switches off
 // must be drawn off there: with less caption ink than the idle window shows
 // on it (a button already off on the idle window with none more). The window
-// stays where the musician put it meanwhile.
+// stays where the musician put it meanwhile, or where a bank tool's window
+// put it aside as it opened. The tools' own windows and file dialogs are
+// driven on the real program as a hand does: clicks, and paths typed.
 
 #include "tests/journey/ui/journey_fixture.h"
 
 #include "bank/bank_format.h"
+#include "batch/ui/tform10.h"
+#include "batch/ui/tform9.h"
 #include "foundation/captions.h"
 #include "foundation/ui/db_navigator.h"
+#include "musicfinder/ui/tform6.h"
+#include "musicfinder/ui/tform7.h"
 #include "sync/ui/tform14.h"
 #include "sync/ui/tform3.h"
 #include "tests/support/bank_builder.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTableView>
 
 #include <algorithm>
+#include <memory>
+
+#include <sys/mount.h>
 
 namespace brenkolt::test {
 namespace {
 
-enum class Holder { CheckBankFile, CreateDatabase, ExportBankContents, Cleaner, Sync };
+enum class Holder {
+    CheckBankFile,
+    CreateDatabase,
+    ExportBankContents,
+    Cleaner,
+    Sync,
+    CsvImport,
+    SongImport,
+    LinkRewrite,
+};
 
 struct LockRoad {
     const char* name;
@@ -56,8 +79,49 @@ int inkIn(const QImage& image, const QRect& area)
     return ink;
 }
 
+// A folder on a volume of its own that has no room left, its files kept:
+// a write there fails as on a full stick. Mounted where the machine lets the
+// test mount one; unmounted at the end.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& folder) : m_folder(folder)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(name, readFileBytes(folder + QLatin1Char('/') + name));
+        if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0755") != 0)
+            return;
+        m_mounted = true;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            writeFileBytes(folder + QLatin1Char('/') + it.key(), it.value());
+        QFile filler(folder + QStringLiteral("/.filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        m_full = true;
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool full() const { return m_full; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    bool m_full = false;
+};
+
 class LockDrawing : public Journey, public ::testing::WithParamInterface<LockRoad> {
 protected:
+    std::unique_ptr<FullDisk> fullDisk;
+
     struct Place {
         QString name;
         QRect area;
@@ -92,6 +156,15 @@ protected:
             menu = action->menu();
         }
         return points;
+    }
+    // Where a control takes a click, in its window's own area: a radio
+    // button or a tick box on its mark, as its caption's end may lie short
+    // of its middle.
+    static QPoint centreIn(const QWidget* window, const QWidget* control)
+    {
+        const QPoint middle = control->rect().center();
+        const bool marked = qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
+        return control->mapTo(window, marked ? QPoint(8, middle.y()) : middle);
     }
     // The buttons the tool switches off, where the idle window shows them:
     // every button and the navigator under the main window's lock; the
@@ -138,14 +211,30 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
     // under the rebuild's lock).
     QList<bool> answers;
     int before = 0;
+    // The messages after the tool has switched the buttons on again.
+    int after = 0;
     int atLeast = 0;
     bool questionsOnly = false;
     bool lookUnderTool = false;
+    // The clicks on the main window that start the tool.
     QList<QPoint> menuClicks;
     // A tool window's title and the points of its controls to click in turn,
     // each once no message is up.
     QString toolTitle;
     QList<QPoint> toolClicks;
+    // The musician's steps in the tool's windows before its run, before any
+    // message of the run can come: a point clicked in the window with that
+    // title, and the path typed into the file dialog the click opens.
+    struct Step {
+        QString title;
+        QPoint at;
+        QString path;
+    };
+    QList<Step> steps;
+    // The idle window's buttons, before a tool opened in this process for
+    // its places changes anything.
+    const QList<Place> buttons = switchedOff(road.holder);
+    ASSERT_GE(buttons.size(), road.holder == Holder::ExportBankContents ? 8 : 15);
     switch (road.holder) {
     case Holder::CheckBankFile: {
         // A bank cut short, which the analyser cannot show, and one whose
@@ -207,10 +296,99 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         atLeast = 2;
         menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem7")});
         break;
+    case Holder::CsvImport: {
+        // A spreadsheet's list with a row whose style no keyboard knows: the
+        // import's count of the rows left out comes under the lock, before
+        // the restart onto the new table.
+        const QString csv = home.file(QStringLiteral("MfD/Lock List.csv"));
+        QDir().mkpath(QFileInfo(csv).path());
+        writeFileBytes(csv, journeyMusicFinderCsv() + "Lost Song;NoSuchStyleAtAll;100;Tyros1;None\r\n");
+        const auto* finderButton = control<QAbstractButton>(&main(), "Button10"); // "Music Finder"
+        ASSERT_NE(finderButton, nullptr);
+        menuClicks << centreIn(&main(), finderButton);
+        click(&main(), "Button10");
+        musicfinder::ui::TForm6& finder = *windows().Form6;
+        ASSERT_TRUE(waitUntil([&] { return finder.isVisible(); }));
+        const auto* addImport = control<QAbstractButton>(&finder, "Button5");
+        ASSERT_NE(addImport, nullptr);
+        steps << Step{finder.windowTitle(), centreIn(&finder, addImport), csv};
+        // "Load csv file" lays itself out for the list as it shows.
+        program->dialogs.answers.push_back(csv);
+        click(&finder, "Button5");
+        musicfinder::ui::TForm7& load = *windows().Form7;
+        ASSERT_TRUE(waitUntil([&] { return load.isVisible(); }));
+        for (const char* name : {"RadioButton2", "Button2"}) { // "Replace", "Execute"
+            const auto* button = control<QAbstractButton>(&load, name);
+            ASSERT_NE(button, nullptr);
+            steps << Step{load.windowTitle(), centreIn(&load, button), {}};
+        }
+        click(&load, "BitBtn1"); // its "Cancel"
+        ASSERT_TRUE(waitUntil([&] { return !load.isVisible(); }));
+        click(&finder, "BitBtn3"); // its "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !finder.isVisible(); }));
+        atLeast = 1;
+        break;
     }
-    ASSERT_GE(menuClicks.size(), 2);
-    const QList<Place> buttons = switchedOff(road.holder);
-    ASSERT_GE(buttons.size(), road.holder == Holder::ExportBankContents ? 8 : 15);
+    case Holder::SongImport: {
+        // Song.MIDI over the stick's MIDI folder, one song's name too long
+        // for the keyboard: the refusal comes under the lock.
+        configureTheStick();
+        ASSERT_FALSE(HasFatalFailure());
+        if (!stickIsAVolume())
+            GTEST_SKIP() << "no volume can be mounted here for the stick: the import refuses before its lock";
+        writeJourneyMidiFiles(settings().setup.midiFolder);
+        const QString songs = settings().setup.midiFolder + QLatin1Char('/') + journeySongs().at(0).subDir;
+        writeFileBytes(songs + QStringLiteral("/A Song Whose Name Is Far Too Long For The Keyboard.mid"),
+                       readFileBytes(songs + QLatin1Char('/') + journeySongs().at(0).title() + QStringLiteral(".mid")));
+        menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem9")});
+        menu("MenuItem9");
+        batch::ui::TForm9& songImport = *windows().Form9;
+        ASSERT_TRUE(waitUntil([&] { return songImport.isVisible(); }));
+        for (const char* name : {"RadioButton2", "Button4", "Button1"}) { // "Song.MIDI", "All files", "Execute"
+            const auto* button = control<QAbstractButton>(&songImport, name);
+            ASSERT_NE(button, nullptr);
+            steps << Step{songImport.windowTitle(), centreIn(&songImport, button), {}};
+        }
+        click(&songImport, "BitBtn1"); // its "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !songImport.isVisible(); }));
+        atLeast = 1;
+        break;
+    }
+    case Holder::LinkRewrite: {
+        // The MIDI links moved into a new folder of the MIDI folder; the
+        // banks of one sub-folder lie on a full disk, and the rewrite says
+        // under the lock that it cannot write them. The run's count comes
+        // after the lock.
+        const QString midi = settings().setup.midiFolder;
+        const QString moved = midi + QStringLiteral("/Abend");
+        QDir().mkpath(moved);
+        fullDisk = std::make_unique<FullDisk>(QFileInfo(bankPath(journeySongs().last())).path());
+        if (!fullDisk->full())
+            GTEST_SKIP() << "no volume can be mounted here for a full disk: nothing comes under the rewrite's lock";
+        menuClicks = menuPath({QStringLiteral("MenuItem10"), QStringLiteral("MenuItem11")});
+        menu("MenuItem11");
+        batch::ui::TForm10& paths = *windows().Form10;
+        ASSERT_TRUE(waitUntil([&] { return paths.isVisible(); }));
+        const QString title = paths.windowTitle();
+        const auto at = [&](const char* name) {
+            const auto* button = control<QAbstractButton>(&paths, name);
+            return button ? centreIn(&paths, button) : QPoint();
+        };
+        if (!control<QCheckBox>(&paths, "CheckBox1")->isChecked())
+            steps << Step{title, at("CheckBox1"), {}}; // "MIDI"
+        steps << Step{title, at("Button2"), midi}     // "Old directory"
+              << Step{title, at("Button3"), moved}    // "New directory"
+              << Step{title, at("Button1"), {}};      // "Rename directory"
+        click(&paths, "BitBtn1"); // its "Exit"
+        ASSERT_TRUE(waitUntil([&] { return !paths.isVisible(); }));
+        answers << true; // rename?
+        before = 1;
+        after = 1;
+        atLeast = 1;
+        break;
+    }
+    }
+    ASSERT_FALSE(menuClicks.isEmpty());
     const QStringList titles{foundation::caption(" Question "), foundation::caption("Note")};
     QTableView* grid = control<QTableView>(&main(), "DBGrid1");
     ASSERT_NE(grid, nullptr);
@@ -278,8 +456,70 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         x.click(execute.x(), execute.y());
     }
 
-    QStringList drawnOn;
-    int looked = 0;
+    // A note before the run (the Music Finder's on its missing table, the
+    // one-time backup note) answered, in the program's language.
+    const auto answerANote = [&] {
+        const ClientWindow note = shownWindow(x, titles.last(), 0);
+        if (note.id == 0)
+            return false;
+        if (x.activeWindow() == note.id) {
+            x.typeKey("Return");
+            waitUntil([&] { return shownWindow(x, titles.last(), 0).id != note.id; });
+        }
+        return true;
+    };
+    for (const Step& step : steps) {
+        // Once the window shows with no note over it, active; clicked again
+        // where a note came up in the meantime and took the click.
+        ClientWindow window;
+        ClientWindow dialog;
+        ASSERT_TRUE(waitUntil([&] {
+            if (answerANote())
+                return false;
+            window = shownWindow(x, step.title, 0);
+            if (window.id == 0 || window.pid != real->pid())
+                return false;
+            if (x.activeWindow() != window.id) {
+                x.activate(window.id);
+                return false;
+            }
+            waitForSteadyContents(x, window.id);
+            const QPoint p = window.client.topLeft() + step.at;
+            x.click(p.x(), p.y());
+            if (step.path.isEmpty())
+                return true;
+            // The file dialog the click opened.
+            dialog = {};
+            waitUntil([&] {
+                for (const ClientWindow& w : x.stacking()) {
+                    if (w.viewable && w.pid == real->pid() && w.id == x.activeWindow() && w.id != window.id
+                        && w.id != mainWindow.id)
+                        dialog = w;
+                }
+                return dialog.id != 0;
+            }, kWaitMs);
+            return dialog.id != 0 && !titles.contains(dialog.title);
+        }, kStartWaitMs)) << qPrintable(step.title) << ": " << qPrintable(said());
+        if (step.path.isEmpty())
+            continue;
+        // The path typed into its name line and Return given until it closes
+        // (the first may only close the line's completion list).
+        ASSERT_TRUE(waitForSteadyContents(x, dialog.id));
+        x.typeText(step.path);
+        ASSERT_TRUE(waitUntil([&] {
+            x.typeKey("Return");
+            return waitUntil([&] { return shownWindow(x, dialog.title, 0).id != dialog.id; }, 3000);
+        }, kStartWaitMs)) << "the file dialog took no " << qPrintable(step.path) << ": " << qPrintable(said());
+    }
+
+    // What the grab under each message showed drawn as if usable, by the
+    // message's number (-1 under the tool's window).
+    struct Look {
+        int message;
+        QString what;
+        QStringList on;
+    };
+    QList<Look> looks;
     // The main window grabbed under a window of the tool once the pointer has
     // passed over it; the buttons drawn as if usable are noted.
     const auto lookUnder = [&](const ClientWindow& over, const QString& what) {
@@ -320,9 +560,7 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
                 on << b.name;
         }
         EXPECT_GE(seen, 3) << qPrintable(what) << " covers the buttons";
-        ++looked;
-        if (!on.isEmpty())
-            drawnOn << what + QStringLiteral(": ") + on.join(QStringLiteral(", "));
+        return on;
     };
 
     if (lookUnderTool) {
@@ -339,8 +577,12 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
             tool = shownWindow(x, toolTitle, 0);
             return tool.client.topLeft() == aside;
         });
-        lookUnder(tool, toolTitle);
+        looks << Look{-1, toolTitle, lookUnder(tool, toolTitle)};
     }
+
+    // The bank tools' windows put the main window aside as they open; the
+    // run keeps it where it is then.
+    const QPoint runPlace = steps.isEmpty() ? home : placed();
 
     // Every message of the tool, one after the other: the main window grabbed
     // under it once the pointer has passed over the window, then answered.
@@ -381,10 +623,12 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
         const bool question = message.title == titles.first();
         waitForSteadyContents(x, message.id);
         const QPoint now = placed();
-        if (now != home)
+        if (now != runPlace)
             moved << QStringLiteral("at %1,%2 under message %3").arg(now.x()).arg(now.y()).arg(messages + 1);
-        if (messages >= before && toolClicks.isEmpty() && (question || !questionsOnly))
-            lookUnder(message, QStringLiteral("message %1 (%2)").arg(messages + 1).arg(message.title));
+        if (messages >= before && toolClicks.isEmpty() && (question || !questionsOnly)) {
+            const QString what = QStringLiteral("message %1 (%2)").arg(messages + 1).arg(message.title);
+            looks << Look{messages, what, lookUnder(message, what)};
+        }
         ++messages;
         const bool yes = question && !answers.isEmpty() && answers.takeFirst();
         if (question && !yes)
@@ -398,10 +642,21 @@ TEST_P(LockDrawing, EveryButtonTheToolSwitchesOffIsDrawnOffUnderEachOfItsMessage
             return true;
         });
     }
+    // Only the messages that came before the tool's last ones, which come
+    // with the buttons on again.
+    int looked = 0;
+    QStringList drawnOn;
+    for (const Look& look : looks) {
+        if (look.message >= messages - after)
+            continue;
+        ++looked;
+        if (!look.on.isEmpty())
+            drawnOn << look.what + QStringLiteral(": ") + look.on.join(QStringLiteral(", "));
+    }
     EXPECT_GE(looked, atLeast) << "messages while the buttons are off; " << qPrintable(said());
     EXPECT_TRUE(answers.isEmpty()) << answers.size() << " questions did not come";
     EXPECT_TRUE(drawnOn.isEmpty()) << "drawn as if usable under " << qPrintable(drawnOn.join('\n'));
-    EXPECT_TRUE(moved.isEmpty()) << "the window left its place " << home.x() << ',' << home.y() << ": "
+    EXPECT_TRUE(moved.isEmpty()) << "the window left its place " << runPlace.x() << ',' << runPlace.y() << ": "
                                  << qPrintable(moved.join(QStringLiteral("; ")));
 }
 
@@ -411,7 +666,12 @@ INSTANTIATE_TEST_SUITE_P(LockHolders, LockDrawing,
                                            LockRoad{"CreateDatabaseGerman", Holder::CreateDatabase, "DE"},
                                            LockRoad{"ExportBankContents", Holder::ExportBankContents, "EN"},
                                            LockRoad{"Cleaner", Holder::Cleaner, "EN"},
-                                           LockRoad{"SyncGerman", Holder::Sync, "DE"}),
+                                           LockRoad{"SyncGerman", Holder::Sync, "DE"},
+                                           LockRoad{"CsvImport", Holder::CsvImport, "EN"},
+                                           LockRoad{"CsvImportGerman", Holder::CsvImport, "DE"},
+                                           LockRoad{"SongImport", Holder::SongImport, "EN"},
+                                           LockRoad{"LinkRewrite", Holder::LinkRewrite, "EN"},
+                                           LockRoad{"LinkRewriteGerman", Holder::LinkRewrite, "DE"}),
                          [](const ::testing::TestParamInfo<LockRoad>& info) { return std::string(info.param.name); });
 
 } // namespace
