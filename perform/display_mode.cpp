@@ -290,6 +290,14 @@ void DisplayMode::RestorePointerHold()
 
 void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
 {
+    // With display mode off and no way back under way, the hook is kept for
+    // Esc alone (beside "Add to playlist" or the script window opened by key
+    // E); every other key is the window's that got it. Such a key is judged
+    // now: waiting behind a running handler, it would act on the display mode
+    // a way back brings, which the program's window that got it hands it to
+    // as well, and one key would turn two pages.
+    if (!m_state.DisplayModeActive && !m_state.ReturnUnderWay && event.virtualKey != vk::kEscape)
+        return;
     dispatch(event);
 }
 

@@ -453,6 +453,34 @@ TEST_F(DisplayModeTest, EscFromTheScoreBesideTheScriptWindowOpenedByEGoesBackToD
     EXPECT_EQ(dm.scriptWindowLeaves, 1);
 }
 
+// Page Down pressed right after Esc beside the script window opened by E:
+// the watch reports it while the way back is still to come, and the script
+// window that got it hands it over once the way back runs. One press turns
+// one page, also where a running handler holds the watch's report back.
+TEST_F(DisplayModeTest, AKeyPressedBesideTheScriptWindowTurnsOnePageAfterTheWayBack)
+{
+    const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    const quint64 scriptWindow = windows.addWindow(QStringLiteral("Monitor / Create script"));
+    dm.programWindows = {scriptWindow};
+    const platform::HookKeyEvent pageDown{platform::vk::kNext, false, false, scriptWindow};
+    bool handedOver = false;
+    dm.onScriptWindowLeft = [&] {
+        // The watch's report, which the running Esc makes wait.
+        windows.pressKey(pageDown);
+        mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(pageDown); });
+    };
+
+    enter();
+    press(kE);
+    ASSERT_TRUE(dm.scriptVisible);
+    windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, score});
+    ASSERT_EQ(dm.scriptWindowLeaves, 1);
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 1);
+    EXPECT_TRUE(exits.taken.isEmpty());
+}
+
 TEST_F(DisplayModeTest, EveryWayOutOfTheScriptWindowOpenedByEEndsItsEscWatch)
 {
     const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
