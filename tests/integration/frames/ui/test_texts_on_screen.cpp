@@ -119,8 +119,13 @@ TEST_P(TextsOnScreen, SwitchedOffCaptionsOfDeleteImportContentStandOut)
         content.repaint();
         // Drawn on the screen as the window manager shows it, with nothing over it.
         const QRect caption = captionRect(box);
-        const QPoint middle = content.mapToGlobal(caption.center());
-        ASSERT_TRUE(settle([&] { return QApplication::widgetAt(middle) == box; }))
+        // The window manager may still move the window on a busy machine: the
+        // caption's place on the screen is read again at each look.
+        QPoint middle;
+        ASSERT_TRUE(settle([&] {
+            middle = content.mapToGlobal(caption.center());
+            return QApplication::widgetAt(middle) == box;
+        }))
             << mode.what << ": something else lies over \"" << box->text().toStdString() << "\" at " << middle.x()
             << "," << middle.y() << ": "
             << [&] {
