@@ -13,6 +13,8 @@
 #include "perform/performance_state.h"
 #include "platform/clock/clock.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace brenkolt::perform {
@@ -161,10 +163,14 @@ void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
         m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
     ++m_resuming;
     m_state.ReturnUnderWay = true;
+    // Ended on every way out of the step, an error shown at dispatch too: a
+    // flag left set would hold the foot switch for the rest of the evening.
+    const auto ended = qScopeGuard([this, outermost] {
+        m_state.ReturnUnderWay = --m_resuming > 0;
+        if (outermost)
+            m_windows.takeOwnWindowKeys({});
+    });
     inTurn(step);
-    m_state.ReturnUnderWay = --m_resuming > 0;
-    if (outermost)
-        m_windows.takeOwnWindowKeys({});
 }
 
 void DisplayMode::StartDisplayHooks(const std::function<void()>& andThen)
