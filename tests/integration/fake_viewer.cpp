@@ -10,7 +10,9 @@
 // a window manager that prevents focus stealing then keeps the keys with it
 // for a window another program maps afterwards. With BRK_FAKE_VIEWER_CLOSE_MS
 // set, the end request (SIGTERM) leaves its window up for that long before it
-// ends, as a real viewer takes its time to close its document. With
+// ends, as a real viewer takes its time to close its document. Its process
+// number follows the arguments ("pid N") and ends each "mapped" line, so that
+// a test tells a viewer still on its way from one shown or ended. With
 // --probe-wm it only reports whether a window manager runs on the display.
 
 #include <X11/Xatom.h>
@@ -24,6 +26,7 @@
 #include <ctime>
 #include <poll.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +101,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args += std::string(" [") + argv[i] + "]";
     logLine(args);
+    const std::string pid = std::to_string(getpid());
+    logLine("pid " + pid);
 
     std::string title = "Fake Viewer";
     if (argc > 1) {
@@ -155,7 +160,7 @@ int main(int argc, char** argv)
                 XFlush(display);
             }
         } else if (event.type == MapNotify) {
-            logLine("mapped");
+            logLine("mapped " + pid);
         } else if (event.type == FocusIn) {
             // Tests type only once the keyboard focus is really here: the
             // window manager names the active window in its own time.

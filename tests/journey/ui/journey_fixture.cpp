@@ -576,6 +576,55 @@ QStringList Journey::viewerLogLines(const QByteArray& prefix)
     return rest;
 }
 
+bool Journey::viewerOnItsWay()
+{
+    const QStringList mappedLines = viewerLogLines("mapped ");
+    const QSet<QString> mapped(mappedLines.cbegin(), mappedLines.cend());
+    for (const QString& pid : viewerLogLines("pid ")) {
+        if (mapped.contains(pid))
+            continue;
+        // Gone, or ended and not yet reaped ("Z" after the name in brackets).
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const qsizetype nameEnd = fields.lastIndexOf(')');
+        if (nameEnd >= 0 && fields.mid(nameEnd + 2, 1) == "Z")
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool Journey::waitForSettledOutcome(const X11Clients& x, qsizetype starts, const std::function<QString()>& outcome,
+                                    const QString& expected, int ms)
+{
+    const auto snapshot = [&] {
+        QString shown = QString::number(x.activeWindow());
+        for (const ClientWindow& w : x.stacking()) {
+            if (w.viewable)
+                shown += QLatin1Char(' ') + QString::number(w.id);
+        }
+        return shown + QLatin1Char(' ') + QString::number(viewerLogLines("").size());
+    };
+    QString last;
+    QDeadlineTimer steadySince;
+    return waitUntil([&] {
+        const QString seen = outcome ? outcome() : QString();
+        const QString now = snapshot() + QLatin1Char('\n') + seen;
+        if (viewerStarts().size() < starts || viewerOnItsWay() || (outcome && seen != expected)) {
+            last.clear();
+            return false;
+        }
+        if (now != last) {
+            last = now;
+            steadySince = QDeadlineTimer(kSettleMs);
+            return false;
+        }
+        return steadySince.hasExpired();
+    }, ms + kSettleMs);
+}
+
 QStringList Journey::viewerStarts()
 {
     QStringList documents = viewerLogLines("args: [");

@@ -63,6 +63,14 @@ inline constexpr int kRealEndWaitMs = kRealStartWaitMs;
 // openbox mapped a stand-in viewer's window 10 s, 26 s and over 30 s after
 // the viewer asked for it, while the program waited in its event loop.
 inline constexpr int kViewerWindowWaitMs = 90000;
+// What may still come late once the screen shows a step's outcome: the
+// program lays its windows' order once more when one it waits for has not
+// mapped within 2 s, its housekeeping tick (500 ms) brings the score forward
+// again, and the window manager answers in its own time. An outcome that has
+// held still for that give-up and a tick more is the one the step leaves; a
+// viewer still on its way is waited for apart, as it shows only when its
+// document is read.
+inline constexpr int kSettleMs = 2500;
 
 inline bool isMessageWindow(const QWidget* window)
 {
@@ -454,6 +462,16 @@ protected:
     std::string viewerKeysFor(const std::function<void()>& action, int presses, int quietMs);
     // The viewer's log lines that begin with prefix, without it.
     QStringList viewerLogLines(const QByteArray& prefix);
+    // Whether a viewer that was started has neither shown its window nor ended.
+    bool viewerOnItsWay();
+    // Until a step's outcome is what the musician is left with: `starts`
+    // viewer starts in all have come, each viewer shown or ended, the
+    // outcome (when asked for) is `expected`, and it, the stacking, the
+    // active window and the viewers' log have held still for kSettleMs.
+    // False when that did not come within the limit: the caller then reports
+    // what it sees.
+    bool waitForSettledOutcome(const X11Clients& x, qsizetype starts, const std::function<QString()>& outcome = {},
+                               const QString& expected = {}, int ms = kStartWaitMs);
 
     TempHome home;
     QTemporaryDir runtime;

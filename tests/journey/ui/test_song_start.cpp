@@ -35,9 +35,10 @@
 // wheel; then Esc, Esc held down, "n" (and Esc on the next song), the middle
 // button or the foot switch's "End Song" end the song whole, no viewer left
 // running, the main window with the keys; the song performed again then
-// takes Page Down as from a fresh start. What the musician sees six
-// seconds later is read from the window manager's stacking and the viewer's
-// log of the page keys it got.
+// takes Page Down as from a fresh start. What the musician is left with once
+// the start is over (every viewer started has shown its window or ended, and
+// the screen has held still past what may still come late) is read from the
+// window manager's stacking and the viewer's log of the page keys it got.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -67,7 +68,6 @@ namespace brenkolt::test {
 namespace {
 
 constexpr int kViewerMapDelayMs = 1500;
-constexpr int kLookAfterMs = 6000;
 // The moment "once the score is up in display mode".
 constexpr int kScoreUp = -1;
 // The moment "while the folder's note is up": the song is the first from its
@@ -173,7 +173,7 @@ struct Row {
     const char* name;
     // In ms after the double-click or "n".
     std::vector<int> moments;
-    // What the musician sees six seconds later.
+    // What the musician is left with once the start is over.
     const char* expected;
 };
 
@@ -1022,10 +1022,17 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             ASSERT_EQ(x.activeWindow(), note.id) << qPrintable(said());
             x.typeKey("Return");
         }
-        waitMs(kLookAfterMs);
-        // The Music Finder left by its Exit, its note answered on the way:
-        // display mode over the score again, the main window not under it.
+        // "n" starts the next song after the song; the middle button under
+        // the folder's note ends the song before its viewer starts.
+        const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
+        const bool twoSongs = row.press == Press::NextKey || row.press == Press::FinderLeftThenNextKey
+            || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
+        const qsizetype starts = (twoSongs ? 2 : (endedUnderTheNote ? 0 : 1)) * (bothViewers ? 2 : 1);
+        // The Music Finder left by its Exit, its note answered on the way,
+        // once the start is over: display mode over the score again, the
+        // main window not under it.
         if (row.press == Press::FinderKeyThenExit) {
+            waitForSettledOutcome(x, startsBefore + starts);
             QElapsedTimer sinceClose;
             ASSERT_TRUE(waitUntil([&] {
                 answerNote(x);
@@ -1037,24 +1044,17 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
                 }
                 return finder.id == 0 && now(x, QStringLiteral("Note")).id == 0;
             }, kStartWaitMs)) << "the Music Finder did not go: " << qPrintable(said());
-            waitMs(kLookAfterMs);
         }
         if (row.press == Press::AddKeyThenEsc) {
+            waitForSettledOutcome(x, startsBefore + starts);
             ASSERT_NE(now(x, kAddTo).id, 0u) << "no Add to playlist: " << qPrintable(said());
             const QSize screen = x.screenSize();
             x.movePointer(screen.width() - 5, screen.height() - 5);
             ASSERT_TRUE(waitUntil([&] { return now(x, kAddTo).id == 0 && x.pointerHoldShown(); }, kStartWaitMs))
                 << "Add to playlist left by the pointer did not give display mode back: " << qPrintable(said());
             x.typeKey("Escape");
-            waitMs(kLookAfterMs);
         }
 
-        // "n" starts the next song after the song; the middle button under
-        // the folder's note ends the song before its viewer starts.
-        const bool endedUnderTheNote = row.press == Press::MiddleButton && moment == kUnderTheFolderNote;
-        const bool twoSongs = row.press == Press::NextKey || row.press == Press::FinderLeftThenNextKey
-            || row.press == Press::FinderExitClickedThenNextKeyThenEsc;
-        const qsizetype starts = (twoSongs ? 2 : (endedUnderTheNote ? 0 : 1)) * (bothViewers ? 2 : 1);
         // The page keys the viewer got, which turned its pages: a key the
         // program does not take from the window that has the focus (Esc,
         // "a") reaches the score too once it is there.
@@ -1062,17 +1062,11 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
             return QStringList(viewerKeys().mid(keysBefore))
                 .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
         };
-        // Six seconds show a quiet machine's whole start; a busy one's may
-        // take longer. A start that has not come to the row's outcome yet is
-        // waited for, with a limit, and then looked at six seconds more, as
-        // an outcome reached late may still be overturned late.
-        if (viewerStarts().size() != startsBefore + starts || seen(x, pageKeysSoFar()) != QLatin1String(row.expected)) {
-            waitUntil([&] {
-                return viewerStarts().size() >= startsBefore + starts
-                    && seen(x, pageKeysSoFar()) == QLatin1String(row.expected);
-            }, kStartWaitMs);
-            waitMs(kLookAfterMs);
-        }
+        // A busy machine's start takes longer than a quiet one's: the row's
+        // outcome is waited for with a limit, and then held still, as an
+        // outcome reached may still be overturned late.
+        waitForSettledOutcome(x, startsBefore + starts, [&] { return seen(x, pageKeysSoFar()); },
+                              QLatin1String(row.expected));
         EXPECT_EQ(viewerStarts().size(), startsBefore + starts) << "not " << starts << " viewer start(s)";
         const QStringList pageKeys = pageKeysSoFar();
         EXPECT_EQ(seen(x, pageKeys).toStdString(), std::string(row.expected)) << qPrintable(said());
@@ -1086,6 +1080,7 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
         // performed again, its score turned one page by Page Down.
         if (bothViewers) {
             const qsizetype keysAtStart = viewerKeys().size();
+            const qsizetype startsAtStart = viewerStarts().size();
             doubleClickTheSong();
             ASSERT_TRUE(scoreUp()) << "the song after the road showed no score: " << qPrintable(said());
             ASSERT_TRUE(waitForSteadyStacking(x)) << qPrintable(said());
@@ -1094,9 +1089,9 @@ TEST_P(SongStart, EachPressInEachMomentOfTheStartHasItsOneEffect)
                 return QStringList(viewerKeys().mid(keysAtStart))
                     .filter(QRegularExpression(QStringLiteral("^(Next|Prior)$")));
             };
-            waitUntil([&] { return !turned().isEmpty(); }, kStartWaitMs);
-            waitMs(kLookAfterMs);
-            EXPECT_EQ(seen(x, turned()).toStdString(), "the score in display mode; the viewer got: Next")
+            const QString turnedOnce = QStringLiteral("the score in display mode; the viewer got: Next");
+            waitForSettledOutcome(x, startsAtStart + 2, [&] { return seen(x, turned()); }, turnedOnce);
+            EXPECT_EQ(seen(x, turned()).toStdString(), turnedOnce.toStdString())
                 << "after the road: " << qPrintable(said());
             ASSERT_TRUE(backToTheStart(x)) << qPrintable(said());
             ASSERT_TRUE(waitForSteadyContents(x, now(x, home.last()).id));
