@@ -5,8 +5,9 @@
 // window's Exit leaves the beat display of the chosen bar shown. Then "Part
 // change" with "Apply" writes the GM and XG resets, which reach the keyboard,
 // and Exit does not drop an unsaved recording without asking. A recording
-// switched on and off from the stage keeps what it recorded, and a volume
-// recorded on a part's channel becomes that part's volume.
+// switched on and off from the stage keeps what it recorded, also on the real
+// program, whose keyboard hears it back, and a volume recorded on a part's
+// channel becomes that part's volume.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <utility>
 
 namespace brenkolt::test {
@@ -460,6 +462,82 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         checkStep("the song left");
         watcher->unexpectedQuestions.clear();
     }
+}
+
+// The same road on the real program, its windows on the display: every key
+// reaches the window that has the focus as well as display mode's watch, and
+// each step that brings the script window forward has the window manager
+// activate it. What the recording kept is what the keyboard hears when its
+// clock starts with the window hidden: the script runs from its first line.
+TEST_F(Scripts, TheRealProgramPlaysBackWhatTheStageRecorded)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({16}); // "Script"
+    ASSERT_FALSE(HasFatalFailure());
+    const JourneySong& song = journeySongs().first();
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
+    // A double-click the program's start did not take is given again.
+    ASSERT_TRUE(waitUntil([&] {
+        const QRect area = shownWindow(x, mainWindow.title, 0).client;
+        x.doubleClick(area.left() + rowAt.x(), area.top() + rowAt.y());
+        return waitUntil([&] {
+            return !viewerStarts().isEmpty() || shownWindow(x, QStringLiteral("Note"), 0).id != 0;
+        }, 5000);
+    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said());
+    const ClientWindow score = displayModeOver(x, scoreTitle);
+    ASSERT_NE(score.id, 0u) << "no display mode over the score: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyStacking(x));
+
+    const QString scriptTitle = QStringLiteral("Monitor / Create script");
+    x.typeKey("s");
+    const ClientWindow script = shownWindow(x, scriptTitle);
+    ASSERT_NE(script.id, 0u) << "\"s\" showed no script window: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, script.id));
+    // A step the program took shows in the window: "Record On" reads
+    // "Record Off", a recorded line comes into the table.
+    const auto keyChangesTheWindow = [&](const std::function<void()>& step) {
+        const QImage before = x.contents(script.id);
+        step();
+        return waitUntil([&] { return x.contents(script.id) != before; }) && waitForSteadyContents(x, script.id);
+    };
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Control_R"); })) << "Right Ctrl started no recording";
+    const QStringList played = {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40"), QStringLiteral("B0 00 00"),
+                                QStringLiteral("B0 20 00"), QStringLiteral("C0 05")};
+    ASSERT_TRUE(keyChangesTheWindow([&] {
+        for (const QString& hex : played)
+            peer->send(hex);
+    })) << "the keyboard's messages came into no line";
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Control_R"); })) << "Right Ctrl ended no recording";
+    // Right Shift, with the window up: the script runs from here on.
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Shift_R"); })) << "Right Shift did not switch the run on";
+    for (const bool shown : {false, true, false}) {
+        x.typeKey("s");
+        ASSERT_TRUE(waitUntil([&] { return (shownWindow(x, scriptTitle, 0).id != 0) == shown; }, kStartWaitMs))
+            << "\"s\" did not " << (shown ? "show" : "hide") << " the script window: " << qPrintable(said());
+    }
+
+    // What the song's start sent the keyboard is not the script's.
+    heard(300);
+    peer->send(QStringLiteral("FA"));
+    QList<QByteArray> recorded;
+    for (const QString& hex : played)
+        recorded << QByteArray::fromHex(hex.toLatin1().replace(' ', ""));
+    // Start runs the script from its first line, and its first beat from the
+    // top once more: the first pass is what was recorded.
+    const QList<QByteArray> sent = heard();
+    EXPECT_EQ(sent.mid(0, recorded.size()), recorded) << hexLines(sent) << "\n" << qPrintable(said());
+    x.close(score.id);
 }
 
 // "Part change" ticked in the open window puts the part lines into the
