@@ -476,10 +476,9 @@ TEST_F(Scripts, TheRealProgramPlaysBackWhatTheStageRecorded)
     tickInSetup({16}); // "Script"
     ASSERT_FALSE(HasFatalFailure());
     const JourneySong& song = journeySongs().first();
-    songdb::ui::SongGrid& grid = *main().songGrid();
     const int row = gridRow(song.bank, 0);
     ASSERT_GE(row, 0) << qPrintable(gridText());
-    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+    const QPoint rowAt = placeOfGridRow(row);
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
@@ -487,14 +486,8 @@ TEST_F(Scripts, TheRealProgramPlaysBackWhatTheStageRecorded)
     ASSERT_NE(mainWindow.id, 0u);
     const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
     const QString scoreTitle = song.title() + QStringLiteral(".pdf - Fake Viewer");
-    // A double-click the program's start did not take is given again.
-    ASSERT_TRUE(waitUntil([&] {
-        const QRect area = shownWindow(x, mainWindow.title, 0).client;
-        x.doubleClick(area.left() + rowAt.x(), area.top() + rowAt.y());
-        return waitUntil([&] {
-            return !viewerStarts().isEmpty() || shownWindow(x, QStringLiteral("Note"), 0).id != 0;
-        }, 5000);
-    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said());
+    ASSERT_TRUE(doubleClickInTheRealGrid(x, mainWindow, rowAt))
+        << "the double-click in the grid started no score: " << qPrintable(said());
     const ClientWindow score = displayModeOver(x, scoreTitle);
     ASSERT_NE(score.id, 0u) << "no display mode over the score: " << qPrintable(said());
     ASSERT_TRUE(waitForSteadyStacking(x));
