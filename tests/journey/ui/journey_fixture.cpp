@@ -372,6 +372,24 @@ int Journey::columnOf(const QAbstractItemModel& model, const char* name)
     return -1;
 }
 
+QPoint Journey::placeOfGridRow(int row)
+{
+    songdb::ui::SongGrid& grid = *main().songGrid();
+    return grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+}
+
+bool Journey::doubleClickInTheRealGrid(X11Clients& x, const ClientWindow& mainWindow, const QPoint& rowAt)
+{
+    const qsizetype viewersBefore = viewerStarts().size();
+    return waitUntil([&] {
+        const QRect area = shownWindow(x, mainWindow.title, 0).client;
+        x.doubleClick(area.left() + rowAt.x(), area.top() + rowAt.y());
+        return waitUntil([&] {
+            return viewerStarts().size() > viewersBefore || shownWindow(x, QStringLiteral("Note"), 0).id != 0;
+        }, 5000);
+    }, kStartWaitMs);
+}
+
 int Journey::gridRow(const QString& bank, int memory)
 {
     // A bank row ("BF") names its bank; its memory rows follow with the

@@ -397,6 +397,14 @@ protected:
     void clickIn(QAbstractItemView& view, const QModelIndex& index);
     // The song grid's row of a bank (and memory, 0 for the bank row).
     int gridRow(const QString& bank, int memory = 0);
+    // Where a grid row's title lies in the main window's own area: the real
+    // program lays its grid out as this process does, on a screen of the
+    // same size.
+    QPoint placeOfGridRow(int row);
+    // That place double-clicked in the real program's main window, again
+    // while its start has not taken the click: true once the viewer started
+    // or a note of the song's start showed.
+    bool doubleClickInTheRealGrid(X11Clients& x, const ClientWindow& mainWindow, const QPoint& rowAt);
     static int columnOf(const QAbstractItemModel& model, const char* name);
     // The song grid as shown, a line per row, for the messages of a failure.
     QString gridText();

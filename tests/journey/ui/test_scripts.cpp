@@ -5,8 +5,9 @@
 // window's Exit leaves the beat display of the chosen bar shown. Then "Part
 // change" with "Apply" writes the GM and XG resets, which reach the keyboard,
 // and Exit does not drop an unsaved recording without asking. A recording
-// switched on and off from the stage keeps what it recorded, and a volume
-// recorded on a part's channel becomes that part's volume.
+// switched on and off from the stage keeps what it recorded, also on the real
+// program, whose keyboard hears it back, and a volume recorded on a part's
+// channel becomes that part's volume.
 
 #include "tests/journey/ui/journey_fixture.h"
 
@@ -27,6 +28,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <utility>
 
 namespace brenkolt::test {
@@ -72,6 +76,14 @@ protected:
             window().CheckBox9->click(); // "All on"
         if (!window().CheckBox2->isChecked())
             window().CheckBox2->click(); // "Part change"
+    }
+
+    // The script a song's performance loads, as its bank's own.
+    void writeBankScript(const JourneySong& song, const QStringList& lines)
+    {
+        const QString file = home.file(QStringLiteral("YMS/Bank/") + song.title() + QStringLiteral(".yms"));
+        QDir().mkpath(QFileInfo(file).path());
+        writeFileBytes(file, lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     }
 
     void openScriptWindow()
@@ -394,11 +406,8 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         if (window().CheckBox2->isChecked() != partChange)
             window().CheckBox2->click(); // "Part change"
         const bool withBankScript = partChange;
-        if (withBankScript) {
-            const QString file = home.file(QStringLiteral("YMS/Bank/") + song.title() + QStringLiteral(".yms"));
-            QDir().mkpath(QFileInfo(file).path());
-            writeFileBytes(file, bankScript.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-        }
+        if (withBankScript)
+            writeBankScript(song, bankScript);
         const int row = gridRow(song.bank, 0);
         ASSERT_GE(row, 0);
         doubleClickIn(*main().songGrid(), main().songGrid()->model()->index(row, 2));
@@ -461,6 +470,111 @@ TEST_F(Scripts, ARecordingSwitchedFromTheStageKeepsWhatItRecorded)
         watcher->unexpectedQuestions.clear();
     }
 }
+
+// The same road on the real program, its windows on the display: every key
+// reaches the window that has the focus as well as display mode's watch, and
+// each step that brings the script window forward has the window manager
+// activate it. What the recording kept is what the keyboard hears when its
+// clock starts with the window hidden: the script runs from its first line,
+// the recorded lines after those of the bank's script, where there is one.
+struct StageRecordingRow {
+    const char* name;
+    QStringList bankScript; // empty: the bank has none
+};
+
+void PrintTo(const StageRecordingRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RealStageRecording : public Scripts, public ::testing::WithParamInterface<StageRecordingRow> {};
+
+TEST_P(RealStageRecording, TheKeyboardHearsBackWhatTheStageRecorded)
+{
+    prepareEvening();
+    ASSERT_FALSE(HasFatalFailure());
+    tickInSetup({16}); // "Script"
+    ASSERT_FALSE(HasFatalFailure());
+    const JourneySong& song = journeySongs().first();
+    const QStringList& bankScript = GetParam().bankScript;
+    if (!bankScript.isEmpty())
+        writeBankScript(song, bankScript);
+    const int row = gridRow(song.bank, 0);
+    ASSERT_GE(row, 0) << qPrintable(gridText());
+    const QPoint rowAt = placeOfGridRow(row);
+
+    X11Clients x(display);
+    ASSERT_TRUE(x.isOpen());
+    const ClientWindow mainWindow = startTheRealProgram(x);
+    ASSERT_NE(mainWindow.id, 0u);
+    const auto said = [&] { return stackText(x) + QStringLiteral("; the program said: ") + real->output(); };
+    ASSERT_TRUE(doubleClickInTheRealGrid(x, mainWindow, rowAt))
+        << "the double-click in the grid started no score: " << qPrintable(said());
+    const ClientWindow score = displayModeOver(x, song.title() + QStringLiteral(".pdf - Fake Viewer"));
+    ASSERT_NE(score.id, 0u) << "no display mode over the score: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyStacking(x));
+
+    const QString scriptTitle = QStringLiteral("Monitor / Create script");
+    x.typeKey("s");
+    const ClientWindow script = shownWindow(x, scriptTitle);
+    ASSERT_NE(script.id, 0u) << "\"s\" showed no script window: " << qPrintable(said());
+    ASSERT_TRUE(waitForSteadyContents(x, script.id));
+    // A step the program took shows in the window: "Record On" reads
+    // "Record Off", a recorded line comes into the table.
+    const auto keyChangesTheWindow = [&](const std::function<void()>& step) {
+        const QImage before = x.contents(script.id);
+        step();
+        return waitUntil([&] { return x.contents(script.id) != before; }) && waitForSteadyContents(x, script.id);
+    };
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Control_R"); })) << "Right Ctrl started no recording";
+    const QStringList played = {QStringLiteral("90 3C 64"), QStringLiteral("80 3C 40"), QStringLiteral("B0 00 00"),
+                                QStringLiteral("B0 20 00"), QStringLiteral("C0 05")};
+    ASSERT_TRUE(keyChangesTheWindow([&] {
+        for (const QString& hex : played)
+            peer->send(hex);
+    })) << "the keyboard's messages came into no line";
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Control_R"); })) << "Right Ctrl ended no recording";
+    // Right Shift, with the window up: the script runs from here on.
+    ASSERT_TRUE(keyChangesTheWindow([&] { x.typeKey("Shift_R"); })) << "Right Shift did not switch the run on";
+    for (const bool shown : {false, true, false}) {
+        x.typeKey("s");
+        ASSERT_TRUE(waitUntil([&] { return (shownWindow(x, scriptTitle, 0).id != 0) == shown; }, kStartWaitMs))
+            << "\"s\" did not " << (shown ? "show" : "hide") << " the script window: " << qPrintable(said());
+    }
+
+    // What the song's start sent the keyboard is not the script's.
+    heard(300);
+    QList<QByteArray> expected;
+    for (const QString& line : bankScript) {
+        const QString code = line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed();
+        if (!code.startsWith(QLatin1Char('~')) && !code.startsWith(QLatin1Char('*')))
+            expected << QByteArray::fromHex(code.toLatin1().replace(' ', ""));
+    }
+    for (const QString& hex : played)
+        expected << QByteArray::fromHex(hex.toLatin1().replace(' ', ""));
+    // Start and three beats of the clock: each time mark of the bank's
+    // script is reached a beat after its own, and Start runs a script without
+    // one from its first line, then its first beat from the top once more.
+    // The first pass is the script with the recording.
+    peer->send(QStringLiteral("FA"));
+    for (int tick = 0; tick < 3 * 24; ++tick)
+        peer->send(QStringLiteral("F8"));
+    const QList<QByteArray> sent = heard();
+    EXPECT_EQ(sent.mid(0, expected.size()), expected) << hexLines(sent) << "\n" << qPrintable(said());
+    x.close(score.id);
+}
+
+const StageRecordingRow kStageRecordingRows[] = {
+    {"WithoutAScript", {}},
+    {"IntoTheBanksScript",
+     {QStringLiteral("00000: ~ 236 4/4"), QStringLiteral("00001: * 1"), QStringLiteral("00002: B4 07 50"),
+      QStringLiteral("00003: * 2"), QStringLiteral("00004: B4 07 60")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RealStageRecording, ::testing::ValuesIn(kStageRecordingRows),
+                         [](const ::testing::TestParamInfo<StageRecordingRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // "Part change" ticked in the open window puts the part lines into the
 // table, R1's volume 100 among them. A recording in which the keyboard sends

@@ -11,8 +11,6 @@
 
 #include "tests/journey/x11_clients.h"
 
-#include "songdb/ui/song_grid.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -290,10 +288,9 @@ TEST_F(ShortcutBarOnStage, TheBarStaysOverTheScoreOnTheGridsRoads)
     ASSERT_GE(songs.size(), 3);
     const int fnr = 172;
     noteTheKeyboardsNumber(songs[2], fnr);
-    songdb::ui::SongGrid& grid = *main().songGrid();
     const int row = gridRow(songs[0].bank);
     ASSERT_GE(row, 0) << qPrintable(gridText());
-    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+    const QPoint rowAt = placeOfGridRow(row);
     QPushButton* nextSong = control(&main(), "BitBtn5");
     ASSERT_NE(nextSong, nullptr);
     const QPoint nextSongAt = nextSong->mapTo(&main(), nextSong->rect().center());
@@ -363,23 +360,16 @@ TEST_F(ShortcutBarOnStage, TheBarGoesWithDisplayModeWhenTheKeyboardNamesASongThe
     prepareEvening();
     ASSERT_FALSE(HasFatalFailure());
     const JourneySong& song = journeySongs().first();
-    songdb::ui::SongGrid& grid = *main().songGrid();
     const int row = gridRow(song.bank);
     ASSERT_GE(row, 0) << qPrintable(gridText());
-    const QPoint rowAt = grid.viewport()->mapTo(&main(), grid.visualRect(grid.model()->index(row, 2)).center());
+    const QPoint rowAt = placeOfGridRow(row);
 
     X11Clients x(display);
     ASSERT_TRUE(x.isOpen());
     const ClientWindow mainWindow = startTheRealProgram(x);
     ASSERT_NE(mainWindow.id, 0u);
-    const auto mainArea = [&] { return now(x, mainWindow.title).client; };
-    const qsizetype viewersAtStart = viewerStarts().size();
-    ASSERT_TRUE(waitUntil([&] {
-        x.doubleClick(mainArea().left() + rowAt.x(), mainArea().top() + rowAt.y());
-        return waitUntil([&] {
-            return viewerStarts().size() > viewersAtStart || now(x, QStringLiteral("Note")).id != 0;
-        }, 5000);
-    }, kStartWaitMs)) << "the double-click in the grid started no score: " << qPrintable(said(x));
+    ASSERT_TRUE(doubleClickInTheRealGrid(x, mainWindow, rowAt))
+        << "the double-click in the grid started no score: " << qPrintable(said(x));
     expectBarOverTheScore(x, song, "a double-click in the grid");
     ASSERT_FALSE(HasFatalFailure());
 
