@@ -35,7 +35,7 @@ void BeatClock::ResetBeatCounter()
     player.setNextJumpNumber(1);
     monitor.setRunTrigger(false);
 
-    if (monitor.ScriptTableLineCount() > 0 && (!monitor.visible() || !monitor.RecordOn())) {
+    if (resetStartsScriptPass()) {
         player.setScriptResumeLine(0);
         monitor.setRunTrigger(true);
     }
@@ -45,6 +45,12 @@ void BeatClock::ResetBeatCounter()
         monitor.resetBarAndBeat();
         BeatCountRestarted = true;
     }
+}
+
+bool BeatClock::resetStartsScriptPass() const
+{
+    const ScriptMonitorLink& monitor = m_links.monitor;
+    return monitor.ScriptTableLineCount() > 0 && (!monitor.visible() || !monitor.RecordOn());
 }
 
 QString BeatClock::captionForBeat() const
@@ -116,11 +122,19 @@ void BeatClock::countMessage(quint8 status)
     if (status == kClockTick) {
         ++ClockSubTick;
     } else if (status == kClockStart || status == kClockStop) {
+        const bool passStarted = resetStartsScriptPass();
         ResetBeatCounter();
         ClockSubTick = 0;
         StepHandled = false;
         ClockTickInBeat = 0;
-        m_links.player.setScriptResumeLine(0);
+        // The first beat follows at once. The pass the reset started has
+        // sent the lines before its first stop: the beat goes on from that
+        // stop (nothing, when the pass reached the script's end), or each of
+        // those lines would reach the keyboard twice.
+        if (passStarted)
+            m_links.player.holdPassAtTimeMark();
+        else
+            m_links.player.setScriptResumeLine(0);
         BeatCountRestarted = true;
         ClockHalfSkip = false;
         if (status == kClockStart)

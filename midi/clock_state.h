@@ -52,6 +52,8 @@ public:
     bool BeatCountRestarted = false;
 
 private:
+    // The reset runs the script from its first line (the monitor allows it).
+    bool resetStartsScriptPass() const;
     void lightStep();
     QString captionForBeat() const;
 

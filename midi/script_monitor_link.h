@@ -56,6 +56,11 @@ public:
     virtual qint32 ScriptWaitBeat() const = 0;
     virtual qint32 ScriptResumeLine() const = 0; // -1: nothing to run
     virtual void setScriptResumeLine(qint32 line) = 0;
+    // After the pass a Start or Stop ran: a pass that stopped at a time mark
+    // goes on from the mark itself, so that the beat reaching it stops there
+    // once more, as it did when the lines before it were walked again, but
+    // without sending them again.
+    virtual void holdPassAtTimeMark() = 0;
     virtual void setNextJumpNumber(qint32 number) = 0;
     virtual qint32 WaitBarsRemaining() const = 0;
     virtual void setWaitBarsRemaining(qint32 bars) = 0;
@@ -175,6 +180,7 @@ public:
     qint32 ScriptWaitBeat() const override { return waitBeat; }
     qint32 ScriptResumeLine() const override { return resumeLine; }
     void setScriptResumeLine(qint32 line) override { resumeLine = line; }
+    void holdPassAtTimeMark() override { ++passHolds; }
     void setNextJumpNumber(qint32 number) override { nextJumpNumber = number; }
     qint32 WaitBarsRemaining() const override { return waitBarsRemaining; }
     void setWaitBarsRemaining(qint32 bars) override { waitBarsRemaining = bars; }
@@ -199,6 +205,7 @@ public:
     bool waitActive = false;
     qint32 waitBeat = 0;
     qint32 resumeLine = -1;
+    int passHolds = 0;
     qint32 nextJumpNumber = 1;
     qint32 waitBarsRemaining = 0;
     bool displayReady = true;

@@ -20,6 +20,11 @@ public:
     qint32 ScriptWaitBeat() const override { return m_state.ScriptWaitBeat; }
     qint32 ScriptResumeLine() const override { return m_state.ScriptResumeLine; }
     void setScriptResumeLine(qint32 line) override { m_state.ScriptResumeLine = line; }
+    void holdPassAtTimeMark() override
+    {
+        if (m_state.TimeMarkStopLine != kNoLine && m_state.ScriptResumeLine == m_state.TimeMarkStopLine + 1)
+            m_state.ScriptResumeLine = m_state.TimeMarkStopLine;
+    }
     void setNextJumpNumber(qint32 number) override { m_state.NextJumpNumber = number; }
     qint32 WaitBarsRemaining() const override { return m_state.WaitBarsRemaining; }
     void setWaitBarsRemaining(qint32 bars) override { m_state.WaitBarsRemaining = bars; }

@@ -120,6 +120,7 @@ bool ScriptRunner::runConditionHolds()
     in.ScriptWaitBeat = e.state.ScriptWaitBeat;
     in.CurrentTableLine = e.state.CurrentTableLine;
     in.BeatDisplayReady = e.state.BeatDisplayReady;
+    in.ScriptWaitActive = e.state.ScriptWaitActive;
     return ScriptRunConditionHolds(in);
 }
 

@@ -67,6 +67,10 @@ bool ScriptRunConditionHolds(const ScriptRunConditionInputs& in)
         return false;
     if (in.ScriptResumeLine == kNoLine || in.BeatCounter < in.ScriptWaitBeat)
         return false;
+    // A held chord's note-off and a pause go on after their six input
+    // messages; a beat on the same message (a Start's first) would cut them.
+    if (in.ScriptWaitActive)
+        return false;
     if (in.lineCount <= in.CurrentTableLine || !in.BeatDisplayReady)
         return false;
     return !in.windowVisible || in.runScriptChecked;
@@ -320,6 +324,7 @@ void ScriptRunner::RunScript()
     if (visible)
         view.focusTable();
     s.NoteOnPending = false;
+    s.TimeMarkStopLine = kNoLine;
     int i = s.ScriptResumeLine == kNoLine ? 0 : s.ScriptResumeLine;
 
     if (s.SendTableActive) {
@@ -462,6 +467,7 @@ void ScriptRunner::RunScript()
                 s.NoteOnPending = false;
                 s.ScriptWaitBeat = time->beat;
                 s.ScriptResumeLine = i + 1;
+                s.TimeMarkStopLine = i;
                 s.TimeMarkBeat = time->beat;
                 endAtStop();
                 return;
@@ -473,6 +479,7 @@ void ScriptRunner::RunScript()
                 }
                 s.TimeMarkAlertShowing = false;
                 if (malformed->stars) {
+                    s.TimeMarkStopLine = i;
                     endAtStop();
                     return;
                 }

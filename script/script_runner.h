@@ -311,6 +311,7 @@ struct ScriptRunConditionInputs {
     quint16 ScriptWaitBeat = 0;
     int CurrentTableLine = -1;
     bool BeatDisplayReady = false;
+    bool ScriptWaitActive = false; // held for six input messages
 };
 
 // The beat tick's condition for going on with a stopped script: the hidden

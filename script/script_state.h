@@ -276,6 +276,9 @@ struct ScriptControls {
 // editing state of the script window's tools.
 struct ScriptState {
     int ScriptResumeLine = kNoLine;
+    // The time mark (or "**" line) the last run stopped on; -1 when it
+    // stopped elsewhere or ran to the end.
+    int TimeMarkStopLine = kNoLine;
     int CurrentTableLine = kNoLine;
     int MarkedLineIndex = kNoLine;
     int NextJumpNumber = 1;

@@ -157,6 +157,82 @@ TEST_F(JackScriptClock, ThePeerReceivesTheScriptsLinesAtTheirBeats)
     EXPECT_TRUE(jack.messages.isEmpty());
 }
 
+// The keyboard's Start, Stop and clock against scripts whose lines are not
+// all behind a time mark: what reaches the peer at each message, and at the
+// beats counted after it, is each line once per pass.
+TEST_F(JackScriptClock, StartAndStopSendEachLineOncePerPass)
+{
+    struct Step {
+        const char* message; // "FA", "FC", or nothing for clock alone
+        int beats;           // beats of clock after it
+        QList<QByteArray> received;
+    };
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QList<Step> steps;
+        QString chordChannel = {}; // hex digit; a chord's note-off waits for six messages
+    };
+    const QByteArray noteOn = QByteArray::fromHex("903C64");
+    const QByteArray noteOff = QByteArray::fromHex("803C00");
+    const QByteArray program = QByteArray::fromHex("C005");
+    const QString header = QStringLiteral("00000: ~ 0 4/4\t\t\t\t\t;Beat size display. Please do not remove or edit. "
+                                          "Screen:0,0,0,0");
+    const QStringList recording{header, "00001: 90 3C 64", "00002: 80 3C 00", "00003: C0 05"};
+    const Case cases[] = {
+        {"no time marks", recording, {{"FA", 0, {noteOn, noteOff, program}}, {nullptr, 3, {}}}},
+        {"only a header", {header}, {{"FA", 3, {}}}},
+        {"lines before the first time mark",
+         {header, "00001: C0 05", "00002: * 1", "00003: 90 3C 64", "00004: * 2", "00005: 80 3C 00"},
+         {{"FA", 0, {program}}, {nullptr, 1, {noteOn}}, {nullptr, 1, {noteOff}}, {nullptr, 2, {}}}},
+        {"lines before a later first time mark",
+         {header, "00001: C0 05", "00002: * 3", "00003: 90 3C 64"},
+         {{"FA", 0, {program}}, {nullptr, 2, {}}, {nullptr, 1, {noteOn}}, {nullptr, 2, {}}}},
+        {"start, stop, start",
+         recording,
+         {{"FA", 2, {noteOn, noteOff, program}}, {"FC", 0, {noteOn, noteOff, program}},
+          {"FA", 2, {noteOn, noteOff, program}}}},
+        {"a chord held before the first time mark",
+         {header, "00001: 90 3C 64", "00002: 80 3C 00", "00003: C0 05", "00004: * 1", "00005: C0 06"},
+         {{"FA", 0, {noteOn}}, {nullptr, 1, {noteOff, program, QByteArray::fromHex("C006")}}},
+         QStringLiteral("0")},
+    };
+    const QByteArray mark = QByteArray::fromHex("F0437300F7");
+    const auto beatReached = [this](int beat) {
+        QDeadlineTimer counted(kScriptClockWaitMs);
+        while (handlers.clock.BeatCounter != beat && !counted.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return handlers.clock.BeatCounter == beat;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.scriptTable.setLines(c.lines);
+        settings.ChordChannelHex = c.chordChannel;
+        editor.state.ScriptWaitBeat = 0; // no beat waited for yet, as on a fresh start
+        for (qsizetype n = 0; n < c.steps.size(); ++n) {
+            const Step& step = c.steps.at(n);
+            SCOPED_TRACE(n);
+            // A Start or a Stop counts the first beat at once.
+            qint32 beat = handlers.clock.BeatCounter;
+            if (step.message) {
+                handlers.clock.BeatCounter = -1;
+                peer.send(QString::fromLatin1(step.message));
+                beat = 1;
+                ASSERT_TRUE(beatReached(beat));
+            }
+            clockTicks(step.beats * 24);
+            ASSERT_TRUE(beatReached(beat + step.beats));
+            ASSERT_FALSE(editor.SendHexString(QStringLiteral("F0 43 73 00 F7"), false));
+            QList<QByteArray> received;
+            for (QByteArray bytes = nextReceived(kScriptClockWaitMs); !bytes.isEmpty() && bytes != mark;
+                 bytes = nextReceived(kScriptClockWaitMs))
+                received << bytes;
+            EXPECT_EQ(received, step.received);
+        }
+    }
+    EXPECT_TRUE(jack.messages.isEmpty());
+}
+
 // A bank script that ends in MIDI lines: the keyboard's Start and ten beats
 // of its clock. The peer receives each line once; what reaches it after the
 // tenth beat is the test's own mark, sent once the beats were counted.

@@ -245,6 +245,33 @@ TEST_F(Clock, StartStopAndTheSixthMessageReleaseAScriptWait)
     EXPECT_EQ(handlers.clock.ClockTickCount, 0);
 }
 
+// Start and Stop begin a pass. Where the reset ran it, the first beat goes on
+// from the pass's stop; where the monitor kept it from running, from the top.
+TEST_F(Clock, StartAndStopLeaveTheResumeLineToThePassTheyRan)
+{
+    struct Case {
+        const char* message;
+        int lines;
+        bool shown;
+        bool recordOn;
+        bool passRan;
+    };
+    const Case cases[] = {
+        {"fa", 5, false, false, true}, {"fc", 5, false, true, true}, {"fa", 5, true, false, true},
+        {"fa", 5, true, true, false},  {"fc", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        monitor.tableLines = c.lines;
+        monitor.shown = c.shown;
+        monitor.recordOn = c.recordOn;
+        player.resumeLine = 7;
+        player.passHolds = 0;
+        keyboard({c.message});
+        EXPECT_EQ(player.passHolds, c.passRan ? 1 : 0) << c.message << " " << c.lines << c.shown << c.recordOn;
+        EXPECT_EQ(player.resumeLine, 0) << c.message << " " << c.lines << c.shown << c.recordOn;
+    }
+}
+
 TEST_F(Clock, BlockedClockTicksAreNotCounted)
 {
     keyboard({"fa"});

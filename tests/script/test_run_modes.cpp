@@ -61,6 +61,7 @@ TEST(RunCondition, HoldsOnlyWhenEverythingAllowsIt)
         {"a later beat", [](auto& in) { in.ScriptWaitBeat = 2; }, false},
         {"table at its end", [](auto& in) { in.CurrentTableLine = 10; }, false},
         {"display rebuilt", [](auto& in) { in.BeatDisplayReady = false; }, false},
+        {"held for six messages", [](auto& in) { in.ScriptWaitActive = true; }, false},
         {"shown without Run script", [](auto& in) { in.windowVisible = true; }, false},
         {"shown with Run script", [](auto& in) {
              in.windowVisible = true;

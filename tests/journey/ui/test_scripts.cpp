@@ -554,13 +554,13 @@ TEST_P(RealStageRecording, TheKeyboardHearsBackWhatTheStageRecorded)
         expected << QByteArray::fromHex(hex.toLatin1().replace(' ', ""));
     // Start and three beats of the clock: each time mark of the bank's
     // script is reached a beat after its own, and Start runs a script without
-    // one from its first line, then its first beat from the top once more.
-    // The first pass is the script with the recording.
+    // one from its first line. Each line reaches the keyboard once: the
+    // first beat, on Start itself, does not play the lines again.
     peer->send(QStringLiteral("FA"));
     for (int tick = 0; tick < 3 * 24; ++tick)
         peer->send(QStringLiteral("F8"));
     const QList<QByteArray> sent = heard();
-    EXPECT_EQ(sent.mid(0, expected.size()), expected) << hexLines(sent) << "\n" << qPrintable(said());
+    EXPECT_EQ(sent, expected) << hexLines(sent) << "\n" << qPrintable(said());
     x.close(score.id);
 }
 
