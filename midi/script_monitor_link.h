@@ -57,9 +57,8 @@ public:
     virtual qint32 ScriptResumeLine() const = 0; // -1: nothing to run
     virtual void setScriptResumeLine(qint32 line) = 0;
     // After the pass a Start or Stop ran: a pass that stopped at a time mark
-    // goes on from the mark itself, so that the beat reaching it stops there
-    // once more, as it did when the lines before it were walked again, but
-    // without sending them again.
+    // goes on from the mark itself: the beat that reaches the mark stops
+    // there once more, which keeps the beats the marked sections come at.
     virtual void holdPassAtTimeMark() = 0;
     virtual void setNextJumpNumber(qint32 number) = 0;
     virtual qint32 WaitBarsRemaining() const = 0;

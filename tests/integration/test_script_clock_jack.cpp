@@ -117,6 +117,30 @@ protected:
             peer.send(QStringLiteral("F8"));
     }
 
+    bool beatReached(int beat)
+    {
+        QDeadlineTimer counted(kScriptClockWaitMs);
+        while (handlers.clock.BeatCounter != beat && !counted.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return handlers.clock.BeatCounter == beat;
+    }
+
+    // What the peer received up to a mark of our own, sent now: everything
+    // the counted beats sent went out before it.
+    QList<QByteArray> receivedBeforeOurMark()
+    {
+        const QByteArray mark = QByteArray::fromHex("F0437300F7");
+        QList<QByteArray> received;
+        if (editor.SendHexString(QStringLiteral("F0 43 73 00 F7"), false)) {
+            ADD_FAILURE() << "our mark was not sent";
+            return received;
+        }
+        for (QByteArray bytes = nextReceived(kScriptClockWaitMs); !bytes.isEmpty() && bytes != mark;
+             bytes = nextReceived(kScriptClockWaitMs))
+            received << bytes;
+        return received;
+    }
+
     midi::JackKeyboard jack;
     midi::JackPeerProcess& peer;
     foundation::Settings settings;
@@ -197,13 +221,6 @@ TEST_F(JackScriptClock, StartAndStopSendEachLineOncePerPass)
          {{"FA", 0, {noteOn}}, {nullptr, 1, {noteOff, program, QByteArray::fromHex("C006")}}},
          QStringLiteral("0")},
     };
-    const QByteArray mark = QByteArray::fromHex("F0437300F7");
-    const auto beatReached = [this](int beat) {
-        QDeadlineTimer counted(kScriptClockWaitMs);
-        while (handlers.clock.BeatCounter != beat && !counted.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return handlers.clock.BeatCounter == beat;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.scriptTable.setLines(c.lines);
@@ -222,12 +239,7 @@ TEST_F(JackScriptClock, StartAndStopSendEachLineOncePerPass)
             }
             clockTicks(step.beats * 24);
             ASSERT_TRUE(beatReached(beat + step.beats));
-            ASSERT_FALSE(editor.SendHexString(QStringLiteral("F0 43 73 00 F7"), false));
-            QList<QByteArray> received;
-            for (QByteArray bytes = nextReceived(kScriptClockWaitMs); !bytes.isEmpty() && bytes != mark;
-                 bytes = nextReceived(kScriptClockWaitMs))
-                received << bytes;
-            EXPECT_EQ(received, step.received);
+            EXPECT_EQ(receivedBeforeOurMark(), step.received);
         }
     }
     EXPECT_TRUE(jack.messages.isEmpty());
@@ -249,13 +261,6 @@ TEST_F(JackScriptClock, AScriptsLastLinesReachTheKeyboardOnceNotOnEveryBeat)
          {"00002: F0 43 7E 00 09 7F F7\t\t\t\t;Main B  (Key down)", "00003: F0 43 7E 00 09 00 F7\t\t\t\t;Main B  (Key up)"},
          {QByteArray::fromHex("F0437E00097FF7"), QByteArray::fromHex("F0437E000900F7")}},
     };
-    const QByteArray mark = QByteArray::fromHex("F0437300F7");
-    const auto beatReached = [this](int beat) {
-        QDeadlineTimer counted(kScriptClockWaitMs);
-        while (handlers.clock.BeatCounter != beat && !counted.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return handlers.clock.BeatCounter == beat;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.scriptTable.setLines(QStringList{"00000: ~ 142 4/4\t\t\t\t\t;Beat size display. Please do not remove or "
@@ -268,13 +273,7 @@ TEST_F(JackScriptClock, AScriptsLastLinesReachTheKeyboardOnceNotOnEveryBeat)
         ASSERT_TRUE(beatReached(1));
         clockTicks(9 * 24);
         ASSERT_TRUE(beatReached(10));
-        ASSERT_FALSE(editor.SendHexString(QStringLiteral("F0 43 73 00 F7"), false));
-
-        QList<QByteArray> received;
-        for (QByteArray bytes = nextReceived(kScriptClockWaitMs); !bytes.isEmpty() && bytes != mark;
-             bytes = nextReceived(kScriptClockWaitMs))
-            received << bytes;
-        EXPECT_EQ(received, c.received);
+        EXPECT_EQ(receivedBeforeOurMark(), c.received);
     }
     EXPECT_TRUE(jack.messages.isEmpty());
 }
