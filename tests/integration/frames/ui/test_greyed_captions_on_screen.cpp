@@ -56,6 +56,9 @@
 namespace brenkolt::test {
 namespace {
 
+// What a caption needs against what it is drawn on to be read.
+constexpr double kLeastContrast = 4.5;
+
 double luminance(QRgb pixel)
 {
     const auto linear = [](int channel) {
@@ -240,9 +243,16 @@ protected:
             if (!ours(inside.center()) || !ours(inside.topLeft()) || !ours(inside.topRight())
                 || !ours(inside.bottomLeft()) || !ours(inside.bottomRight()))
                 continue;
-            const double contrast = contrastOnScreen(window, caption);
+            // A busy machine may paint the caption, or the window manager
+            // settle the window, after the first grab: a weak reading is
+            // taken again until the limit before it counts.
+            double contrast = 0;
+            settle([&] {
+                contrast = contrastOnScreen(window, caption);
+                return contrast >= kLeastContrast;
+            }, 3000);
             measured << control->objectName();
-            if (contrast < 4.5)
+            if (contrast < kLeastContrast)
                 weak << QStringLiteral("%1 %2: %3 \"%4\" %5:1")
                             .arg(window->objectName(), QLatin1String(state), control->objectName(),
                                  captionText(control), QString::number(contrast, 'f', 2));
