@@ -30,8 +30,6 @@ constexpr int kScoreLookMs = 100;
 constexpr int kBeatDisplayNoteMs = 3000;
 constexpr int kDisplayBarHeight = 35;
 constexpr int kWheelNotchesForMusicFinder = 3;
-// A press's second report comes within the next few presses.
-constexpr qsizetype kActedPressesKept = 8;
 // The main window's time-signature choice "Off".
 constexpr int kTimeSignatureOff = 1;
 
@@ -306,18 +304,6 @@ void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
     // as well, and one key would turn two pages.
     if (!m_state.DisplayModeActive && !m_state.ReturnUnderWay && event.virtualKey != vk::kEscape)
         return;
-    // One press may come twice: from the hook, and from the program's window
-    // that got it (the beat display beside the script window), handed over
-    // during the way back the hook's report began. Acted on once, it would
-    // otherwise end the display mode its first report went back to.
-    if (event.time != 0 && !event.repeat) {
-        const ActedPress press{event.virtualKey, event.time};
-        if (m_actedPresses.contains(press))
-            return;
-        if (m_actedPresses.size() == kActedPressesKept)
-            m_actedPresses.removeFirst();
-        m_actedPresses.append(press);
-    }
     dispatch(event);
 }
 

@@ -187,13 +187,6 @@ private:
     int m_resuming = 0;
     // The keyboard hook listens for Esc beside the script window opened by key E.
     bool m_monitorEscapeWatched = false;
-    // The last presses acted on, by key and desktop time.
-    struct ActedPress {
-        int virtualKey = 0;
-        quint32 time = 0;
-        bool operator==(const ActedPress&) const = default;
-    };
-    QList<ActedPress> m_actedPresses;
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

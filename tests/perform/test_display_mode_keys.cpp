@@ -481,34 +481,6 @@ TEST_F(DisplayModeTest, AKeyPressedBesideTheScriptWindowTurnsOnePageAfterTheWayB
     EXPECT_TRUE(exits.taken.isEmpty());
 }
 
-// Esc pressed in the beat display clicked beside the script window opened by
-// E: the watch's report goes back to display mode, and the beat display,
-// whose copy of the same press a busy machine reads only during that way
-// back, hands it over. One press goes back once; the next Esc ends display
-// mode.
-TEST_F(DisplayModeTest, EscFromTheBeatDisplayBesideTheScriptWindowGoesBackOnce)
-{
-    const quint64 beat = windows.addWindow(QStringLiteral("4/4 Takt 1/1"));
-    const platform::HookKeyEvent esc{platform::vk::kEscape, false, false, beat, 1000};
-    bool handedOver = false;
-    dm.onScriptWindowLeft = [&] {
-        mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(esc); });
-    };
-
-    enter();
-    press(kE);
-    ASSERT_TRUE(dm.scriptVisible);
-    windows.pressKey(esc);
-    ASSERT_EQ(dm.scriptWindowLeaves, 1);
-    ASSERT_TRUE(handedOver);
-    EXPECT_TRUE(state.DisplayModeActive);
-    EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(exits.taken.isEmpty()) << "one Esc went back and ended display mode";
-
-    windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, beat, 1001});
-    EXPECT_EQ(exits.taken, Ways{Way::ByKey});
-}
-
 TEST_F(DisplayModeTest, EveryWayOutOfTheScriptWindowOpenedByEEndsItsEscWatch)
 {
     const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
