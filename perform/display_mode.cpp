@@ -30,6 +30,8 @@ constexpr int kScoreLookMs = 100;
 constexpr int kBeatDisplayNoteMs = 3000;
 constexpr int kDisplayBarHeight = 35;
 constexpr int kWheelNotchesForMusicFinder = 3;
+// A window's copy of a press comes within the next few presses.
+constexpr qsizetype kHookPressesKept = 8;
 // The main window's time-signature choice "Off".
 constexpr int kTimeSignatureOff = 1;
 
@@ -160,7 +162,7 @@ void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
     // after it, with the ones the hook reports, in their order.
     const bool outermost = m_resuming == 0;
     if (outermost)
-        m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { KeyboardHookProc(event); });
+        m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { OwnWindowKeyProc(event); });
     ++m_resuming;
     m_state.ReturnUnderWay = true;
     // Ended on every way out of the step, an error shown at dispatch too: a
@@ -294,7 +296,7 @@ void DisplayMode::RestorePointerHold()
 
 // --- Event order ---
 
-void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
+bool DisplayMode::keyHeard(const HookKeyEvent& event) const
 {
     // With display mode off and no way back under way, the hook is kept for
     // Esc alone (beside "Add to playlist" or the script window opened by key
@@ -302,9 +304,36 @@ void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
     // now: waiting behind a running handler, it would act on the display mode
     // a way back brings, which the program's window that got it hands it to
     // as well, and one key would turn two pages.
-    if (!m_state.DisplayModeActive && !m_state.ReturnUnderWay && event.virtualKey != vk::kEscape)
+    return m_state.DisplayModeActive || m_state.ReturnUnderWay || event.virtualKey == vk::kEscape;
+}
+
+void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
+{
+    if (!keyHeard(event))
         return;
+    if (event.time != 0 && !event.repeat) {
+        if (m_hookActedOn.size() == kHookPressesKept)
+            m_hookActedOn.removeFirst();
+        m_hookActedOn.append({event.virtualKey, event.time});
+    }
     dispatch(event);
+}
+
+void DisplayMode::OwnWindowKeyProc(const HookKeyEvent& event)
+{
+    // The window that had the focus got the press the hook reported as well
+    // (the beat display clicked beside the script window): on a busy machine
+    // its copy is read only during the way back the report began, and acted
+    // on again it would end the display mode that report went back to. Each
+    // copy is paired with one report, never a report with another: a burst
+    // of presses may share one desktop time, and each turns its page.
+    const qsizetype reported = m_hookActedOn.indexOf(HookPress{event.virtualKey, event.time});
+    if (event.time != 0 && reported >= 0) {
+        m_hookActedOn.removeAt(reported);
+        return;
+    }
+    if (keyHeard(event))
+        dispatch(event);
 }
 
 void DisplayMode::MouseHookProc(const HookMouseEvent& event)

@@ -38,6 +38,9 @@ struct HookKeyEvent {
     // The window that had the keyboard focus when the key was pressed, and
     // so got the key too; 0 when the desktop cannot tell.
     quint64 focus = 0;
+    // The desktop's time of the press: the hook's report and the copy a
+    // program's window hands over carry the same one. 0 when unknown.
+    quint32 time = 0;
 };
 
 // A mouse button, wheel notch or side button while the pointer is held.

@@ -462,7 +462,9 @@ TEST_F(DisplayModeTest, AKeyPressedBesideTheScriptWindowTurnsOnePageAfterTheWayB
     const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
     const quint64 scriptWindow = windows.addWindow(QStringLiteral("Monitor / Create script"));
     dm.programWindows = {scriptWindow};
-    const platform::HookKeyEvent pageDown{platform::vk::kNext, false, false, scriptWindow};
+    // The watch's report and the window's copy of one press carry its time;
+    // the report, not for display mode then, leaves the copy to act.
+    const platform::HookKeyEvent pageDown{platform::vk::kNext, false, false, scriptWindow, 500};
     bool handedOver = false;
     dm.onScriptWindowLeft = [&] {
         // The watch's report, which the running Esc makes wait.
@@ -479,6 +481,59 @@ TEST_F(DisplayModeTest, AKeyPressedBesideTheScriptWindowTurnsOnePageAfterTheWayB
     EXPECT_TRUE(state.DisplayModeActive);
     EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 1);
     EXPECT_TRUE(exits.taken.isEmpty());
+}
+
+// Esc pressed in the beat display clicked beside the script window opened by
+// E: the watch's report goes back to display mode, and the beat display,
+// whose copy of the same press a busy machine reads only during that way
+// back, hands it over. One press goes back once; the next Esc ends display
+// mode.
+TEST_F(DisplayModeTest, EscFromTheBeatDisplayBesideTheScriptWindowGoesBackOnce)
+{
+    const quint64 beat = windows.addWindow(QStringLiteral("4/4 Takt 1/1"));
+    const platform::HookKeyEvent esc{platform::vk::kEscape, false, false, beat, 1000};
+    bool handedOver = false;
+    dm.onScriptWindowLeft = [&] {
+        mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(esc); });
+    };
+
+    enter();
+    press(kE);
+    ASSERT_TRUE(dm.scriptVisible);
+    windows.pressKey(esc);
+    ASSERT_EQ(dm.scriptWindowLeaves, 1);
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(state.DisplayModeActive);
+    EXPECT_FALSE(dm.scriptVisible);
+    EXPECT_TRUE(exits.taken.isEmpty()) << "one Esc went back and ended display mode";
+
+    windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, beat, 1001});
+    EXPECT_EQ(exits.taken, Ways{Way::ByKey});
+}
+
+// Presses sent in a burst may share one desktop time: each report is its own
+// press, and a window's copy takes away only the one report it pairs with.
+TEST_F(DisplayModeTest, PressesOfOneTimeEachActAndAWindowsCopyPairsWithOneReport)
+{
+    const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
+    const quint64 beat = windows.addWindow(QStringLiteral("4/4 Takt 1/1"));
+    const platform::HookKeyEvent pageDown{platform::vk::kNext, false, false, score, 700};
+    enter();
+    for (int i = 0; i < 3; ++i)
+        windows.pressKey(pageDown);
+    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 3);
+
+    platform::HookKeyEvent copy = pageDown;
+    copy.focus = beat;
+    const auto handOver = [&] {
+        mode.StartDisplayHooks([&] {
+            for (int i = 0; i < 4; ++i)
+                windows.pressKeyOnOwnWindow(copy);
+        });
+    };
+    handOver();
+    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 4)
+        << "three copies paired with the three reports, the fourth is a press of its own";
 }
 
 TEST_F(DisplayModeTest, EveryWayOutOfTheScriptWindowOpenedByEEndsItsEscWatch)

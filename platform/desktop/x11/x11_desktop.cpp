@@ -622,7 +622,7 @@ void X11Desktop::handleRawKey(int keycode, bool press, WindowId focus, quint32 t
     }
     if (m_impl->keyHandler) {
         const auto handler = m_impl->keyHandler;
-        handler({virtualKey, !m_impl->altDown.empty(), false, focus});
+        handler({virtualKey, !m_impl->altDown.empty(), false, focus, time});
     }
 }
 
@@ -989,7 +989,7 @@ bool X11Desktop::eventFilter(QObject* watched, QEvent* event)
     m_impl->takenDown.insert(keycode);
     const auto handler = m_impl->windowKeyHandler;
     handler({virtualKey, key->modifiers().testFlag(Qt::AltModifier), false,
-             WindowId(static_cast<const QWindow*>(watched)->winId())});
+             WindowId(static_cast<const QWindow*>(watched)->winId()), time});
     return true;
 }
 

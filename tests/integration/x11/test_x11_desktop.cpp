@@ -98,6 +98,9 @@ TEST_F(X11DesktopTest, KeyboardHookSeesTypedKeysThatStillReachTheViewer)
     EXPECT_EQ(seen.at(2).virtualKey, perform::vk::kLMenu);
     EXPECT_EQ(seen.at(3).virtualKey, perform::vk::kNext);
     EXPECT_TRUE(seen.at(3).alt);
+    // Each press carries the server's time, which the copy its window gets
+    // carries too: the program knows one press reported twice.
+    EXPECT_NE(seen.at(0).time, 0u);
     ASSERT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key n")); }));
     EXPECT_TRUE(waitFor([&] { return logLines().contains(QStringLiteral("key Next")); }));
 
