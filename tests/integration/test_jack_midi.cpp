@@ -9,6 +9,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "script/script_editor.h"
 #include "tests/integration/jack_peer_process.h"
+#include "tests/integration/jack_read_overlap.h"
 
 #include "tests/support/qt_print.h"
 
@@ -228,6 +229,37 @@ TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
     jack.messages.clear();
     EXPECT_FALSE(jack.selection().SendHexString(QStringLiteral("C0 01"), false));
     EXPECT_TRUE(jack.messages.isEmpty());
+}
+
+// An output closed right after it sent: what it sent last still reaches the
+// keyboard; and when the server's process thread is reading what it sends
+// (widened to 50 ms a read), nothing is freed under that thread. RtMidi's
+// JACK output freed its ring buffer before it stopped its client, and a
+// program closing an output on a loaded machine crashed.
+TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
+{
+    RtMidiBackend backend(MidiApi::Jack);
+    MidiStatus status;
+    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
+    const int index = int(names.indexOf(jack.peer.inputPort()));
+    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
+    const QByteArray note = QByteArray::fromHex("903C64");
+    for (const int readMs : {0, 50, 50, 50}) {
+        SCOPED_TRACE(readMs);
+        std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
+        ASSERT_NE(out, nullptr) << qPrintable(status.text);
+        const test::JackReadOverlap overlap(readMs);
+        ASSERT_TRUE(out->send(reinterpret_cast<const quint8*>(note.constData()), note.size()).ok);
+        out.reset();
+        EXPECT_EQ(overlap.freedWhileRead(), 0);
+        if (readMs == 0) {
+            // A read that late misses its cycle, and what it took with it.
+            QByteArray heard = jack.peer.received();
+            while (heard == QByteArray::fromHex("FE"))
+                heard = jack.peer.received();
+            EXPECT_EQ(heard.toHex(' ').toStdString(), note.toHex(' ').toStdString());
+        }
+    }
 }
 
 TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
