@@ -253,7 +253,8 @@ TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
         out.reset();
         EXPECT_EQ(overlap.freedWhileRead(), 0);
         if (readMs == 0) {
-            // A read that late misses its cycle, and what it took with it.
+            // Widened reads make the cycles late, and a late cycle's MIDI
+            // may not reach the peer: what arrives is checked on plain rounds.
             QByteArray heard = jack.peer.received();
             while (heard == QByteArray::fromHex("FE"))
                 heard = jack.peer.received();
