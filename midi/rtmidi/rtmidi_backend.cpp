@@ -318,9 +318,14 @@ private:
     MidiStatus sendOne(const QByteArray& message) override
     {
         const int size = int(message.size());
-        // The process thread frees room each cycle.
-        while (jack_ringbuffer_write_space(m_ring) < sizeof size + size_t(size))
-            std::this_thread::yield();
+        // The process thread frees room each cycle; a server that runs no
+        // more cycles is waited for no longer than a close waits for it.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (jack_ringbuffer_write_space(m_ring) < sizeof size + size_t(size)) {
+            if (!m_active || std::chrono::steady_clock::now() >= limit)
+                return MidiStatus::failure(QStringLiteral("The JACK server takes no more MIDI messages."));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         jack_ringbuffer_write(m_ring, reinterpret_cast<const char*>(&size), sizeof size);
         jack_ringbuffer_write(m_ring, message.constData(), size_t(size));
         return MidiStatus::success();

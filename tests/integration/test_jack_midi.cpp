@@ -263,6 +263,29 @@ TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
     }
 }
 
+// A server that runs no cycle for a long while (here its process thread held
+// in a read) takes nothing more once the output's buffer is full: a send
+// then says so instead of holding the program for good.
+TEST_F(JackMidi, ASendTheServerCannotTakeFailsInsteadOfHanging)
+{
+    RtMidiBackend backend(MidiApi::Jack);
+    MidiStatus status;
+    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
+    const int index = int(names.indexOf(jack.peer.inputPort()));
+    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
+    std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
+    ASSERT_NE(out, nullptr) << qPrintable(status.text);
+    // Two system exclusive messages, each as long as the buffer takes.
+    QByteArray longest(16379, '\x01');
+    longest.front() = char(0xF0);
+    longest.back() = char(0xF7);
+    const test::JackReadOverlap overlap(5000);
+    ASSERT_TRUE(out->send(reinterpret_cast<const quint8*>(longest.constData()), longest.size()).ok);
+    const MidiStatus second = out->send(reinterpret_cast<const quint8*>(longest.constData()), longest.size());
+    EXPECT_FALSE(second.ok);
+    EXPECT_FALSE(second.text.isEmpty());
+}
+
 TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
 {
     // A JACK server that does not exist.
@@ -376,7 +399,7 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
     }
 }
 
-// RtMidi's JACK output takes at most 16379 bytes in one message and drops a
+// The JACK output takes at most 16379 bytes in one message and drops a
 // longer one without a word; the sender refuses it and says so instead of
 // reporting a send that never happened.
 TEST_F(JackMidi, OverlongSysExIsRefusedAndSaid)
