@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
@@ -16,6 +19,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 namespace brenkolt::midi {
@@ -193,23 +197,17 @@ MidiStatus openStatus(OpenOutcome outcome, ErrorTrap& trap, const MidiDeviceRef&
                                    : warning);
 }
 
-// RtMidi hands JACK messages to the process thread through a ring buffer of
-// 16384 bytes, one kept free and four for the length, and silently drops a
-// message that cannot fit into it whole; the JACK server's MIDI port buffer
-// (32 KB) takes more, so the ring buffer is the limit.
-constexpr qsizetype kJackLongestMessage = 16384 - 1 - 4;
+// The JACK output hands messages to the process thread through a ring buffer
+// of 16384 bytes, one kept free and four for each message's length, as
+// RtMidi's did; the JACK server's MIDI port buffer (32 KB) takes more, so the
+// ring buffer is the limit.
+constexpr size_t kJackRingBytes = 16384;
+constexpr qsizetype kJackLongestMessage = qsizetype(kJackRingBytes - 1 - sizeof(int));
 
-class RtOutput final : public MidiOutputConnection {
+// An output that takes whole MIDI messages only, each sent on its own.
+class MessageOutput : public MidiOutputConnection {
 public:
-    std::unique_ptr<RtMidiOut> rt;
-    ErrorTrap trap;
-    qsizetype longestMessage = 0; // 0: no limit of the stack's own
-
-    ~RtOutput() override
-    {
-        guarded(trap, [&] { rt.reset(); });
-    }
-    MidiStatus send(const quint8* data, qsizetype size) override
+    MidiStatus send(const quint8* data, qsizetype size) final
     {
         const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
         if (sendableMessagesLength(bytes) != size)
@@ -227,17 +225,139 @@ public:
                     QString::number(message.size()), QString::number(longestMessage));
         }
         for (const QByteArray& message : messages) {
-            MidiStatus status = guarded(trap, [&] {
-                rt->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-            });
-            // RtMidi reports a failed send on ALSA only as a warning.
-            if (status.ok && !trap.lastWarning().isEmpty())
-                status = MidiStatus::failure(trap.lastWarning());
+            const MidiStatus status = sendOne(message);
             if (!status.ok)
                 return status;
         }
         return MidiStatus::success();
     }
+
+    qsizetype longestMessage = 0; // 0: no limit of the stack's own
+
+private:
+    virtual MidiStatus sendOne(const QByteArray& message) = 0;
+};
+
+class RtOutput final : public MessageOutput {
+public:
+    std::unique_ptr<RtMidiOut> rt;
+    ErrorTrap trap;
+
+    ~RtOutput() override
+    {
+        guarded(trap, [&] { rt.reset(); });
+    }
+
+private:
+    MidiStatus sendOne(const QByteArray& message) override
+    {
+        MidiStatus status = guarded(trap, [&] {
+            rt->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
+        });
+        // RtMidi reports a failed send on ALSA only as a warning.
+        if (status.ok && !trap.lastWarning().isEmpty())
+            status = MidiStatus::failure(trap.lastWarning());
+        return status;
+    }
+};
+
+// A JACK client of its own with one output port. RtMidi's JACK output frees
+// its ring buffer before it closes its client, while the client's process
+// thread may still be reading it: on a loaded machine an output closing
+// crashed the program. This one stops that thread before it frees anything.
+class JackOutput final : public MessageOutput {
+public:
+    JackOutput() : m_ring(jack_ringbuffer_create(kJackRingBytes)) { longestMessage = kJackLongestMessage; }
+    JackOutput(const JackOutput&) = delete;
+    JackOutput& operator=(const JackOutput&) = delete;
+
+    ~JackOutput() override
+    {
+        if (m_client) {
+            // What was sent last still goes out with the next cycle; a
+            // stalled server is waited for no longer than RtMidi waited.
+            if (m_active && jack_ringbuffer_read_space(m_ring) > 0) {
+                m_drainWanted.store(true);
+                m_drained.try_acquire_for(std::chrono::seconds(1));
+            }
+            // Returns once the process thread has stopped for good.
+            jack_client_close(m_client);
+        }
+        jack_ringbuffer_free(m_ring);
+    }
+
+    // Connected to the listed input port, or the reason why not.
+    MidiStatus open(const std::string& clientName, const MidiDeviceRef& device)
+    {
+        m_client = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
+        if (!m_client)
+            return MidiStatus::failure(QStringLiteral("JACK server not running?"));
+        QStringList names;
+        if (const char** ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput)) {
+            for (const char** port = ports; *port; ++port)
+                names << QString::fromUtf8(*port);
+            jack_free(ports);
+        }
+        const int index = findPort(names, device);
+        if (index < 0)
+            return MidiStatus::failure(QStringLiteral("MIDI device not found: %1").arg(device.name));
+        // The port exists before the process thread runs, which reads it.
+        m_port = jack_port_register(m_client, "output", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        if (!m_port)
+            return MidiStatus::failure(QStringLiteral("The JACK MIDI output port could not be created."));
+        if (jack_set_process_callback(m_client, &JackOutput::process, this) != 0 || jack_activate(m_client) != 0)
+            return MidiStatus::failure(QStringLiteral("The JACK client of the MIDI output could not be activated."));
+        m_active = true;
+        // By name: a port list changing meanwhile cannot connect another device.
+        if (jack_connect(m_client, jack_port_name(m_port), names[index].toStdString().c_str()) != 0)
+            return MidiStatus::failure(QStringLiteral("MIDI device could not be opened: %1").arg(device.name));
+        return MidiStatus::success();
+    }
+
+private:
+    MidiStatus sendOne(const QByteArray& message) override
+    {
+        const int size = int(message.size());
+        // The process thread frees room each cycle; a server that runs no
+        // more cycles is waited for no longer than a close waits for it.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (jack_ringbuffer_write_space(m_ring) < sizeof size + size_t(size)) {
+            if (!m_active || std::chrono::steady_clock::now() >= limit)
+                return MidiStatus::failure(QStringLiteral("The JACK server takes no more MIDI messages."));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        jack_ringbuffer_write(m_ring, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(m_ring, message.constData(), size_t(size));
+        return MidiStatus::success();
+    }
+
+    // JACK's process thread: every whole message waiting goes out this cycle.
+    static int process(jack_nframes_t frames, void* arg)
+    {
+        auto* self = static_cast<JackOutput*>(arg);
+        void* buffer = jack_port_get_buffer(self->m_port, frames);
+        jack_midi_clear_buffer(buffer);
+        int size = 0;
+        while (jack_ringbuffer_peek(self->m_ring, reinterpret_cast<char*>(&size), sizeof size) == sizeof size
+               && jack_ringbuffer_read_space(self->m_ring) >= sizeof size + size_t(size)) {
+            jack_ringbuffer_read_advance(self->m_ring, sizeof size);
+            if (jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, size_t(size)))
+                jack_ringbuffer_read(self->m_ring, reinterpret_cast<char*>(event), size_t(size));
+            else
+                jack_ringbuffer_read_advance(self->m_ring, size_t(size));
+        }
+        if (self->m_drainWanted.load() && jack_ringbuffer_read_space(self->m_ring) == 0
+            && self->m_drainWanted.exchange(false))
+            self->m_drained.release();
+        return 0;
+    }
+
+    jack_ringbuffer_t* m_ring;
+    jack_client_t* m_client = nullptr;
+    jack_port_t* m_port = nullptr;
+    bool m_active = false;
+    std::atomic<bool> m_drainWanted{false};
+    std::binary_semaphore m_drained{0};
 };
 
 class RtInput final : public MidiInputConnection {
@@ -352,22 +472,34 @@ std::unique_ptr<MidiOutputConnection> RtMidiBackend::openOutput(const MidiDevice
                                                                 MidiStatus& status)
 {
     for (int attempt = 1;; ++attempt) {
-        auto connection = std::make_unique<RtOutput>();
-        if (m_api == MidiApi::Jack)
-            connection->longestMessage = kJackLongestMessage;
-        OpenOutcome outcome = OpenOutcome::Failed;
-        status = guarded(connection->trap, [&] {
-            connection->rt = std::make_unique<RtMidiOut>(rtApi(m_api), m_clientName.toStdString());
-            connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
-            outcome = openByName(m_api, *connection->rt, device, "output");
-        });
-        if (status.ok)
-            status = openStatus(outcome, connection->trap, device);
+        std::unique_ptr<MidiOutputConnection> connection =
+            m_api == MidiApi::Jack ? openJackOutput(device, status) : openRtOutput(device, status);
         if (status.ok)
             return connection;
         if (!worthAnotherTry(attempt))
             return nullptr;
     }
+}
+
+std::unique_ptr<MidiOutputConnection> RtMidiBackend::openJackOutput(const MidiDeviceRef& device, MidiStatus& status)
+{
+    auto connection = std::make_unique<JackOutput>();
+    status = connection->open(m_clientName.toStdString(), device);
+    return connection;
+}
+
+std::unique_ptr<MidiOutputConnection> RtMidiBackend::openRtOutput(const MidiDeviceRef& device, MidiStatus& status)
+{
+    auto connection = std::make_unique<RtOutput>();
+    OpenOutcome outcome = OpenOutcome::Failed;
+    status = guarded(connection->trap, [&] {
+        connection->rt = std::make_unique<RtMidiOut>(rtApi(m_api), m_clientName.toStdString());
+        connection->rt->setErrorCallback(&ErrorTrap::callback, &connection->trap);
+        outcome = openByName(m_api, *connection->rt, device, "output");
+    });
+    if (status.ok)
+        status = openStatus(outcome, connection->trap, device);
+    return connection;
 }
 
 std::unique_ptr<MidiInputConnection> RtMidiBackend::openInput(const MidiDeviceRef& device,

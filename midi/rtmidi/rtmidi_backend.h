@@ -1,6 +1,7 @@
 #pragma once
 // The real MIDI stack: RtMidi on ALSA or JACK, named explicitly, with every
 // RtMidi error caught into a status so that nothing throws past this layer.
+// JACK's output is a client of its own on libjack (see JackOutput).
 
 #include "midi/midi_backend.h"
 
@@ -37,6 +38,9 @@ public:
 
 private:
     QStringList listDevices(MidiDirection direction, MidiStatus& status);
+    // Each opened or with the reason in status, and then left unused.
+    std::unique_ptr<MidiOutputConnection> openJackOutput(const MidiDeviceRef& device, MidiStatus& status);
+    std::unique_ptr<MidiOutputConnection> openRtOutput(const MidiDeviceRef& device, MidiStatus& status);
     bool worthAnotherTry(int attempt) const;
 
     MidiApi m_api;

@@ -9,6 +9,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "script/script_editor.h"
 #include "tests/integration/jack_peer_process.h"
+#include "tests/integration/jack_read_overlap.h"
 
 #include "tests/support/qt_print.h"
 
@@ -230,6 +231,61 @@ TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
     EXPECT_TRUE(jack.messages.isEmpty());
 }
 
+// An output closed right after it sent: what it sent last still reaches the
+// keyboard; and when the server's process thread is reading what it sends
+// (widened to 50 ms a read), nothing is freed under that thread. RtMidi's
+// JACK output freed its ring buffer before it stopped its client, and a
+// program closing an output on a loaded machine crashed.
+TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
+{
+    RtMidiBackend backend(MidiApi::Jack);
+    MidiStatus status;
+    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
+    const int index = int(names.indexOf(jack.peer.inputPort()));
+    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
+    const QByteArray note = QByteArray::fromHex("903C64");
+    for (const int readMs : {0, 50, 50, 50}) {
+        SCOPED_TRACE(readMs);
+        std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
+        ASSERT_NE(out, nullptr) << qPrintable(status.text);
+        const test::JackReadOverlap overlap(readMs);
+        ASSERT_TRUE(out->send(reinterpret_cast<const quint8*>(note.constData()), note.size()).ok);
+        out.reset();
+        EXPECT_EQ(overlap.freedWhileRead(), 0);
+        if (readMs == 0) {
+            // Widened reads make the cycles late, and a late cycle's MIDI
+            // may not reach the peer: what arrives is checked on plain rounds.
+            QByteArray heard = jack.peer.received();
+            while (heard == QByteArray::fromHex("FE"))
+                heard = jack.peer.received();
+            EXPECT_EQ(heard.toHex(' ').toStdString(), note.toHex(' ').toStdString());
+        }
+    }
+}
+
+// A server that runs no cycle for a long while (here its process thread held
+// in a read) takes nothing more once the output's buffer is full: a send
+// then says so instead of holding the program for good.
+TEST_F(JackMidi, ASendTheServerCannotTakeFailsInsteadOfHanging)
+{
+    RtMidiBackend backend(MidiApi::Jack);
+    MidiStatus status;
+    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
+    const int index = int(names.indexOf(jack.peer.inputPort()));
+    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
+    std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
+    ASSERT_NE(out, nullptr) << qPrintable(status.text);
+    // Two system exclusive messages, each as long as the buffer takes.
+    QByteArray longest(16379, '\x01');
+    longest.front() = char(0xF0);
+    longest.back() = char(0xF7);
+    const test::JackReadOverlap overlap(5000);
+    ASSERT_TRUE(out->send(reinterpret_cast<const quint8*>(longest.constData()), longest.size()).ok);
+    const MidiStatus second = out->send(reinterpret_cast<const quint8*>(longest.constData()), longest.size());
+    EXPECT_FALSE(second.ok);
+    EXPECT_FALSE(second.text.isEmpty());
+}
+
 TEST(RtMidiFailures, NoMidiStackGivesStatusesNeverExceptions)
 {
     // A JACK server that does not exist.
@@ -343,7 +399,7 @@ TEST_F(JackMidi, OnlyWholeMessagesReachTheKeyboard)
     }
 }
 
-// RtMidi's JACK output takes at most 16379 bytes in one message and drops a
+// The JACK output takes at most 16379 bytes in one message and drops a
 // longer one without a word; the sender refuses it and says so instead of
 // reporting a send that never happened.
 TEST_F(JackMidi, OverlongSysExIsRefusedAndSaid)
