@@ -30,8 +30,6 @@ constexpr int kScoreLookMs = 100;
 constexpr int kBeatDisplayNoteMs = 3000;
 constexpr int kDisplayBarHeight = 35;
 constexpr int kWheelNotchesForMusicFinder = 3;
-// A window's copy of a press comes within the next few presses.
-constexpr qsizetype kHookPressesKept = 8;
 // The main window's time-signature choice "Off".
 constexpr int kTimeSignatureOff = 1;
 
@@ -161,16 +159,20 @@ void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
     // keys are taken from the program's windows for the way back and act
     // after it, with the ones the hook reports, in their order.
     const bool outermost = m_resuming == 0;
-    if (outermost)
+    if (outermost) {
+        m_wayBackPress = m_keyInHand;
         m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { OwnWindowKeyProc(event); });
+    }
     ++m_resuming;
     m_state.ReturnUnderWay = true;
     // Ended on every way out of the step, an error shown at dispatch too: a
     // flag left set would hold the foot switch for the rest of the evening.
     const auto ended = qScopeGuard([this, outermost] {
         m_state.ReturnUnderWay = --m_resuming > 0;
-        if (outermost)
+        if (outermost) {
             m_windows.takeOwnWindowKeys({});
+            m_wayBackPress.reset();
+        }
     });
     inTurn(step);
 }
@@ -309,27 +311,22 @@ bool DisplayMode::keyHeard(const HookKeyEvent& event) const
 
 void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
 {
-    if (!keyHeard(event))
-        return;
-    if (event.time != 0 && !event.repeat) {
-        if (m_hookActedOn.size() == kHookPressesKept)
-            m_hookActedOn.removeFirst();
-        m_hookActedOn.append({event.virtualKey, event.time});
-    }
-    dispatch(event);
+    if (keyHeard(event))
+        dispatch(event);
 }
 
 void DisplayMode::OwnWindowKeyProc(const HookKeyEvent& event)
 {
-    // The window that had the focus got the press the hook reported as well
-    // (the beat display clicked beside the script window): on a busy machine
-    // its copy is read only during the way back the report began, and acted
-    // on again it would end the display mode that report went back to. Each
-    // copy is paired with one report, never a report with another: a burst
-    // of presses may share one desktop time, and each turns its page.
-    const qsizetype reported = m_hookActedOn.indexOf(HookPress{event.virtualKey, event.time});
-    if (event.time != 0 && reported >= 0) {
-        m_hookActedOn.removeAt(reported);
+    // The window that had the focus got the press whose hook report began
+    // this way back as well (Esc in the beat display beside the script
+    // window): on a busy machine its copy is read only now, and acted on
+    // again it would end the display mode the report went back to. Only that
+    // one press is known by its key and time: presses sent in a burst share
+    // a time, and a report that began nothing (Esc the script window took as
+    // its own) is no reason to drop the next press.
+    if (m_wayBackPress && event.time != 0 && event.virtualKey == m_wayBackPress->virtualKey
+        && event.time == m_wayBackPress->time) {
+        m_wayBackPress.reset();
         return;
     }
     if (keyHeard(event))
@@ -408,9 +405,11 @@ void DisplayMode::inTurn(const std::function<void()>& step)
 
 void DisplayMode::handle(const std::variant<HookKeyEvent, HookMouseEvent>& event)
 {
-    if (const auto* key = std::get_if<HookKeyEvent>(&event))
+    if (const auto* key = std::get_if<HookKeyEvent>(&event)) {
+        const std::optional<HookKeyEvent> outer = std::exchange(m_keyInHand, *key);
+        const auto done = qScopeGuard([&] { m_keyInHand = outer; });
         handleKey(*key);
-    else
+    } else
         handleMouse(std::get<HookMouseEvent>(event));
 }
 

@@ -187,14 +187,10 @@ private:
     int m_resuming = 0;
     // The keyboard hook listens for Esc beside the script window opened by key E.
     bool m_monitorEscapeWatched = false;
-    // The last presses the hook's reports acted on, by key and desktop time,
-    // each still to be met by the copy a program's window may hand over.
-    struct HookPress {
-        int virtualKey = 0;
-        quint32 time = 0;
-        bool operator==(const HookPress&) const = default;
-    };
-    QList<HookPress> m_hookActedOn;
+    // The key being handled, and the one whose handling began the way back
+    // under way, which the window that had the focus may hand over too.
+    std::optional<HookKeyEvent> m_keyInHand;
+    std::optional<HookKeyEvent> m_wayBackPress;
     // Whether display mode takes the key now.
     bool keyHeard(const HookKeyEvent& event) const;
     // A key one of the program's own windows got, handed over while a way

@@ -511,29 +511,26 @@ TEST_F(DisplayModeTest, EscFromTheBeatDisplayBesideTheScriptWindowGoesBackOnce)
     EXPECT_EQ(exits.taken, Ways{Way::ByKey});
 }
 
-// Presses sent in a burst may share one desktop time: each report is its own
-// press, and a window's copy takes away only the one report it pairs with.
-TEST_F(DisplayModeTest, PressesOfOneTimeEachActAndAWindowsCopyPairsWithOneReport)
+// The script window's own Esc goes back, and a second Esc sent with it in
+// one burst carries the same time. The watch's report of the first began
+// nothing (the script window took that Esc as its own), so the second's copy
+// handed over during the way back is a press of its own and ends display
+// mode.
+TEST_F(DisplayModeTest, AnEscInTheSameBurstAsTheScriptWindowsOwnEndsDisplayModeAfterTheWayBack)
 {
-    const quint64 score = windows.addWindow(QStringLiteral("Score.pdf - Viewer"));
-    const quint64 beat = windows.addWindow(QStringLiteral("4/4 Takt 1/1"));
-    const platform::HookKeyEvent pageDown{platform::vk::kNext, false, false, score, 700};
+    const quint64 scriptWindow = windows.addWindow(QStringLiteral("Monitor / Create script"));
+    dm.programWindows = {scriptWindow};
+    const platform::HookKeyEvent esc{platform::vk::kEscape, false, false, scriptWindow, 2000};
     enter();
-    for (int i = 0; i < 3; ++i)
-        windows.pressKey(pageDown);
-    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 3);
+    press(kE);
+    ASSERT_TRUE(dm.scriptVisible);
+    windows.pressKey(esc);
+    ASSERT_EQ(dm.scriptWindowLeaves, 0) << "the script window's Esc is its own";
 
-    platform::HookKeyEvent copy = pageDown;
-    copy.focus = beat;
-    const auto handOver = [&] {
-        mode.StartDisplayHooks([&] {
-            for (int i = 0; i < 4; ++i)
-                windows.pressKeyOnOwnWindow(copy);
-        });
-    };
-    handOver();
-    EXPECT_EQ(viewers.state().pageRequests.waiting().size(), 4)
-        << "three copies paired with the three reports, the fourth is a press of its own";
+    bool handedOver = false;
+    mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(esc); });
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(exits.taken, Ways{Way::ByKey});
 }
 
 TEST_F(DisplayModeTest, EveryWayOutOfTheScriptWindowOpenedByEEndsItsEscWatch)

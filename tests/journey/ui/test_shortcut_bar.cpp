@@ -385,7 +385,12 @@ TEST_F(ShortcutBarOnStage, TheBarGoesWithDisplayModeWhenTheKeyboardNamesASongThe
     ASSERT_TRUE(waitUntil([&] { return !x.pointerHoldShown() && !scoreShown() && now(x, mainWindow.title).id != 0; },
                           kStartWaitMs))
         << "display mode did not end: " << qPrintable(said(x));
-    // Until the note has gone and a while after.
+    // The way out shows the main window and ends the viewers before it puts
+    // the bar away, and a busy machine may pause the program in between:
+    // the bar goes within the limit, and stays away until the note has gone
+    // and a while after.
+    EXPECT_TRUE(waitUntil([&] { return !stageNow(x).bar.viewable; }, kStartWaitMs))
+        << "the bar stayed after display mode: " << qPrintable(said(x));
     QString barSeen;
     waitUntil([&] {
         const Stage stage = stageNow(x);
@@ -393,7 +398,7 @@ TEST_F(ShortcutBarOnStage, TheBarGoesWithDisplayModeWhenTheKeyboardNamesASongThe
             barSeen = described(stage);
         return !barSeen.isEmpty();
     }, 5000);
-    EXPECT_TRUE(barSeen.isEmpty()) << "the bar stayed after display mode: " << qPrintable(barSeen);
+    EXPECT_TRUE(barSeen.isEmpty()) << "the bar came back after display mode: " << qPrintable(barSeen);
     EXPECT_NE(now(x, mainWindow.title).id, 0u) << qPrintable(said(x));
 }
 
