@@ -9,6 +9,7 @@
 #include <jack/ringbuffer.h>
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -44,12 +45,16 @@ size_t jack_ringbuffer_peek(jack_ringbuffer_t* ring, char* destination, size_t c
     if (ms <= 0 || fromLibjack(__builtin_return_address(0)))
         return real(ring, destination, count);
     g_reading.store(ring);
-    // Also when JACK cancels the thread in the middle of the read.
-    struct Over {
-        ~Over() { g_reading.store(nullptr); }
-    } over;
+    // A client's close cancels its process thread; the sleep, a point where
+    // that may happen, would unwind a read JACK's own code never leaves that
+    // way. The cancel waits for the read's end, as it does for a real one.
+    int cancelState = 0;
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelState);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return real(ring, destination, count);
+    const size_t read = real(ring, destination, count);
+    g_reading.store(nullptr);
+    pthread_setcancelstate(cancelState, nullptr);
+    return read;
 }
 
 void jack_ringbuffer_free(jack_ringbuffer_t* ring)
