@@ -34,6 +34,18 @@ class JackMidi : public JackKeyboardTest {
 protected:
     JackMidi() : JackKeyboardTest("BrkKeyboard", JackKeyboard::NotOpened, true) {}
 
+    // The backend's own JACK output to the peer, open, or null with the reason failed.
+    std::unique_ptr<MidiOutputConnection> outputToThePeer(RtMidiBackend& backend)
+    {
+        MidiStatus status;
+        const QStringList names = backend.deviceNames(MidiDirection::Output, status);
+        const int index = int(names.indexOf(jack.peer.inputPort()));
+        EXPECT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
+        std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
+        EXPECT_NE(out, nullptr) << qPrintable(status.text);
+        return out;
+    }
+
     // Opens the peer as output and as keyboard input, by the names a
     // settings file would hold.
     void openPeer() { ASSERT_EQ(jack.open(JackKeyboard::BothWays), QString()); }
@@ -239,15 +251,11 @@ TEST_F(JackMidi, AVanishedDeviceIsReportedAndLeftClosed)
 TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
 {
     RtMidiBackend backend(MidiApi::Jack);
-    MidiStatus status;
-    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
-    const int index = int(names.indexOf(jack.peer.inputPort()));
-    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
     const QByteArray note = QByteArray::fromHex("903C64");
     for (const int readMs : {0, 50, 50, 50}) {
         SCOPED_TRACE(readMs);
-        std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
-        ASSERT_NE(out, nullptr) << qPrintable(status.text);
+        std::unique_ptr<MidiOutputConnection> out = outputToThePeer(backend);
+        ASSERT_NE(out, nullptr);
         const test::JackReadOverlap overlap(readMs);
         ASSERT_TRUE(out->send(reinterpret_cast<const quint8*>(note.constData()), note.size()).ok);
         out.reset();
@@ -269,12 +277,8 @@ TEST_F(JackMidi, AClosingOutputFreesNothingTheServerReads)
 TEST_F(JackMidi, ASendTheServerCannotTakeFailsInsteadOfHanging)
 {
     RtMidiBackend backend(MidiApi::Jack);
-    MidiStatus status;
-    const QStringList names = backend.deviceNames(MidiDirection::Output, status);
-    const int index = int(names.indexOf(jack.peer.inputPort()));
-    ASSERT_GE(index, 0) << qPrintable(names.join(QLatin1Char(',')));
-    std::unique_ptr<MidiOutputConnection> out = backend.openOutput({index, jack.peer.inputPort(), 0}, status);
-    ASSERT_NE(out, nullptr) << qPrintable(status.text);
+    std::unique_ptr<MidiOutputConnection> out = outputToThePeer(backend);
+    ASSERT_NE(out, nullptr);
     // Two system exclusive messages, each as long as the buffer takes.
     QByteArray longest(16379, '\x01');
     longest.front() = char(0xF0);
