@@ -157,22 +157,21 @@ void DisplayMode::ResumeDisplayMode(const std::function<void()>& step)
     // the bar's button, the Music Finder's close) came before the keyboard
     // hook: it reaches the window being left, which has done with keys. Such
     // keys are taken from the program's windows for the way back and act
-    // after it, with the ones the hook reports, in their order.
+    // after it, with the ones the hook reports, in their order. The window
+    // that had the focus got the press whose report began this way back too
+    // (Esc in the beat display beside the script window); acted on again, its
+    // copy would end the display mode the report went back to.
     const bool outermost = m_resuming == 0;
-    if (outermost) {
-        m_wayBackPress = m_keyInHand;
-        m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { OwnWindowKeyProc(event); });
-    }
+    if (outermost)
+        m_windows.takeOwnWindowKeys([this](const HookKeyEvent& event) { KeyboardHookProc(event); }, m_keyInHand);
     ++m_resuming;
     m_state.ReturnUnderWay = true;
     // Ended on every way out of the step, an error shown at dispatch too: a
     // flag left set would hold the foot switch for the rest of the evening.
     const auto ended = qScopeGuard([this, outermost] {
         m_state.ReturnUnderWay = --m_resuming > 0;
-        if (outermost) {
-            m_windows.takeOwnWindowKeys({});
-            m_wayBackPress.reset();
-        }
+        if (outermost)
+            m_windows.takeOwnWindowKeys({}, std::nullopt);
     });
     inTurn(step);
 }
@@ -298,7 +297,7 @@ void DisplayMode::RestorePointerHold()
 
 // --- Event order ---
 
-bool DisplayMode::keyHeard(const HookKeyEvent& event) const
+void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
 {
     // With display mode off and no way back under way, the hook is kept for
     // Esc alone (beside "Add to playlist" or the script window opened by key
@@ -306,30 +305,7 @@ bool DisplayMode::keyHeard(const HookKeyEvent& event) const
     // now: waiting behind a running handler, it would act on the display mode
     // a way back brings, which the program's window that got it hands it to
     // as well, and one key would turn two pages.
-    return m_state.DisplayModeActive || m_state.ReturnUnderWay || event.virtualKey == vk::kEscape;
-}
-
-void DisplayMode::KeyboardHookProc(const HookKeyEvent& event)
-{
-    if (keyHeard(event))
-        dispatch(event);
-}
-
-void DisplayMode::OwnWindowKeyProc(const HookKeyEvent& event)
-{
-    // The window that had the focus got the press whose hook report began
-    // this way back as well (Esc in the beat display beside the script
-    // window): on a busy machine its copy is read only now, and acted on
-    // again it would end the display mode the report went back to. Only that
-    // one press is known by its key and time: presses sent in a burst share
-    // a time, and a report that began nothing (Esc the script window took as
-    // its own) is no reason to drop the next press.
-    if (m_wayBackPress && event.time != 0 && event.virtualKey == m_wayBackPress->virtualKey
-        && event.time == m_wayBackPress->time) {
-        m_wayBackPress.reset();
-        return;
-    }
-    if (keyHeard(event))
+    if (m_state.DisplayModeActive || m_state.ReturnUnderWay || event.virtualKey == vk::kEscape)
         dispatch(event);
 }
 

@@ -187,15 +187,8 @@ private:
     int m_resuming = 0;
     // The keyboard hook listens for Esc beside the script window opened by key E.
     bool m_monitorEscapeWatched = false;
-    // The key being handled, and the one whose handling began the way back
-    // under way, which the window that had the focus may hand over too.
+    // The key being handled: a way back it begins drops its window's copy.
     std::optional<HookKeyEvent> m_keyInHand;
-    std::optional<HookKeyEvent> m_wayBackPress;
-    // Whether display mode takes the key now.
-    bool keyHeard(const HookKeyEvent& event) const;
-    // A key one of the program's own windows got, handed over while a way
-    // back is under way.
-    void OwnWindowKeyProc(const HookKeyEvent& event);
 };
 
 // Marks a "#" line of the script table for Return, + or −: the first line at

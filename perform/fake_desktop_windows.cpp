@@ -141,8 +141,21 @@ bool FakeDesktopWindows::pressKeyOnOwnWindow(const HookKeyEvent& event)
 {
     if (!m_windowKeyHandler)
         return false;
-    m_windowKeyHandler(event);
+    if (m_actedOn && samePress(*m_actedOn, event)) {
+        m_actedOn.reset();
+        return true;
+    }
+    if (m_holdTakenKeys)
+        m_heldKeys.append({m_windowKeyHandler, event});
+    else
+        m_windowKeyHandler(event);
     return true;
+}
+
+void FakeDesktopWindows::handOverHeldKeys()
+{
+    for (const auto& [handler, event] : std::exchange(m_heldKeys, {}))
+        handler(event);
 }
 
 void FakeDesktopWindows::mouseEvent(const HookMouseEvent& event)

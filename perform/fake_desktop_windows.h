@@ -25,9 +25,11 @@ public:
     QString hooksUnavailable() const override { return m_hooksUnavailable; }
     bool startKeyboardHook(std::function<void(const HookKeyEvent&)> handler) override;
     void stopKeyboardHook() override;
-    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler) override
+    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler,
+                           std::optional<HookKeyEvent> actedOn) override
     {
         m_windowKeyHandler = std::move(handler);
+        m_actedOn = m_windowKeyHandler ? actedOn : std::nullopt;
     }
     bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
@@ -49,6 +51,11 @@ public:
     // in: handed to the taker of those keys; false when none takes them (the
     // window keeps it).
     bool pressKeyOnOwnWindow(const HookKeyEvent& event);
+    // The program hands such keys on through its event queue: they may be
+    // acted on only after the way back that took them has ended. Held, they
+    // wait for handOverHeldKeys.
+    void holdTakenKeys(bool hold) { m_holdTakenKeys = hold; }
+    void handOverHeldKeys();
     // A button pressed anywhere: to the mouse hook while it holds the
     // pointer, else to the watch of the buttons.
     void mouseEvent(const HookMouseEvent& event);
@@ -68,6 +75,9 @@ private:
     QString m_hooksUnavailable;
     std::function<void(const HookKeyEvent&)> m_keyHandler;
     std::function<void(const HookKeyEvent&)> m_windowKeyHandler;
+    std::optional<HookKeyEvent> m_actedOn;
+    bool m_holdTakenKeys = false;
+    QList<std::pair<std::function<void(const HookKeyEvent&)>, HookKeyEvent>> m_heldKeys;
     std::function<void(const HookMouseEvent&)> m_mouseHandler;
     std::function<void(const HookMouseEvent&)> m_buttonWatch;
     QStringList m_calls;
@@ -90,7 +100,7 @@ public:
     QString hooksUnavailable() const override;
     bool startKeyboardHook(std::function<void(const HookKeyEvent&)>) override { return false; }
     void stopKeyboardHook() override {}
-    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)>) override {}
+    void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)>, std::optional<HookKeyEvent>) override {}
     bool startMouseHook(std::function<void(const HookMouseEvent&)>) override { return false; }
     void stopMouseHook() override {}
     bool mouseHookActive() const override { return false; }

@@ -55,11 +55,12 @@ std::function<void(const Event&)> QueuedHookWindows::queued(std::function<void(c
     };
 }
 
-void QueuedHookWindows::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler)
+void QueuedHookWindows::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler,
+                                          std::optional<platform::HookKeyEvent> actedOn)
 {
     // Taken while the way back into display mode runs, such a key acts after
     // it, also when it is handed on after the taking has ended.
-    m_target.takeOwnWindowKeys(queued(std::move(handler)));
+    m_target.takeOwnWindowKeys(queued(std::move(handler)), actedOn);
 }
 
 bool QueuedHookWindows::startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler)

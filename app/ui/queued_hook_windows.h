@@ -32,7 +32,8 @@ public:
     QString hooksUnavailable() const override { return m_target.hooksUnavailable(); }
     bool startKeyboardHook(std::function<void(const platform::HookKeyEvent&)> handler) override;
     void stopKeyboardHook() override;
-    void takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler) override;
+    void takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler,
+                           std::optional<platform::HookKeyEvent> actedOn) override;
     bool startMouseHook(std::function<void(const platform::HookMouseEvent&)> handler) override;
     void stopMouseHook() override;
     bool mouseHookActive() const override { return m_target.mouseHookActive(); }

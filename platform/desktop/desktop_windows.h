@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 namespace brenkolt::platform {
 
@@ -42,6 +43,14 @@ struct HookKeyEvent {
     // program's window hands over carry the same one. 0 when unknown.
     quint32 time = 0;
 };
+
+// The hook's report of a press and the copy a window got of it: the same key
+// at the same known time. Presses sent in one burst share a time too, so a
+// copy matched once is done with.
+inline bool samePress(const HookKeyEvent& a, const HookKeyEvent& b)
+{
+    return a.time != 0 && a.time == b.time && a.virtualKey == b.virtualKey;
+}
 
 // A mouse button, wheel notch or side button while the pointer is held.
 struct HookMouseEvent {
@@ -94,7 +103,11 @@ public:
     // does not report (pressed before it came in, or with none in) go to the
     // handler as hook keys instead of to those windows, until an empty
     // handler gives them back. Each key is reported once, by one of the two.
-    virtual void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler) = 0;
+    // `actedOn` is a press the hook reported before the taking and the
+    // program acted on: its window's copy, should it come now, goes to
+    // neither. It is judged as it is taken, since the handler may run later.
+    virtual void takeOwnWindowKeys(std::function<void(const HookKeyEvent&)> handler,
+                                   std::optional<HookKeyEvent> actedOn) = 0;
     // Holds the pointer still and gives buttons, wheel and side buttons to the
     // program only, until stopMouseHook. The program's own pointer moves work.
     virtual bool startMouseHook(std::function<void(const HookMouseEvent&)> handler) = 0;

@@ -486,29 +486,38 @@ TEST_F(DisplayModeTest, AKeyPressedBesideTheScriptWindowTurnsOnePageAfterTheWayB
 // Esc pressed in the beat display clicked beside the script window opened by
 // E: the watch's report goes back to display mode, and the beat display,
 // whose copy of the same press a busy machine reads only during that way
-// back, hands it over. One press goes back once; the next Esc ends display
-// mode.
+// back, hands it over, to be acted on at once or after the way back. One
+// press goes back once; the next Esc ends display mode.
 TEST_F(DisplayModeTest, EscFromTheBeatDisplayBesideTheScriptWindowGoesBackOnce)
 {
     const quint64 beat = windows.addWindow(QStringLiteral("4/4 Takt 1/1"));
-    const platform::HookKeyEvent esc{platform::vk::kEscape, false, false, beat, 1000};
-    bool handedOver = false;
-    dm.onScriptWindowLeft = [&] {
-        mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(esc); });
-    };
+    for (const bool actedOnLater : {false, true}) {
+        SCOPED_TRACE(actedOnLater ? "the copy acted on after the way back" : "the copy acted on at once");
+        const quint32 time = actedOnLater ? 2000 : 1000;
+        const platform::HookKeyEvent esc{platform::vk::kEscape, false, false, beat, time};
+        bool handedOver = false;
+        dm.onScriptWindowLeft = [&] {
+            mode.StartDisplayHooks([&] { handedOver = windows.pressKeyOnOwnWindow(esc); });
+        };
+        windows.holdTakenKeys(actedOnLater);
 
-    enter();
-    press(kE);
-    ASSERT_TRUE(dm.scriptVisible);
-    windows.pressKey(esc);
-    ASSERT_EQ(dm.scriptWindowLeaves, 1);
-    ASSERT_TRUE(handedOver);
-    EXPECT_TRUE(state.DisplayModeActive);
-    EXPECT_FALSE(dm.scriptVisible);
-    EXPECT_TRUE(exits.taken.isEmpty()) << "one Esc went back and ended display mode";
+        enter();
+        exits.taken.clear();
+        dm.scriptWindowLeaves = 0;
+        press(kE);
+        ASSERT_TRUE(dm.scriptVisible);
+        windows.pressKey(esc);
+        windows.handOverHeldKeys();
+        ASSERT_EQ(dm.scriptWindowLeaves, 1);
+        ASSERT_TRUE(handedOver);
+        EXPECT_TRUE(state.DisplayModeActive);
+        EXPECT_FALSE(dm.scriptVisible);
+        EXPECT_TRUE(exits.taken.isEmpty()) << "one Esc went back and ended display mode";
 
-    windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, beat, 1001});
-    EXPECT_EQ(exits.taken, Ways{Way::ByKey});
+        windows.pressKey(platform::HookKeyEvent{platform::vk::kEscape, false, false, beat, time + 1});
+        EXPECT_EQ(exits.taken, Ways{Way::ByKey});
+        mode.EndDisplayModeWhole();
+    }
 }
 
 // The script window's own Esc goes back, and a second Esc sent with it in

@@ -164,6 +164,8 @@ struct X11Desktop::Impl {
     // pressed while the hook runs) and the ones taken from the windows (the
     // hook reports them no more).
     std::function<void(const platform::HookKeyEvent&)> windowKeyHandler;
+    // The press the program acted on before the taking, whose copy is dropped.
+    std::optional<platform::HookKeyEvent> actedOn;
     struct TimedKey {
         int keycode = 0;
         quint32 time = 0;
@@ -942,10 +944,12 @@ void X11Desktop::stopKeyboardHook()
     m_impl->repeatKeycode = 0;
 }
 
-void X11Desktop::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler)
+void X11Desktop::takeOwnWindowKeys(std::function<void(const platform::HookKeyEvent&)> handler,
+                                   std::optional<platform::HookKeyEvent> actedOn)
 {
     const bool taking = static_cast<bool>(m_impl->windowKeyHandler);
     m_impl->windowKeyHandler = std::move(handler);
+    m_impl->actedOn = m_impl->windowKeyHandler ? actedOn : std::nullopt;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || taking == static_cast<bool>(m_impl->windowKeyHandler))
         return;
@@ -983,13 +987,18 @@ bool X11Desktop::eventFilter(QObject* watched, QEvent* event)
     const int virtualKey = virtualKeyOf(keycode);
     if (virtualKey == 0)
         return false;
+    const platform::HookKeyEvent taken{virtualKey, key->modifiers().testFlag(Qt::AltModifier), false,
+                                       WindowId(static_cast<const QWindow*>(watched)->winId()), time};
+    m_impl->takenDown.insert(keycode);
+    if (m_impl->actedOn && samePress(*m_impl->actedOn, taken)) {
+        m_impl->actedOn.reset();
+        return true;
+    }
     // The hook, in now or soon, would still report a key it saw: once is enough.
     if (m_impl->keyWatch)
         m_impl->noteTimedKey(m_impl->windowsGave, keycode, time);
-    m_impl->takenDown.insert(keycode);
     const auto handler = m_impl->windowKeyHandler;
-    handler({virtualKey, key->modifiers().testFlag(Qt::AltModifier), false,
-             WindowId(static_cast<const QWindow*>(watched)->winId()), time});
+    handler(taken);
     return true;
 }
 

@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -45,24 +47,35 @@ TEST(ContentToolOnTheScreen, AClickOnAHintTicksTheBoxBeneathIt)
     const QCheckBox* voiceLeft = content.findChild<QCheckBox*>(QStringLiteral("CheckBox21"));
     ASSERT_NE(voiceLeft, nullptr);
     ASSERT_FALSE(voiceLeft->toolTip().isEmpty());
-    // The pointer on the start of its caption: the hint opens below it.
-    const QPoint over = voiceLeft->mapToGlobal(QPoint(voiceLeft->sizeHint().width() / 4, voiceLeft->height() / 2));
-    x.movePointer(over.x(), over.y());
-    ASSERT_TRUE(settle([] { return shownHint() != nullptr; })) << "no hint shown";
-    const QRect hint = shownHint()->frameGeometry();
-
+    // The pointer on the start of its caption: the hint opens below it. On a
+    // busy machine the window manager may still move the window, and the
+    // hint shown may be another's, or not yet where it lands: the pointer
+    // follows the caption until its hint lies over a box.
+    const QWidget* boxes = content.findChildren<QGroupBox*>(QStringLiteral("GroupBox1")).value(0);
+    ASSERT_NE(boxes, nullptr);
     QCheckBox* beneath = nullptr;
     QPoint at;
-    for (QCheckBox* box : content.findChildren<QGroupBox*>(QStringLiteral("GroupBox1")).value(0)->findChildren<QCheckBox*>()) {
-        // A box takes clicks on its mark and its caption, not on the rest of its cell.
-        const QRect shared = QRect(box->mapToGlobal(QPoint(0, 0)), box->sizeHint().boundedTo(box->size())).intersected(hint);
-        if (box != voiceLeft && box->isEnabled() && box->isVisible() && shared.width() > 4 && shared.height() > 4) {
-            beneath = box;
-            at = shared.center();
-            break;
+    auto hintOverABox = [&] {
+        const QPoint over = voiceLeft->mapToGlobal(QPoint(voiceLeft->sizeHint().width() / 4, voiceLeft->height() / 2));
+        if (QCursor::pos() != over)
+            x.movePointer(over.x(), over.y());
+        const auto* hint = qobject_cast<const QLabel*>(shownHint());
+        if (!hint || hint->text() != voiceLeft->toolTip())
+            return false;
+        const QRect hintRect = hint->frameGeometry();
+        for (QCheckBox* box : boxes->findChildren<QCheckBox*>()) {
+            // A box takes clicks on its mark and its caption, not on the rest of its cell.
+            const QRect shared =
+                QRect(box->mapToGlobal(QPoint(0, 0)), box->sizeHint().boundedTo(box->size())).intersected(hintRect);
+            if (box != voiceLeft && box->isEnabled() && box->isVisible() && shared.width() > 4 && shared.height() > 4) {
+                beneath = box;
+                at = shared.center();
+                return true;
+            }
         }
-    }
-    ASSERT_NE(beneath, nullptr) << "the hint covers no other box";
+        return false;
+    };
+    ASSERT_TRUE(settle(hintOverABox)) << (shownHint() ? "the hint covers no other box" : "no hint shown");
     const bool before = beneath->isChecked();
     x.click(at.x(), at.y());
     EXPECT_TRUE(settle([&] { return beneath->isChecked() != before; }, 2000))
