@@ -177,6 +177,16 @@ OpenOutcome openByName(MidiApi api, Rt& rt, const MidiDeviceRef& device, const c
     return OpenOutcome::KeptChanging;
 }
 
+MidiStatus deviceNotFound(const MidiDeviceRef& device)
+{
+    return MidiStatus::failure(QStringLiteral("MIDI device not found: %1").arg(device.name));
+}
+
+MidiStatus deviceNotOpened(const MidiDeviceRef& device)
+{
+    return MidiStatus::failure(QStringLiteral("MIDI device could not be opened: %1").arg(device.name));
+}
+
 // The status of an open whose calls raised no error.
 MidiStatus openStatus(OpenOutcome outcome, ErrorTrap& trap, const MidiDeviceRef& device)
 {
@@ -184,7 +194,7 @@ MidiStatus openStatus(OpenOutcome outcome, ErrorTrap& trap, const MidiDeviceRef&
     case OpenOutcome::Opened:
         return MidiStatus::success();
     case OpenOutcome::NotFound:
-        return MidiStatus::failure(QStringLiteral("MIDI device not found: %1").arg(device.name));
+        return deviceNotFound(device);
     case OpenOutcome::KeptChanging:
         return MidiStatus::failure(
             QStringLiteral("The MIDI device list kept changing while opening %1").arg(device.name));
@@ -192,9 +202,7 @@ MidiStatus openStatus(OpenOutcome outcome, ErrorTrap& trap, const MidiDeviceRef&
         break;
     }
     const QString warning = trap.lastWarning();
-    return MidiStatus::failure(warning.isEmpty()
-                                   ? QStringLiteral("MIDI device could not be opened: %1").arg(device.name)
-                                   : warning);
+    return warning.isEmpty() ? deviceNotOpened(device) : MidiStatus::failure(warning);
 }
 
 // The JACK output hands messages to the process thread through a ring buffer
@@ -300,7 +308,7 @@ public:
         }
         const int index = findPort(names, device);
         if (index < 0)
-            return MidiStatus::failure(QStringLiteral("MIDI device not found: %1").arg(device.name));
+            return deviceNotFound(device);
         // The port exists before the process thread runs, which reads it.
         m_port = jack_port_register(m_client, "output", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
         if (!m_port)
@@ -310,7 +318,7 @@ public:
         m_active = true;
         // By name: a port list changing meanwhile cannot connect another device.
         if (jack_connect(m_client, jack_port_name(m_port), names[index].toStdString().c_str()) != 0)
-            return MidiStatus::failure(QStringLiteral("MIDI device could not be opened: %1").arg(device.name));
+            return deviceNotOpened(device);
         return MidiStatus::success();
     }
 
